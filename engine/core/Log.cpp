@@ -1,0 +1,103 @@
+#include "engine/core/Log.hpp"
+
+#include <iostream>
+#include <mutex>
+
+namespace engine {
+namespace {
+struct LogState {
+  bool enabled = true;
+  LogType filter = LogType::Log;
+  Log::Sink sink;
+  std::mutex mutex;
+};
+LogState& State() {
+  static LogState s;
+  return s;
+}
+void DefaultSink(LogType type, const std::string& text) {
+  std::cerr << "[" << LogTypeName(type) << "] " << text << '\n';
+}
+}  // namespace
+
+const char* LogTypeName(LogType t) {
+  switch (t) {
+    case LogType::Error: return "error";
+    case LogType::Assert: return "assert";
+    case LogType::Warning: return "warning";
+    case LogType::Log: return "log";
+    case LogType::Exception: return "exception";
+  }
+  return "log";
+}
+
+bool Log::IsAllowed(LogType type) {
+  auto& s = State();
+  if (!s.enabled) return false;
+  if (type == LogType::Exception || s.filter == LogType::Exception) return true;
+  return static_cast<int>(type) <= static_cast<int>(s.filter);
+}
+
+void Log::Write(LogType type, const std::string& text) {
+  if (!IsAllowed(type)) return;
+  auto& s = State();
+  Sink sink;
+  {
+    std::lock_guard lock(s.mutex);
+    sink = s.sink;
+  }
+  if (sink) sink(type, text);
+  else DefaultSink(type, text);
+}
+
+void Log::Assert(bool condition, const std::string& text) {
+  if (!condition) Write(LogType::Assert, text);
+}
+
+void Log::Exception(const std::exception& e) { Write(LogType::Exception, e.what()); }
+
+void Log::Exception(std::exception_ptr e) {
+  try {
+    if (e) std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    Exception(ex);
+  } catch (...) {
+    Write(LogType::Exception, "unknown exception");
+  }
+}
+
+void Log::SetEnabled(bool on) { State().enabled = on; }
+bool Log::Enabled() { return State().enabled; }
+void Log::SetFilter(LogType least) { State().filter = least; }
+LogType Log::Filter() { return State().filter; }
+
+Log::Sink Log::SetSink(Sink sink) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  std::swap(s.sink, sink);
+  return sink;
+}
+
+void Log::ResetDefaults() {
+  auto& s = State();
+  s.enabled = true;
+  s.filter = LogType::Log;
+}
+
+LogCapture::LogCapture() {
+  previous_ = Log::SetSink([this](LogType t, const std::string& text) { entries_.push_back({t, text}); });
+}
+LogCapture::~LogCapture() { Log::SetSink(previous_); }
+
+int LogCapture::Count(LogType type) const {
+  int n = 0;
+  for (auto& e : entries_) n += e.type == type;
+  return n;
+}
+bool LogCapture::Contains(const std::string& fragment) const {
+  for (auto& e : entries_)
+    if (e.text.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace engine
