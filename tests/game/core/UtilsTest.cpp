@@ -61,7 +61,9 @@ TEST(UtilsNumbers, TextThePatternAcceptsButThatCannotConvertReadsAsZeroWithAWarn
     engine::LogCapture log;
     const int64_t v = c.asLong ? Utils::LongParseByString(c.text) : Utils::IntParseByString(c.text);
     EXPECT_EQ(v, 0) << c.text;
-    if (!c.asLong) EXPECT_EQ(Utils::FloatParseByString(c.text), 0.f);
+    if (!c.asLong) {
+      EXPECT_EQ(Utils::FloatParseByString(c.text), 0.f);
+    }
     EXPECT_GE(log.Count(engine::LogType::Warning), 1) << c.text;
     EXPECT_FALSE(Utils::IsConvertibleNumber(c.text, c.asLong)) << c.text;
   }
