@@ -11,6 +11,7 @@
 
 #include "game/core/Base64.hpp"
 #include "game/core/RandomHelper.hpp"
+#include "game/core/Reflection.hpp"
 #include "game/core/TimeHelper.hpp"
 
 namespace game {
@@ -101,6 +102,22 @@ class Utils {
   template <class T>
   static std::vector<T> RandomSortList(const std::vector<T>& listT) {
     return RandomHelper::RandomSortList(listT);
+  }
+
+  // ---- members by name (classes list them in Members::Of<C>()) ----
+  // The member's value when its declared type is exactly T, else defaultValue.
+  template <class T, class C>
+  static T GetProperty(const C& obj, const std::string& propertyType, T defaultValue) {
+    const auto* m = Members::Of<C>().Find(propertyType);
+    if (!m || m->type != typeid(T)) return defaultValue;
+    return std::any_cast<T>(m->get(&obj));
+  }
+  template <class T, class C>
+  static bool SetProperty(C& obj, const std::string& propertyType, T newValue) {
+    const auto* m = Members::Of<C>().Find(propertyType);
+    if (!m || m->type != typeid(T)) return false;
+    m->set(&obj, std::any(std::move(newValue)));
+    return true;
   }
 };
 

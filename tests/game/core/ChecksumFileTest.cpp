@@ -128,3 +128,66 @@ TEST(NetHelper, ListsOwnAddressesWithoutFailing) {
 }
 
 }  // namespace
+
+#include "game/core/ExpressionHelper.hpp"
+#include "game/core/Utils.hpp"
+
+namespace {
+
+TEST(ExpressionHelper, EvaluatesArithmeticAndReportsBadText) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  for (auto c : {Case{"1 + 2 * 3", 7}, Case{"(1 + 2) * 3", 9}, Case{"-2 - -3", 1}, Case{"7 % 4 / 2", 1.5},
+                 Case{"max(2, sqrt(16)) + abs(-1)", 5}, Case{"pow(2, 10)", 1024}}) {
+    auto e = game::ExpressionHelper::TryEvaluate(c.text);
+    ASSERT_TRUE(e) << c.text;
+    EXPECT_DOUBLE_EQ(e->Evaluate(), c.value) << c.text;
+  }
+  for (const char* bad : {"1 +", "(1", "foo(1)", "2 $ 3", ""}) {
+    engine::LogCapture log;
+    EXPECT_EQ(game::ExpressionHelper::TryEvaluate(bad), nullptr) << bad;
+    ASSERT_EQ(log.Count(engine::LogType::Error), 2) << bad;
+    EXPECT_EQ(log.entries()[0].text, bad);
+  }
+}
+
+struct Bag {
+  int count = 3;
+  std::string label = "x";
+  int hidden = 0;
+};
+
+
+TEST(Reflection, MembersByNameWithTheExactTypeAndMethodsByDescription) {
+  game::Members::Of<Bag>().Field("count", &Bag::count).Field("label", &Bag::label);
+  game::Members::Of<Bag>().Property<Bag, int>("twice", [](const Bag& b) { return b.count * 2; },
+                                              [](Bag& b, int v) { b.count = v / 2; });
+  Bag bag;
+  EXPECT_EQ(game::Utils::GetProperty<int>(bag, "count", -1), 3);
+  EXPECT_EQ(game::Utils::GetProperty<int64_t>(bag, "count", -1), -1);  // declared type differs
+  EXPECT_EQ(game::Utils::GetProperty<int>(bag, "hidden", -1), -1);     // not listed
+  EXPECT_EQ(game::Utils::GetProperty<int>(bag, "twice", -1), 6);
+  EXPECT_TRUE(game::Utils::SetProperty<std::string>(bag, "label", "y"));
+  EXPECT_FALSE(game::Utils::SetProperty<int>(bag, "label", 5));
+  EXPECT_TRUE(game::Utils::SetProperty<int>(bag, "twice", 10));
+  EXPECT_EQ(bag.label, "y");
+  EXPECT_EQ(bag.count, 5);
+
+  game::MethodInfo sum{true, [](std::any target, const std::vector<std::any>& args) {
+                         EXPECT_FALSE(target.has_value());
+                         int total = 0;
+                         for (auto& a : args) total += std::any_cast<int>(a);
+                         return std::any(total);
+                       }};
+  EXPECT_EQ(std::any_cast<int>(game::MethodInfoHelper::Run(sum, 1, {2, 3})), 6);
+  game::MethodInfo grow{false, [](std::any target, const std::vector<std::any>& args) {
+                          std::any_cast<Bag*>(target)->count += std::any_cast<int>(args.at(0));
+                          return std::any{};
+                        }};
+  game::MethodInfoHelper::Run(grow, &bag, {4});
+  EXPECT_EQ(bag.count, 9);
+}
+
+}  // namespace
