@@ -40,7 +40,9 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const json& j, std::string*
   try {
     if (!j.is_object()) throw std::runtime_error("skeleton is not an object");
     d->name = j.value("name", "");
-    for (auto& s : j.value("slots", json::array())) {
+    const json slotsJ = j.value("slots", json::array()), skinsJ = j.value("skins", json::object()),
+               animsJ = j.value("animations", json::array());
+    for (auto& s : slotsJ) {
       SlotData sd;
       sd.name = s.at("name").get<std::string>();
       sd.attachment = s.value("attachment", "");
@@ -48,7 +50,7 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const json& j, std::string*
       if (sd.name.empty() || d->FindSlot(sd.name) >= 0) throw std::runtime_error("slot name empty or repeated: " + sd.name);
       d->slots.push_back(sd);
     }
-    for (auto& [skinName, skin] : j.value("skins", json::object()).items())
+    for (auto& [skinName, skin] : skinsJ.items())
       for (auto& [slotName, atts] : skin.items()) {
         if (d->FindSlot(slotName) < 0) throw std::runtime_error("skin " + skinName + ": unknown slot " + slotName);
         for (auto& [attName, a] : atts.items()) {
@@ -61,26 +63,28 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const json& j, std::string*
           d->skins[skinName][slotName][attName] = ad;
         }
       }
-    for (auto& a : j.value("animations", json::array())) {
+    for (auto& a : animsJ) {
       Animation an;
       an.name = a.at("name").get<std::string>();
       an.duration = a.value("duration", 0.f);
       an.loop = a.value("loop", false);
       if (an.name.empty() || d->FindAnimation(an.name)) throw std::runtime_error("animation name empty or repeated: " + an.name);
       if (an.duration < 0) throw std::runtime_error("animation " + an.name + ": negative duration");
-      for (auto& [slotName, tl] : a.value("slots", json::object()).items()) {
+      const json timelines = a.value("slots", json::object());
+      for (auto& [slotName, tl] : timelines.items()) {
         SlotTimeline st;
         st.slot = d->FindSlot(slotName);
         if (st.slot < 0) throw std::runtime_error("animation " + an.name + ": unknown slot " + slotName);
-        for (auto& k : tl.value("attachment", json::array()))
-          st.attachments.push_back({k.value("time", 0.f), k.value("name", "")});
-        for (auto& k : tl.value("color", json::array())) st.colors.push_back({k.value("time", 0.f), ColorOf(k.at("color"))});
+        const json attKeys = tl.value("attachment", json::array()), colorKeys = tl.value("color", json::array());
+        for (auto& k : attKeys) st.attachments.push_back({k.value("time", 0.f), k.value("name", "")});
+        for (auto& k : colorKeys) st.colors.push_back({k.value("time", 0.f), ColorOf(k.at("color"))});
         auto byTime = [](const auto& x, const auto& y) { return x.time < y.time; };
         std::stable_sort(st.attachments.begin(), st.attachments.end(), byTime);
         std::stable_sort(st.colors.begin(), st.colors.end(), byTime);
         an.slots.push_back(std::move(st));
       }
-      for (auto& e : a.value("events", json::array()))
+      const json eventsJ = a.value("events", json::array());
+      for (auto& e : eventsJ)
         an.events.push_back({e.value("time", 0.f), e.at("name").get<std::string>(), e.value("int", 0),
                              e.value("float", 0.f), e.value("string", "")});
       std::stable_sort(an.events.begin(), an.events.end(), [](auto& x, auto& y) { return x.time < y.time; });

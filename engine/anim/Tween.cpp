@@ -71,8 +71,10 @@ void Tween::Render(float position, bool callbacks) {
   float t = position - delay_;
   int loop = 0;
   float local = 0;
-  if (duration_ <= 0) {
+  if (duration_ <= 0 || (loops_ > 0 && position >= FullDuration())) {
+    // The end exactly, whatever the float sums say.
     loop = loops_ > 0 ? loops_ - 1 : 0;
+    local = duration_;
   } else {
     loop = static_cast<int>(std::floor(t / duration_));
     local = t - static_cast<float>(loop) * duration_;
@@ -272,6 +274,7 @@ void Sequence::Run(float from, float to) {
     }
     float full = tw->FullDuration();
     float pos = std::min(to - it.start, full);
+    if (to >= duration_ || full - pos < 1e-5f) pos = full;  // float sums fall just short
     tw->elapsed_ = pos;
     tw->Render(pos, !silent_);
     if (!silent_ && pos >= tw->delay_) Fire(tw->onUpdate_);

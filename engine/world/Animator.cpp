@@ -31,7 +31,8 @@ bool Fail(std::string* error, const std::string& why) {
 bool ParseController(const json& j, AnimatorController& c, std::string* error) {
   if (!j.is_object()) return Fail(error, "controller is not an object");
   c.name = j.value("name", "");
-  for (auto& p : j.value("parameters", json::array())) {
+  const json params = j.value("parameters", json::array()), transitions = j.value("transitions", json::array());
+  for (auto& p : params) {
     AnimatorController::Parameter par;
     par.name = p.at("name").get<std::string>();
     std::string type = p.value("type", "bool");
@@ -59,14 +60,15 @@ bool ParseController(const json& j, AnimatorController& c, std::string* error) {
   c.defaultState = j.value("defaultState", c.states.empty() ? std::string() : c.states.front().name);
   if (!c.defaultState.empty() && !c.FindState(c.defaultState))
     return Fail(error, "unknown default state " + c.defaultState);
-  for (auto& t : j.value("transitions", json::array())) {
+  for (auto& t : transitions) {
     AnimatorController::Transition tr;
     tr.from = t.at("from").get<std::string>();
     tr.to = t.at("to").get<std::string>();
     if ((tr.from != "*" && !c.FindState(tr.from)) || !c.FindState(tr.to))
       return Fail(error, "transition " + tr.from + " -> " + tr.to + ": unknown state");
     if (t.contains("exitTime")) tr.exitTime = t["exitTime"].get<float>();
-    for (auto& k : t.value("conditions", json::array())) {
+    const json conds = t.value("conditions", json::array());
+    for (auto& k : conds) {
       AnimatorController::Condition cond;
       cond.parameter = k.at("parameter").get<std::string>();
       std::string mode = k.value("mode", "if");
