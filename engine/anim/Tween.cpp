@@ -19,6 +19,8 @@ TweenPtr Tween::SetLoops(int loops, LoopType type) {
 
 TweenPtr Tween::SetTarget(Object* target) {
   targetHandle_ = target ? target->handle() : 0;
+  targetObject_ = dynamic_cast<GameObject*>(target);
+  if (auto* c = dynamic_cast<Component*>(target)) targetObject_ = c->gameObject();
   return self();
 }
 
@@ -26,11 +28,8 @@ Object* Tween::target() const { return targetHandle_ ? Object::Resolve(targetHan
 bool Tween::TargetDestroyed() const { return targetHandle_ && !Object::IsAlive(targetHandle_); }
 
 bool Tween::TargetWaiting() const {
-  Object* o = target();
-  if (!o) return false;
-  if (auto* go = dynamic_cast<GameObject*>(o)) return !go->activeInHierarchy();
-  if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject() && !c->gameObject()->activeInHierarchy();
-  return false;
+  // A component never changes object, so the object lives as long as the target does.
+  return targetObject_ && !TargetDestroyed() && !targetObject_->activeInHierarchy();
 }
 
 void Tween::Register() { TweenRunner::Get().Add(self()); }

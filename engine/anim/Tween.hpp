@@ -22,6 +22,7 @@ namespace engine {
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
+class GameObject;
 class Sequence;
 class Tween;
 using TweenPtr = std::shared_ptr<Tween>;
@@ -108,6 +109,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float timeScale_ = 1;
   bool unscaled_ = false, relative_ = false, autoKill_ = true;
   uint64_t targetHandle_ = 0;
+  GameObject* targetObject_ = nullptr;  // the target's object; read only while the target lives
 
   float elapsed_ = 0;
   int lastLoop_ = -1;

@@ -95,7 +95,8 @@ void ContactPass(std::vector<C*> live, Touching& touching, Enter&& enter, Exit&&
       if (a->gameObject() == b->gameObject()) continue;
       if (!a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
       if (!physics::Overlaps(a->WorldShape(), b->WorldShape())) continue;
-      auto key = std::minmax(a->handle(), b->handle());
+      uint64_t ha = a->handle(), hb = b->handle();
+      std::pair<uint64_t, uint64_t> key{std::min(ha, hb), std::max(ha, hb)};
       now.insert(key);
       if (!touching.count(key)) entered.emplace_back(a, b);
     }
