@@ -1,10 +1,15 @@
 // A writer process killed with SIGKILL at random moments always leaves a file that loads to
-// the last value it reported or the one it was writing.
+// the last value it reported or the one it was writing. 200 kills, spread over a few lanes
+// (each its own folder and writer) so that process start-up does not dominate the run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -13,9 +18,14 @@
 #include "TempDir.hpp"
 #include "engine/save/SaveFile.hpp"
 
+extern char** environ;
+
 using namespace engine;
 
 namespace {
+
+constexpr int kLanes = 8;
+constexpr int kRoundsPerLane = 25;
 
 struct Child {
   pid_t pid = -1;
@@ -24,20 +34,24 @@ struct Child {
 
 Child StartWriter(const std::string& file) {
   int fds[2];
-  if (::pipe(fds) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(fds[1], STDOUT_FILENO);
-    ::close(fds[0]);
-    ::close(fds[1]);
-    ::execl(SAVE_KILL_WRITER, SAVE_KILL_WRITER, file.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  if (::pipe2(fds, O_CLOEXEC) != 0) return {};  // other lanes' writers must not inherit it
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  std::string path = SAVE_KILL_WRITER, arg = file;
+  char* argv[] = {path.data(), arg.data(), nullptr};
+  pid_t pid = -1;
+  const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
   ::close(fds[1]);
+  if (rc != 0) {
+    ::close(fds[0]);
+    return {};
+  }
   return {pid, fds[0]};
 }
 
-// Reads whole lines until one satisfies `stop` or the pipe ends; returns everything read.
+// Reads until stop(text) holds or the pipe ends; returns everything read.
 std::string ReadUntil(int fd, const std::function<bool(const std::string&)>& stop) {
   std::string all;
   char buf[4096];
@@ -60,24 +74,26 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-}  // namespace
-
-TEST(SaveDurability, SigkillAtRandomMomentsNeverLosesTheSave) {
-  engine::testing::TempDir dir;
-  const std::string file = (dir / "save.json").string();
-  std::mt19937 rng(20240607);
+// One lane: its own folder, writers started and killed in turn. Returns "" or what went wrong.
+std::string RunLane(const std::filesystem::path& folder, unsigned seed, std::atomic<int>& midWrite) {
+  const std::string file = (folder / "save.json").string();
+  std::mt19937 rng(seed);
   std::uniform_int_distribution<int> delayUs(0, 3000);
-
   int64_t last = 0;  // the last value a writer reported as saved
-  int midWrite = 0;  // kills that left a newer value than the last reported one
-  for (int round = 0; round < 200; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
+  for (int round = 0; round < kRoundsPerLane; ++round) {
+    const std::string where = "round " + std::to_string(round) + ": ";
     Child c = StartWriter(file);
-    ASSERT_GT(c.pid, 0);
+    if (c.pid <= 0) return where + "cannot start the writer";
     std::string out = ReadUntil(c.out, [](const std::string& s) { return s.find('\n') != std::string::npos; });
-    ASSERT_EQ(out.rfind("start ", 0), 0u) << out;
+    if (out.rfind("start ", 0) != 0) {
+      ::kill(c.pid, SIGKILL);
+      ::waitpid(c.pid, nullptr, 0);
+      ::close(c.out);
+      return where + "writer said \"" + out + "\"";
+    }
     const int64_t start = std::stoll(out.substr(6));
-    EXPECT_TRUE(start == last || start == last + 1) << start << " after " << last;
+    if (start != last && start != last + 1)
+      return where + "writer loaded " + std::to_string(start) + " after " + std::to_string(last);
 
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
     ::kill(c.pid, SIGKILL);
@@ -85,20 +101,39 @@ TEST(SaveDurability, SigkillAtRandomMomentsNeverLosesTheSave) {
     ::close(c.out);
     int status = 0;
     ::waitpid(c.pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << out;
+    if (!WIFSIGNALED(status)) return where + "writer ended by itself: " + out;
 
     const auto lines = Lines(out);
     last = lines.size() > 1 ? std::stoll(lines.back()) : start;
 
     SaveFile loaded(file);
-    ASSERT_TRUE(loaded.loadReport().movedAside.empty());
+    if (!loaded.loadReport().movedAside.empty()) return where + "the file was unreadable";
     auto counter = loaded.GetObject<savetest::Counter>(savetest::kCounterKey);
-    if (last == 0 && !counter) continue;  // killed before the first save finished
-    ASSERT_TRUE(counter.has_value());
-    ASSERT_TRUE(savetest::Consistent(*counter)) << counter->n;
-    ASSERT_TRUE(counter->n == last || counter->n == last + 1) << counter->n << " after " << last;
+    if (!counter) {
+      if (last == 0) continue;  // killed before the first save finished
+      return where + "the value is gone";
+    }
+    if (!savetest::Consistent(*counter)) return where + "torn value " + std::to_string(counter->n);
+    if (counter->n != last && counter->n != last + 1)
+      return where + "loaded " + std::to_string(counter->n) + " after " + std::to_string(last);
     if (counter->n == last + 1) ++midWrite;
     last = counter->n;
   }
-  RecordProperty("killed_mid_write", midWrite);
+  return {};
+}
+
+}  // namespace
+
+TEST(SaveDurability, SigkillAtRandomMomentsNeverLosesTheSave) {
+  std::vector<std::unique_ptr<engine::testing::TempDir>> folders;
+  std::vector<std::string> failures(kLanes);
+  std::atomic<int> midWrite{0};
+  std::vector<std::thread> lanes;
+  for (int i = 0; i < kLanes; ++i) {
+    folders.push_back(std::make_unique<engine::testing::TempDir>());
+    lanes.emplace_back([&, i] { failures[i] = RunLane(folders[i]->path(), 20240607u + i, midWrite); });
+  }
+  for (auto& t : lanes) t.join();
+  for (int i = 0; i < kLanes; ++i) EXPECT_EQ(failures[i], "") << "lane " << i;
+  RecordProperty("killed_mid_write", midWrite.load());
 }
