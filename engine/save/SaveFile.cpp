@@ -122,7 +122,7 @@ fs::path MoveAside(const fs::path& p) {
   return {};
 }
 
-void WriteAllAndSync(const fs::path& p, const std::string& data) {
+void WriteAllAndSync(const fs::path& p, std::string_view data) {
   const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) throw SaveError(ErrnoText("SaveFile: cannot create", p));
   size_t done = 0;
@@ -157,6 +157,35 @@ std::unique_ptr<SaveFile>& DefaultSlot() {
 }
 
 }  // namespace
+
+void WriteFileDurably(const fs::path& path, std::string_view contents) {
+  const fs::path dir = path.parent_path();
+  std::error_code ec;
+  if (!dir.empty()) {
+    fs::create_directories(dir, ec);
+    if (ec) throw SaveError("SaveFile: cannot create " + dir.string() + ": " + ec.message());
+  }
+  const fs::path tmp = WithSuffix(path, ".tmp");
+  WriteAllAndSync(tmp, contents);
+
+  // Keep the current file as the backup. A hard link keeps the current name in place, so
+  // there is no moment without a current file; where links are refused, move it instead.
+  if (fs::exists(path, ec)) {
+    const fs::path bak = WithSuffix(path, ".bak"), bakTmp = WithSuffix(path, ".bak.tmp");
+    fs::remove(bakTmp, ec);
+    if (::link(path.c_str(), bakTmp.c_str()) == 0) {
+      if (::rename(bakTmp.c_str(), bak.c_str()) != 0) Log::Warning(ErrnoText("SaveFile: cannot keep backup", bak));
+    } else if (::rename(path.c_str(), bak.c_str()) != 0) {
+      Log::Warning(ErrnoText("SaveFile: cannot keep backup", bak));
+    }
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    const std::string msg = ErrnoText("SaveFile: cannot replace", path);
+    fs::remove(tmp, ec);
+    throw SaveError(msg);
+  }
+  SyncFolder(dir);
+}
 
 SaveFile::SaveFile(fs::path path) : path_(std::move(path)) { Load(); }
 
@@ -217,38 +246,13 @@ void SaveFile::WriteFile() const {
   }
   doc += "\n}}\n";
 
-  const fs::path dir = path_.parent_path();
-  std::error_code ec;
-  if (!dir.empty()) {
-    fs::create_directories(dir, ec);
-    if (ec) throw SaveError("SaveFile: cannot create " + dir.string() + ": " + ec.message());
-  }
-  const fs::path tmp = WithSuffix(path_, ".tmp");
-  WriteAllAndSync(tmp, doc);
-
-  // Keep the current file as the backup. A hard link keeps the current name in place, so
-  // there is no moment without a current file; where links are refused, move it instead.
-  if (fs::exists(path_, ec)) {
-    const fs::path bak = backupPath(), bakTmp = WithSuffix(path_, ".bak.tmp");
-    fs::remove(bakTmp, ec);
-    if (::link(path_.c_str(), bakTmp.c_str()) == 0) {
-      if (::rename(bakTmp.c_str(), bak.c_str()) != 0) Log::Warning(ErrnoText("SaveFile: cannot keep backup", bak));
-    } else if (::rename(path_.c_str(), bak.c_str()) != 0) {
-      Log::Warning(ErrnoText("SaveFile: cannot keep backup", bak));
-    }
-  }
-  if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-    const std::string msg = ErrnoText("SaveFile: cannot replace", path_);
-    fs::remove(tmp, ec);
-    throw SaveError(msg);
-  }
-  SyncFolder(dir);
+  WriteFileDurably(path_, doc);
 }
 
 void SaveFile::Store(const std::string& key, const char* tag, std::string json) {
   std::lock_guard lock(mutex_);
   std::optional<Entry> old;
-  if (auto it = entries_.find(key); it != entries_.end()) old = it->second;
+  if (auto it = entries_.find(key); it != entries_.end()) old = std::move(it->second);
   entries_[key] = Entry{tag, std::move(json)};
   try {
     WriteFile();

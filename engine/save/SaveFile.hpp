@@ -15,12 +15,17 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <typeinfo>
+#include <string_view>
 #include <vector>
 
 #include "engine/save/SaveJson.hpp"
 
 namespace engine {
+
+// Replaces `path` with `contents` the way the save file does: temporary file, flush and sync,
+// the current file kept as "<path>.bak", rename, folder sync. Throws SaveError on failure,
+// leaving the current file as it was.
+void WriteFileDurably(const std::filesystem::path& path, std::string_view contents);
 
 class SaveFile {
  public:

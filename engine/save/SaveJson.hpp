@@ -130,7 +130,15 @@ struct SaveSerializer<OrderedMap<K, V>, void> {
     j = J::array();
     auto& arr = j.template get_ref<typename J::array_t&>();
     arr.reserve(m.size());
-    for (const auto& [k, v] : m) arr.push_back(J::array({J(k), J(v)}));
+    for (const auto& [k, v] : m) {
+      // Built in place: an initializer list would copy each value once more.
+      J pair = J::array();
+      auto& two = pair.template get_ref<typename J::array_t&>();
+      two.reserve(2);
+      two.emplace_back(k);
+      two.emplace_back(v);
+      arr.push_back(std::move(pair));
+    }
   }
   template <class J>
   static void from_json(const J& j, OrderedMap<K, V>& m) {
@@ -147,6 +155,14 @@ namespace save_detail {
 
 inline void ExpectObject(const SaveJson& j, const char* type) {
   if (!j.is_object()) throw SaveError(std::string("expected a ") + type + " object, found " + j.type_name());
+}
+
+// Room for n more members. Members of an ordered object are copied, not moved, when its
+// storage grows, so a record reserves before writing them.
+inline void ReserveMembers(SaveJson& j, size_t n) {
+  if (!j.is_object()) j = SaveJson::object();
+  auto& members = static_cast<SaveJson::object_t::Container&>(j.get_ref<SaveJson::object_t&>());
+  if (members.capacity() < members.size() + n) members.reserve(members.size() + n);
 }
 
 // Members are written once each, so append without the ordered object's duplicate search.
@@ -200,13 +216,16 @@ T Deserialize(std::string_view bytes) {
 
 #define MANTIS_SAVE_WRITE_ONE(field) ::engine::save_detail::WriteMember(mantis_save_j, #field, mantis_save_v.field);
 #define MANTIS_SAVE_READ_ONE(field) ::engine::save_detail::ReadMember(mantis_save_j, #field, mantis_save_v.field);
+#define MANTIS_SAVE_COUNT_ONE(field) +1
 
 // Statement forms, for records with more members than one macro takes (64): call them in a
-// hand-written to_json/from_json, in declaration order.
+// hand-written to_json/from_json, in declaration order (after
+// engine::save_detail::ReserveMembers(j, total), so that the second call does not copy the first).
 #define MANTIS_SAVE_WRITE_FIELDS(json, obj, ...)                                     \
   do {                                                                               \
     ::engine::SaveJson& mantis_save_j = (json);                                      \
-    if (!mantis_save_j.is_object()) mantis_save_j = ::engine::SaveJson::object();    \
+    ::engine::save_detail::ReserveMembers(                                           \
+        mantis_save_j, 0 NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MANTIS_SAVE_COUNT_ONE, __VA_ARGS__))); \
     const auto& mantis_save_v = (obj);                                               \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MANTIS_SAVE_WRITE_ONE, __VA_ARGS__))    \
   } while (0)
