@@ -38,7 +38,7 @@ class SaveFile {
   SaveFile& operator=(const SaveFile&) = delete;
 
   // The default file, kDefaultFileName in Application::persistentDataPath(); reopened when
-  // that folder changes.
+  // that folder changes (a reference kept from before then is no longer valid).
   static SaveFile& Default();
   static void CloseDefault();
 

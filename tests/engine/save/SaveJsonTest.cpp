@@ -89,6 +89,10 @@ TEST(SaveJson, NonFiniteFloatsAreStoredAsTexts) {
   Mantis m;
   m.speed = -inf;
   EXPECT_EQ(Deserialize<Mantis>(Serialize(m)).speed, -inf);
+  // Inside containers too.
+  const std::vector<float> list = {inf, 2.5f, -inf};
+  EXPECT_EQ(Serialize(list), "[\"Infinity\",2.5,\"-Infinity\"]");
+  EXPECT_EQ(Deserialize<std::vector<float>>(Serialize(list)), list);
 }
 
 TEST(SaveJson, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
