@@ -1,0 +1,368 @@
+#include "engine/save/SaveFile.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/core/Application.hpp"
+#include "engine/core/Log.hpp"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFormat = 1;
+
+std::string ErrnoText(const std::string& what, const fs::path& p) {
+  return what + " " + p.string() + ": " + std::strerror(errno);
+}
+
+fs::path WithSuffix(const fs::path& p, const std::string& suffix) { return fs::path(p.string() + suffix); }
+
+bool ValidValue(const std::string& tag, const SaveJson& v) {
+  if (tag == "string") return v.is_string();
+  if (tag == "int") {
+    int32_t i;
+    try {
+      v.get_to(i);
+    } catch (const std::exception&) {
+      return false;
+    }
+    return true;
+  }
+  if (tag == "float") {
+    float f;
+    try {
+      v.get_to(f);
+    } catch (const std::exception&) {
+      return false;
+    }
+    return true;
+  }
+  return true;  // "object", or a kind from a newer build: kept as it is
+}
+
+enum class Read { Missing, Good, Bad };
+
+// Reads and checks one save file; on Bad, `error` says why.
+Read ReadFile(const fs::path& p, std::map<std::string, std::string>& tags,
+              std::map<std::string, std::string>& values, std::string& error) {
+  std::error_code ec;
+  if (!fs::exists(p, ec)) return Read::Missing;
+  std::ifstream in(p, std::ios::binary);
+  if (!in) {
+    error = "cannot open it";
+    return Read::Bad;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) {
+    error = "cannot read it";
+    return Read::Bad;
+  }
+  const std::string text = ss.str();
+  if (text.empty()) {
+    error = "it is empty";
+    return Read::Bad;
+  }
+  try {
+    SaveJson doc = ParseSaveJson(text);
+    if (!doc.is_object()) throw SaveError("the document is not an object");
+    auto format = doc.find("format");
+    if (format != doc.end() && format->is_number_integer() && format->get<int64_t>() > kFormat)
+      Log::Warning("SaveFile: " + p.string() + " comes from a newer format; reading what this build knows");
+    auto entries = doc.find("entries");
+    if (entries == doc.end() || !entries->is_object()) throw SaveError("no \"entries\" object");
+    for (const auto& [key, entry] : entries->items()) {
+      if (!entry.is_object()) throw SaveError("entry \"" + key + "\" is not an object");
+      auto t = entry.find("t");
+      auto v = entry.find("v");
+      if (t == entry.end() || !t->is_string() || v == entry.end())
+        throw SaveError("entry \"" + key + "\" lacks its kind or value");
+      const std::string& tag = t->get_ref<const std::string&>();
+      if (!ValidValue(tag, *v)) throw SaveError("entry \"" + key + "\" does not hold a valid " + tag);
+      tags[key] = tag;
+      values[key] = DumpSaveJson(*v);
+    }
+  } catch (const SaveError& e) {
+    tags.clear();
+    values.clear();
+    error = e.what();
+    return Read::Bad;
+  }
+  return Read::Good;
+}
+
+// Moves an unreadable file out of the way under a name that is not taken yet.
+fs::path MoveAside(const fs::path& p) {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+  std::error_code ec;
+  for (int n = 0; n < 10000; ++n) {
+    fs::path target = WithSuffix(p, ".corrupt-" + std::string(stamp) + (n ? "-" + std::to_string(n) : ""));
+    if (fs::exists(target, ec)) continue;
+    fs::rename(p, target, ec);
+    if (ec) {
+      Log::Error("SaveFile: cannot move " + p.string() + " aside: " + ec.message());
+      return {};
+    }
+    return target;
+  }
+  return {};
+}
+
+void WriteAllAndSync(const fs::path& p, std::string_view data) {
+  const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) throw SaveError(ErrnoText("SaveFile: cannot create", p));
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::string msg = ErrnoText("SaveFile: cannot write", p);
+      ::close(fd);
+      throw SaveError(msg);
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    const std::string msg = ErrnoText("SaveFile: cannot sync", p);
+    ::close(fd);
+    throw SaveError(msg);
+  }
+  if (::close(fd) != 0) throw SaveError(ErrnoText("SaveFile: cannot close", p));
+}
+
+void SyncFolder(const fs::path& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::unique_ptr<SaveFile>& DefaultSlot() {
+  static std::unique_ptr<SaveFile> slot;
+  return slot;
+}
+
+}  // namespace
+
+void WriteFileDurably(const fs::path& path, std::string_view contents) {
+  const fs::path dir = path.parent_path();
+  std::error_code ec;
+  if (!dir.empty()) {
+    fs::create_directories(dir, ec);
+    if (ec) throw SaveError("SaveFile: cannot create " + dir.string() + ": " + ec.message());
+  }
+  const fs::path tmp = WithSuffix(path, ".tmp");
+  WriteAllAndSync(tmp, contents);
+
+  // Keep the current file as the backup. A hard link keeps the current name in place, so
+  // there is no moment without a current file; where links are refused, move it instead.
+  if (fs::exists(path, ec)) {
+    const fs::path bak = WithSuffix(path, ".bak"), bakTmp = WithSuffix(path, ".bak.tmp");
+    fs::remove(bakTmp, ec);
+    if (::link(path.c_str(), bakTmp.c_str()) == 0) {
+      if (::rename(bakTmp.c_str(), bak.c_str()) != 0) Log::Warning(ErrnoText("SaveFile: cannot keep backup", bak));
+    } else if (::rename(path.c_str(), bak.c_str()) != 0) {
+      Log::Warning(ErrnoText("SaveFile: cannot keep backup", bak));
+    }
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    const std::string msg = ErrnoText("SaveFile: cannot replace", path);
+    fs::remove(tmp, ec);
+    throw SaveError(msg);
+  }
+  SyncFolder(dir);
+}
+
+SaveFile::SaveFile(fs::path path) : path_(std::move(path)) { Load(); }
+
+SaveFile& SaveFile::Default() {
+  fs::path want = fs::path(Application::persistentDataPath()) / kDefaultFileName;
+  auto& slot = DefaultSlot();
+  if (!slot || slot->path() != want) slot = std::make_unique<SaveFile>(want);
+  return *slot;
+}
+
+void SaveFile::CloseDefault() { DefaultSlot().reset(); }
+
+fs::path SaveFile::backupPath() const { return WithSuffix(path_, ".bak"); }
+
+void SaveFile::Load() {
+  std::error_code ec;
+  // Leftovers of an interrupted write; the current file or its backup holds the last good state.
+  fs::remove(WithSuffix(path_, ".tmp"), ec);
+  fs::remove(WithSuffix(path_, ".bak.tmp"), ec);
+
+  std::map<std::string, std::string> tags, values;
+  std::string error;
+  Read main = ReadFile(path_, tags, values, error);
+  if (main == Read::Bad) {
+    fs::path aside = MoveAside(path_);
+    Log::Error("SaveFile: " + path_.string() + " cannot be read (" + error + "); moved to " + aside.string());
+    if (!aside.empty()) report_.movedAside.push_back(aside);
+  }
+  if (main != Read::Good) {
+    const fs::path bak = backupPath();
+    Read backup = ReadFile(bak, tags, values, error);
+    if (backup == Read::Good) {
+      report_.fromBackup = true;
+      Log::Warning("SaveFile: loaded the backup " + bak.string());
+    } else if (backup == Read::Bad) {
+      fs::path aside = MoveAside(bak);
+      Log::Error("SaveFile: backup " + bak.string() + " cannot be read (" + error + "); moved to " +
+                 aside.string());
+      if (!aside.empty()) report_.movedAside.push_back(aside);
+    }
+  }
+  for (auto& [key, tag] : tags) entries_[key] = Entry{tag, std::move(values[key])};
+}
+
+void SaveFile::WriteFile() const {
+  std::string doc = "{\"format\":" + std::to_string(kFormat) + ",\"entries\":{";
+  bool first = true;
+  for (const auto& [key, e] : entries_) {
+    if (!first) doc += ',';
+    first = false;
+    doc += '\n';
+    doc += DumpSaveJson(SaveJson(key));
+    doc += ":{\"t\":";
+    doc += DumpSaveJson(SaveJson(e.tag));
+    doc += ",\"v\":";
+    doc += e.json;
+    doc += '}';
+  }
+  doc += "\n}}\n";
+
+  WriteFileDurably(path_, doc);
+}
+
+void SaveFile::Store(const std::string& key, const char* tag, std::string json) {
+  std::lock_guard lock(mutex_);
+  std::optional<Entry> old;
+  if (auto it = entries_.find(key); it != entries_.end()) old = std::move(it->second);
+  entries_[key] = Entry{tag, std::move(json)};
+  try {
+    WriteFile();
+  } catch (...) {
+    if (old) entries_[key] = std::move(*old);
+    else entries_.erase(key);
+    throw;
+  }
+}
+
+std::optional<std::string> SaveFile::RawValue(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return std::nullopt;
+  return it->second.json;
+}
+
+const SaveFile::Entry* SaveFile::FindKind(const std::string& key, const char* tag) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return nullptr;
+  if (it->second.tag != tag) {
+    Log::Warning("SaveFile: key \"" + key + "\" holds " + it->second.tag + ", not " + tag);
+    return nullptr;
+  }
+  return &it->second;
+}
+
+bool SaveFile::HasKey(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  return entries_.count(key) != 0;
+}
+
+std::vector<std::string> SaveFile::Keys() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> keys;
+  keys.reserve(entries_.size());
+  for (const auto& kv : entries_) keys.push_back(kv.first);
+  return keys;
+}
+
+std::optional<SaveFile::Kind> SaveFile::KindOf(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return std::nullopt;
+  const std::string& t = it->second.tag;
+  if (t == "string") return Kind::String;
+  if (t == "int") return Kind::Int;
+  if (t == "float") return Kind::Float;
+  return Kind::Object;
+}
+
+std::string SaveFile::GetString(const std::string& key, const std::string& fallback) const {
+  std::lock_guard lock(mutex_);
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return fallback;
+  const Entry& e = it->second;
+  if (e.tag == "string" || e.tag == "object") {
+    SaveJson v = ParseSaveJson(e.json);
+    if (v.is_string()) return v.get<std::string>();
+  }
+  Log::Warning("SaveFile: key \"" + key + "\" holds " + e.tag + ", not string");
+  return fallback;
+}
+
+int32_t SaveFile::GetInt(const std::string& key, int32_t fallback) const {
+  std::lock_guard lock(mutex_);
+  const Entry* e = FindKind(key, "int");
+  return e ? ParseSaveJson(e->json).get<int32_t>() : fallback;
+}
+
+float SaveFile::GetFloat(const std::string& key, float fallback) const {
+  std::lock_guard lock(mutex_);
+  const Entry* e = FindKind(key, "float");
+  return e ? ParseSaveJson(e->json).get<float>() : fallback;
+}
+
+void SaveFile::SetString(const std::string& key, const std::string& value) {
+  Store(key, "string", DumpSaveJson(SaveJson(value)));
+}
+void SaveFile::SetInt(const std::string& key, int32_t value) { Store(key, "int", DumpSaveJson(SaveJson(value))); }
+void SaveFile::SetFloat(const std::string& key, float value) { Store(key, "float", DumpSaveJson(SaveJson(value))); }
+
+void SaveFile::DeleteKey(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return;
+  Entry old = std::move(it->second);
+  entries_.erase(it);
+  try {
+    WriteFile();
+  } catch (...) {
+    entries_[key] = std::move(old);
+    throw;
+  }
+}
+
+void SaveFile::DeleteFile() {
+  std::lock_guard lock(mutex_);
+  for (const fs::path& p : {path_, backupPath(), WithSuffix(path_, ".tmp"), WithSuffix(path_, ".bak.tmp")}) {
+    std::error_code ec;
+    fs::remove(p, ec);
+    if (ec) throw SaveError("SaveFile: cannot delete " + p.string() + ": " + ec.message());
+  }
+  SyncFolder(path_.parent_path());
+  entries_.clear();
+}
+
+bool SaveFile::FileExists() const {
+  std::error_code ec;
+  return fs::exists(path_, ec);
+}
+
+}  // namespace engine

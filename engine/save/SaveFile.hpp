@@ -1,0 +1,114 @@
+// The save file: typed values and whole records under text keys, in one JSON file.
+//
+// The contents live in memory and every set rewrites the file durably before it returns:
+// the new text goes to "<file>.tmp", is flushed and synced, the current file becomes the
+// backup "<file>.bak", and the temporary file replaces the current one by rename. A file that
+// cannot be read is moved aside (never overwritten) with an error logged, and the backup is
+// used when it is good. A failed write throws SaveError and leaves the store as it was.
+//
+// On disk: {"format":1,"entries":{"<key>":{"t":"string"|"int"|"float"|"object","v":<value>}}}
+// Main thread use is expected; calls are serialised by a lock all the same.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/save/SaveJson.hpp"
+
+namespace engine {
+
+// Replaces `path` with `contents` the way the save file does: temporary file, flush and sync,
+// the current file kept as "<path>.bak", rename, folder sync. Throws SaveError on failure,
+// leaving the current file as it was.
+void WriteFileDurably(const std::filesystem::path& path, std::string_view contents);
+
+class SaveFile {
+ public:
+  enum class Kind { String, Int, Float, Object };
+  static constexpr const char* kDefaultFileName = "save.json";
+
+  // Loads the file at `path` (with the recovery above); a missing file is an empty store.
+  explicit SaveFile(std::filesystem::path path);
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
+
+  // The default file, kDefaultFileName in Application::persistentDataPath(); reopened when
+  // that folder changes (a reference kept from before then is no longer valid).
+  static SaveFile& Default();
+  static void CloseDefault();
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path backupPath() const;
+
+  bool HasKey(const std::string& key) const;
+  std::vector<std::string> Keys() const;  // sorted
+  std::optional<Kind> KindOf(const std::string& key) const;
+
+  // A value of another kind reads as the fallback (with a warning). GetString also reads a
+  // text stored as an object.
+  std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+  int32_t GetInt(const std::string& key, int32_t fallback = 0) const;
+  float GetFloat(const std::string& key, float fallback = 0.f) const;
+  void SetString(const std::string& key, const std::string& value);
+  void SetInt(const std::string& key, int32_t value);
+  void SetFloat(const std::string& key, float value);
+
+  // Any entry decodes as T (a text entry as std::string); none when the key is absent.
+  // Throws SaveError when the stored value does not decode as T.
+  template <class T>
+  std::optional<T> GetObject(const std::string& key) const;
+  template <class T>
+  void SetObject(const std::string& key, const T& value) {
+    Store(key, "object", DumpSaveJson(SaveJson(value)));
+  }
+
+  void DeleteKey(const std::string& key);
+  // Removes the file and its backup and empties the store.
+  void DeleteFile();
+  bool FileExists() const;
+
+  // What the last load had to do.
+  struct LoadReport {
+    bool fromBackup = false;
+    std::vector<std::filesystem::path> movedAside;
+  };
+  const LoadReport& loadReport() const { return report_; }
+
+ private:
+  struct Entry {
+    std::string tag;   // kind as written in the file
+    std::string json;  // the value as JSON text
+  };
+  using Entries = std::map<std::string, Entry>;
+
+  std::optional<std::string> RawValue(const std::string& key) const;
+  const Entry* FindKind(const std::string& key, const char* tag) const;
+  void Store(const std::string& key, const char* tag, std::string json);
+  void Load();
+  void WriteFile() const;
+
+  std::filesystem::path path_;
+  mutable std::mutex mutex_;
+  Entries entries_;
+  LoadReport report_;
+};
+
+template <class T>
+std::optional<T> SaveFile::GetObject(const std::string& key) const {
+  std::optional<std::string> text = RawValue(key);
+  if (!text) return std::nullopt;
+  try {
+    return ParseSaveJson(*text).template get<T>();
+  } catch (const SaveError& e) {
+    throw SaveError("SaveFile: key \"" + key + "\" does not decode: " + e.what());
+  } catch (const SaveJson::exception& e) {
+    throw SaveError("SaveFile: key \"" + key + "\" does not decode: " + e.what());
+  }
+}
+
+}  // namespace engine

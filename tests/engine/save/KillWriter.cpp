@@ -1,0 +1,40 @@
+// Saves an ever-growing counter until it is killed. Prints "start <n>" once it has loaded
+// the file, then each value once its save has returned.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "KillRecord.hpp"
+#include "engine/save/SaveFile.hpp"
+
+namespace {
+void Say(const std::string& line) {
+  const std::string s = line + "\n";
+  size_t done = 0;
+  while (done < s.size()) {
+    const ssize_t n = ::write(STDOUT_FILENO, s.data() + done, s.size() - done);
+    if (n <= 0) _exit(3);
+    done += static_cast<size_t>(n);
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  engine::SaveFile file(argv[1]);
+  int64_t n = 0;
+  if (auto c = file.GetObject<savetest::Counter>(savetest::kCounterKey)) {
+    if (!savetest::Consistent(*c)) {
+      Say("inconsistent");
+      return 1;
+    }
+    n = c->n;
+  }
+  Say("start " + std::to_string(n));
+  for (;;) {
+    ++n;
+    file.SetObject(savetest::kCounterKey, savetest::MakeCounter(n));
+    Say(std::to_string(n));
+  }
+}

@@ -1,0 +1,161 @@
+// Records to JSON and back: every value kind, order, old and new builds, bad input.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "Records.hpp"
+#include "engine/save/SaveJson.hpp"
+
+using namespace engine;
+using savetest::Mantis;
+using savetest::Place;
+using savetest::Player;
+
+namespace {
+
+Player SamplePlayer() {
+  Player p;
+  p.saveDes = std::nullopt;
+  p.mainTaskId = "";  // empty, not null
+  p.appVersion = "1.2.3";
+  p.saveTimestamp = 1'700'000'000'123LL;
+  p.swallowProgress = 0.1f;
+  p.finishedGroups = {3, 1, 2};
+  p.giftCodes = {"ABC", "", "螳螂"};
+  // Insertion order differs from key order on purpose.
+  p.props["Gold"] = 9'000'000'000LL;
+  p.props["Diamond"] = -5;
+  p.props["Exp"] = 0;
+  p.mantises[-7'000'000'000'000'000'001LL] = Mantis{-7'000'000'000'000'000'001LL, 101, 1.5f, Place::Tree, "小绿", {1, 2}};
+  p.mantises[42] = Mantis{42, 7, -0.0f, Place::Hole, std::nullopt, {}};
+  p.mantises[-1] = Mantis{-1, 3, 3.4028235e38f, Place::Ground, "", {9}};
+  p.placeCounts[Place::Hole] = 2;
+  p.placeCounts[Place::Ground] = 5;
+  p.dayDatas["SignIn"] = true;
+  p.lineup = {p.mantises.at(42)};
+  return p;
+}
+
+}  // namespace
+
+TEST(SaveJson, NestedRecordRoundTripsExactlyAndInOrder) {
+  const Player p = SamplePlayer();
+  const std::string bytes = Serialize(p);
+  const Player back = Deserialize<Player>(bytes);
+  EXPECT_EQ(back, p);
+
+  // Null and empty texts stay apart; negative 64-bit ids survive; maps keep insertion order.
+  EXPECT_FALSE(back.saveDes.has_value());
+  ASSERT_TRUE(back.mainTaskId.has_value());
+  EXPECT_EQ(*back.mainTaskId, "");
+  std::vector<std::string> propOrder;
+  for (const auto& [k, v] : back.props) propOrder.push_back(k);
+  EXPECT_EQ(propOrder, (std::vector<std::string>{"Gold", "Diamond", "Exp"}));
+  std::vector<int64_t> uidOrder;
+  for (const auto& [k, v] : back.mantises) uidOrder.push_back(k);
+  EXPECT_EQ(uidOrder, (std::vector<int64_t>{-7'000'000'000'000'000'001LL, 42, -1}));
+  EXPECT_TRUE(std::signbit(back.mantises.at(42).speed));
+
+  // Members are written in declaration order, maps as [key, value] pairs, enums as integers.
+  EXPECT_EQ(bytes.find("\"saveDes\":null"), 1u);
+  EXPECT_NE(bytes.find("\"placeCounts\":[[7,2],[0,5]]"), std::string::npos);
+}
+
+TEST(SaveJson, FiniteFloatsAreBitExact) {
+  const float cases[] = {0.1f, -0.0f, 1.0f / 3.0f, std::numeric_limits<float>::min(),
+                         std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
+                         -std::numeric_limits<float>::max(), 16777217.0f, 123456.789f};
+  for (float f : cases) {
+    const float back = Deserialize<float>(Serialize(f));
+    EXPECT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(f)) << f;
+  }
+  // Every 97th bit pattern of the finite range.
+  for (uint64_t bits = 0; bits < 0x7F800000u; bits += 97 * 65537) {
+    const float f = std::bit_cast<float>(static_cast<uint32_t>(bits));
+    ASSERT_EQ(std::bit_cast<uint32_t>(Deserialize<float>(Serialize(f))), static_cast<uint32_t>(bits));
+  }
+}
+
+TEST(SaveJson, NonFiniteFloatsAreStoredAsTexts) {
+  const float inf = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(Serialize(inf), "\"Infinity\"");
+  EXPECT_EQ(Serialize(-inf), "\"-Infinity\"");
+  EXPECT_EQ(Serialize(std::numeric_limits<float>::quiet_NaN()), "\"NaN\"");
+  EXPECT_EQ(Deserialize<float>("\"Infinity\""), inf);
+  EXPECT_EQ(Deserialize<float>("\"-Infinity\""), -inf);
+  EXPECT_TRUE(std::isnan(Deserialize<float>("\"NaN\"")));
+  Mantis m;
+  m.speed = -inf;
+  EXPECT_EQ(Deserialize<Mantis>(Serialize(m)).speed, -inf);
+  // Inside containers too.
+  const std::vector<float> list = {inf, 2.5f, -inf};
+  EXPECT_EQ(Serialize(list), "[\"Infinity\",2.5,\"-Infinity\"]");
+  EXPECT_EQ(Deserialize<std::vector<float>>(Serialize(list)), list);
+}
+
+TEST(SaveJson, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
+  // An older build wrote fewer members; a newer one wrote extra ones.
+  const Player p = Deserialize<Player>(
+      R"({"saveTimestamp":-5,"props":[["Gold",3]],"newFeature":{"x":[1,2]},"mantises":[[1,{"uid":1,"color":"red"}]]})");
+  EXPECT_EQ(p.saveTimestamp, -5);
+  EXPECT_EQ(p.appVersion, "0.0.0");
+  EXPECT_EQ(p.signInDay, 1);
+  EXPECT_TRUE(p.dataIsChanged);
+  EXPECT_FALSE(p.mainTaskId.has_value());
+  EXPECT_EQ(p.props.at("Gold"), 3);
+  EXPECT_EQ(p.mantises.at(1).uid, 1);
+  EXPECT_EQ(p.mantises.at(1).speed, 0.f);
+}
+
+TEST(SaveJson, WrongKindsAreErrors) {
+  const char* bad[] = {
+      "",                                        // no JSON
+      "{\"saveTimestamp\":",                     // truncated
+      "[1,2]",                                   // not an object
+      "{\"signInDay\":\"one\"}",                 // text for an int
+      "{\"signInDay\":4294967296}",              // beyond 32 bits
+      "{\"signInDay\":1.5}",                     // not whole
+      "{\"signInDay\":true}",                    // bool for an int
+      "{\"appVersion\":null}",                   // null for a plain text
+      "{\"swallowProgress\":1e39}",              // beyond float range
+      "{\"swallowProgress\":\"fast\"}",          // unknown float text
+      "{\"props\":{\"Gold\":1}}",                // map not as pairs
+      "{\"props\":[[\"Gold\"]]}",                // half a pair
+      "{\"mantises\":[[1,7]]}",                  // record as a number
+      "{\"dataIsChanged\":1}",                   // number for a bool
+  };
+  for (const char* text : bad) EXPECT_THROW(Deserialize<Player>(text), SaveError) << text;
+  // Nesting too deep to dump safely is refused before parsing.
+  EXPECT_THROW(Deserialize<Player>(std::string(100000, '[')), SaveError);
+}
+
+TEST(SaveJson, ErrorsNameTheMember) {
+  try {
+    Deserialize<Player>(R"({"mantises":[[1,{"typeId":"x"}]]})");
+    FAIL();
+  } catch (const SaveError& e) {
+    EXPECT_NE(std::string(e.what()).find("mantises: typeId"), std::string::npos) << e.what();
+  }
+}
+
+TEST(SaveJson, OrderedMapKeepsPlacesOnReassignAndAppendsAfterErase) {
+  OrderedMap<std::string, int> m{{"a", 1}, {"b", 2}, {"c", 3}};
+  m["a"] = 10;
+  EXPECT_TRUE(m.Erase("b"));
+  EXPECT_FALSE(m.Erase("b"));
+  m["b"] = 20;
+  std::vector<std::pair<std::string, int>> items(m.begin(), m.end());
+  EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{{"a", 10}, {"c", 3}, {"b", 20}}));
+  EXPECT_EQ(*m.Find("c"), 3);
+  EXPECT_EQ(m.Find("z"), nullptr);
+  EXPECT_EQ(Deserialize<decltype(m)>(Serialize(m)), m);
+}
+
+TEST(SaveJson, InvalidUtf8TextIsReplacedNotFatal) {
+  std::vector<std::string> texts = {"ok", std::string("bad\xff", 4)};
+  const auto back = Deserialize<std::vector<std::string>>(Serialize(texts));
+  EXPECT_EQ(back[0], "ok");
+  EXPECT_EQ(back[1], "bad\xEF\xBF\xBD");
+}
