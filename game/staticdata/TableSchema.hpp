@@ -1,0 +1,235 @@
+// How a table is declared: one line per column (type, name) builds the row record's field and the
+// column list that both checks the header and fills the field. Keyed tables keep file order beside
+// a key index; list tables keep every row.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "game/staticdata/CSVReader.hpp"
+#include "game/staticdata/StaticDataError.hpp"
+#include "game/staticdata/TableCell.hpp"
+
+namespace game {
+
+// Reads the named table's text through StaticDataInterface; throws StaticDataError when the text
+// is missing, empty or has no column-name line.
+CSVReader LoadTableCSV(const std::string& csvName);
+
+namespace table {
+
+template <class Row>
+struct Column {
+  const char* name;
+  void (*read)(Row&, std::string_view);
+};
+
+template <class Row>
+struct RowSchema {
+  const char* rowName;
+  std::vector<Column<Row>> columns;
+};
+
+template <class M>
+struct MemberTraits;
+template <class R, class T>
+struct MemberTraits<T R::*> {
+  using Row = R;
+  using Type = T;
+};
+
+template <auto Member>
+void ReadMember(typename MemberTraits<decltype(Member)>::Row& row, std::string_view cell) {
+  ReadCell(cell, row.*Member);
+}
+
+template <class T>
+std::string KeyText(const T& key) {
+  if constexpr (std::is_same_v<T, std::string>)
+    return key;
+  else
+    return std::to_string(key);
+}
+
+// Builds every kept row of the reader into a Row, in file order, and hands it to add(row, line).
+template <class Row, class Add>
+void BuildRows(const CSVReader& reader, const std::string& table, Add&& add) {
+  const auto& columns = Row::Schema().columns;
+  std::vector<int> index(columns.size());
+  for (size_t c = 0; c < columns.size(); ++c) {
+    index[c] = reader.ColumnIndex(columns[c].name);
+    if (index[c] < 0) throw StaticDataError(table, reader.HeaderLine(), columns[c].name, "the column-name line lacks this column");
+  }
+  const int count = reader.GetRowCount();
+  for (int r = 0; r < count; ++r) {
+    Row row;
+    for (size_t c = 0; c < columns.size(); ++c) {
+      try {
+        columns[c].read(row, reader.CellAt(r, index[c]));
+      } catch (const CellError& e) {
+        throw StaticDataError(table, reader.mDataArr[static_cast<size_t>(r)].mFileLine, columns[c].name, e.what());
+      }
+    }
+    add(std::move(row), reader.mDataArr[static_cast<size_t>(r)].mFileLine);
+  }
+}
+
+template <class Row, auto Member>
+const char* ColumnName() {
+  for (const auto& c : Row::Schema().columns)
+    if (c.read == &ReadMember<Member>) return c.name;
+  return "";
+}
+
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+template <class Key>
+using KeyIndex = std::conditional_t<std::is_same_v<Key, std::string>,
+                                    std::unordered_map<std::string, size_t, TextHash, std::equal_to<>>,
+                                    std::unordered_map<Key, size_t>>;
+
+}  // namespace table
+
+// Rows in file order with an index by key. Rows are never moved once loading is done, so the
+// pointers that lookups hand out stay valid for the run.
+template <class Key, class Row>
+class OrderedRows {
+ public:
+  template <class K>
+  const Row* Find(const K& key) const {
+    auto it = mIndex.find(key);
+    return it == mIndex.end() ? nullptr : &mRows[it->second];
+  }
+  template <class K>
+  bool Contains(const K& key) const {
+    return mIndex.find(key) != mIndex.end();
+  }
+  // False, changing nothing, when the key is already present.
+  bool Add(const Key& key, Row row) {
+    if (!mIndex.emplace(key, mRows.size()).second) return false;
+    mRows.push_back(std::move(row));
+    return true;
+  }
+  void clear() {
+    mRows.clear();
+    mIndex.clear();
+  }
+  void reserve(size_t n) {
+    mRows.reserve(n);
+    mIndex.reserve(n);
+  }
+
+  size_t size() const { return mRows.size(); }
+  bool empty() const { return mRows.empty(); }
+  const Row& operator[](size_t i) const { return mRows[i]; }
+  const Row& front() const { return mRows.front(); }
+  const Row& back() const { return mRows.back(); }
+  auto begin() const { return mRows.begin(); }
+  auto end() const { return mRows.end(); }
+  const std::vector<Row>& Rows() const { return mRows; }
+
+ private:
+  std::vector<Row> mRows;
+  table::KeyIndex<Key> mIndex;
+};
+
+// The insertion-ordered map that queries hand out (key to row pointer or value).
+template <class Key, class Value>
+using OrderedMap = OrderedRows<Key, Value>;
+
+// A table keyed by one of its columns. A second row of a key is a data error, unless the table
+// keeps the first row of each key (the translation table).
+template <class Row, auto KeyMember>
+class KeyedTable {
+ public:
+  using RowType = Row;
+  using KeyType = typename table::MemberTraits<decltype(KeyMember)>::Type;
+  enum class Duplicates { Error, KeepFirst };
+
+  explicit KeyedTable(const char* name, Duplicates duplicates = Duplicates::Error)
+      : mName(name), mDuplicates(duplicates) {}
+
+  bool Init() {
+    CSVReader reader = LoadTableCSV(mName);
+    OrderedRows<KeyType, Row> datas;
+    datas.reserve(static_cast<size_t>(reader.GetRowCount()));
+    table::BuildRows<Row>(reader, mName, [&](Row&& row, int line) {
+      KeyType key = row.*KeyMember;
+      if (!datas.Add(key, std::move(row)) && mDuplicates == Duplicates::Error)
+        throw StaticDataError(mName, line, table::ColumnName<Row, KeyMember>(), "duplicate key " + table::KeyText(key));
+    });
+    mDatas = std::move(datas);
+    return true;
+  }
+  void DeInit() { mDatas.clear(); }
+  int GetCount() const { return static_cast<int>(mDatas.size()); }
+  const char* Name() const { return mName; }
+
+  OrderedRows<KeyType, Row> mDatas;
+
+ protected:
+  template <class K>
+  const Row* Find(const K& key) const {
+    return mDatas.Find(key);
+  }
+  // The row of the key, or the last row in file order when the key has none.
+  template <class K>
+  const Row* FindOrLast(const K& key) const {
+    const Row* row = mDatas.Find(key);
+    if (row || mDatas.empty()) return row;
+    return &mDatas.back();
+  }
+
+ private:
+  const char* mName;
+  Duplicates mDuplicates;
+};
+
+// A table without a key: every row, in file order.
+template <class Row>
+class ListTable {
+ public:
+  using RowType = Row;
+  explicit ListTable(const char* name) : mName(name) {}
+
+  bool Init() {
+    CSVReader reader = LoadTableCSV(mName);
+    std::vector<Row> datas;
+    datas.reserve(static_cast<size_t>(reader.GetRowCount()));
+    table::BuildRows<Row>(reader, mName, [&](Row&& row, int) { datas.push_back(std::move(row)); });
+    mDatas = std::move(datas);
+    return true;
+  }
+  void DeInit() { mDatas.clear(); }
+  int GetCount() const { return static_cast<int>(mDatas.size()); }
+  const char* Name() const { return mName; }
+
+  std::vector<Row> mDatas;
+
+ private:
+  const char* mName;
+};
+
+}  // namespace game
+
+#define MANTIS_ROW_FIELD(type, name) type name{};
+#define MANTIS_ROW_COLUMN(type, name) ::game::table::Column<Self>{#name, &::game::table::ReadMember<&Self::name>},
+
+// Declares a row record: one public field per column, named as the column, and its column list.
+#define MANTIS_TABLE_ROW(RowName, COLUMNS)                                                           \
+  struct RowName {                                                                                  \
+    COLUMNS(MANTIS_ROW_FIELD)                                                                       \
+    static const ::game::table::RowSchema<RowName>& Schema() {                                      \
+      using Self = RowName;                                                                         \
+      static const ::game::table::RowSchema<RowName> schema{#RowName, {COLUMNS(MANTIS_ROW_COLUMN)}}; \
+      return schema;                                                                                \
+    }                                                                                               \
+  };
