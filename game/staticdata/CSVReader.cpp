@@ -1,6 +1,7 @@
 #include "game/staticdata/CSVReader.hpp"
 
 #include <cstdio>
+#include <cstring>
 
 #include "game/staticdata/StaticDataError.hpp"
 
@@ -26,27 +27,34 @@ bool CSVReader::LoadCSVFile(std::optional<std::string> text) {
   mHeaderLine = 0;
   if (!text || text->empty()) return false;
   mText = std::make_unique<std::string>(std::move(*text));
+  mCells.reserve(mText->size() / 8);
 
   const char* p = mText->data();
   const char* end = p + mText->size();
   int fileLine = 1;
   int lineIndex = 0;  // counts non-empty pieces only
+  auto piece = [&](const char* from, const char* to) {
+    if (to == from) return;
+    std::string_view line(from, static_cast<size_t>(to - from));
+    if (lineIndex == 1)
+      ParseColumnName(line, fileLine);
+    else if (lineIndex >= 3)
+      ParseRowData(line, fileLine);
+    ++lineIndex;
+  };
   while (p < end) {
-    const char* q = p;
-    while (q < end && *q != '\n' && *q != '\r') ++q;
-    if (q > p) {
-      std::string_view line(p, static_cast<size_t>(q - p));
-      if (lineIndex == 1)
-        ParseColumnName(line, fileLine);
-      else if (lineIndex >= 3)
-        ParseRowData(line, fileLine);
-      ++lineIndex;
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    const char* stop = lf ? lf : end;
+    // Every CR splits too; a CR right before the LF ends the same editor line.
+    while (const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(stop - p)))) {
+      piece(p, cr);
+      p = cr + 1;
+      if (p != stop) ++fileLine;
     }
-    if (q == end) break;
-    // CR LF is one line end for the line count; as pieces it leaves only an empty one.
-    if (*q == '\r' && q + 1 < end && q[1] == '\n') ++q;
+    piece(p, stop);
+    if (!lf) break;
     ++fileLine;
-    p = q + 1;
+    p = lf + 1;
   }
   if (lineIndex == 1) throw StaticDataError("", 0, "", "the text has no column-name line");
   return true;
@@ -72,6 +80,7 @@ void CSVReader::ParseRowData(std::string_view line, int fileLine) {
   const size_t first = mCells.size();
   const char* p = line.data();
   const char* end = p + line.size();
+  // Cells are short: a plain scan beats a library call per cell.
   for (;;) {
     const char* q = p;
     while (q < end && *q != '|') ++q;

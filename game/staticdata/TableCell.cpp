@@ -60,7 +60,25 @@ bool IsNumeric(std::string_view text) {
   return i == text.size();
 }
 
+namespace {
+// Plain digits with an optional sign, short enough to be exact in a float: read directly, which
+// gives the same value as the float step and is much faster.
+bool SmallInteger(std::string_view text, int& out) {
+  size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  if (i == text.size() || text.size() - i > 7) return false;
+  int v = 0;
+  for (size_t k = i; k < text.size(); ++k) {
+    if (!IsDigit(text[k])) return false;
+    v = v * 10 + (text[k] - '0');
+  }
+  out = text[0] == '-' ? -v : v;
+  return true;
+}
+}  // namespace
+
 int ToInt(std::string_view text) {
+  int small = 0;
+  if (SmallInteger(text, small)) return small;
   if (text.empty() || !IsNumeric(text)) return 0;
   RequireDigit(text);
   float f = NumberToFloat(text);
@@ -76,6 +94,8 @@ float ToFloat(std::string_view text) {
 }
 
 int64_t ToLong(std::string_view text) {
+  int small = 0;
+  if (SmallInteger(text, small)) return small;
   if (text.empty() || !IsNumeric(text)) return 0;
   RequireDigit(text);
   if (text.find('.') != std::string_view::npos) throw CellError("a fraction in a 64-bit integer cell: " + Quoted(text));
@@ -93,26 +113,39 @@ bool ToBool(std::string_view text) {
   return true;
 }
 
+namespace {
+size_t PieceCount(std::string_view text, char split) {
+  if (text.empty()) return 0;
+  size_t n = 1;
+  for (char c : text) n += c == split;
+  return n;
+}
+}  // namespace
+
 StringList ToStrings(std::string_view text, char split) {
   StringList out;
+  out.reserve(PieceCount(text, split));
   ForEachPiece(text, split, [&](std::string_view p) { out.emplace_back(p); });
   return out;
 }
 
 IntList ToInts(std::string_view text, char split) {
   IntList out;
+  out.reserve(PieceCount(text, split));
   ForEachPiece(text, split, [&](std::string_view p) { out.push_back(ToInt(p)); });
   return out;
 }
 
 LongList ToLongs(std::string_view text, char split) {
   LongList out;
+  out.reserve(PieceCount(text, split));
   ForEachPiece(text, split, [&](std::string_view p) { out.push_back(ToLong(p)); });
   return out;
 }
 
 FloatList ToFloats(std::string_view text, char split) {
   FloatList out;
+  out.reserve(PieceCount(text, split));
   ForEachPiece(text, split, [&](std::string_view p) { out.push_back(ToFloat(p)); });
   return out;
 }

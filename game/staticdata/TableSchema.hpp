@@ -23,10 +23,29 @@ CSVReader LoadTableCSV(const std::string& csvName);
 
 namespace table {
 
+enum class CellKind { String, Int, Float, Long, Bool, StringList, IntList, LongList, FloatList };
+
+template <class T>
+constexpr CellKind KindOf() {
+  if constexpr (std::is_same_v<T, std::string>) return CellKind::String;
+  else if constexpr (std::is_same_v<T, int>) return CellKind::Int;
+  else if constexpr (std::is_same_v<T, float>) return CellKind::Float;
+  else if constexpr (std::is_same_v<T, int64_t>) return CellKind::Long;
+  else if constexpr (std::is_same_v<T, bool>) return CellKind::Bool;
+  else if constexpr (std::is_same_v<T, StringList>) return CellKind::StringList;
+  else if constexpr (std::is_same_v<T, IntList>) return CellKind::IntList;
+  else if constexpr (std::is_same_v<T, LongList>) return CellKind::LongList;
+  else {
+    static_assert(std::is_same_v<T, FloatList>, "no cell rule for this field type");
+    return CellKind::FloatList;
+  }
+}
+
 template <class Row>
 struct Column {
   const char* name;
   void (*read)(Row&, std::string_view);
+  CellKind kind;
 };
 
 template <class Row>
@@ -48,17 +67,12 @@ void ReadMember(typename MemberTraits<decltype(Member)>::Row& row, std::string_v
   ReadCell(cell, row.*Member);
 }
 
-template <class T>
-std::string KeyText(const T& key) {
-  if constexpr (std::is_same_v<T, std::string>)
-    return key;
-  else
-    return std::to_string(key);
-}
+inline std::string KeyText(std::string_view cell) { return std::string(cell); }
 
-// Builds every kept row of the reader into a Row, in file order, and hands it to add(row, line).
-template <class Row, class Add>
-void BuildRows(const CSVReader& reader, const std::string& table, Add&& add) {
+// Builds every kept row of the reader into a Row, in file order; row i stands on the reader's
+// line mDataArr[i].mFileLine. Rows are filled in place, field by field.
+template <class Row>
+std::vector<Row> BuildRows(const CSVReader& reader, const std::string& table) {
   const auto& columns = Row::Schema().columns;
   std::vector<int> index(columns.size());
   for (size_t c = 0; c < columns.size(); ++c) {
@@ -66,8 +80,9 @@ void BuildRows(const CSVReader& reader, const std::string& table, Add&& add) {
     if (index[c] < 0) throw StaticDataError(table, reader.HeaderLine(), columns[c].name, "the column-name line lacks this column");
   }
   const int count = reader.GetRowCount();
+  std::vector<Row> rows(static_cast<size_t>(count));
   for (int r = 0; r < count; ++r) {
-    Row row;
+    Row& row = rows[static_cast<size_t>(r)];
     for (size_t c = 0; c < columns.size(); ++c) {
       try {
         columns[c].read(row, reader.CellAt(r, index[c]));
@@ -75,8 +90,8 @@ void BuildRows(const CSVReader& reader, const std::string& table, Add&& add) {
         throw StaticDataError(table, reader.mDataArr[static_cast<size_t>(r)].mFileLine, columns[c].name, e.what());
       }
     }
-    add(std::move(row), reader.mDataArr[static_cast<size_t>(r)].mFileLine);
   }
+  return rows;
 }
 
 template <class Row, auto Member>
@@ -117,6 +132,34 @@ class OrderedRows {
     if (!mIndex.emplace(key, mRows.size()).second) return false;
     mRows.push_back(std::move(row));
     return true;
+  }
+  // Takes rows in file order, indexed by keyOf. For a key seen before, onDuplicate(i) either
+  // throws or returns, and then row i is left out (the first row of a key wins).
+  template <class KeyOf, class OnDuplicate>
+  void Assign(std::vector<Row>&& rows, KeyOf&& keyOf, OnDuplicate&& onDuplicate) {
+    clear();
+    mIndex.reserve(rows.size());
+    std::vector<size_t> dropped;
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (!mIndex.emplace(keyOf(rows[i]), i).second) {
+        onDuplicate(i);
+        dropped.push_back(i);
+      }
+    if (dropped.empty()) {
+      mRows = std::move(rows);
+      return;
+    }
+    mIndex.clear();
+    mRows.reserve(rows.size() - dropped.size());
+    size_t next = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (next < dropped.size() && dropped[next] == i) {
+        ++next;
+        continue;
+      }
+      mIndex.emplace(keyOf(rows[i]), mRows.size());
+      mRows.push_back(std::move(rows[i]));
+    }
   }
   void clear() {
     mRows.clear();
@@ -159,19 +202,23 @@ class KeyedTable {
 
   bool Init() {
     CSVReader reader = LoadTableCSV(mName);
+    std::vector<Row> rows = table::BuildRows<Row>(reader, mName);
     OrderedRows<KeyType, Row> datas;
-    datas.reserve(static_cast<size_t>(reader.GetRowCount()));
-    table::BuildRows<Row>(reader, mName, [&](Row&& row, int line) {
-      KeyType key = row.*KeyMember;
-      if (!datas.Add(key, std::move(row)) && mDuplicates == Duplicates::Error)
-        throw StaticDataError(mName, line, table::ColumnName<Row, KeyMember>(), "duplicate key " + table::KeyText(key));
-    });
+    datas.Assign(
+        std::move(rows), [](const Row& row) -> const KeyType& { return row.*KeyMember; },
+        [&](size_t i) {
+          if (mDuplicates == Duplicates::KeepFirst) return;
+          const auto& entry = reader.mDataArr[i];
+          throw StaticDataError(mName, entry.mFileLine, table::ColumnName<Row, KeyMember>(),
+                                "duplicate key " + table::KeyText(reader.CellAt(static_cast<int>(i), reader.ColumnIndex(table::ColumnName<Row, KeyMember>()))));
+        });
     mDatas = std::move(datas);
     return true;
   }
   void DeInit() { mDatas.clear(); }
   int GetCount() const { return static_cast<int>(mDatas.size()); }
   const char* Name() const { return mName; }
+  static const char* KeyColumn() { return table::ColumnName<Row, KeyMember>(); }
 
   OrderedRows<KeyType, Row> mDatas;
 
@@ -202,10 +249,7 @@ class ListTable {
 
   bool Init() {
     CSVReader reader = LoadTableCSV(mName);
-    std::vector<Row> datas;
-    datas.reserve(static_cast<size_t>(reader.GetRowCount()));
-    table::BuildRows<Row>(reader, mName, [&](Row&& row, int) { datas.push_back(std::move(row)); });
-    mDatas = std::move(datas);
+    mDatas = table::BuildRows<Row>(reader, mName);
     return true;
   }
   void DeInit() { mDatas.clear(); }
@@ -221,7 +265,8 @@ class ListTable {
 }  // namespace game
 
 #define MANTIS_ROW_FIELD(type, name) type name{};
-#define MANTIS_ROW_COLUMN(type, name) ::game::table::Column<Self>{#name, &::game::table::ReadMember<&Self::name>},
+#define MANTIS_ROW_COLUMN(type, name) \
+  ::game::table::Column<Self>{#name, &::game::table::ReadMember<&Self::name>, ::game::table::KindOf<type>()},
 
 // Declares a row record: one public field per column, named as the column, and its column list.
 #define MANTIS_TABLE_ROW(RowName, COLUMNS)                                                           \
