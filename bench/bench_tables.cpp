@@ -81,6 +81,7 @@ void BM_LoadAllTables(benchmark::State& state) {
   engine::Log::ResetDefaults();
 }
 
+// The line and cell split alone, without building rows.
 void BM_ReadTextsOnly(benchmark::State& state) {
   std::vector<std::string> texts;
   size_t total = 0;

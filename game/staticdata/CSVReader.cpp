@@ -29,34 +29,9 @@ bool CSVReader::LoadCSVFile(std::optional<std::string> text) {
   mText = std::make_unique<std::string>(std::move(*text));
   mCells.reserve(mText->size() / 8);
 
-  const char* p = mText->data();
-  const char* end = p + mText->size();
-  int fileLine = 1;
-  int lineIndex = 0;  // counts non-empty pieces only
-  auto piece = [&](const char* from, const char* to) {
-    if (to == from) return;
-    std::string_view line(from, static_cast<size_t>(to - from));
-    if (lineIndex == 1)
-      ParseColumnName(line, fileLine);
-    else if (lineIndex >= 3)
-      ParseRowData(line, fileLine);
-    ++lineIndex;
-  };
-  while (p < end) {
-    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-    const char* stop = lf ? lf : end;
-    // Every CR splits too; a CR right before the LF ends the same editor line.
-    while (const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(stop - p)))) {
-      piece(p, cr);
-      p = cr + 1;
-      if (p != stop) ++fileLine;
-    }
-    piece(p, stop);
-    if (!lf) break;
-    ++fileLine;
-    p = lf + 1;
-  }
-  if (lineIndex == 1) throw StaticDataError("", 0, "", "the text has no column-name line");
+  ScanLines(
+      *mText, [this](std::string_view line, int fileLine) { ParseColumnName(line, fileLine); },
+      [this](std::string_view line, int fileLine) { ParseRowData(line, fileLine); });
   return true;
 }
 
@@ -76,24 +51,27 @@ void CSVReader::ParseColumnName(std::string_view line, int fileLine) {
   mCloumn = static_cast<int>(mNameStr.size());
 }
 
-void CSVReader::ParseRowData(std::string_view line, int fileLine) {
-  const size_t first = mCells.size();
+bool CSVReader::SplitRow(std::string_view line, int columnCount, std::vector<std::string_view>& cells) {
+  cells.clear();
   const char* p = line.data();
   const char* end = p + line.size();
   // Cells are short: a plain scan beats a library call per cell.
   for (;;) {
     const char* q = p;
     while (q < end && *q != '|') ++q;
-    mCells.emplace_back(p, static_cast<size_t>(q - p));
+    cells.emplace_back(p, static_cast<size_t>(q - p));
     if (q == end) break;
     p = q + 1;
   }
-  if (mCells.size() - first != static_cast<size_t>(mCloumn)) {
-    mCells.resize(first);
-    std::fputs("load csv file error\n", stdout);
-    return;
-  }
-  mDataArr.push_back(RowEntry{fileLine, first});
+  if (cells.size() == static_cast<size_t>(columnCount)) return true;
+  std::fputs("load csv file error\n", stdout);
+  return false;
+}
+
+void CSVReader::ParseRowData(std::string_view line, int fileLine) {
+  if (!SplitRow(line, mCloumn, mRowCells)) return;
+  mDataArr.push_back(RowEntry{fileLine, mCells.size()});
+  mCells.insert(mCells.end(), mRowCells.begin(), mRowCells.end());
 }
 
 int CSVReader::ColumnIndex(std::string_view name) const {

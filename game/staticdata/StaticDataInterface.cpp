@@ -29,23 +29,27 @@ class UnboundPlayerView : public StaticDataPlayerView {
 
 }  // namespace
 
-CSVReader LoadTableCSV(const std::string& csvName) {
-  CSVReader reader = StaticDataInterface::LoadCSV(csvName);
+std::string LoadTableText(const std::string& csvName) {
+  std::optional<std::string> text = StaticDataInterface::LoadCSVText(csvName);
   // A lost table would empty the player's collection on the next save: stop instead.
-  if (!reader.HasHeader()) throw StaticDataError(csvName, 0, "", "the table text is missing or empty");
-  return reader;
+  if (!text || text->empty()) throw StaticDataError(csvName, 0, "", "the table text is missing or empty");
+  return std::move(*text);
+}
+
+std::optional<std::string> StaticDataInterface::LoadCSVText(const std::string& csvName) {
+  engine::Log::Info("csvName === " + csvName);
+  std::optional<std::string> text;
+  if (!sSource) return text;
+  text = sSource(sStaticDataPath + "/" + csvName);
+  // A table that a test group's folder lacks is read from the default folder.
+  if ((!text || text->empty()) && sStaticDataPath != kDefaultFolder) text = sSource(std::string(kDefaultFolder) + "/" + csvName);
+  return text;
 }
 
 CSVReader StaticDataInterface::LoadCSV(const std::string& csvName) {
-  engine::Log::Info("csvName === " + csvName);
-  std::optional<std::string> text;
-  if (sSource) {
-    text = sSource(sStaticDataPath + "/" + csvName);
-    if ((!text || text->empty()) && sStaticDataPath != kDefaultFolder) text = sSource(std::string(kDefaultFolder) + "/" + csvName);
-  }
   CSVReader reader;
   try {
-    reader.LoadCSVFile(std::move(text));
+    reader.LoadCSVFile(LoadCSVText(csvName));
   } catch (const StaticDataError& e) {
     throw e.InTable(csvName);
   }

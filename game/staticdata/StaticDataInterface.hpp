@@ -181,8 +181,10 @@ class StaticDataInterface {
   // that folder lacks from "CSV". Throws StaticDataError, with every table emptied again, for a
   // missing or empty table text or any malformed text; start-up must stop then.
   static void Init(TableTextSource source, std::string staticDataPath = "CSV");
-  // Reads one table text through the bound source (falling back to "CSV/").
+  // Reads one table text through the bound source (falling back to "CSV/"), into a reader.
   static CSVReader LoadCSV(const std::string& csvName);
+  // The same text unparsed; none when no source is bound or the asset does not exist.
+  static std::optional<std::string> LoadCSVText(const std::string& csvName);
   static void PreInit() {}
   static void Deinit() {}
   // Empties every table.

@@ -2,6 +2,7 @@
 // column list that both checks the header and fills the field. Keyed tables keep file order beside
 // a key index; list tables keep every row.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,9 +18,9 @@
 
 namespace game {
 
-// Reads the named table's text through StaticDataInterface; throws StaticDataError when the text
-// is missing, empty or has no column-name line.
-CSVReader LoadTableCSV(const std::string& csvName);
+// Reads the named table's text through StaticDataInterface (folder and fall-back as LoadCSV);
+// throws StaticDataError when the text is missing or empty.
+std::string LoadTableText(const std::string& csvName);
 
 namespace table {
 
@@ -67,31 +68,61 @@ void ReadMember(typename MemberTraits<decltype(Member)>::Row& row, std::string_v
   ReadCell(cell, row.*Member);
 }
 
-inline std::string KeyText(std::string_view cell) { return std::string(cell); }
+template <class T>
+std::string KeyText(const T& key) {
+  if constexpr (std::is_same_v<T, std::string>)
+    return key;
+  else
+    return std::to_string(key);
+}
 
-// Builds every kept row of the reader into a Row, in file order; row i stands on the reader's
-// line mDataArr[i].mFileLine. Rows are filled in place, field by field.
 template <class Row>
-std::vector<Row> BuildRows(const CSVReader& reader, const std::string& table) {
+struct BuiltRows {
+  std::vector<Row> rows;
+  std::vector<int> lines;  // 1-based editor line of each row
+};
+
+// Builds the kept rows of a table text in file order, each field from its column, straight from
+// the text (no intermediate row maps). Throws StaticDataError naming table, line and column for
+// a missing or empty text, a missing header, a column the row needs but the header lacks, two
+// columns of one name, or a malformed cell.
+template <class Row>
+BuiltRows<Row> BuildRows(std::string_view text, const std::string& table) {
   const auto& columns = Row::Schema().columns;
+  BuiltRows<Row> built;
+  CSVReader header;
   std::vector<int> index(columns.size());
-  for (size_t c = 0; c < columns.size(); ++c) {
-    index[c] = reader.ColumnIndex(columns[c].name);
-    if (index[c] < 0) throw StaticDataError(table, reader.HeaderLine(), columns[c].name, "the column-name line lacks this column");
+  std::vector<std::string_view> cells;
+  built.rows.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
+  int lines = 0;
+  try {
+    lines = CSVReader::ScanLines(
+        text,
+        [&](std::string_view line, int fileLine) {
+          header.ParseColumnName(line, fileLine);
+          for (size_t c = 0; c < columns.size(); ++c) {
+            index[c] = header.ColumnIndex(columns[c].name);
+            if (index[c] < 0) throw StaticDataError(table, fileLine, columns[c].name, "the column-name line lacks this column");
+          }
+        },
+        [&](std::string_view line, int fileLine) {
+          if (!CSVReader::SplitRow(line, header.mCloumn, cells)) return;
+          Row& row = built.rows.emplace_back();
+          built.lines.push_back(fileLine);
+          for (size_t c = 0; c < columns.size(); ++c) {
+            try {
+              columns[c].read(row, cells[static_cast<size_t>(index[c])]);
+            } catch (const CellError& e) {
+              throw StaticDataError(table, fileLine, columns[c].name, e.what());
+            }
+          }
+        });
+  } catch (const StaticDataError& e) {
+    if (!e.table().empty()) throw;
+    throw e.InTable(table);
   }
-  const int count = reader.GetRowCount();
-  std::vector<Row> rows(static_cast<size_t>(count));
-  for (int r = 0; r < count; ++r) {
-    Row& row = rows[static_cast<size_t>(r)];
-    for (size_t c = 0; c < columns.size(); ++c) {
-      try {
-        columns[c].read(row, reader.CellAt(r, index[c]));
-      } catch (const CellError& e) {
-        throw StaticDataError(table, reader.mDataArr[static_cast<size_t>(r)].mFileLine, columns[c].name, e.what());
-      }
-    }
-  }
-  return rows;
+  if (lines == 0) throw StaticDataError(table, 0, "", "the table text is missing or empty");
+  return built;
 }
 
 template <class Row, auto Member>
@@ -133,7 +164,7 @@ class OrderedRows {
     mRows.push_back(std::move(row));
     return true;
   }
-  // Takes rows in file order, indexed by keyOf. For a key seen before, onDuplicate(i) either
+  // Takes rows in file order, indexed by keyOf. For a key seen before, onDuplicate(i, key) either
   // throws or returns, and then row i is left out (the first row of a key wins).
   template <class KeyOf, class OnDuplicate>
   void Assign(std::vector<Row>&& rows, KeyOf&& keyOf, OnDuplicate&& onDuplicate) {
@@ -142,7 +173,7 @@ class OrderedRows {
     std::vector<size_t> dropped;
     for (size_t i = 0; i < rows.size(); ++i)
       if (!mIndex.emplace(keyOf(rows[i]), i).second) {
-        onDuplicate(i);
+        onDuplicate(i, keyOf(rows[i]));
         dropped.push_back(i);
       }
     if (dropped.empty()) {
@@ -201,17 +232,14 @@ class KeyedTable {
       : mName(name), mDuplicates(duplicates) {}
 
   bool Init() {
-    CSVReader reader = LoadTableCSV(mName);
-    std::vector<Row> rows = table::BuildRows<Row>(reader, mName);
+    table::BuiltRows<Row> built = table::BuildRows<Row>(LoadTableText(mName), mName);
     OrderedRows<KeyType, Row> datas;
-    datas.Assign(
-        std::move(rows), [](const Row& row) -> const KeyType& { return row.*KeyMember; },
-        [&](size_t i) {
-          if (mDuplicates == Duplicates::KeepFirst) return;
-          const auto& entry = reader.mDataArr[i];
-          throw StaticDataError(mName, entry.mFileLine, table::ColumnName<Row, KeyMember>(),
-                                "duplicate key " + table::KeyText(reader.CellAt(static_cast<int>(i), reader.ColumnIndex(table::ColumnName<Row, KeyMember>()))));
-        });
+    auto keyOf = [](const Row& row) -> const KeyType& { return row.*KeyMember; };
+    datas.Assign(std::move(built.rows), keyOf, [&](size_t i, const KeyType& key) {
+      if (mDuplicates == Duplicates::KeepFirst) return;
+      throw StaticDataError(mName, built.lines[i], table::ColumnName<Row, KeyMember>(),
+                            "duplicate key " + table::KeyText(key));
+    });
     mDatas = std::move(datas);
     return true;
   }
@@ -248,8 +276,7 @@ class ListTable {
   explicit ListTable(const char* name) : mName(name) {}
 
   bool Init() {
-    CSVReader reader = LoadTableCSV(mName);
-    mDatas = table::BuildRows<Row>(reader, mName);
+    mDatas = table::BuildRows<Row>(LoadTableText(mName), mName).rows;
     return true;
   }
   void DeInit() { mDatas.clear(); }
