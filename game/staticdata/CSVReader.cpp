@@ -1,0 +1,84 @@
+#include "game/staticdata/CSVReader.hpp"
+
+#include <cstdio>
+#include <cstring>
+
+#include "game/staticdata/StaticDataError.hpp"
+
+namespace game {
+
+std::string_view CSVRow::Cell(int column) const {
+  return mReader->mCells[mReader->mDataArr[static_cast<size_t>(mIndex)].mFirstCell + static_cast<size_t>(column)];
+}
+
+std::optional<std::string_view> CSVRow::Get(std::string_view columnName) const {
+  int column = mReader->ColumnIndex(columnName);
+  if (column < 0) return std::nullopt;
+  return Cell(column);
+}
+
+int CSVRow::FileLine() const { return mReader->mDataArr[static_cast<size_t>(mIndex)].mFileLine; }
+
+bool CSVReader::LoadCSVFile(std::optional<std::string> text) {
+  mDataArr.clear();
+  mCells.clear();
+  mNameStr.clear();
+  mCloumn = 0;
+  mHeaderLine = 0;
+  if (!text || text->empty()) return false;
+  mText = std::make_unique<std::string>(std::move(*text));
+  mCells.reserve(mText->size() / 8);
+
+  ScanLines(
+      *mText, [this](std::string_view line, int fileLine) { ParseColumnName(line, fileLine); },
+      [this](std::string_view line, int fileLine) { ParseRowData(line, fileLine); });
+  return true;
+}
+
+void CSVReader::ParseColumnName(std::string_view line, int fileLine) {
+  mNameStr.clear();
+  mHeaderLine = fileLine;
+  size_t start = 0;
+  for (;;) {
+    size_t bar = line.find('|', start);
+    std::string_view name = line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+    if (!name.empty() && ColumnIndex(name) >= 0)
+      throw StaticDataError("", fileLine, std::string(name), "two columns have this name");
+    mNameStr.emplace_back(name);
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
+  }
+  mCloumn = static_cast<int>(mNameStr.size());
+}
+
+bool CSVReader::SplitRow(std::string_view line, int columnCount, std::vector<std::string_view>& cells) {
+  cells.clear();
+  const char* p = line.data();
+  const char* end = p + line.size();
+  // Cells are short: a plain scan beats a library call per cell.
+  for (;;) {
+    const char* q = p;
+    while (q < end && *q != '|') ++q;
+    cells.emplace_back(p, static_cast<size_t>(q - p));
+    if (q == end) break;
+    p = q + 1;
+  }
+  if (cells.size() == static_cast<size_t>(columnCount)) return true;
+  std::fputs("load csv file error\n", stdout);
+  return false;
+}
+
+void CSVReader::ParseRowData(std::string_view line, int fileLine) {
+  if (!SplitRow(line, mCloumn, mRowCells)) return;
+  mDataArr.push_back(RowEntry{fileLine, mCells.size()});
+  mCells.insert(mCells.end(), mRowCells.begin(), mRowCells.end());
+}
+
+int CSVReader::ColumnIndex(std::string_view name) const {
+  if (name.empty()) return -1;
+  for (size_t i = 0; i < mNameStr.size(); ++i)
+    if (mNameStr[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace game

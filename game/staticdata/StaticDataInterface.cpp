@@ -1,0 +1,91 @@
+#include "game/staticdata/StaticDataInterface.hpp"
+
+#include "engine/core/Log.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* kDefaultFolder = "CSV";
+
+// Answers for a player model that is not bound yet: a new player's values, loudly.
+class UnboundPlayerView : public StaticDataPlayerView {
+ public:
+  int GetTowerID() const override {
+    Complain();
+    return 0;
+  }
+  int GetHeroMantisTempleLevel() const override {
+    Complain();
+    return 1;
+  }
+  bool IsUnlockFunction(const std::string&) const override {
+    Complain();
+    return false;
+  }
+
+ private:
+  static void Complain() { engine::Log::Error("static data: player view not bound"); }
+};
+
+}  // namespace
+
+std::string LoadTableText(const std::string& csvName) {
+  std::optional<std::string> text = StaticDataInterface::LoadCSVText(csvName);
+  // A lost table would empty the player's collection on the next save: stop instead.
+  if (!text || text->empty()) throw StaticDataError(csvName, 0, "", "the table text is missing or empty");
+  return std::move(*text);
+}
+
+std::optional<std::string> StaticDataInterface::LoadCSVText(const std::string& csvName) {
+  engine::Log::Info("csvName === " + csvName);
+  std::optional<std::string> text;
+  if (!sSource) return text;
+  text = sSource(sStaticDataPath + "/" + csvName);
+  // A table that a test group's folder lacks is read from the default folder.
+  if ((!text || text->empty()) && sStaticDataPath != kDefaultFolder) text = sSource(std::string(kDefaultFolder) + "/" + csvName);
+  return text;
+}
+
+CSVReader StaticDataInterface::LoadCSV(const std::string& csvName) {
+  CSVReader reader;
+  try {
+    reader.LoadCSVFile(LoadCSVText(csvName));
+  } catch (const StaticDataError& e) {
+    throw e.InTable(csvName);
+  }
+  return reader;
+}
+
+void StaticDataInterface::Init(TableTextSource source, std::string staticDataPath) {
+  sSource = std::move(source);
+  sStaticDataPath = std::move(staticDataPath);
+  try {
+#define MANTIS_INIT_TABLE(field) field.Init();
+    MANTIS_STATIC_TABLES(MANTIS_INIT_TABLE)
+#undef MANTIS_INIT_TABLE
+  } catch (...) {
+    // Nothing half-loaded stays behind.
+    Clear();
+    throw;
+  }
+  engine::Log::Info("Common Static Data Init");
+}
+
+void StaticDataInterface::Clear() {
+#define MANTIS_CLEAR_TABLE(field) field.DeInit();
+  MANTIS_STATIC_TABLES(MANTIS_CLEAR_TABLE)
+#undef MANTIS_CLEAR_TABLE
+  Task.mDataDes.clear();
+  Unlock.mDataDescriptions.clear();
+  TalentLevel.mTalentNumWeightTemp.clear();
+  TalentLevel.mTalentLevelWeightTemp.clear();
+}
+
+void StaticDataInterface::SetPlayerView(const StaticDataPlayerView* view) { sPlayerView = view; }
+
+const StaticDataPlayerView& StaticDataInterface::Player() {
+  static const UnboundPlayerView unbound;
+  return sPlayerView ? *sPlayerView : unbound;
+}
+
+}  // namespace game

@@ -1,0 +1,203 @@
+// The holder of every static table: created empty, filled once at start-up, read-only afterwards.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/staticdata/CSVReader.hpp"
+#include "game/staticdata/StaticDataError.hpp"
+#include "game/staticdata/StaticDataPlayerView.hpp"
+#include "game/staticdata/StaticUnusedRows.hpp"
+#include "game/staticdata/StaticAdsCountReward.hpp"
+#include "game/staticdata/StaticAttribute.hpp"
+#include "game/staticdata/StaticBattlePass.hpp"
+#include "game/staticdata/StaticBreedList.hpp"
+#include "game/staticdata/StaticBuild.hpp"
+#include "game/staticdata/StaticCareerAttrTemplate.hpp"
+#include "game/staticdata/StaticCatch.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticChapterParagraph.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticDrawCard.hpp"
+#include "game/staticdata/StaticDrawCardList.hpp"
+#include "game/staticdata/StaticDungeon.hpp"
+#include "game/staticdata/StaticDungeonType.hpp"
+#include "game/staticdata/StaticEnemy.hpp"
+#include "game/staticdata/StaticFormation.hpp"
+#include "game/staticdata/StaticGuide.hpp"
+#include "game/staticdata/StaticHeroManitisFightPower.hpp"
+#include "game/staticdata/StaticHeroMantisTemple.hpp"
+#include "game/staticdata/StaticHeroMantisTotem.hpp"
+#include "game/staticdata/StaticIntruder.hpp"
+#include "game/staticdata/StaticIntruderLevel.hpp"
+#include "game/staticdata/StaticMantisBodyParts.hpp"
+#include "game/staticdata/StaticMantisBreed.hpp"
+#include "game/staticdata/StaticMantisEgg.hpp"
+#include "game/staticdata/StaticMantisEvent.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticMantisHeroLevel.hpp"
+#include "game/staticdata/StaticMantisHeroStar.hpp"
+#include "game/staticdata/StaticMantisSorce.hpp"
+#include "game/staticdata/StaticMantisType.hpp"
+#include "game/staticdata/StaticMiniGameSanXian.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
+#include "game/staticdata/StaticProp.hpp"
+#include "game/staticdata/StaticPublicAttribute.hpp"
+#include "game/staticdata/StaticQuality.hpp"
+#include "game/staticdata/StaticRestrictions.hpp"
+#include "game/staticdata/StaticSevenDayTaskReward.hpp"
+#include "game/staticdata/StaticSignIn.hpp"
+#include "game/staticdata/StaticSkill.hpp"
+#include "game/staticdata/StaticStrengthenLevel.hpp"
+#include "game/staticdata/StaticSupportLevel.hpp"
+#include "game/staticdata/StaticTalent.hpp"
+#include "game/staticdata/StaticTalentGroup.hpp"
+#include "game/staticdata/StaticTalentLevel.hpp"
+#include "game/staticdata/StaticTask.hpp"
+#include "game/staticdata/StaticThreeDayGift.hpp"
+#include "game/staticdata/StaticTowerDayReward.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
+
+namespace game {
+
+// Where table texts come from: the text asset at a path such as "CSV/Chapter", or none when the
+// asset does not exist. Start-up binds it to the resource manager; tests bind fixture texts.
+using TableTextSource = std::function<std::optional<std::string>(const std::string& path)>;
+
+// The holder fields in loading order (Unlock reads TranslationText, Chapter and PopulationLevel).
+#define MANTIS_STATIC_TABLES(X) \
+  X(Configs) \
+  X(Guide) \
+  X(Props) \
+  X(StrengthenLevel) \
+  X(Task) \
+  X(Chapter) \
+  X(MantisBodyParts) \
+  X(ManTisEgg) \
+  X(MantisType) \
+  X(Quality) \
+  X(CareerAttrTemplate) \
+  X(SignIn) \
+  X(SevenDayTaskReward) \
+  X(Talent) \
+  X(Formation) \
+  X(Intruder) \
+  X(IntruderLevel) \
+  X(AdsCountReward) \
+  X(Enemy) \
+  X(MantisBreed) \
+  X(MantisEvent) \
+  X(ChapterParagraph) \
+  X(TalentGroup) \
+  X(PublicAttribute) \
+  X(MantisHero) \
+  X(MantisHeroLevel) \
+  X(MantisHeroStar) \
+  X(DrawCard) \
+  X(MiniGameSanXian) \
+  X(MantisGrows) \
+  X(DrawCardList) \
+  X(Restrictions) \
+  X(CatchMantis) \
+  X(TalentLevel) \
+  X(SupportLevel) \
+  X(Skill) \
+  X(TranslationText) \
+  X(PayShop) \
+  X(ThreeDayGift) \
+  X(PopulationLevel) \
+  X(Build) \
+  X(DungeonType) \
+  X(Dungeon) \
+  X(TowerDayReward) \
+  X(HeroMantisTotem) \
+  X(HeroMantisTemple) \
+  X(BattlePass) \
+  X(Unlock) \
+  X(Attribute) \
+  X(MantisScore) \
+  X(HeroMantisFightPower) \
+  X(BreedList)
+
+class StaticDataInterface {
+ public:
+  static inline StaticConfig Configs;
+  static inline StaticGuide Guide;
+  static inline StaticProp Props;
+  static inline StaticStrengthenLevel StrengthenLevel;
+  static inline StaticTask Task;
+  static inline StaticChapter Chapter;
+  static inline StaticMantisBodyParts MantisBodyParts;
+  static inline StaticMantisEgg ManTisEgg;
+  static inline StaticMantisType MantisType;
+  static inline StaticQuality Quality;
+  static inline StaticCareerAttrTemplate CareerAttrTemplate;
+  static inline StaticSignIn SignIn;
+  static inline StaticSevenDayTaskReward SevenDayTaskReward;
+  static inline StaticTalent Talent;
+  static inline StaticFormation Formation;
+  static inline StaticIntruder Intruder;
+  static inline StaticIntruderLevel IntruderLevel;
+  static inline StaticAdsCountReward AdsCountReward;
+  static inline StaticEnemy Enemy;
+  static inline StaticMantisBreed MantisBreed;
+  static inline StaticMantisEvent MantisEvent;
+  static inline StaticChapterParagraph ChapterParagraph;
+  static inline StaticTalentGroup TalentGroup;
+  static inline StaticPublicAttribute PublicAttribute;
+  static inline StaticMantisHero MantisHero;
+  static inline StaticMantisHeroLevel MantisHeroLevel;
+  static inline StaticMantisHeroStar MantisHeroStar;
+  static inline StaticDrawCard DrawCard;
+  static inline StaticMiniGameSanXian MiniGameSanXian;
+  static inline StaticMantisGrows MantisGrows;
+  static inline StaticDrawCardList DrawCardList;
+  static inline StaticRestrictions Restrictions;
+  static inline StaticCatch CatchMantis;
+  static inline StaticTalentLevel TalentLevel;
+  static inline StaticSupportLevel SupportLevel;
+  static inline StaticSkill Skill;
+  static inline StaticTranslationText TranslationText;
+  static inline StaticPayShop PayShop;
+  static inline StaticThreeDayGift ThreeDayGift;
+  static inline StaticPopulationLevel PopulationLevel;
+  static inline StaticBuild Build;
+  static inline StaticDungeonType DungeonType;
+  static inline StaticDungeon Dungeon;
+  static inline StaticTowerDayReward TowerDayReward;
+  static inline StaticHeroMantisTotem HeroMantisTotem;
+  static inline StaticHeroMantisTemple HeroMantisTemple;
+  static inline StaticBattlePass BattlePass;
+  static inline StaticUnlock Unlock;
+  static inline StaticAttribute Attribute;
+  static inline StaticMantisSorce MantisScore;
+  static inline StaticHeroManitisFightPower HeroMantisFightPower;
+  static inline StaticBreedList BreedList;
+
+  // Loads every table in order from staticDataPath ("CSV", or "CSV_" + the A/B group), a table
+  // that folder lacks from "CSV". Throws StaticDataError, with every table emptied again, for a
+  // missing or empty table text or any malformed text; start-up must stop then.
+  static void Init(TableTextSource source, std::string staticDataPath = "CSV");
+  // Reads one table text through the bound source (falling back to "CSV/"), into a reader.
+  static CSVReader LoadCSV(const std::string& csvName);
+  // The same text unparsed; none when no source is bound or the asset does not exist.
+  static std::optional<std::string> LoadCSVText(const std::string& csvName);
+  static void PreInit() {}
+  static void Deinit() {}
+  // Empties every table.
+  static void Clear();
+
+  // The read-only player state that three queries read; bound by the player model.
+  static void SetPlayerView(const StaticDataPlayerView* view);
+  static const StaticDataPlayerView& Player();
+
+ private:
+  static inline TableTextSource sSource;
+  static inline std::string sStaticDataPath = "CSV";
+  static inline const StaticDataPlayerView* sPlayerView = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/staticdata/StaticTranslationText.hpp"
+
+#include "engine/core/Log.hpp"
+
+namespace game {
+
+std::string StaticTranslationText::GetText(std::string_view textKey) const {
+  if (textKey.empty()) return std::string();
+  const Static_TranslationText_t* row = Find(textKey);
+  if (!row) {
+    engine::Log::Warning("找不到翻译" + std::string(textKey));
+    return std::string(textKey);
+  }
+  return row->TW.empty() ? std::string(textKey) : row->TW;
+}
+
+const Static_TranslationText_t* StaticTranslationText::GetTranslationTextData(std::string_view textKey) const {
+  const Static_TranslationText_t* row = Find(textKey);
+  if (!row) engine::Log::Warning("找不到翻译" + std::string(textKey));
+  return row;
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+// The translation table: every shown text is a Chinese source text looked up here.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "game/staticdata/TableSchema.hpp"
+
+namespace game {
+
+#define STATIC_TRANSLATIONTEXT_COLUMNS(C) \
+  C(std::string, ZH)                      \
+  C(std::string, TW)                      \
+  C(std::string, EN)                      \
+  C(std::string, JP)                      \
+  C(std::string, TH)
+MANTIS_TABLE_ROW(Static_TranslationText_t, STATIC_TRANSLATIONTEXT_COLUMNS)
+
+class StaticTranslationText : public KeyedTable<Static_TranslationText_t, &Static_TranslationText_t::ZH> {
+ public:
+  // Source texts may repeat; the first row of a text is the one used.
+  StaticTranslationText() : KeyedTable("TranslationText", Duplicates::KeepFirst) {}
+
+  // The TW text of the row (the key itself when TW is empty); the key, after a warning, when
+  // there is no row; the empty text for an empty key.
+  std::string GetText(std::string_view textKey) const;
+  const Static_TranslationText_t* GetTranslationTextData(std::string_view textKey) const;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+// Cell conversions of the static tables. Lenient where the table format is lenient (a cell that is
+// not a number reads 0), loud where a valid table can never be wrong (a number with no digit, a
+// fraction in a 64-bit cell): those throw CellError and the loader names table, line and column.
+// Config values use the strict forms, which accept nothing but a well-formed number.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+using IntList = std::vector<int>;
+using LongList = std::vector<int64_t>;
+using FloatList = std::vector<float>;
+using StringList = std::vector<std::string>;
+
+namespace cell {
+
+// Whole text matches ^[+-]?\d*[.]?\d*$ (so "", "+", "." and "-." match too).
+bool IsNumeric(std::string_view text);
+
+// 0 for empty or non-numeric text; else read through a 32-bit float and truncated toward zero,
+// clamped to the 32-bit range (so 123456789 reads 123456792).
+int ToInt(std::string_view text);
+float ToFloat(std::string_view text);
+// 0 for empty or non-numeric text; a '.' or a value beyond 64 bits throws.
+int64_t ToLong(std::string_view text);
+// True exactly when the upper-cased text is "TRUE".
+bool ToBool(std::string_view text);
+
+// Empty text: empty list. Otherwise split at every separator, empty pieces kept, nothing trimmed.
+template <class F>
+void ForEachPiece(std::string_view text, char split, F&& f) {
+  if (text.empty()) return;
+  size_t start = 0;
+  for (;;) {
+    size_t end = text.find(split, start);
+    if (end == std::string_view::npos) {
+      f(text.substr(start));
+      return;
+    }
+    f(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+StringList ToStrings(std::string_view text, char split = ';');
+IntList ToInts(std::string_view text, char split = ';');
+LongList ToLongs(std::string_view text, char split = ';');
+FloatList ToFloats(std::string_view text, char split = ';');
+
+// Strict forms: optional sign and digits only (ints), or a plain decimal with at least one digit
+// (floats); anything else, or a value out of range, throws CellError.
+int StrictInt(std::string_view text);
+int64_t StrictLong(std::string_view text);
+float StrictFloat(std::string_view text);
+
+// Every occurrence of from replaced by to, left to right, in one pass.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
+}  // namespace cell
+
+// Reading a cell into a row field of each column type.
+inline void ReadCell(std::string_view c, std::string& out) { out.assign(c.data(), c.size()); }
+inline void ReadCell(std::string_view c, int& out) { out = cell::ToInt(c); }
+inline void ReadCell(std::string_view c, float& out) { out = cell::ToFloat(c); }
+inline void ReadCell(std::string_view c, int64_t& out) { out = cell::ToLong(c); }
+inline void ReadCell(std::string_view c, bool& out) { out = cell::ToBool(c); }
+inline void ReadCell(std::string_view c, StringList& out) { out = cell::ToStrings(c); }
+inline void ReadCell(std::string_view c, IntList& out) { out = cell::ToInts(c); }
+inline void ReadCell(std::string_view c, LongList& out) { out = cell::ToLongs(c); }
+inline void ReadCell(std::string_view c, FloatList& out) { out = cell::ToFloats(c); }
+
+}  // namespace game
