@@ -132,6 +132,15 @@ bool ReadVec3(const json& j, Vec3& out);
 bool ReadColor(const json& j, Color& out);
 std::string DescribeJson(const json& j);
 
+// Names an enum's values for templates ("Filled" as well as 3); specialise next to the registration.
+template <class E>
+struct EnumNames {
+  static const std::vector<std::pair<std::string, int>>& names() {
+    static const std::vector<std::pair<std::string, int>> none;
+    return none;
+  }
+};
+
 template <class T, class Enable = void>
 struct FieldCodec {
   // Plain values: read once, assigned on every instance.
@@ -150,6 +159,14 @@ struct FieldCodec {
       if (!j.is_boolean()) return false;
       v = j.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
+      if (j.is_string()) {
+        for (auto& [n, value] : EnumNames<T>::names())
+          if (n == j.get<std::string>()) {
+            v = static_cast<T>(value);
+            return true;
+          }
+        return false;
+      }
       if (!j.is_number_integer()) return false;
       v = static_cast<T>(j.get<int>());
     } else if constexpr (std::is_integral_v<T>) {
