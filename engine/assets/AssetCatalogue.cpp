@@ -198,7 +198,8 @@ bool AssetCatalogue::IsCached(const std::string& path) const {
   if (!prefix_.empty() && p.compare(0, prefix_.size(), prefix_) == 0) p = p.substr(prefix_.size());
   if (cache_.count(p)) return true;
   for (int k = 0; k <= int(Kind::Atlas); ++k)
-    if (auto it = aliases_.find(std::to_string(k) + "|" + p); it != aliases_.end() && cache_.count(it->second)) return true;
+    for (auto& ext : ExtensionsOf(Kind(k)))
+      if (cache_.count(p + ext)) return true;
   return false;
 }
 
@@ -349,10 +350,11 @@ std::vector<std::string> AssetCatalogue::LabelPaths(const std::vector<std::strin
   LoadManifests();
   std::vector<std::string> out;
   std::set<std::string> seen;
-  for (auto& [label, paths] : labels_)
-    if (std::find(labels.begin(), labels.end(), label) != labels.end())
-      for (auto& p : paths)
-        if (seen.insert(p).second) out.push_back(p);
+  for (auto& wanted : labels)
+    for (auto& [label, paths] : labels_)
+      if (label == wanted)
+        for (auto& p : paths)
+          if (seen.insert(p).second) out.push_back(p);
   return out;
 }
 

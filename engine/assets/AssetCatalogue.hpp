@@ -77,7 +77,7 @@ class AssetCatalogue : public EngineService {
   std::shared_ptr<Asset> LoadKind(const std::string& path, Kind kind);
   Task<std::shared_ptr<Asset>> LoadKindAsync(const std::string& path, Kind kind, bool waitForCompletion = false);
 
-  // Labels: the paths of every asset carrying any of the labels (union, manifest order).
+  // Labels: the paths of every asset carrying any of the labels (union, in the order asked, then manifest order).
   std::vector<std::string> LabelPaths(const std::vector<std::string>& labels);
   std::shared_ptr<LabelLoad> LoadLabels(const std::vector<std::string>& labels,
                                         std::function<void(float)> onProgress = nullptr);

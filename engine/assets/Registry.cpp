@@ -192,7 +192,7 @@ const char* ArgKindName(ArgKind k) {
 
 bool AuthoredArg(const json* j, ArgKind kind, MethodArg& out) {
   switch (kind) {
-    case ArgKind::None: out = std::monostate{}; return true;
+    case ArgKind::None: out = std::monostate{}; return j == nullptr;
     case ArgKind::String:
       // An absent text argument is the empty text, as an unset string field is.
       if (!j) { out = std::string(); return true; }

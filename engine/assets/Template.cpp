@@ -88,7 +88,7 @@ void BuildShape(const json& j, int parent, std::vector<Template::Node>& nodes, s
     if (j.contains("transform")) {
       const json& t = j["transform"];
       if (!t.is_object()) err("\"transform\" must be an object");
-      else if (t.contains("type")) ttype = t["type"].is_string() ? t["type"].get<std::string>() : "";
+      else if (t.contains("$type")) ttype = t["$type"].is_string() ? t["$type"].get<std::string>() : "";
     }
     n.transformType = ComponentRegistry::Find(ttype);
     if (!n.transformType || !n.transformType->isTransform) {
@@ -99,7 +99,7 @@ void BuildShape(const json& j, int parent, std::vector<Template::Node>& nodes, s
       if (!j["components"].is_array()) err("\"components\" must be a list");
       else
         for (auto& c : j["components"]) {
-          std::string type = c.is_object() && c.contains("type") && c["type"].is_string() ? c["type"].get<std::string>() : "";
+          std::string type = c.is_object() && c.contains("$type") && c["$type"].is_string() ? c["$type"].get<std::string>() : "";
           const TypeEntry* e = ComponentRegistry::Find(type);
           if (!e) err("unknown component type \"" + type + "\"");
           else if (e->isTransform) err("\"" + type + "\" is a transform; author it as \"transform\"");
@@ -119,7 +119,7 @@ std::vector<Applier<Component>> PrepareFields(const TypeEntry& type, const json&
   std::vector<Applier<Component>> out;
   if (!values.is_object()) return out;
   for (auto& [k, v] : values.items())
-    if (k != "type" && !ComponentRegistry::FindField(type, k)) ctx.Error(type.name + " has no field \"" + k + "\"");
+    if (k != "$type" && !ComponentRegistry::FindField(type, k)) ctx.Error(type.name + " has no field \"" + k + "\"");
   // Declared order, bases first: setters that depend on one another see a stable order.
   for (const FieldInfo* f : ComponentRegistry::AllFields(type)) {
     auto it = values.find(f->name);

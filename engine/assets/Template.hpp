@@ -2,15 +2,15 @@
 //
 //   {
 //     "name": "SignInDialog", "active": true,
-//     "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+//     "transform": {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
 //     "components": [
-//       {"type": "SignInDialog", "mHideLowerDialog": true, "mCloseButton": "Panel/Close"},
-//       {"type": "Image", "sprite": "Common/ImageRes/bg.png"}
+//       {"$type": "SignInDialog", "mHideLowerDialog": true, "mCloseButton": "Panel/Close"},
+//       {"$type": "Image", "sprite": "Common/ImageRes/bg.png"}
 //     ],
 //     "children": [ {"name": "Panel", "children": [ ... ]} ]
 //   }
 //
-// Components are registered types; their authored values are fields the type declared.
+// Components (and the transform) name their registered type in "$type"; their authored values are fields the type declared.
 // A reference to an object or component is its path below the root ("" is the root), an asset
 // is its path under the asset root. Parsing checks every type, field, reference and binding,
 // so an instance always resolves; instantiating then only creates and assigns.
