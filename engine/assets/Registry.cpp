@@ -82,6 +82,25 @@ std::vector<const FieldInfo*> ComponentRegistry::AllFields(const TypeEntry& type
   return out;
 }
 
+namespace {
+std::vector<std::pair<std::function<void()>, std::function<void(GameObject*)>>>& hooks() {
+  static std::vector<std::pair<std::function<void()>, std::function<void(GameObject*)>>> h;
+  return h;
+}
+}  // namespace
+
+void ComponentRegistry::AddInstantiateHooks(std::function<void()> begin, std::function<void(GameObject*)> end) {
+  hooks().emplace_back(std::move(begin), std::move(end));
+}
+void ComponentRegistry::BeginInstantiate() {
+  for (auto& h : hooks())
+    if (h.first) h.first();
+}
+void ComponentRegistry::EndInstantiate(GameObject* root) {
+  for (auto& h : hooks())
+    if (h.second) h.second(root);
+}
+
 Component* ComponentRegistry::GetComponentByName(const GameObject* go, const std::string& typeName) {
   const TypeEntry* e = Find(typeName);
   if (!go || !e) return nullptr;

@@ -119,6 +119,12 @@ class ComponentRegistry {
   // The first component on the object whose class is `typeName` or derives from it.
   static Component* GetComponentByName(const GameObject* go, const std::string& typeName);
 
+  // Called around every instantiation: `begin` before the first object is made, `end` with the
+  // new root once every field is set and before anything wakes (the UI lays rectangles out once there).
+  static void AddInstantiateHooks(std::function<void()> begin, std::function<void(GameObject*)> end);
+  static void BeginInstantiate();
+  static void EndInstantiate(GameObject* root);
+
  private:
   static TypeEntry* Add(std::unique_ptr<TypeEntry> e, bool& existed);
   static TypeEntry& Dummy();

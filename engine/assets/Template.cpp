@@ -173,6 +173,7 @@ std::shared_ptr<Template> Template::Parse(const json& root, const std::string& p
 GameObject* Template::Instantiate(Transform* parent) const {
   if (nodes_.empty()) return nullptr;
   std::vector<GameObject*> objects(nodes_.size(), nullptr);
+  ComponentRegistry::BeginInstantiate();
   std::vector<Component*> comps;
   comps.reserve(nodes_.size() * 2);
   for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -196,6 +197,7 @@ GameObject* Template::Instantiate(Transform* parent) const {
     }
     if (i != 0 && !n.active) objects[i]->SetActive(false);
   }
+  ComponentRegistry::EndInstantiate(objects[0]);
   Ref<GameObject> root = objects[0];
   root->SetActive(nodes_[0].active);
   return root.get();  // null if a waking component destroyed it at once
@@ -248,6 +250,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
   std::vector<CopyPair> pairs;
   CopyContext cc;
   std::vector<std::pair<const Component*, Component*>> comps;
+  ComponentRegistry::BeginInstantiate();
   CopyShape(original, parent, pairs, cc, comps);
   for (auto& [from, to] : comps) {
     const TypeEntry* e = ComponentRegistry::TypeOf(from);
@@ -257,6 +260,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
   }
   for (size_t i = 1; i < pairs.size(); ++i)
     if (!pairs[i].from->activeSelf()) pairs[i].to->SetActive(false);
+  ComponentRegistry::EndInstantiate(pairs[0].to);
   Ref<GameObject> root = pairs[0].to;
   root->SetActive(original->activeSelf());
   return root.get();

@@ -4,13 +4,23 @@
 
 namespace engine {
 
+const RectTransform* RectTransform::ParentRT() const {
+  const Transform* p = parent();
+  if (!parentCached_ || p != cachedParent_) {
+    cachedParent_ = p;
+    cachedParentRT_ = dynamic_cast<const RectTransform*>(p);
+    parentCached_ = true;
+  }
+  return cachedParentRT_;
+}
+
 Vec2 RectTransform::ParentSize() const {
-  auto* p = dynamic_cast<const RectTransform*>(parent());
+  auto* p = ParentRT();
   return p ? p->size() : Vec2{};
 }
 
 Rect RectTransform::ParentRect() const {
-  auto* p = dynamic_cast<const RectTransform*>(parent());
+  auto* p = ParentRT();
   return p ? p->rect() : Rect{};
 }
 
@@ -32,7 +42,7 @@ Vec2 RectTransform::AnchorReference() const {
   return amin + Vec2::Scale(amax - amin, pivot_);
 }
 
-void RectTransform::Apply() {
+void RectTransform::Apply(bool children) {
   Vec2 ref = AnchorReference() + anchoredPosition_;
   Vec3 lp = localPosition();
   applying_ = true;
@@ -46,18 +56,29 @@ void RectTransform::Apply() {
   if (s == lastSize_ && pivot_ == lastPivot_) return;
   lastSize_ = s;
   lastPivot_ = pivot_;
+  if (!children) return;
   if (auto* go = gameObject())
     for (auto& ch : go->children())
       if (auto* rt = dynamic_cast<RectTransform*>(ch->transform())) rt->Refresh();
 }
 
 void RectTransform::Refresh() {
-  if (!gameObject()) return;
+  if (!gameObject() || deferDepth_ > 0) return;
   Apply();
+}
+
+void RectTransform::RefreshTree(GameObject* go) {
+  if (!go) return;
+  if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
+    rt->parentCached_ = false;
+    rt->Apply(false);  // children are walked below
+  }
+  for (auto& ch : go->children()) RefreshTree(ch.get());
 }
 
 void RectTransform::Changed() {
   Transform::Changed();
+  parentCached_ = parentCached_ && cachedParent_ == parent();
   if (applying_ || !gameObject()) return;
   Vec3 lp = localPosition();
   if (parent() != lastParent_ && lp == lastLocal_) {

@@ -41,16 +41,25 @@ class RectTransform : public Transform {
 
   // Re-derives the local position from the layout values (after a parent's rectangle changed).
   void Refresh();
+  // Lays out every rectangle at and below go, whatever changed.
+  static void RefreshTree(GameObject* go);
+  // While deferred (templates being instantiated), setters only store their values.
+  static void BeginDefer() { ++deferDepth_; }
+  static void EndDefer() { --deferDepth_; }
 
  protected:
   void Changed() override;
-  void OnTransformParentChanged() override { Refresh(); }
+  void OnTransformParentChanged() override {
+    parentCached_ = false;
+    Refresh();
+  }
 
  private:
+  const RectTransform* ParentRT() const;
   Vec2 ParentSize() const;
   Rect ParentRect() const;
   Vec2 AnchorReference() const;  // where the pivot sits with a zero anchored position
-  void Apply();                  // layout values -> local position, then children
+  void Apply(bool children = true);  // layout values -> local position, then children
 
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vec2 anchoredPosition_{}, sizeDelta_{100, 100};
@@ -58,6 +67,11 @@ class RectTransform : public Transform {
   Vec3 lastLocal_{};
   const Transform* lastParent_ = nullptr;
   bool applying_ = false;
+  // The parent as a RectTransform, re-read whenever the parent changes.
+  mutable const Transform* cachedParent_ = nullptr;
+  mutable const RectTransform* cachedParentRT_ = nullptr;
+  mutable bool parentCached_ = false;
+  static inline int deferDepth_ = 0;
 };
 
 // Screen-space helpers for overlay canvases, where world units are screen pixels.

@@ -93,6 +93,12 @@ void RegisterUiComponents() {
   if (done) return;
   done = true;
   RegisterCoreComponents();
+  // One layout pass per instantiated tree instead of one per authored value.
+  ComponentRegistry::AddInstantiateHooks([] { RectTransform::BeginDefer(); },
+                                         [](GameObject* root) {
+                                           RectTransform::EndDefer();
+                                           RectTransform::RefreshTree(root);
+                                         });
 
   ComponentRegistry::RegisterTransform<RectTransform>("RectTransform", "Transform")
       .Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
