@@ -8,12 +8,14 @@
 
 using namespace engine;
 
+void RegisterEveryComponentType();  // generated from the libraries that declare component types
+
 namespace {
 
 class AllTemplatesTest : public EngineTest {};
 
 TEST_F(AllTemplatesTest, EveryTemplateUnderTheAssetRootLoads) {
-  RegisterUiComponents();
+  RegisterEveryComponentType();
   auto& cat = AssetCatalogue::Instance();
   cat.SetRoot(MANTIS_ASSET_ROOT);
   auto faults = cat.CheckAllTemplates();
