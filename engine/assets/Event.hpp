@@ -56,8 +56,7 @@ class EventBase {
   virtual ~EventBase() = default;
 
  protected:
-  void InvokePersistent(const MethodArg& eventArg) {
-    auto calls = persistent_;
+  static void InvokePersistent(const std::vector<PersistentCall>& calls, const MethodArg& eventArg) {
     for (auto& c : calls) {
       Component* t = c.target.get();
       if (!t || !c.method) continue;
@@ -90,9 +89,11 @@ class Event : public EventBase {
   int listenerCount() const { return int(listeners_.size()); }
 
   void Invoke(Args... args) {
-    if constexpr (sizeof...(Args) == 0) InvokePersistent(std::monostate{});
-    else InvokePersistent(MethodArg(args...));
+    // Both lists are copied first: a listener may destroy the event's owner outright.
+    auto calls = persistent_;
     auto ls = listeners_;
+    if constexpr (sizeof...(Args) == 0) InvokePersistent(calls, std::monostate{});
+    else InvokePersistent(calls, MethodArg(args...));
     for (auto& [id, l] : ls) {
       try {
         l(args...);

@@ -97,6 +97,13 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
   return it->second.pointerEnter != nullptr;
 }
 
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+  Ref<GameObject> old = selected_;
+  if (old.get() == go) return;
+  selected_ = go;
+  Execute<IDeselectHandler>(old.get(), [](IDeselectHandler& h) { h.OnDeselect(); });
+}
+
 const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
   auto it = pointers_.find(pointerId);
   return it == pointers_.end() ? nullptr : &it->second;
@@ -182,6 +189,8 @@ void EventSystem::Process(const PointerEvent& e) {
       else press = GetEventHandler<IPointerClickHandler>(current);
       d.pointerPress = press;
       d.rawPointerPress = current;
+      // A press elsewhere ends the current selection (an input field stops editing).
+      if (selected_ && selected_.get() != press) SetSelectedGameObject(nullptr);
       d.clickTime = Time::unscaledTime();
       d.pointerDrag = GetEventHandler<IDragHandler>(current);
       if (GameObject* drag = d.pointerDrag.get())

@@ -63,6 +63,9 @@ struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void 
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData&) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData&) = 0; };
 
+// The selected object (an input field being edited) hears when a press elsewhere takes the selection.
+struct IDeselectHandler { virtual ~IDeselectHandler() = default; virtual void OnDeselect() = 0; };
+
 class EventSystem : public EngineService {
  public:
   EventSystem();
@@ -82,7 +85,8 @@ class EventSystem : public EngineService {
   // The live state of a pointer, or null.
   const PointerEventData* GetPointerData(int pointerId) const;
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
-  void SetSelectedGameObject(GameObject* go) { selected_ = go; }
+  // Selecting another object (or none) tells the previous one first.
+  void SetSelectedGameObject(GameObject* go);
 
   void RegisterCanvas(Canvas* c);
   void UnregisterCanvas(Canvas* c);

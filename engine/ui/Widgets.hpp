@@ -83,7 +83,7 @@ class ToggleGroup : public Component {
   std::vector<Ref<Toggle>> toggles_;
 };
 
-class InputField : public Selectable, public IPointerClickHandler {
+class InputField : public Selectable, public IPointerClickHandler, public IDeselectHandler {
  public:
   Ref<Text> textComponent;
   Ref<Graphic> placeholder;
@@ -107,6 +107,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   void ProcessText(const std::string& typed);
 
   void OnPointerClick(PointerEventData&) override { ActivateInputField(); }
+  void OnDeselect() override { DeactivateInputField(); }
   void OnDisable() override;
   void Awake() override { Sync(); }
 

@@ -56,6 +56,13 @@ TEST_F(WidgetsTest, InputFieldCutsToItsLimitAndEndsEditing) {
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(changed, (std::vector<std::string>{"你好世界啊", "你好世ab"}));
   EXPECT_EQ(ended, (std::vector<std::string>{"你好世ab"}));
+
+  // Editing also ends when a press lands elsewhere.
+  backend().Tap(At({0, 0}));
+  EXPECT_TRUE(field->isFocused());
+  backend().Tap(At({0, 700}));
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended.size(), 2u);
 }
 
 TEST_F(WidgetsTest, DropdownClampsItsValueAndShowsTheCaption) {
@@ -169,4 +176,18 @@ TEST_F(WidgetsTest, TextMeasuresItsMarkupAndWraps) {
   EXPECT_EQ(t->Lines().size(), 1u);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(WidgetsTest, ClickHandlerMayDestroyItsOwnButton) {
+  auto* img = ImageAt("Close", canvasRect(), {}, {100, 100});
+  auto* button = img->gameObject()->AddComponent<Button>();
+  int after = 0;
+  button->onClick.AddListener([img] { DestroyImmediate(img->gameObject()); });
+  button->onClick.AddListener([&after] { ++after; });
+  Step();
+  backend().Tap(At({0, 0}));
+  EXPECT_EQ(after, 1) << "the remaining listeners still run";
+  EXPECT_EQ(EventSystem::current().RaycastAll(At({0, 0})).size(), 0u);
+}
 }  // namespace
