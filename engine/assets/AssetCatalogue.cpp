@@ -234,7 +234,7 @@ std::shared_ptr<Asset> AssetCatalogue::LoadKind(const std::string& path, Kind ki
   auto a = Fetch(key, kind, error);
   if (a) {
     a->path = key;
-    if (a->name.empty()) a->name = StemOf(key);
+    a->name = StemOf(key);
   }
   return Store(key, a, error);
 }

@@ -143,6 +143,12 @@ std::shared_ptr<Template> Template::Parse(const json& root, const std::string& p
   std::vector<const json*> src;
   std::vector<std::string> errors;
   BuildShape(root, -1, t->nodes_, src, errors);
+  // An unnamed root takes the template's file name, as its instances are known by it.
+  if (!t->nodes_.empty() && root.is_object() && !root.contains("name")) {
+    size_t slash = path.rfind('/');
+    std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    t->nodes_[0].name = file.substr(0, file.find('.'));
+  }
 
   ParseContext ctx(t->nodes_, catalogue);
   if (errors.empty()) {
@@ -166,7 +172,7 @@ std::shared_ptr<Template> Template::Parse(const json& root, const std::string& p
     return nullptr;
   }
   t->problems_ = ctx.problems;
-  if (!t->nodes_.empty()) t->name = t->nodes_[0].name;
+  t->name = t->nodes_[0].name;
   return t;
 }
 
