@@ -7,6 +7,18 @@
 namespace engine {
 namespace {
 
+// Ends the instantiation hooks however the build of the tree ends.
+struct InstantiateScope {
+  GameObject* root = nullptr;
+  bool ended = false;
+  InstantiateScope() { ComponentRegistry::BeginInstantiate(); }
+  void End() {
+    if (!ended) ComponentRegistry::EndInstantiate(root);
+    ended = true;
+  }
+  ~InstantiateScope() { End(); }
+};
+
 class ParseContext final : public PrepareContext {
  public:
   ParseContext(std::vector<Template::Node>& nodes, AssetCatalogue* cat) : nodes_(nodes), cat_(cat) {}
@@ -179,7 +191,7 @@ std::shared_ptr<Template> Template::Parse(const json& root, const std::string& p
 GameObject* Template::Instantiate(Transform* parent) const {
   if (nodes_.empty()) return nullptr;
   std::vector<GameObject*> objects(nodes_.size(), nullptr);
-  ComponentRegistry::BeginInstantiate();
+  InstantiateScope scope;
   std::vector<Component*> comps;
   comps.reserve(nodes_.size() * 2);
   for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -187,7 +199,10 @@ GameObject* Template::Instantiate(Transform* parent) const {
     Transform* p = n.parent < 0 ? parent : objects[n.parent]->transform();
     GameObject* go = n.transformType->create(n.name, p);
     // Nothing wakes before the whole tree has its values.
-    if (i == 0) go->SetActive(false);
+    if (i == 0) {
+      go->SetActive(false);
+      scope.root = go;
+    }
     objects[i] = go;
     for (auto& c : n.components) comps.push_back(c.type->add(go));
   }
@@ -203,7 +218,7 @@ GameObject* Template::Instantiate(Transform* parent) const {
     }
     if (i != 0 && !n.active) objects[i]->SetActive(false);
   }
-  ComponentRegistry::EndInstantiate(objects[0]);
+  scope.End();
   Ref<GameObject> root = objects[0];
   root->SetActive(nodes_[0].active);
   return root.get();  // null if a waking component destroyed it at once
@@ -256,8 +271,9 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
   std::vector<CopyPair> pairs;
   CopyContext cc;
   std::vector<std::pair<const Component*, Component*>> comps;
-  ComponentRegistry::BeginInstantiate();
+  InstantiateScope scope;
   CopyShape(original, parent, pairs, cc, comps);
+  scope.root = pairs[0].to;
   for (auto& [from, to] : comps) {
     const TypeEntry* e = ComponentRegistry::TypeOf(from);
     if (!e) e = ComponentRegistry::Find("Transform");
@@ -266,7 +282,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
   }
   for (size_t i = 1; i < pairs.size(); ++i)
     if (!pairs[i].from->activeSelf()) pairs[i].to->SetActive(false);
-  ComponentRegistry::EndInstantiate(pairs[0].to);
+  scope.End();
   Ref<GameObject> root = pairs[0].to;
   root->SetActive(original->activeSelf());
   return root.get();

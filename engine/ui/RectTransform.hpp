@@ -45,7 +45,9 @@ class RectTransform : public Transform {
   static void RefreshTree(GameObject* go);
   // While deferred (templates being instantiated), setters only store their values.
   static void BeginDefer() { ++deferDepth_; }
-  static void EndDefer() { --deferDepth_; }
+  static void EndDefer() {
+    if (deferDepth_ > 0) --deferDepth_;
+  }
 
  protected:
   void Changed() override;

@@ -151,3 +151,22 @@ TEST_F(TemplateTest, DynamicBindingPassesTheEventArgument) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(TemplateTest, InactiveRootWakesWhenFirstActivated) {
+  std::string error;
+  auto t = Template::Parse(json::parse(R"({"active":false,"transform":{"$type":"RectTransform"},
+      "components":[{"$type":"TestDialog","mPanel":"P","mTitle":"P","mCloseButton":"P"},{"$type":"Text"}],
+      "children":[{"name":"P","transform":{"$type":"RectTransform"},"components":[{"$type":"Text"},{"$type":"Button"}]}]})"),
+                           "Dialog/Tip/TipItem.json", &AssetCatalogue::Instance(), error);
+  ASSERT_TRUE(t) << error;
+  EXPECT_EQ(t->name, "TipItem") << "an unnamed root takes the file's name";
+  GameObject* go = t->Instantiate(canvas_->transform());
+  EXPECT_EQ(go->name, "TipItem");
+  auto* d = go->GetComponent<TestDialog>();
+  EXPECT_FALSE(go->activeSelf());
+  EXPECT_FALSE(d->awoken());
+  go->SetActive(true);
+  EXPECT_TRUE(d->awakeSawFields);
+}
+}  // namespace
