@@ -1,0 +1,85 @@
+#include "engine/assets/DataAsset.hpp"
+
+#include <unordered_map>
+
+namespace engine {
+namespace {
+struct Store {
+  std::vector<RecordRegistry::Entry> entries;
+  std::unordered_map<std::string, size_t> byName;
+};
+Store& store() {
+  static Store s;
+  return s;
+}
+}  // namespace
+
+void RecordRegistry::Add(Entry e) {
+  auto& s = store();
+  if (s.byName.count(e.name)) return;
+  s.byName[e.name] = s.entries.size();
+  s.entries.push_back(std::move(e));
+}
+
+const RecordRegistry::Entry* RecordRegistry::Find(const std::string& name) {
+  auto& s = store();
+  auto it = s.byName.find(name);
+  return it == s.byName.end() ? nullptr : &s.entries[it->second];
+}
+
+bool RecordRegistry::IsA(const std::string& name, const std::string& baseName) {
+  int guard = 0;
+  for (const Entry* e = Find(name); e && guard < 64; e = e->baseName.empty() ? nullptr : Find(e->baseName), ++guard)
+    if (e->name == baseName) return true;
+  return false;
+}
+
+std::vector<std::string> RecordRegistry::Names() {
+  std::vector<std::string> out;
+  for (auto& e : store().entries) out.push_back(e.name);
+  return out;
+}
+
+std::string RecordReader::GetAssetPath(const std::string& key) const {
+  if (!Has(key)) return {};
+  const json& v = j_[key];
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_object() && v.contains("$ref") && v["$ref"].is_string()) return v["$ref"].get<std::string>();
+  if (!v.is_null()) Error("\"" + key + "\" must be an asset path");
+  return {};
+}
+
+std::shared_ptr<Record> RecordReader::Create(const json& j, std::vector<std::string>& errors, AssetCatalogue* cat) {
+  if (!j.is_object() || !j.contains("$type") || !j["$type"].is_string()) {
+    errors.push_back("a record needs a \"$type\": " + DescribeJson(j));
+    return nullptr;
+  }
+  std::string type = j["$type"].get<std::string>();
+  const RecordRegistry::Entry* e = RecordRegistry::Find(type);
+  if (!e) {
+    errors.push_back("unknown record type \"" + type + "\"");
+    return nullptr;
+  }
+  auto r = e->make();
+  r->typeName = type;
+  RecordReader reader(j, errors, cat);
+  r->Read(reader);
+  return r;
+}
+
+std::shared_ptr<DataAsset> DataAsset::Parse(const json& j, const std::string& path, AssetCatalogue* cat, std::string& error) {
+  auto a = std::make_shared<DataAsset>();
+  a->path = path;
+  a->data = j;
+  if (j.is_object() && j.contains("$type")) {
+    std::vector<std::string> errors;
+    a->record = RecordReader::Create(j, errors, cat);
+    if (!errors.empty()) {
+      error = "Data asset " + path + " is malformed: " + errors.front();
+      return nullptr;
+    }
+  }
+  return a;
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/ui/Layout.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.hpp"
+
+namespace engine {
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*> out;
+  for (auto& ch : gameObject()->children())
+    if (ch->activeSelf())
+      if (auto* rt = dynamic_cast<RectTransform*>(ch->transform())) out.push_back(rt);
+  return out;
+}
+
+void LayoutGroup::Place(RectTransform* c, float x, float yFromTop, Vec2 size) {
+  c->SetAnchorMin({0, 1});
+  c->SetAnchorMax({0, 1});
+  c->SetSizeDelta(size);
+  Vec2 p = c->pivot();
+  c->SetAnchoredPosition({x + size.x * p.x, -(yFromTop + size.y * (1 - p.y))});
+}
+
+Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
+  auto kids = LayoutChildren();
+  float main = 0, cross = 0;
+  for (auto* k : kids) {
+    Vec2 s = k->size();
+    main += vertical_ ? s.y : s.x;
+    cross = std::max(cross, vertical_ ? s.x : s.y);
+  }
+  if (!kids.empty()) main += spacing * float(kids.size() - 1);
+  float ph = padding.left + padding.right, pv = padding.top + padding.bottom;
+  return vertical_ ? Vec2{cross + ph, main + pv} : Vec2{main + ph, cross + pv};
+}
+
+void HorizontalOrVerticalLayoutGroup::Arrange() {
+  auto* rt = rectTransform();
+  if (!rt) return;
+  auto kids = LayoutChildren();
+  Vec2 own = rt->size();
+  Vec2 need = PreferredSize();
+  if (vertical_) {
+    float y = padding.top + (own.y - need.y) * RowFraction();
+    for (auto* k : kids) {
+      Vec2 s = k->size();
+      float x = padding.left + (own.x - padding.left - padding.right - s.x) * ColumnFraction();
+      Place(k, x, y, s);
+      y += s.y + spacing;
+    }
+  } else {
+    float x = padding.left + (own.x - need.x) * ColumnFraction();
+    for (auto* k : kids) {
+      Vec2 s = k->size();
+      float y = padding.top + (own.y - padding.top - padding.bottom - s.y) * RowFraction();
+      Place(k, x, y, s);
+      x += s.x + spacing;
+    }
+  }
+}
+
+void GridLayoutGroup::GridShape(int n, int& cols, int& rows) const {
+  cols = rows = 1;
+  if (n <= 0) return;
+  int count = std::max(1, constraintCount);
+  if (constraint == Constraint::FixedColumnCount) {
+    cols = count;
+    rows = (n + cols - 1) / cols;
+  } else if (constraint == Constraint::FixedRowCount) {
+    rows = count;
+    cols = (n + rows - 1) / rows;
+  } else {
+    float width = rectTransform() ? rectTransform()->size().x : 0;
+    float avail = width - padding.left - padding.right + spacing.x + 0.001f;
+    cols = std::max(1, int(std::floor(avail / std::max(1e-3f, cellSize.x + spacing.x))));
+    cols = std::min(cols, n);
+    rows = (n + cols - 1) / cols;
+  }
+}
+
+Vec2 GridLayoutGroup::PreferredSize() const {
+  int n = int(LayoutChildren().size()), cols, rows;
+  GridShape(n, cols, rows);
+  if (n == 0) cols = rows = 0;
+  float w = cols * cellSize.x + std::max(0, cols - 1) * spacing.x + padding.left + padding.right;
+  float h = rows * cellSize.y + std::max(0, rows - 1) * spacing.y + padding.top + padding.bottom;
+  return {w, h};
+}
+
+void GridLayoutGroup::Arrange() {
+  auto* rt = rectTransform();
+  if (!rt) return;
+  auto kids = LayoutChildren();
+  int n = int(kids.size()), cols, rows;
+  GridShape(n, cols, rows);
+  Vec2 own = rt->size();
+  float reqW = cols * cellSize.x + (cols - 1) * spacing.x, reqH = rows * cellSize.y + (rows - 1) * spacing.y;
+  float x0 = padding.left + (own.x - padding.left - padding.right - reqW) * ColumnFraction();
+  float y0 = padding.top + (own.y - padding.top - padding.bottom - reqH) * RowFraction();
+  for (int i = 0; i < n; ++i) {
+    int col = startAxis == Axis::Horizontal ? i % cols : i / rows;
+    int row = startAxis == Axis::Horizontal ? i / cols : i % rows;
+    if (int(startCorner) % 2 == 1) col = cols - 1 - col;
+    if (int(startCorner) / 2 == 1) row = rows - 1 - row;
+    Place(kids[size_t(i)], x0 + col * (cellSize.x + spacing.x), y0 + row * (cellSize.y + spacing.y), cellSize);
+  }
+}
+
+void ContentSizeFitter::Fit() {
+  auto* rt = dynamic_cast<RectTransform*>(transform());
+  if (!rt || !isActiveAndEnabled()) return;
+  auto* group = GetComponent<LayoutGroup>();
+  auto* text = GetComponent<Text>();
+  if (!group && !text) return;
+  if (horizontalFit != FitMode::Unconstrained) {
+    float w = group ? group->PreferredSize().x : (horizontalFit == FitMode::MinSize ? 0 : text->preferredWidth());
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, w);
+  }
+  if (verticalFit != FitMode::Unconstrained) {
+    float h = group ? group->PreferredSize().y : (verticalFit == FitMode::MinSize ? 0 : text->preferredHeight());
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, h);
+  }
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(GameObject* root) {
+  if (!root || !root->activeInHierarchy()) return;
+  for (size_t i = 0; i < root->children().size(); ++i) ForceRebuildLayoutImmediate(root->children()[i].get());
+  for (auto& c : root->components()) {
+    if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get())) f->Fit();
+  }
+  for (auto& c : root->components())
+    if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isActiveAndEnabled()) g->Arrange();
+}
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/ui/Text.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "engine/assets/Registry.hpp"
+
+namespace engine {
+namespace {
+
+Text::GlyphMeasure& measure() {
+  static Text::GlyphMeasure m;
+  return m;
+}
+
+struct Token {
+  enum Kind { Plain, Open, Close } kind = Plain;
+  std::string raw;   // the text as written
+  std::string name;  // tag name
+  std::string value; // tag argument
+  int partner = -1;  // matched open/close index
+};
+
+bool ParseTag(const std::string& body, Token& t) {
+  // body is what lies between '<' and '>'
+  if (body.empty()) return false;
+  if (body[0] == '/') {
+    t.kind = Token::Close;
+    t.name = body.substr(1);
+    return t.name == "color" || t.name == "size" || t.name == "b" || t.name == "i";
+  }
+  t.kind = Token::Open;
+  size_t eq = body.find('=');
+  t.name = body.substr(0, eq);
+  t.value = eq == std::string::npos ? "" : body.substr(eq + 1);
+  if (t.value.size() >= 2 && (t.value.front() == '"' || t.value.front() == '\'') && t.value.back() == t.value.front())
+    t.value = t.value.substr(1, t.value.size() - 2);
+  if (t.name == "b" || t.name == "i") return eq == std::string::npos;
+  if (t.name == "color") {
+    Color c;
+    if (!t.value.empty() && t.value[0] == '#') return ReadColor(json(t.value), c);
+    return RichTextColorByName(t.value, c);
+  }
+  if (t.name == "size") {
+    if (t.value.empty()) return false;
+    char* end = nullptr;
+    long v = std::strtol(t.value.c_str(), &end, 10);
+    return end && *end == 0 && v > 0 && v < 10000;
+  }
+  return false;
+}
+
+std::vector<Token> Tokenize(const std::string& s) {
+  std::vector<Token> out;
+  std::string plain;
+  auto flush = [&] {
+    if (!plain.empty()) out.push_back({Token::Plain, plain, "", "", -1});
+    plain.clear();
+  };
+  size_t i = 0;
+  while (i < s.size()) {
+    if (s[i] == '<') {
+      size_t close = s.find('>', i + 1);
+      size_t nextOpen = s.find('<', i + 1);
+      if (close != std::string::npos && (nextOpen == std::string::npos || close < nextOpen)) {
+        Token t;
+        t.raw = s.substr(i, close - i + 1);
+        if (ParseTag(s.substr(i + 1, close - i - 1), t)) {
+          flush();
+          out.push_back(t);
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    plain += s[i++];
+  }
+  flush();
+  // Pair tags: a close matches the innermost open of its name; anything left alone is text.
+  std::vector<int> stack;
+  for (int k = 0; k < int(out.size()); ++k) {
+    if (out[k].kind == Token::Open) {
+      stack.push_back(k);
+    } else if (out[k].kind == Token::Close) {
+      if (!stack.empty() && out[stack.back()].name == out[k].name) {
+        out[k].partner = stack.back();
+        out[stack.back()].partner = k;
+        stack.pop_back();
+      }
+    }
+  }
+  for (auto& t : out)
+    if (t.kind != Token::Plain && t.partner < 0) t.kind = Token::Plain;
+  return out;
+}
+
+}  // namespace
+
+bool RichTextColorByName(const std::string& name, Color& out) {
+  static const std::map<std::string, uint32_t> named{
+      {"aqua", 0x00ffffff}, {"black", 0x000000ff}, {"blue", 0x0000ffff}, {"brown", 0xa52a2aff}, {"cyan", 0x00ffffff},
+      {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff}, {"green", 0x008000ff}, {"grey", 0x808080ff}, {"gray", 0x808080ff},
+      {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff}, {"magenta", 0xff00ffff}, {"maroon", 0x800000ff}, {"navy", 0x000080ff},
+      {"olive", 0x808000ff}, {"orange", 0xffa500ff}, {"purple", 0x800080ff}, {"red", 0xff0000ff}, {"silver", 0xc0c0c0ff},
+      {"teal", 0x008080ff}, {"white", 0xffffffff}, {"yellow", 0xffff00ff}};
+  auto it = named.find(name);
+  if (it == named.end()) return false;
+  uint32_t v = it->second;
+  out = Color::FromRgba8(uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v));
+  return true;
+}
+
+std::vector<TextRun> ParseRichText(const std::string& markup, Color baseColor, int baseSize, bool baseBold, bool baseItalic) {
+  std::vector<TextRun> runs;
+  std::vector<TextRun> styles{{"", baseColor, baseSize, baseBold, baseItalic}};
+  for (auto& t : Tokenize(markup)) {
+    if (t.kind == Token::Plain) {
+      const TextRun& st = styles.back();
+      if (!runs.empty() && runs.back().color == st.color && runs.back().size == st.size && runs.back().bold == st.bold &&
+          runs.back().italic == st.italic)
+        runs.back().text += t.raw;
+      else
+        runs.push_back({t.raw, st.color, st.size, st.bold, st.italic});
+    } else if (t.kind == Token::Open) {
+      TextRun st = styles.back();
+      if (t.name == "b") st.bold = true;
+      else if (t.name == "i") st.italic = true;
+      else if (t.name == "size") st.size = std::atoi(t.value.c_str());
+      else if (t.name == "color") {
+        if (t.value[0] == '#') ReadColor(json(t.value), st.color);
+        else RichTextColorByName(t.value, st.color);
+      }
+      styles.push_back(st);
+    } else if (styles.size() > 1) {
+      styles.pop_back();
+    }
+  }
+  return runs;
+}
+
+std::string StripRichText(const std::string& markup) {
+  std::string out;
+  for (auto& r : ParseRichText(markup, Color::white(), 14)) out += r.text;
+  return out;
+}
+
+void Text::SetGlyphMeasure(GlyphMeasure m) { measure() = std::move(m); }
+
+float Text::MeasureGlyph(uint32_t cp, int size, bool bold) {
+  if (measure()) return measure()(cp, size, bold);
+  bool wide = (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+              (cp >= 0xFF00 && cp <= 0xFFEF);
+  return float(size) * (wide ? 1.f : 0.55f);
+}
+
+std::vector<TextRun> Text::runs() const {
+  bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+  bool italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
+  if (!supportRichText) return {{text, color, fontSize, bold, italic}};
+  return ParseRichText(text, color, fontSize, bold, italic);
+}
+
+namespace {
+// Decodes one UTF-8 code point at s[i]; bad bytes count as one replacement glyph each.
+uint32_t NextCodepoint(const std::string& s, size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + size_t(len) > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+  for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + size_t(k)]) & 0x3F);
+  i += size_t(len);
+  return cp;
+}
+}  // namespace
+
+Text::Laid Text::Layout(float wrapWidth) const {
+  Laid out;
+  std::string line;
+  float lineW = 0;
+  int lineMax = 0;
+  float height = 0;
+  auto endLine = [&] {
+    out.lines.push_back(line);
+    out.width = std::max(out.width, lineW);
+    height += float(std::max(lineMax, fontSize)) * 1.15f * lineSpacing;
+    line.clear();
+    lineW = 0;
+    lineMax = 0;
+  };
+  for (auto& r : runs()) {
+    size_t i = 0;
+    while (i < r.text.size()) {
+      size_t start = i;
+      uint32_t cp = NextCodepoint(r.text, i);
+      if (cp == '\n') {
+        endLine();
+        continue;
+      }
+      float w = MeasureGlyph(cp, r.size, r.bold);
+      if (wrapWidth > 0 && lineW + w > wrapWidth && !line.empty()) endLine();
+      line += r.text.substr(start, i - start);
+      lineW += w;
+      lineMax = std::max(lineMax, r.size);
+    }
+  }
+  if (!line.empty() || out.lines.empty()) endLine();
+  out.height = height;
+  return out;
+}
+
+float Text::preferredWidth() const { return Layout(0).width; }
+
+float Text::preferredHeight() const {
+  float w = 0;
+  if (horizontalOverflow == HorizontalWrapMode::Wrap)
+    if (auto* rt = rectTransform()) w = rt->rect().width;
+  return Layout(w).height;
+}
+
+std::vector<std::string> Text::Lines() const {
+  float w = 0;
+  if (horizontalOverflow == HorizontalWrapMode::Wrap)
+    if (auto* rt = rectTransform()) w = rt->rect().width;
+  return Layout(w).lines;
+}
+
+}  // namespace engine
