@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AudioClip.hpp"
+#include "engine/core/Asset.hpp"
 #include "engine/core/Component.hpp"
 
 namespace engine {

@@ -6,16 +6,6 @@
 
 namespace engine {
 
-float Material::GetFloat(const std::string& key) const {
-  auto it = floats_.find(key);
-  return it == floats_.end() ? 0.f : it->second;
-}
-
-Color Material::GetColor(const std::string& key) const {
-  auto it = colors_.find(key);
-  return it == colors_.end() ? Color::clear() : it->second;
-}
-
 Renderer::Renderer() {
   receivesFrameCalls_ = false;
   AddMaterial();

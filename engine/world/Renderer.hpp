@@ -9,30 +9,9 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/core/Sprite.hpp"
+#include "engine/core/Asset.hpp"
 
 namespace engine {
-
-class Material {
- public:
-  Material() = default;
-  explicit Material(std::string shaderName) : name(std::move(shaderName)) {}
-
-  std::string name;
-
-  void SetFloat(const std::string& key, float v) { floats_[key] = v; }
-  // 0 for a parameter never set, as an unset shader property reads.
-  float GetFloat(const std::string& key) const;
-  void SetColor(const std::string& key, Color c) { colors_[key] = c; }
-  Color GetColor(const std::string& key) const;
-  bool HasProperty(const std::string& key) const { return floats_.count(key) || colors_.count(key); }
-  const std::map<std::string, float>& floats() const { return floats_; }
-  const std::map<std::string, Color>& colors() const { return colors_; }
-
- private:
-  std::map<std::string, float> floats_;
-  std::map<std::string, Color> colors_;
-};
 
 class Renderer : public Component {
  public:
