@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/MainThread.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/net/UdpSocket.hpp"
 #include "game/core/Constant.hpp"
@@ -115,6 +116,9 @@ void WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
     return;
   }
   ReapFinished();
+  // Threads of an attempt whose end has not been seen yet (its time-out fired this frame).
+  for (QueryThread& q : mGetTimeThreads) mWindingDown.push_back(std::move(q));
+  mGetTimeThreads.clear();
   mIsGetNetworkSuccess = false;
   int64_t attempt = 0;
   {
@@ -145,21 +149,28 @@ void WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
         mTimeoutAction = -1;
       },
       AttemptTimeoutSeconds);
-  StartCoroutine(RunAttempt(std::move(callback)));
+  StartCoroutine(RunAttempt(std::move(callback), attempt));
 }
 
-engine::Routine WorldTimeManager::RunAttempt(std::function<void(int64_t)> callback) {
-  co_await engine::WaitUntil{[this] { return mWorldTimeValid.load() || mGetingNetTimeCount.load() <= 0; }};
-  if (mTimeoutAction >= 0) RemoveScheduler(mTimeoutAction);
-  {
-    std::lock_guard lock(mLock);
-    mGetingNetTimeCount = 0;
+engine::Routine WorldTimeManager::RunAttempt(std::function<void(int64_t)> callback, int64_t attempt) {
+  // The 1 s check may start the next attempt in the very frame this one timed out, before
+  // this routine looks again; the newer attempt is then left alone.
+  co_await engine::WaitUntil{[this, attempt] {
+    return mWorldTimeValid.load() || mGetingNetTimeCount.load() <= 0 || mAttempt != attempt;
+  }};
+  const bool superseded = mAttempt != attempt;
+  if (!superseded) {
+    if (mTimeoutAction >= 0) RemoveScheduler(mTimeoutAction);
+    {
+      std::lock_guard lock(mLock);
+      mGetingNetTimeCount = 0;
+    }
+    // Queries still running end by themselves; their answers no longer count.
+    for (QueryThread& q : mGetTimeThreads) mWindingDown.push_back(std::move(q));
+    mGetTimeThreads.clear();
   }
-  // Queries still running end by themselves; their answers no longer count.
-  for (QueryThread& q : mGetTimeThreads) mWindingDown.push_back(std::move(q));
-  mGetTimeThreads.clear();
   int64_t result = 0;
-  if (mIsGetNetworkSuccess) {
+  if (!superseded && mIsGetNetworkSuccess) {
     result = TimestampNow();
     const GameSettings* settings = GameSettings::Instance();
     const int zone = settings ? settings->TIMEZONE_OFFSET_HOUR : 8;
@@ -215,7 +226,8 @@ void WorldTimeManager::Query(std::stop_token stop, std::string host, uint16_t po
     if (!networkMs) throw engine::NetError("not a valid SNTP reply (" + std::to_string(size) + " bytes)");
     HandOver(attempt, networkMs, deviceMs);
   } catch (const std::exception& e) {
-    Log::Warning("SNTP " + host + ": " + e.what());
+    // Log sinks belong to the main thread.
+    engine::MainThread::Post([text = "SNTP " + host + ": " + e.what()] { Log::Warning(text); });
     HandOver(attempt, std::nullopt, 0);
   }
 }

@@ -81,7 +81,7 @@ class WorldTimeManager : public CustomBehaviour, public IMessageHandler {
     std::shared_ptr<std::atomic<bool>> done;
   };
 
-  engine::Routine RunAttempt(std::function<void(int64_t)> callback);
+  engine::Routine RunAttempt(std::function<void(int64_t)> callback, int64_t attempt);
   void Query(std::stop_token stop, std::string host, uint16_t port, int64_t attempt);
   // Applies one query's outcome (a network time, or none for a failure) to the clock.
   void HandOver(int64_t attempt, std::optional<int64_t> networkMs, int64_t deviceMs);
@@ -89,7 +89,8 @@ class WorldTimeManager : public CustomBehaviour, public IMessageHandler {
   void StopAllQueries();
 
   std::mutex mLock;
-  int64_t mAttempt = 0;  // under mLock; a worker's outcome counts only for its own attempt
+  // Written under mLock by the main thread only; a worker's outcome counts only for its own attempt.
+  int64_t mAttempt = 0;
   std::vector<QueryThread> mGetTimeThreads;
   std::vector<QueryThread> mWindingDown;
 };
