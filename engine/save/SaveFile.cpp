@@ -189,14 +189,26 @@ void WriteFileDurably(const fs::path& path, std::string_view contents) {
 
 SaveFile::SaveFile(fs::path path) : path_(std::move(path)) { Load(); }
 
-SaveFile& SaveFile::Default() {
-  fs::path want = fs::path(Application::persistentDataPath()) / kDefaultFileName;
-  auto& slot = DefaultSlot();
+namespace {
+SaveFile& OpenSlot(std::unique_ptr<SaveFile>& slot, const char* fileName) {
+  fs::path want = fs::path(Application::persistentDataPath()) / fileName;
   if (!slot || slot->path() != want) slot = std::make_unique<SaveFile>(want);
   return *slot;
 }
+std::unique_ptr<SaveFile>& PreferencesSlot() {
+  static std::unique_ptr<SaveFile> slot;
+  return slot;
+}
+}  // namespace
 
-void SaveFile::CloseDefault() { DefaultSlot().reset(); }
+SaveFile& SaveFile::Default() { return OpenSlot(DefaultSlot(), kDefaultFileName); }
+
+SaveFile& SaveFile::Preferences() { return OpenSlot(PreferencesSlot(), kPreferencesFileName); }
+
+void SaveFile::CloseDefault() {
+  DefaultSlot().reset();
+  PreferencesSlot().reset();
+}
 
 fs::path SaveFile::backupPath() const { return WithSuffix(path_, ".bak"); }
 

@@ -40,6 +40,11 @@ class SaveFile {
   // The default file, kDefaultFileName in Application::persistentDataPath(); reopened when
   // that folder changes (a reference kept from before then is no longer valid).
   static SaveFile& Default();
+  // The engine's own preference store, kPreferencesFileName beside the default file; the
+  // game's store wipe clears it too.
+  static constexpr const char* kPreferencesFileName = "prefs.json";
+  static SaveFile& Preferences();
+  // Closes the default file and the preference store.
   static void CloseDefault();
 
   const std::filesystem::path& path() const { return path_; }

@@ -1,11 +1,14 @@
-// Standard Base64 (padded, no line breaks) for the save-format texts. Kept here until the save
-// layer offers one of its own.
+// Bytes, the format error of the text helpers, and Base64 over the save library's codec (the
+// one the cloud copy uses), so the two can never disagree.
 #pragma once
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/save/Base64.hpp"
+#include "engine/save/SaveError.hpp"
 
 namespace game {
 
@@ -18,11 +21,24 @@ class FormatError : public std::runtime_error {
 };
 
 namespace base64 {
-std::string Encode(const uint8_t* data, size_t size);
+inline std::string Encode(const uint8_t* data, size_t size) {
+  return engine::Base64Encode(std::string_view(reinterpret_cast<const char*>(data), size));
+}
 inline std::string Encode(const Bytes& bytes) { return Encode(bytes.data(), bytes.size()); }
-// Spaces, tabs and line breaks are skipped; anything else outside the alphabet, a wrong
-// length or misplaced padding throws FormatError.
-Bytes Decode(std::string_view text);
+inline std::string Encode(std::string_view bytes) { return engine::Base64Encode(bytes); }
+// Strict standard Base64: a wrong length, a character outside the alphabet or misplaced
+// padding throws FormatError.
+inline std::string DecodeText(std::string_view text) {
+  try {
+    return engine::Base64Decode(text);
+  } catch (const engine::SaveError& e) {
+    throw FormatError(e.what());
+  }
+}
+inline Bytes Decode(std::string_view text) {
+  const std::string raw = DecodeText(text);
+  return Bytes(raw.begin(), raw.end());
+}
 }  // namespace base64
 
 }  // namespace game

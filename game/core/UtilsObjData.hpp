@@ -1,23 +1,20 @@
-// Utils::ObjData2String / String2ObjData: Base64 of the record's JSON bytes. T needs the
-// nlohmann to_json/from_json pair that the save file uses.
+// Utils::ObjData2String / String2ObjData: Base64 of the save library's serialised bytes of a
+// record. T needs the save format's to_json/from_json (MANTIS_SAVE_FIELDS).
 #pragma once
-#include <nlohmann/json.hpp>
-
+#include "engine/save/SaveJson.hpp"
 #include "game/core/Utils.hpp"
 
 namespace game {
 
 template <class T>
 std::string Utils::ObjData2String(const T& obj) {
-  const std::string bytes = nlohmann::json(obj).dump();
-  return base64::Encode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  return base64::Encode(engine::Serialize(obj));
 }
 
-// Throws FormatError for bad Base64, nlohmann::json::exception for bytes that are not a T.
+// Throws FormatError for bad Base64, engine::SaveError for bytes that are not a T.
 template <class T>
 T Utils::String2ObjData(std::string_view strValue) {
-  const Bytes bytes = base64::Decode(strValue);
-  return nlohmann::json::parse(bytes.begin(), bytes.end()).get<T>();
+  return engine::Deserialize<T>(base64::DecodeText(strValue));
 }
 
 }  // namespace game

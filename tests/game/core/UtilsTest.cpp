@@ -137,12 +137,8 @@ TEST(UtilsBytes, Base64RoundTripsAndRejectsBadText) {
 struct Record {
   int64_t id = 0;
   std::string name;
-  friend void to_json(nlohmann::json& j, const Record& r) { j = {{"id", r.id}, {"name", r.name}}; }
-  friend void from_json(const nlohmann::json& j, Record& r) {
-    j.at("id").get_to(r.id);
-    j.at("name").get_to(r.name);
-  }
 };
+MANTIS_SAVE_FIELDS(Record, id, name)
 
 TEST(UtilsBytes, ObjectTextRoundTrips) {
   const Record r{-7617836570673676288, "螳螂"};
@@ -151,7 +147,10 @@ TEST(UtilsBytes, ObjectTextRoundTrips) {
   EXPECT_EQ(back.id, r.id);
   EXPECT_EQ(back.name, r.name);
   EXPECT_THROW(Utils::String2ObjData<Record>("!!!!"), game::FormatError);
-  EXPECT_ANY_THROW(Utils::String2ObjData<Record>(Utils::Byte2String({'4', '2'})));
+  EXPECT_THROW(Utils::String2ObjData<Record>(Utils::Byte2String({'4', '2'})), engine::SaveError);
+  // The same bytes as the save library's own serialisation.
+  const std::string bytes = engine::Serialize(r);
+  EXPECT_EQ(Utils::String2Byte(text), game::Bytes(bytes.begin(), bytes.end()));
 }
 
 int64_t Ms(int y, int mo, int d, int h, int mi, int s) {

@@ -1,0 +1,34 @@
+#include "game/core/PlayerPrefsEx.hpp"
+
+namespace game {
+namespace {
+engine::SaveFile& Store() { return engine::SaveFile::Default(); }
+}  // namespace
+
+std::string PlayerPrefsEx::GetString(std::string_view key, const std::string& defaultValue) {
+  return Store().GetString(std::string(key), defaultValue);
+}
+void PlayerPrefsEx::SetString(std::string_view key, const std::string& value) { Store().SetString(std::string(key), value); }
+int32_t PlayerPrefsEx::GetInt(std::string_view key, int32_t defaultValue) {
+  return Store().GetInt(std::string(key), defaultValue);
+}
+void PlayerPrefsEx::SetInt(std::string_view key, int32_t value) { Store().SetInt(std::string(key), value); }
+float PlayerPrefsEx::GetFloat(std::string_view key, float defaultValue) {
+  return Store().GetFloat(std::string(key), defaultValue);
+}
+void PlayerPrefsEx::SetFloat(std::string_view key, float value) { Store().SetFloat(std::string(key), value); }
+bool PlayerPrefsEx::HasKey(std::string_view key) { return Store().HasKey(std::string(key)); }
+void PlayerPrefsEx::DeleteKey(std::string_view key) { Store().DeleteKey(std::string(key)); }
+
+void PlayerPrefsEx::DeleteAll() {
+  engine::SaveFile& store = Store();
+  if (store.FileExists()) {
+    for (const std::string& key : store.Keys()) store.DeleteKey(key);
+    store.DeleteFile();
+  }
+  engine::SaveFile& prefs = engine::SaveFile::Preferences();
+  for (const std::string& key : prefs.Keys()) prefs.DeleteKey(key);
+  prefs.DeleteFile();
+}
+
+}  // namespace game

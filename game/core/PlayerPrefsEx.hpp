@@ -1,0 +1,43 @@
+// The game's only door to the save store: typed values and whole records by key in the save
+// library's default file. No cache of its own: every call reaches the library, and the
+// library's failures (a write that cannot be made durable, a record that does not decode)
+// reach the caller.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/save/SaveFile.hpp"
+
+namespace game {
+
+class PlayerPrefsEx {
+ public:
+  static std::string GetString(std::string_view key, const std::string& defaultValue = {});
+  static void SetString(std::string_view key, const std::string& value);
+  static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+  static void SetInt(std::string_view key, int32_t value);
+  static float GetFloat(std::string_view key, float defaultValue = 0.f);
+  static void SetFloat(std::string_view key, float value);
+
+  // None when the key is absent; a text entry reads as std::string.
+  template <class T>
+  static std::optional<T> GetObject(std::string_view key) {
+    return engine::SaveFile::Default().GetObject<T>(std::string(key));
+  }
+  template <class T>
+  static void SetObject(std::string_view key, const T& obj) {
+    engine::SaveFile::Default().SetObject(std::string(key), obj);
+  }
+
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  // Every key of the default file one by one, then the file itself (when there is one), and
+  // in every case the engine's own preference store.
+  static void DeleteAll();
+  // Each set is already durable.
+  static void Save() {}
+};
+
+}  // namespace game
