@@ -10,6 +10,9 @@ struct LogState {
   LogType filter = LogType::Log;
   Log::Sink sink;
   std::mutex mutex;
+  // Held while a line is written, so workers and the main thread never write into one sink at
+  // once; recursive because a sink may itself log.
+  std::recursive_mutex writing;
 };
 LogState& State() {
   static LogState s;
@@ -46,6 +49,7 @@ void Log::Write(LogType type, const std::string& text) {
     std::lock_guard lock(s.mutex);
     sink = s.sink;
   }
+  std::lock_guard write(s.writing);
   if (sink) sink(type, text);
   else DefaultSink(type, text);
 }

@@ -127,3 +127,15 @@ TEST_F(ServicesTest, InputInjectorUpdatesTouchesAndHandlers) {
   EXPECT_EQ(seen, (std::vector<PointerEvent::Type>{PointerEvent::Type::Down, PointerEvent::Type::Move,
                                                    PointerEvent::Type::Up}));
 }
+
+TEST_F(ServicesTest, WorkersMayLogWhileTheMainThreadDoes) {
+  LogCapture log;
+  std::vector<std::thread> workers;
+  for (int w = 0; w < 4; ++w)
+    workers.emplace_back([] {
+      for (int i = 0; i < 200; ++i) Log::Info("worker");
+    });
+  for (int i = 0; i < 200; ++i) Log::Info("main");
+  for (auto& t : workers) t.join();
+  EXPECT_EQ(log.Count(LogType::Log), 1000);
+}
