@@ -15,14 +15,6 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 
-template <class F>
-void Guard(F&& f) {
-  try {
-    f();
-  } catch (...) {
-    Log::Exception(std::current_exception());
-  }
-}
 }  // namespace
 
 // ---- Scene ----
@@ -88,7 +80,7 @@ void Engine::Boot(const std::string& firstScene) {
   booted_ = true;
   if (!firstScene.empty()) DoLoadScene(firstScene, nullptr);
   auto hooks = std::move(startHooks_);
-  for (auto& h : hooks) Guard(h);
+  for (auto& h : hooks) Guarded(h);
 }
 
 void Engine::Register(Component* c) {
@@ -129,7 +121,7 @@ void Engine::RunSystems(Phase phase) {
   for (size_t i = 0; i < systems_.size(); ++i) {
     if (systems_[i].phase != phase || !systems_[i].fn) continue;
     auto fn = systems_[i].fn;  // the system may remove itself
-    Guard(fn);
+    Guarded(fn);
   }
 }
 
@@ -162,17 +154,17 @@ void Engine::Step(float dt) {
     Component* c = behaviours_[i];
     if (c && !c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
-      Guard([&] { c->Start(); });
+      Guarded([&] { c->Start(); });
     }
   }
   for (size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) Guard([&] { c->Update(); });
+    if (c && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->Update(); });
   }
   RunSystems(Phase::Update);
   for (size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) Guard([&] { c->LateUpdate(); });
+    if (c && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->LateUpdate(); });
   }
   RunSystems(Phase::LateUpdate);
   FlushDestroys();
@@ -190,7 +182,7 @@ void Engine::Step(float dt) {
       Log::Error("Scene '" + name + "' couldn't be loaded: it is not registered");
     }
     for (auto& l : loads)
-      if (l.done) Guard([&] { l.done(l.name == name ? result : nullptr); });
+      if (l.done) Guarded([&] { l.done(l.name == name ? result : nullptr); });
   }
   RunSystems(Phase::Draw);
 
@@ -212,9 +204,9 @@ void Engine::DoLoadScene(const std::string& name, const SceneManager::LoadedCall
   FlushDestroys();
   active_ = std::make_unique<Scene>(name);
   auto builder = it->second;  // a builder may register scenes
-  Guard([&] { builder(*active_); });
+  Guarded([&] { builder(*active_); });
   auto listeners = loadedListeners_;
-  for (auto& [id, cb] : listeners) Guard([&] { cb(active_.get()); });
+  for (auto& [id, cb] : listeners) Guarded([&] { cb(active_.get()); });
   if (done) done(active_.get());
 }
 
@@ -222,7 +214,7 @@ void Engine::BroadcastFocus(bool focused) {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i];
-    if (c && c->isActiveAndEnabled()) Guard([&] { c->OnApplicationFocus(focused); });
+    if (c && c->isActiveAndEnabled()) Guarded([&] { c->OnApplicationFocus(focused); });
   }
 }
 

@@ -8,17 +8,6 @@
 #include "engine/core/Transform.hpp"
 
 namespace engine {
-namespace {
-// Lifecycle callbacks are boundaries: one component's failure is logged, the rest go on.
-template <class F>
-void Guard(F&& f) {
-  try {
-    f();
-  } catch (...) {
-    Log::Exception(std::current_exception());
-  }
-}
-}  // namespace
 
 // ---- Component ----
 
@@ -49,19 +38,19 @@ void Component::DoAwake() {
   if (awoken_) return;
   awoken_ = true;
   if (receivesFrameCalls_) Engine::Current().Register(this);
-  Guard([&] { Awake(); });
+  Guarded([&] { Awake(); });
 }
 
 void Component::DoEnable() {
   if (enableDelivered_ || destroying_) return;
   enableDelivered_ = true;
-  Guard([&] { OnEnable(); });
+  Guarded([&] { OnEnable(); });
 }
 
 void Component::DoDisable() {
   if (!enableDelivered_) return;
   enableDelivered_ = false;
-  Guard([&] { OnDisable(); });
+  Guarded([&] { OnDisable(); });
 }
 
 // ---- GameObject ----
@@ -211,7 +200,7 @@ void Lifecycle::DestroyImmediate(GameObject* go) {
   for (GameObject* g : order)
     for (size_t i = 0; i < g->components_.size(); ++i) {
       Component* c = g->components_[i].get();
-      if (c->awoken_) Guard([&] { c->OnDestroy(); });
+      if (c->awoken_) Guarded([&] { c->OnDestroy(); });
     }
   auto self = go->DetachSelf();
   self.reset();
@@ -227,7 +216,7 @@ void Lifecycle::DestroyImmediate(Component* c) {
   c->DoDisable();
   ++c->deactivations_;
   c->destroying_ = true;
-  if (c->awoken_) Guard([&] { c->OnDestroy(); });
+  if (c->awoken_) Guarded([&] { c->OnDestroy(); });
   auto& comps = g->components_;
   auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
   if (it != comps.end()) comps.erase(it);

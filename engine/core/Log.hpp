@@ -59,4 +59,14 @@ class LogCapture {
   Log::Sink previous_;
 };
 
+// Runs f at one of the frame's callback boundaries: an exception is logged and goes no further.
+template <class F>
+void Guarded(F&& f) {
+  try {
+    f();
+  } catch (...) {
+    Log::Exception(std::current_exception());
+  }
+}
+
 }  // namespace engine

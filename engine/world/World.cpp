@@ -16,15 +16,6 @@ namespace engine {
 namespace {
 
 template <class F>
-void Guarded(F&& f) {
-  try {
-    f();
-  } catch (...) {
-    Log::Exception(std::current_exception());
-  }
-}
-
-template <class F>
 void ForListeners(GameObject* go, F&& f) {
   if (!go) return;
   for (auto* l : go->GetComponents<ContactListener>()) {
