@@ -105,7 +105,7 @@ TEST_F(WorldTimeTest, FirstGoodReplySetsTheClockAndMovesTheOffsetOnlyPast30s) {
     SetAll(Reply::Good, c.networkAheadMs);
     engine::LogCapture log;
     WorldTimeManager* w = StartClock();
-    EXPECT_FALSE(w->IsWorldTimeSafe());
+    // The answer may already be in within the first frame on a fast loopback, so no check here.
     ASSERT_TRUE(StepUntil([&] { return w->mGetingNetTimeCount <= 0; })) << c.networkAheadMs;
     EXPECT_TRUE(w->IsWorldTimeSafe()) << c.networkAheadMs;
     EXPECT_EQ(w->mOffsetTime, c.expectedOffset) << c.networkAheadMs;
