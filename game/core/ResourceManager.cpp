@@ -232,7 +232,9 @@ engine::Routine ResourceManager::LoadResourcesByLabels(std::vector<std::string> 
         SaveResourceItem(address, a);
       });
     }
-    if (*completed < total) co_await engine::WaitUntil{[completed, total] { return *completed >= total; }};
+    // Named, not a temporary inside the condition: g++ 12 destroys such a temporary twice.
+    engine::WaitUntil allLoaded{[completed, total] { return *completed >= total; }};
+    co_await std::move(allLoaded);
   } else {
     std::vector<std::string> names;
     if (auto* rs = ResourcesSettings::Instance())
@@ -254,7 +256,7 @@ engine::Routine ResourceManager::LoadResourcesByLabels(std::vector<std::string> 
         SaveResourceItem(GameRootPath() + name, a);
         if (progressCallback) progressCallback(float(i + 1) / float(total));
         // Spread the synchronous loads: about a thirtieth of the list, or a second, per frame.
-        if (count >= batch || now - lastPause >= 1000) {
+        if (count >= batch || engine::Clock::UtcNowUnixMs() - lastPause >= 1000) {
           co_await engine::NextFrame{};
           count = 0;
           lastPause = engine::Clock::UtcNowUnixMs();
