@@ -166,6 +166,8 @@ TEST_F(WorldTimeTest, SilentServersTimeOutInScaledTimeAndALateReplyIsIgnored) {
   SetAll(Reply::HoldFirst, 120'000);
   engine::LogCapture log;
   WorldTimeManager* w = StartClock();
+  // Each server must hold this attempt's request, not a later one's, however slow the threads start.
+  ASSERT_TRUE(WaitReal([&] { return servers[0]->requests >= 1 && servers[1]->requests >= 1 && servers[2]->requests >= 1; }));
   EXPECT_EQ(w->mGetingNetTimeCount, 3);
   const int64_t firstTimeout = w->mTimeoutAction;
   EXPECT_GE(firstTimeout, 0);
