@@ -1,0 +1,36 @@
+// Enumerations stored in the player record; their numbers are the saved values.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace game {
+
+enum class MantisPlace : int32_t { None = 0, TreeHole = 1, Breed = 2 };
+enum class TaskStatus : int32_t { None = 0, Pending = 1, Completed = 2, Received = 3 };
+enum class AdsBoxStatus : int32_t { Appear = 0, Hide = 1 };
+enum class SpecimenSlotStatue : int32_t { Free = 0, Use = 1, Lock = 2 };
+enum class MantisPartType : int32_t { None = 0, Head = 1, Claw = 2, Body = 3, Wing = 4 };
+enum class StrengthPageGroupType : int32_t { None = 0, Breed = 1, Battle = 2, Pet = 3, Other = 4 };
+enum class StrengthType : int32_t {
+  None = 0, Hp = 1, Attack = 2, OnWarCount = 3, Sell = 4, OfflineTime = 5, BreedSlot = 6, TreeHoleSlot = 7,
+  DriveAwayEnemyPower = 8, UnicornBeetle = 9, Snail = 10, FoodLimit = 11, FoodRecovery = 12, GoldDrops = 13,
+  MoltCount = 14, Butterfly = 15, Ladybug = 16, Cicada = 17, Body = 1001, Claw = 1002, Head = 1003, Wings = 1004
+};
+enum class QualityType : int32_t {
+  None = 0, Q107 = 107, Q106 = 106, Q105 = 105, Q104 = 104, Q103 = 103, Q102 = 102, Q101 = 101, Q100 = 100
+};
+enum class MantisCareerType : int32_t { Warrior = 1, Guard = 2, Shooter = 3 };
+
+// Every value in declaration order (the repairs add missing ones in this order).
+inline constexpr std::array<StrengthType, 22> kAllStrengthTypes = {
+    StrengthType::None, StrengthType::Hp, StrengthType::Attack, StrengthType::OnWarCount, StrengthType::Sell,
+    StrengthType::OfflineTime, StrengthType::BreedSlot, StrengthType::TreeHoleSlot,
+    StrengthType::DriveAwayEnemyPower, StrengthType::UnicornBeetle, StrengthType::Snail,
+    StrengthType::FoodLimit, StrengthType::FoodRecovery, StrengthType::GoldDrops, StrengthType::MoltCount,
+    StrengthType::Butterfly, StrengthType::Ladybug, StrengthType::Cicada, StrengthType::Body,
+    StrengthType::Claw, StrengthType::Head, StrengthType::Wings};
+inline constexpr std::array<StrengthPageGroupType, 5> kAllStrengthPageGroupTypes = {
+    StrengthPageGroupType::None, StrengthPageGroupType::Breed, StrengthPageGroupType::Battle,
+    StrengthPageGroupType::Pet, StrengthPageGroupType::Other};
+
+}  // namespace game

@@ -1,0 +1,469 @@
+#include "game/model/UserModel.hpp"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "engine/core/Application.hpp"
+#include "engine/core/Clock.hpp"
+#include "game/breeding/BreedManager.hpp"
+#include "game/core/Constant.hpp"
+#include "game/core/GameSettings.hpp"
+#include "game/core/IdGenerater.hpp"
+#include "game/core/Log.hpp"
+#include "game/core/PlayerPrefsEx.hpp"
+#include "game/core/WorldTimeManager.hpp"
+#include "game/model/GameFunction.hpp"
+#include "game/model/RecordVersion.hpp"
+#include "game/model/RunningManager.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+
+namespace game {
+
+int64_t GameTimestampNow() {
+  return WorldTimeManager::Instance ? WorldTimeManager::Instance->TimestampNow() : engine::Clock::UtcNowUnixMs();
+}
+
+namespace {
+
+template <class T>
+bool Contains(const std::vector<T>& list, const T& v) {
+  return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+// Upgrade steps, run in order on a record decoded from an older version: step i lifts a
+// record of version `from` to from + 1. Members that are new in a version need no step; they
+// keep their defaults.
+struct UpgradeStep {
+  int32_t from;
+  void (*apply)(UserModel&);
+};
+// None yet: the first version is the only one.
+constexpr std::array<UpgradeStep, 0> kUpgradeSteps{};
+
+void RunUpgradeSteps(UserModel& model, int32_t version) {
+  for (const UpgradeStep& step : kUpgradeSteps)
+    if (step.from >= version && step.from < kUserRecordVersion) step.apply(model);
+}
+
+bool BadEggMantis(const std::shared_ptr<MantisBaseInfo>& m) {
+  return m && !StaticDataInterface::MantisType.GetMantisType(m->ID);
+}
+bool BadEgg(const std::shared_ptr<MantisEggInfo>& egg) {
+  if (!egg) return false;
+  return BadEggMantis(egg->mantisInfo1) || BadEggMantis(egg->mantisInfo2) || BadEggMantis(egg->childMantisInfo);
+}
+
+}  // namespace
+
+UserModel* UserModel::Instance() {
+  if (!instance) {
+    if (!sCloudRestoreFinished) {
+      const char* what = "UserModel.Instance read before the cloud-save restore finished";
+#ifndef NDEBUG
+      throw std::logic_error(what);
+#else
+      Log::Error(what);
+#endif
+    }
+    instance = Load();
+    StaticDataInterface::SetPlayerView(instance.get());
+  }
+  return instance.get();
+}
+
+void UserModel::Instance(std::unique_ptr<UserModel> model) {
+  instance = std::move(model);
+  StaticDataInterface::SetPlayerView(instance.get());
+}
+
+void UserModel::ResetForTests() {
+  StaticDataInterface::SetPlayerView(nullptr);
+  instance.reset();
+  sCloudRestoreFinished = false;
+}
+
+std::string UserModel::UnreadableRecordKey(int64_t timestamp, int n) {
+  std::string key = std::string(Constant::KEY_USER_SAVE_DATA) + "_UNREADABLE_" + std::to_string(timestamp);
+  if (n > 0) key += "_" + std::to_string(n);
+  return key;
+}
+
+std::unique_ptr<UserModel> UserModel::Load() {
+  std::optional<engine::SaveJson> stored;
+  try {
+    stored = PlayerPrefsEx::GetObject<engine::SaveJson>(Constant::KEY_USER_SAVE_DATA);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("用户信息读取失败: ") + e.what());
+  }
+  if (stored) {
+    try {
+      auto model = Decode(*stored);
+      model->mIsLoadFinish = false;
+      return model;
+    } catch (const std::exception& e) {
+      // Keep what could not be read where no save reaches it, then start over.
+      Log::Error(std::string("用户信息无法解析，已另存并创建新用户: ") + e.what());
+      const int64_t now = GameTimestampNow();
+      int n = 0;
+      while (PlayerPrefsEx::HasKey(UnreadableRecordKey(now, n))) ++n;
+      try {
+        PlayerPrefsEx::SetObject(UnreadableRecordKey(now, n), *stored);
+      } catch (const std::exception& e2) {
+        Log::Error(std::string("无法另存用户信息: ") + e2.what());
+      }
+    }
+  }
+  auto model = std::make_unique<UserModel>();
+  model->LoadInitData();
+  return model;
+}
+
+engine::SaveJson UserModel::Encode() const {
+  engine::SaveJson record = engine::SaveJson::object();
+  WriteDataModelFields(record, *this);
+  engine::save_detail::WriteMember(record, "mDataIsChanged", mDataIsChanged);
+  engine::SaveJson envelope = engine::SaveJson::object();
+  envelope["version"] = kUserRecordVersion;
+  envelope["record"] = std::move(record);
+  return envelope;
+}
+
+std::unique_ptr<UserModel> UserModel::Decode(const engine::SaveJson& envelope) {
+  engine::save_detail::ExpectObject(envelope, "player record envelope");
+  int32_t version = static_cast<int32_t>(UserRecordVersion::Initial);
+  engine::save_detail::ReadMember(envelope, "version", version);
+  auto it = envelope.find("record");
+  if (it == envelope.end()) throw engine::SaveError("player record envelope without a record");
+  engine::save_detail::ExpectObject(*it, "player record");
+  if (version < static_cast<int32_t>(UserRecordVersion::Initial))
+    throw engine::SaveError("player record of unknown version " + std::to_string(version));
+  if (version > kUserRecordVersion)
+    Log::Warning("用户信息来自较新的版本: " + std::to_string(version));
+  auto model = std::make_unique<UserModel>();
+  ReadDataModelFields(*it, *model);
+  engine::save_detail::ReadMember(*it, "mDataIsChanged", model->mDataIsChanged);
+  RunUpgradeSteps(*model, version);
+  return model;
+}
+
+std::string UserModel::Serialize() const { return engine::DumpSaveJson(Encode()); }
+
+std::unique_ptr<UserModel> UserModel::Deserialize(std::string_view bytes) {
+  return Decode(engine::ParseSaveJson(bytes));
+}
+
+void UserModel::LoadInitData() {
+  const StaticConfig& config = StaticDataInterface::Configs;
+  mProps[std::string(Constant::Gold_ID)] += config.GetLongDataById("StartGold");
+  mProps[std::string(Constant::Exp_ID)] += config.GetLongDataById("StartExp");
+  mProps[std::string(Constant::Leaf_ID)] += config.GetLongDataById("StartLeaf");
+  for (const auto& id : config.GetStringArrayDataById("StartStatueIDs")) mProps[id] += 1;
+  mChapterID = config.GetIntDataById("StartGameLevelID");
+  InitStrengthInfo();
+  mMainTaskID = "MainTask1";
+  mMainTaskTimes = 0;
+  mMainTaskStatus = TaskStatus::Pending;
+  for (const char* key : {"StartMantis1", "StartMantis2"}) {
+    const std::string typeID = config.GetDataById(key);
+    if (auto mantis = GameFunction::GetStartMantisInfo(typeID)) AddMyMantis(mantis, MantisPlace::Breed);
+    if (!Contains(mSampleMantisTypeShows, typeID)) mSampleMantisTypeShows.push_back(typeID);
+  }
+  mIsFirstBuWenDingBreed = true;
+  mChallengeTaskRoundIndex = 1;
+  mChallengeTaskDayIndex = 1;
+  InitChallengeTaskData();
+  mTrainEventPointCount = config.GetIntDataById("EventPointMax");
+  mTrainEventPointDownTime = config.GetIntDataById("EventPointCD");
+  mTrainEventTriggerDownTime = config.GetIntDataById("EventTriggerCD");
+  InitAchievementInfo();
+  if (mSpecimentSlotInfos.empty()) {
+    for (int32_t slot = 1; slot <= 3; ++slot) {
+      auto info = std::make_shared<SpecimenSlotInfo>();
+      info->slotIndex = slot;
+      info->statue = slot == 1 ? SpecimenSlotStatue::Free : SpecimenSlotStatue::Lock;
+      info->mantisID = "";
+      info->downTime = 0;
+      mSpecimentSlotInfos[slot] = std::move(info);
+    }
+  }
+  mUnlcokLandID = 10001;
+  mOneByOneLevelID = 20001;
+  mButterflyCD = config.GetLongDataById("ButterflyOutputTime");
+  mDrawCardHeroMantisAdsTimes = config.GetIntDataById("CardDrawMaxCount");
+  mDrawCardHeroMantisAdsCD = config.GetLongDataById("CardDrawCDTime");
+  InitmPopulationLevelTask();
+  mLastReflashTime = mLashLoginTime = GameTimestampNow();
+  mIsLoadFinish = true;
+  mDataIsChanged = true;
+}
+
+void UserModel::Init() {
+  if (!mListening) {
+    MessageManager::Instance().AddListener(Constant::MSG_SAVE_DATA, this);
+    MessageManager::Instance().AddListener(CommonEventType::COMMON_EVENT_TYPE_GAME_SHOW, this);
+    mListening = true;
+  }
+  mGuideGroupID = 0;
+  mGuideIndexID = 0;
+  CheckSafeData();
+  CkeckDayData();
+  const int64_t gap = GameTimestampNow() - mLastReflashTime;
+  if (gap >= 1000) UpdateOffLineData(gap / 1000);
+  mIsLoadFinish = true;
+}
+
+void UserModel::CheckSafeData() {
+  if (!Contains(mFirstMantisQualitys, int32_t{107})) mFirstMantisQualitys.push_back(107);
+  InitStrengthInfo();
+  InitStrengthPageGroup();
+  InitAchievementInfo();
+  CheckMyMantisData();
+  CheckMantisEggData();
+  CheckBreedEggByHouse();
+  CheckGuideData();
+  CheckPayShopData();
+  InitMaintisBuildInfo();
+  InitDayDeongue();
+  InitTowerData();
+  if (mBoosDungeonID == 0) mBoosDungeonID = 2000;
+  InitHeroMantisTotemInfo();
+  FixHeroMantisStar();
+  if (mPopulationLevelTaskInfos.empty()) InitmPopulationLevelTask();
+  mDataIsChanged = true;
+}
+
+void UserModel::InitStrengthInfo() {
+  for (StrengthType kind : kAllStrengthTypes)
+    if (kind != StrengthType::None && !mStrengthInfos.Contains(kind)) mStrengthInfos[kind] = 0;
+  // Lowering against a table that is not there would wipe every level.
+  const auto& table = StaticDataInterface::StrengthenLevel;
+  if (table.GetAllStrengthData().empty()) return;
+  std::vector<std::pair<StrengthType, int32_t>> lower;
+  for (const auto& [kind, level] : mStrengthInfos) {
+    const int32_t max = table.GetMAxLevel(static_cast<int>(kind));
+    if (level > max) lower.emplace_back(kind, max);
+  }
+  for (const auto& [kind, max] : lower) mStrengthInfos[kind] = max;
+}
+
+void UserModel::InitStrengthPageGroup() {
+  for (StrengthPageGroupType group : kAllStrengthPageGroupTypes)
+    if (!mStrengthPageGroups.Contains(group)) mStrengthPageGroups[group] = true;
+}
+
+void UserModel::InitAchievementInfo() {
+  constexpr int kAchievementKind = 3;
+  for (const auto* task : StaticDataInterface::Task.GetTasksByKind(kAchievementKind)) {
+    if (mAchievementInfos.Contains(task->ID)) continue;
+    auto info = std::make_shared<TaskInfo>();
+    info->taskID = task->ID;
+    info->times = 0;
+    info->taskStatus = TaskStatus::Pending;
+    mAchievementInfos[task->ID] = std::move(info);
+  }
+}
+
+void UserModel::CheckMyMantisData() {
+  // Against an empty table every mantis would look unknown.
+  if (StaticDataInterface::MantisType.GetCount() > 0) {
+    std::vector<int64_t> unknown;
+    for (const auto& [uid, info] : mMyMantisInfos)
+      if (!info || !StaticDataInterface::MantisType.GetMantisType(info->ID)) unknown.push_back(uid);
+    for (int64_t uid : unknown) mMyMantisInfos.Erase(uid);
+  }
+  for (auto& [uid, info] : mMyMantisInfos)
+    if (info) info->place = MantisPlace::Breed;
+}
+
+void UserModel::CheckMantisEggData() {
+  if (StaticDataInterface::MantisType.GetCount() == 0) return;
+  std::vector<int32_t> bad;
+  for (const auto& [slot, egg] : mMantisEggInfos)
+    if (BadEgg(egg)) bad.push_back(slot);
+  for (int32_t slot : bad) mMantisEggInfos.Erase(slot);
+}
+
+void UserModel::CheckBreedEggByHouse() {
+  if (StaticDataInterface::MantisType.GetCount() == 0) return;
+  std::erase_if(mWareHouseEggInfos, BadEgg);
+}
+
+void UserModel::CheckGuideData() {
+  for (const auto& row : StaticDataInterface::Guide.GetAllGuideDatas()) {
+    if (Contains(mFinishedGuideGroupList, row.ID)) continue;
+    if (row.SkipStageID > 0 && mChapterID >= row.SkipStageID && row.SkipGuideGroupID > 0)
+      mFinishedGuideGroupList.push_back(row.SkipGuideGroupID);
+  }
+}
+
+void UserModel::CheckPayShopData() {
+  const std::string vip(Constant::VipGroup1), ads(Constant::AdsVip2);
+  if (mPurchaseGoodsInfos.Contains(vip) && !mPurchaseGoodsInfos.Contains(ads)) PurchaseShopGoods(ads);
+}
+
+void UserModel::InitMaintisBuildInfo() {
+  for (const auto& row : StaticDataInterface::Build.GetBuildAllDatas()) {
+    if (mMantisBuildInfos.Contains(row.BuildTypeId)) continue;
+    auto info = std::make_shared<MantisBuildInfo>();
+    info->buildID = row.BuildTypeId;
+    info->buildLevel = 0;
+    mMantisBuildInfos[row.BuildTypeId] = std::move(info);
+  }
+}
+
+void UserModel::InitDayDeongue() {
+  const StaticConfig& config = StaticDataInterface::Configs;
+  if (const auto* row = StaticDataInterface::DungeonType.GetDungeonType(2)) {
+    for (int32_t kind : row->Dumgeons) {
+      if (mDayGungeonInfos.Contains(kind)) continue;
+      auto info = std::make_shared<DayDungeonChallengeInfo>();
+      info->dungeonType = kind;
+      info->difficult = 0;
+      info->challenTimes = row->EntryTimes;
+      info->addAdsTimes = config.GetIntDataById("DungeonExtraTimes_Ads");
+      info->addDiamondTimes = config.GetIntDataById("DungeonExtraTimes_Diamond");
+      mDayGungeonInfos[kind] = std::move(info);
+    }
+  }
+  SetDayKey(Constant::KEY_DAY_DENGUNE_REWARD);
+}
+
+void UserModel::InitTowerData() {
+  if (mTowerID != 0) return;
+  if (const auto* row = StaticDataInterface::Dungeon.GetDayDungeonByType(StaticDungeon::kTowerType)) {
+    mTowerID = row->ID;
+    mIsReceiveTowerDayReward = true;
+  }
+}
+
+void UserModel::InitHeroMantisTotemInfo() {
+  for (int32_t id : StaticDataInterface::HeroMantisTotem.GetAllTotemIds()) {
+    if (mHeroMantisTotemInfos.Contains(id)) continue;
+    auto info = std::make_shared<HeroMantisTotemInfo>();
+    info->totemId = id;
+    info->totemLevel = 0;
+    mHeroMantisTotemInfos[id] = std::move(info);
+  }
+}
+
+void UserModel::FixHeroMantisStar() {
+  // Without star rows the highest star would read as 0.
+  if (StaticDataInterface::MantisHeroStar.GetCount() == 0) return;
+  const int32_t maxStar = StaticDataInterface::MantisHeroStar.GetHeroMantisMaxStar();
+  for (auto& [uid, hero] : mMyHeroMantisInfos)
+    if (hero && hero->star > maxStar) hero->star = maxStar;
+}
+
+void UserModel::SaveData() {
+  const RunningManager* running = RunningManager::Instance;
+  if (running && (running->IsDeleteSaveData || running->GMPauseSave)) return;
+  if (!mDataIsChanged) return;
+  const GameSettings* settings = GameSettings::Instance();
+  const bool guideOn = !(settings && settings->GAME_GUIDE_OFF);
+  if (guideOn && !Contains(mFinishedGuideGroupList, int32_t{StaticDataInterface::Guide.GetStartGuideGroupID()}))
+    return;
+  mSaveDataTimestamp = GameTimestampNow();
+  mAppVersion = engine::Application::version();
+  try {
+    PlayerPrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, Encode());
+  } catch (const std::exception& e) {
+    // The record stays marked changed, so the next request tries again.
+    Log::Error(std::string("用户信息保存失败: ") + e.what());
+    return;
+  }
+  mDataIsChanged = false;
+  Log::Debug("用户信息保存成功");
+}
+
+void UserModel::MessageCallbackHandler(const std::string& route, const std::any&) {
+  if (route == Constant::MSG_SAVE_DATA) SaveData();
+}
+
+int64_t UserModel::AddMyMantis(const std::shared_ptr<MantisBaseInfo>& mantisBaseInfo, MantisPlace place) {
+  if (!mantisBaseInfo) return 0;
+  const auto* t = StaticDataInterface::MantisType.GetMantisType(mantisBaseInfo->ID);
+  if (!t) return 0;
+  const auto* q = StaticDataInterface::Quality.GetQuality(mantisBaseInfo->starQuality + t->Quality);
+  mMyMantisIndex += 1;
+  auto info = std::make_shared<MyMantisInfo>();
+  info->ID = mantisBaseInfo->ID;
+  info->hunger = mantisBaseInfo->hunger;
+  info->starQuality = mantisBaseInfo->starQuality;
+  info->uid = IdGenerater::GenerateId();
+  info->place = place;
+  info->index = mMyMantisIndex;
+  info->extraZiZhi = mantisBaseInfo->extraZiZhi;
+  if (q && info->extraZiZhi < static_cast<float>(q->LastAptitudeMin))
+    info->extraZiZhi = static_cast<float>(q->LastAptitudeMin);
+  for (const auto& [id, talent] : mantisBaseInfo->talentInfos) {
+    if (!talent || !StaticDataInterface::Talent.GetTalentByID(id)) continue;
+    info->talentInfos[id] = std::make_shared<TalentInfo>(*talent);
+  }
+  mMyMantisInfos[info->uid] = info;
+  if (BreedScene* scene = BreedManager::Instance()->mScene.get()) scene->AddMantisUnit(info);
+  MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_ADD_MANTIS_TO_BREED_AREA, info->uid);
+  const int32_t quality = info->starQuality + t->Quality;
+  if (!Contains(mFirstMantisQualitys, quality)) mFirstMantisQualitys.push_back(quality);
+  mDataIsChanged = true;
+  return info->uid;
+}
+
+void UserModel::InitChallengeTaskData() {
+  const std::string point(Constant::ChallengeTaskRewardPoint);
+  if (mProps.Contains(point)) mProps[point] = 0;
+  for (const auto* task : StaticDataInterface::Task.GetChallengeTaskByRound(mChallengeTaskRoundIndex, -1)) {
+    auto info = std::make_shared<TaskInfo>();
+    info->taskID = task->ID;
+    info->taskStatus = TaskStatus::Pending;
+    mAllChallengeTaskInfos[task->ID] = std::move(info);
+  }
+  for (const auto* step : StaticDataInterface::SevenDayTaskReward.GetTaskRewardByRound(mChallengeTaskRoundIndex))
+    mChallengeTaskRoundRewards[step->Id] = false;
+  SetDayKey(Constant::KEY_7_DAY_CHALLENGE_TASK);
+}
+
+void UserModel::InitmPopulationLevelTask() {
+  mPopulationLevelTaskInfos.clear();
+  const auto* row = StaticDataInterface::PopulationLevel.GetPopulationLevelData(mPopulationLevel);
+  if (!row) return;
+  for (const auto& id : row->Tasks) {
+    if (!StaticDataInterface::Task.GetTask(id)) continue;
+    auto info = std::make_shared<TaskInfo>();
+    info->taskID = id;
+    info->taskStatus = TaskStatus::Pending;
+    mPopulationLevelTaskInfos[id] = std::move(info);
+  }
+}
+
+void UserModel::PurchaseShopGoods(const std::string& shopGoodsId) {
+  if (!StaticDataInterface::PayShop.GetPayShop(shopGoodsId)) return;
+  auto& entry = mPurchaseGoodsInfos[shopGoodsId];
+  if (!entry) {
+    entry = std::make_shared<PurchaseShopInfo>();
+    entry->goodsID = shopGoodsId;
+  }
+  entry->buyTimes += 1;
+  if (!Contains(mShopFirtstBuyGoodsIDs, shopGoodsId)) mShopFirtstBuyGoodsIDs.push_back(shopGoodsId);
+  mGiftPushInfos.Erase(shopGoodsId);
+  mDataIsChanged = true;
+}
+
+void UserModel::SetDayKey(std::string_view key) {
+  mDayDatas[std::string(key)] = true;
+  mDataIsChanged = true;
+}
+
+// The day reset and the offline catch-up come with the timers.
+void UserModel::CkeckDayData() {}
+void UserModel::UpdateOffLineData(int64_t) {}
+
+int64_t UserModel::GetPropCount(const std::string& propID) const {
+  const int64_t* v = mProps.Find(propID);
+  return v ? *v : 0;
+}
+
+// The feature gates come with their rules; until then every feature counts as open.
+bool UserModel::IsUnlockFunction(const std::string&) const { return true; }
+
+}  // namespace game

@@ -1,0 +1,96 @@
+// The one object that holds the player state for the whole run: the record plus its lifecycle
+// (load or new player, start-up repair, save) and the state operations.
+#pragma once
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/save/SaveJson.hpp"
+#include "game/core/MessageManager.hpp"
+#include "game/model/DataModel.hpp"
+#include "game/staticdata/StaticDataPlayerView.hpp"
+
+namespace game {
+
+class UserModel : public DataModel, public IMessageHandler, public StaticDataPlayerView {
+ public:
+  // Not saved: false while the record is being built or repaired.
+  bool mIsLoadFinish = false;
+  // Saved: set by every state operation, cleared by a write.
+  bool mDataIsChanged = false;
+
+  // The first read loads the stored record (or builds a new player) and keeps it for the run.
+  // It must come after the cloud-save restore of start-up: an earlier read throws in debug
+  // builds (it would hold the older local record for the whole run) and logs an error otherwise.
+  static UserModel* Instance();
+  static void Instance(std::unique_ptr<UserModel> model);
+  // The cloud-save restore calls this when it has finished, successful or not.
+  static void OnCloudRestoreFinished() { sCloudRestoreFinished = true; }
+  static bool IsCloudRestoreFinished() { return sCloudRestoreFinished; }
+  // Drops the held object and the restore mark (tests and tools).
+  static void ResetForTests();
+
+  // The stored record, or a new player. A stored record that does not decode is logged, kept
+  // aside under a key of its own and replaced by a new player.
+  static std::unique_ptr<UserModel> Load();
+  void LoadInitData();
+  void Init();
+  void CheckSafeData();
+  void SaveData();
+  void MessageCallbackHandler(const std::string& route, const std::any& msg) override;
+  void RefreshGameOnLineData() {}
+
+  // Repairs, in the order CheckSafeData runs them.
+  void InitStrengthInfo();
+  void InitStrengthPageGroup();
+  void InitAchievementInfo();
+  void CheckMyMantisData();
+  void CheckMantisEggData();
+  void CheckBreedEggByHouse();
+  void CheckGuideData();
+  void CheckPayShopData();
+  void InitMaintisBuildInfo();
+  void InitDayDeongue();
+  void InitTowerData();
+  void InitHeroMantisTotemInfo();
+  void FixHeroMantisStar();
+
+  // State operations the new-player set-up and the repairs use.
+  int64_t AddMyMantis(const std::shared_ptr<MantisBaseInfo>& mantisBaseInfo, MantisPlace place);
+  void InitChallengeTaskData();
+  void InitmPopulationLevelTask();
+  void PurchaseShopGoods(const std::string& shopGoodsId);
+  void SetDayKey(std::string_view key);
+  // The day check and the offline catch-up that start-up runs.
+  void CkeckDayData();
+  void UpdateOffLineData(int64_t seconds);
+
+  // A goods id never granted reads as 0.
+  int64_t GetPropCount(const std::string& propID) const;
+
+  // The player-model view that three table queries read.
+  int GetTowerID() const override { return mTowerID; }
+  int GetHeroMantisTempleLevel() const override { return mHeroMantisTempleLevel; }
+  bool IsUnlockFunction(const std::string& unlockKey) const override;
+
+  // The saved form: {"version": n, "record": {...members...}}; the cloud copy carries the
+  // same bytes. Decode throws engine::SaveError for anything that is not such a record.
+  engine::SaveJson Encode() const;
+  static std::unique_ptr<UserModel> Decode(const engine::SaveJson& envelope);
+  std::string Serialize() const;
+  static std::unique_ptr<UserModel> Deserialize(std::string_view bytes);
+  // Where an unreadable record is kept; never written by a save.
+  static std::string UnreadableRecordKey(int64_t timestamp, int n);
+
+ private:
+  static inline std::unique_ptr<UserModel> instance;
+  static inline bool sCloudRestoreFinished = false;
+  bool mListening = false;
+};
+
+// The game clock: network-corrected when the clock component runs.
+int64_t GameTimestampNow();
+
+}  // namespace game
