@@ -411,7 +411,7 @@ void SceneDrawer::DrawSkeleton(SkeletonComponent& sk, float alpha, float unitSca
       // No picture for this body part yet: an oval in a colour of its own, so figures of
       // different types (different part pictures) look different.
       const std::string& key = at->image.empty() ? slot.name() + "/" + at->name : at->image;
-      if (!at->image.empty()) NoteMissing(at->image);
+      if (sprite) NoteMissing(at->image);  // art the catalogue could not find, it reported itself
       SDL_FPoint o = toScreen(cx, cy), ex = toScreen(cx + hw, cy), ey = toScreen(cx, cy + hh);
       DrawEllipse(o, {ex.x - o.x, ex.y - o.y}, {ey.x - o.x, ey.y - o.y}, Mul(PlaceholderTint(key), c));
       ++stats_.placeholders;
@@ -815,14 +815,15 @@ void SceneDrawer::DrawPanel(const Corners& q, Color tint, const std::string& lab
   if (!label.empty() && lu >= 48 && lv >= 22) {
     float lum = 0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b;
     Color lc = lum > 0.55f ? Color{0.1f, 0.1f, 0.12f, tint.a} : Color{1, 1, 1, tint.a};
-    DrawLabel(label, centre, lu - 8, lv - 6, lc);
+    // Small, along the bottom edge: texts laid over the panel usually sit in its middle.
+    DrawLabel(label, at(0.5f, std::min(0.5f, 14.f / lv)), lu - 8, std::min(30.f, lv * 0.5f), lc);
   }
 }
 
 void SceneDrawer::DrawLabel(const std::string& text, SDL_FPoint centre, float maxWidth, float maxHeight, Color color) {
   if (!font_ || !font_->ok()) return;
   // Largest size up to 26 px at which the name fits; names too long are cut.
-  int px = int(std::min(26.f, maxHeight * 0.6f));
+  int px = int(std::min(20.f, maxHeight * 0.7f));
   std::vector<uint32_t> cps;
   for (size_t i = 0; i < text.size();) cps.push_back(NextCodepoint(text, i));
   auto width = [&](int size, size_t n) {
