@@ -165,6 +165,7 @@ std::shared_ptr<Sprite> SceneDrawer::Art(const std::string& path) {
 void SceneDrawer::Submit(SDL_Texture* tex, SDL_BlendMode blend, const std::vector<SDL_Vertex>& v,
                          const std::vector<int>& idx) {
   if (v.empty() || idx.empty()) return;
+  if (v.size() == 4 && idx.size() == 6 && DrawAxisQuad(tex, blend, v, idx)) return;
   if (tex != batchTex_ || blend != batchBlend_) {
     Flush();
     batchTex_ = tex;
@@ -173,6 +174,57 @@ void SceneDrawer::Submit(SDL_Texture* tex, SDL_BlendMode blend, const std::vecto
   int base = int(batchV_.size());
   batchV_.insert(batchV_.end(), v.begin(), v.end());
   for (int i : idx) batchI_.push_back(base + i);
+}
+
+// Upright rectangles of one colour (most of a UI screen) as rectangle fills and copies:
+// far cheaper than triangles on the software renderer.
+bool SceneDrawer::DrawAxisQuad(SDL_Texture* tex, SDL_BlendMode blend, const std::vector<SDL_Vertex>& v,
+                               const std::vector<int>& idx) {
+  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  if (!std::equal(idx.begin(), idx.end(), kQuad)) return false;
+  auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+  const SDL_FPoint &bl = v[0].position, &tl = v[1].position, &tr = v[2].position, &br = v[3].position;
+  if (!same(bl.x, tl.x) || !same(tr.x, br.x) || !same(tl.y, tr.y) || !same(bl.y, br.y)) return false;
+  SDL_Color c = v[0].color;
+  for (auto& x : v)
+    if (x.color.r != c.r || x.color.g != c.g || x.color.b != c.b || x.color.a != c.a) return false;
+  float x0 = std::min(bl.x, tr.x), x1 = std::max(bl.x, tr.x), y0 = std::min(bl.y, tr.y), y1 = std::max(bl.y, tr.y);
+  SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  Flush();
+  if (!tex) {
+    SDL_SetRenderDrawBlendMode(r_, blend);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(r_, &dst);
+    return true;
+  }
+  // Texture corners: the one at the top-left of the drawn rectangle and the opposite one.
+  const SDL_Vertex* topLeft = &v[0];
+  for (auto& x : v)
+    if (same(x.position.x, x0) && same(x.position.y, y0)) topLeft = &x;
+  const SDL_Vertex* bottomRight = &v[0];
+  for (auto& x : v)
+    if (same(x.position.x, x1) && same(x.position.y, y1)) bottomRight = &x;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  float u0 = topLeft->tex_coord.x, v0 = topLeft->tex_coord.y, u1 = bottomRight->tex_coord.x, v1 = bottomRight->tex_coord.y;
+  int flip = SDL_FLIP_NONE;
+  if (u1 < u0) {
+    std::swap(u0, u1);
+    flip |= SDL_FLIP_HORIZONTAL;
+  }
+  if (v1 < v0) {
+    std::swap(v0, v1);
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))),
+               std::max(1, int(std::lround((u1 - u0) * float(tw)))), std::max(1, int(std::lround((v1 - v0) * float(th))))};
+  SDL_SetTextureBlendMode(tex, blend);
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  SDL_RenderCopyExF(r_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  return true;
 }
 
 void SceneDrawer::Flush() {
@@ -791,17 +843,72 @@ void SceneDrawer::DrawPanel(const Corners& q, Color tint, const std::string& lab
       float ang = (float(cIdx) * 90.f + float(k) * 90.f / kArc) * kDeg2Rad;
       ring.push_back(at(cs[cIdx][0] + rs * std::cos(ang), cs[cIdx][1] + rt * std::sin(ang)));
     }
-  auto fill = [&](const std::vector<SDL_FPoint>& pts, SDL_FPoint centre, Color c) {
+  SDL_FPoint centre = at(0.5f, 0.5f);
+  bool upright = std::fabs(u.y) < 0.01f && std::fabs(v.x) < 0.01f;
+  if (upright) {
+    float x0 = std::min(q[0].x, q[2].x), x1 = std::max(q[0].x, q[2].x);
+    float y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
+    float inset = std::min(2.f, std::min(lu, lv) * 0.1f);
+    RoundedRect(x0, y0, x1, y1, rad, {tint.r * 0.45f, tint.g * 0.45f, tint.b * 0.45f, tint.a}, false);
+    RoundedRect(x0 + inset, y0 + inset, x1 - inset, y1 - inset, std::max(0.f, rad - inset), tint, true);
+  } else {
+    DrawRoundedPolygon(ring, centre, lu, lv, tint);
+  }
+  if (!label.empty() && lu >= 48 && lv >= 22) {
+    float lum = 0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b;
+    Color lc = lum > 0.55f ? Color{0.1f, 0.1f, 0.12f, tint.a} : Color{1, 1, 1, tint.a};
+    // Small, along the bottom edge: texts laid over the panel usually sit in its middle.
+    DrawLabel(label, at(0.5f, std::min(0.5f, 14.f / lv)), lu - 8, std::min(30.f, lv * 0.5f), lc);
+  }
+}
+
+void SceneDrawer::RoundedRect(float x0, float y0, float x1, float y1, float rad, Color c, bool overOutline) {
+  (void)overOutline;
+  if (x1 <= x0 || y1 <= y0) return;
+  rad = std::min({rad, (x1 - x0) / 2, (y1 - y0) / 2});
+  SDL_Color sc = ToSdl(c);
+  SDL_FPoint zero[4] = {};
+  auto rect = [&](float a0, float b0, float a1, float b1) {
+    if (a1 <= a0 || b1 <= b0) return;
+    SDL_FPoint p[4] = {{a0, b1}, {a0, b0}, {a1, b0}, {a1, b1}};
+    std::vector<SDL_Vertex> vv;
+    std::vector<int> ii;
+    Quad(vv, ii, p, zero, sc);
+    Submit(nullptr, SDL_BLENDMODE_BLEND, vv, ii);
+  };
+  rect(x0 + rad, y0, x1 - rad, y1);
+  rect(x0, y0 + rad, x0 + rad, y1 - rad);
+  rect(x1 - rad, y0 + rad, x1, y1 - rad);
+  if (rad <= 0) return;
+  constexpr int kArc = 6;
+  std::vector<SDL_Vertex> vv;
+  std::vector<int> ii;
+  const float cx[4] = {x1 - rad, x0 + rad, x0 + rad, x1 - rad}, cy[4] = {y0 + rad, y0 + rad, y1 - rad, y1 - rad};
+  for (int k = 0; k < 4; ++k) {
+    int base = int(vv.size());
+    vv.push_back({{cx[k], cy[k]}, sc, {0, 0}});
+    for (int j = 0; j <= kArc; ++j) {
+      // Screen y grows downwards: corner k spans angles k*90 .. k*90+90 measured upwards.
+      float ang = (float(k) * 90.f + float(j) * 90.f / kArc) * kDeg2Rad;
+      vv.push_back({{cx[k] + rad * std::cos(ang), cy[k] - rad * std::sin(ang)}, sc, {0, 0}});
+      if (j > 0) ii.insert(ii.end(), {base, base + j, base + j + 1});
+    }
+  }
+  Submit(nullptr, SDL_BLENDMODE_BLEND, vv, ii);
+}
+
+void SceneDrawer::DrawRoundedPolygon(const std::vector<SDL_FPoint>& ring, SDL_FPoint centre, float lu, float lv,
+                                     Color tint) {
+  auto fill = [&](const std::vector<SDL_FPoint>& pts, SDL_FPoint c0, Color c) {
     std::vector<SDL_Vertex> vv;
     std::vector<int> ii;
     SDL_Color sc = ToSdl(c);
-    vv.push_back({centre, sc, {0, 0}});
+    vv.push_back({c0, sc, {0, 0}});
     for (auto& p : pts) vv.push_back({p, sc, {0, 0}});
     int n = int(pts.size());
     for (int k = 0; k < n; ++k) ii.insert(ii.end(), {0, 1 + k, 1 + (k + 1) % n});
     Submit(nullptr, SDL_BLENDMODE_BLEND, vv, ii);
   };
-  SDL_FPoint centre = at(0.5f, 0.5f);
   // Outline: the full panel in a darker shade, then the body inset by about 2 pixels.
   fill(ring, centre, {tint.r * 0.45f, tint.g * 0.45f, tint.b * 0.45f, tint.a});
   float inset = std::min(2.f, std::min(lu, lv) * 0.1f);
@@ -812,12 +919,6 @@ void SceneDrawer::DrawPanel(const Corners& q, Color tint, const std::string& lab
     inner.push_back(d > inset ? SDL_FPoint{p.x + dx / d * inset, p.y + dy / d * inset} : centre);
   }
   fill(inner, centre, tint);
-  if (!label.empty() && lu >= 48 && lv >= 22) {
-    float lum = 0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b;
-    Color lc = lum > 0.55f ? Color{0.1f, 0.1f, 0.12f, tint.a} : Color{1, 1, 1, tint.a};
-    // Small, along the bottom edge: texts laid over the panel usually sit in its middle.
-    DrawLabel(label, at(0.5f, std::min(0.5f, 14.f / lv)), lu - 8, std::min(30.f, lv * 0.5f), lc);
-  }
 }
 
 void SceneDrawer::DrawLabel(const std::string& text, SDL_FPoint centre, float maxWidth, float maxHeight, Color color) {

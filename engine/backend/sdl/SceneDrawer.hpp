@@ -75,6 +75,7 @@ class SceneDrawer {
   void Submit(SDL_Texture* tex, SDL_BlendMode blend, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx);
   void SubmitWithEffects(SDL_Texture* tex, std::vector<SDL_Vertex>& v, const std::vector<int>& idx, const Effects& fx,
                          const Corners* quad);
+  bool DrawAxisQuad(SDL_Texture* tex, SDL_BlendMode blend, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx);
   void Flush();
   void SetClip(const UiState& s);
 
@@ -88,6 +89,8 @@ class SceneDrawer {
   template <class ToScreen>
   void DrawSkeleton(SkeletonComponent& sk, float alpha, float unitScale, ToScreen&& toScreen);
   void DrawPanel(const Corners& q, Color tint, const std::string& label);
+  void RoundedRect(float x0, float y0, float x1, float y1, float rad, Color c, bool overOutline);
+  void DrawRoundedPolygon(const std::vector<SDL_FPoint>& ring, SDL_FPoint centre, float lu, float lv, Color tint);
   void DrawEllipse(SDL_FPoint c, SDL_FPoint ax, SDL_FPoint ay, Color fill);
   void DrawLabel(const std::string& text, SDL_FPoint centre, float maxWidth, float maxHeight, Color color);
 
