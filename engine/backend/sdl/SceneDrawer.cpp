@@ -858,14 +858,16 @@ void SceneDrawer::DrawPanel(const Corners& q, Color tint, const std::string& lab
     float lum = 0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b;
     Color lc = lum > 0.55f ? Color{0.1f, 0.1f, 0.12f, tint.a} : Color{1, 1, 1, tint.a};
     // Small, along the bottom edge: texts laid over the panel usually sit in its middle.
-    DrawLabel(label, at(0.5f, std::min(0.5f, 14.f / lv)), lu - 8, std::min(30.f, lv * 0.5f), lc);
+    DrawLabel(label, at(0.5f, 0.f), lu - 8, std::min(30.f, lv * 0.3f), lc);
   }
 }
 
 void SceneDrawer::RoundedRect(float x0, float y0, float x1, float y1, float rad, Color c, bool overOutline) {
   (void)overOutline;
+  // Whole pixels, so the pieces meet without seams.
+  x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
   if (x1 <= x0 || y1 <= y0) return;
-  rad = std::min({rad, (x1 - x0) / 2, (y1 - y0) / 2});
+  rad = std::round(std::min({rad, (x1 - x0) / 2, (y1 - y0) / 2}));
   SDL_Color sc = ToSdl(c);
   SDL_FPoint zero[4] = {};
   auto rect = [&](float a0, float b0, float a1, float b1) {
@@ -921,7 +923,7 @@ void SceneDrawer::DrawRoundedPolygon(const std::vector<SDL_FPoint>& ring, SDL_FP
   fill(inner, centre, tint);
 }
 
-void SceneDrawer::DrawLabel(const std::string& text, SDL_FPoint centre, float maxWidth, float maxHeight, Color color) {
+void SceneDrawer::DrawLabel(const std::string& text, SDL_FPoint bottomCentre, float maxWidth, float maxHeight, Color color) {
   if (!font_ || !font_->ok()) return;
   // Largest size up to 26 px at which the name fits; names too long are cut.
   int px = int(std::min(20.f, maxHeight * 0.7f));
@@ -937,8 +939,9 @@ void SceneDrawer::DrawLabel(const std::string& text, SDL_FPoint centre, float ma
   size_t n = cps.size();
   while (n > 1 && width(px, n) > maxWidth) --n;
   float w = width(px, n);
-  float x = centre.x - w / 2;
-  float y = centre.y - float(font_->Height(px)) / 2;
+  float x = bottomCentre.x - w / 2;
+  // Just inside the bottom edge.
+  float y = bottomCentre.y - float(font_->Height(px)) - 3;
   SDL_Color c = ToSdl(color);
   for (size_t k = 0; k < n; ++k) {
     const Font::Glyph& g = font_->GlyphFor(r_, cps[k], px, false, false);

@@ -92,7 +92,7 @@ class SceneDrawer {
   void RoundedRect(float x0, float y0, float x1, float y1, float rad, Color c, bool overOutline);
   void DrawRoundedPolygon(const std::vector<SDL_FPoint>& ring, SDL_FPoint centre, float lu, float lv, Color tint);
   void DrawEllipse(SDL_FPoint c, SDL_FPoint ax, SDL_FPoint ay, Color fill);
-  void DrawLabel(const std::string& text, SDL_FPoint centre, float maxWidth, float maxHeight, Color color);
+  void DrawLabel(const std::string& text, SDL_FPoint bottomCentre, float maxWidth, float maxHeight, Color color);
 
   SDL_FPoint UiToScreen(Vec3 world) const { return {world.x, float(height_) - world.y}; }
 

@@ -24,6 +24,10 @@
 
 extern char** environ;
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace sdltest {
 
 // A private X server for one test; stopped when the guard goes.
@@ -152,11 +156,20 @@ TEST_F(WindowTest, DrawsAndTakesClicksUnderXvfb) {
   Xvfb x;
   ASSERT_TRUE(x.ready()) << "Xvfb did not start";
   setenv("SDL_VIDEODRIVER", "x11", 1);
+  // The software renderer: no GL driver is loaded (a display without a GPU gains nothing).
+  setenv("SDL_RENDER_DRIVER", "software", 1);
   {
+#if defined(__SANITIZE_ADDRESS__)
+    // X and D-Bus client libraries keep small allocations for the process's life; the same
+    // backend code runs leak-checked on the dummy driver above.
+    __lsan::ScopedDisabler systemLibraries;
+#endif
     SdlBackend b;
     DrawAndClick(b);
+    SDL_Quit();  // also closes SDL's D-Bus connection
   }
   setenv("SDL_VIDEODRIVER", "dummy", 1);
+  unsetenv("SDL_RENDER_DRIVER");
 }
 
 TEST_F(WindowTest, WindowIsPortraitAndReportsFocusAndSize) {
