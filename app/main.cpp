@@ -1,22 +1,89 @@
 // The executable: picks a backend, boots "StartScene" and runs the frame loop.
+//   mantis                      a window, until it is closed
+//   mantis --headless           no window (with --seconds N, default 10)
+//   --seconds N                 stop after N seconds of game time
+//   --screenshot PATH           write the last frame as PNG
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "DemoScene.hpp"
 #include "engine/backend/headless/Headless.hpp"
+#include "engine/backend/sdl/Screenshot.hpp"
+#include "engine/backend/sdl/SdlBackend.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/ui/UiTypes.hpp"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  float seconds = -1;
+  std::string screenshot;
+};
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--seconds" && i + 1 < argc) {
+      try {
+        size_t used = 0;
+        o.seconds = std::stof(argv[++i], &used);
+        if (used != std::strlen(argv[i]) || !(o.seconds >= 0)) throw std::invalid_argument("seconds");
+      } catch (const std::exception&) {
+        std::fprintf(stderr, "mantis: --seconds needs a number of seconds, not \"%s\"\n", argv[i]);
+        return false;
+      }
+    } else if (a == "--screenshot" && i + 1 < argc) {
+      o.screenshot = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: mantis [--headless] [--seconds N] [--screenshot PATH]\n");
+      return false;
+    }
+  }
+  return true;
+}
+
+void Boot(engine::Engine& e) {
+  engine::RegisterUiComponents();
+  engine::SceneManager::RegisterScene("StartScene", demo::BuildDemoScene);
+  e.Boot("StartScene");
+}
+
+int Finish(const Options& o) {
+  if (!o.screenshot.empty()) {
+    if (!engine::SaveScreenshot(o.screenshot)) return 1;
+    std::printf("Screenshot written to %s\n", o.screenshot.c_str());
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 600;
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::stoi(argv[++i]);
+  Options o;
+  if (!Parse(argc, argv, o)) return 2;
 
+  if (!o.headless) {
+    engine::SdlBackend window;
+    if (window.ok()) {
+      Boot(window.engine());
+      int frames = window.Run(o.seconds);
+      engine::Log::Info("Ran " + std::to_string(frames) + " frames in the window.");
+      return Finish(o);
+    }
+    std::fprintf(stderr, "mantis: no window could be opened; running headless instead\n");
+  }
   engine::HeadlessBackend backend;
-  engine::SceneManager::RegisterScene("StartScene", [](engine::Scene&) {});
-  backend.engine().Boot("StartScene");
-  for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) backend.Step();
-  std::printf("Ran %d frames of %s headless.\n", frames, engine::SceneManager::GetActiveScene()->name().c_str());
-  return 0;
+  engine::UseRealGlyphWidths();
+  engine::Screen::SetResolution(1080, 1920);
+  Boot(backend.engine());
+  backend.RunFor(o.seconds >= 0 ? o.seconds : 10.f);
+  std::printf("Ran %.1f s of %s headless.\n", double(o.seconds >= 0 ? o.seconds : 10.f),
+              engine::SceneManager::GetActiveScene()->name().c_str());
+  return Finish(o);
 }

@@ -1,0 +1,960 @@
+#include "engine/backend/sdl/SceneDrawer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/anim/SkeletonComponent.hpp"
+#include "engine/assets/AssetCatalogue.hpp"
+#include "engine/backend/sdl/Font.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/world/Camera.hpp"
+#include "engine/world/ParticleSystem.hpp"
+#include "engine/world/Renderer.hpp"
+#include "engine/world/World.hpp"
+
+namespace engine {
+
+namespace {
+
+// Local-to-world of a 2D transform as an affine map: three points instead of a walk up the
+// tree per vertex.
+struct Affine {
+  Vec3 o, ex, ey;
+  explicit Affine(const Transform& t) {
+    o = t.TransformPoint({0, 0, 0});
+    ex = t.TransformPoint({1, 0, 0}) - o;
+    ey = t.TransformPoint({0, 1, 0}) - o;
+  }
+  Vec3 operator()(float x, float y) const { return o + ex * x + ey * y; }
+};
+
+SDL_Color ToSdl(Color c) {
+  auto b = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+uint32_t Fnv1a(const std::string& s) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+Color Hsv(float h, float s, float v) {
+  h = std::fmod(h, 360.f) / 60.f;
+  float c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2.f) - 1)), m = v - c;
+  float r = 0, g = 0, b = 0;
+  switch (int(h)) {
+    case 0: r = c; g = x; break;
+    case 1: r = x; g = c; break;
+    case 2: g = c; b = x; break;
+    case 3: g = x; b = c; break;
+    case 4: r = x; b = c; break;
+    default: r = c; b = x; break;
+  }
+  return {r + m, g + m, b + m, 1};
+}
+
+uint32_t NextCodepoint(const std::string& s, size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + size_t(len) > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+  for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + size_t(k)]) & 0x3F);
+  i += size_t(len);
+  return cp;
+}
+
+SDL_FPoint Lerp(SDL_FPoint a, SDL_FPoint b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+float Dist(SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+void Quad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color c) {
+  int base = int(v.size());
+  for (int k = 0; k < 4; ++k) v.push_back({p[k], c, uv[k]});
+  idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Font* font) : r_(renderer), font_(font) {}
+
+SceneDrawer::~SceneDrawer() {
+  for (auto& [k, e] : textures_) {
+    if (e.normal) SDL_DestroyTexture(e.normal);
+    if (e.negative) SDL_DestroyTexture(e.negative);
+  }
+  if (font_) font_->ForgetRenderer(r_);
+}
+
+Color SceneDrawer::PlaceholderTint(const std::string& path) {
+  uint32_t h = Fnv1a(path);
+  return Hsv(float(h % 360), 0.35f + float((h >> 9) % 20) / 100.f, 0.68f + float((h >> 17) % 16) / 100.f);
+}
+
+SceneDrawer::Effects SceneDrawer::EffectsOf(const Material* m) {
+  Effects fx;
+  if (!m) return fx;
+  fx.fade = std::clamp(m->GetFloat("_FadeAmount"), 0.f, 1.f);
+  fx.flash = std::clamp(m->GetFloat("_HitEffectBlend"), 0.f, 1.f);
+  if (m->HasProperty("_HitEffectColor")) fx.flashColor = m->GetColor("_HitEffectColor");
+  fx.negative = m->GetFloat("_NegativeAmount") > 0.5f;
+  fx.shine = m->HasProperty("_ShineLocation");
+  fx.shineLocation = m->GetFloat("_ShineLocation");
+  return fx;
+}
+
+bool SceneDrawer::HasPixels(const Sprite* s) {
+  return s && !s->placeholder && s->width > 0 && s->height > 0 &&
+         s->pixels.size() >= size_t(s->width) * size_t(s->height) * 4;
+}
+
+SDL_Texture* SceneDrawer::TextureOf(const std::shared_ptr<Sprite>& s, bool negative) {
+  if (!HasPixels(s.get())) return nullptr;
+  auto& e = textures_[s.get()];
+  if (e.sprite.lock() != s) {  // a new sprite at a recycled address
+    if (e.normal) SDL_DestroyTexture(e.normal);
+    if (e.negative) SDL_DestroyTexture(e.negative);
+    e = {s, nullptr, nullptr};
+  }
+  SDL_Texture*& slot = negative ? e.negative : e.normal;
+  if (slot) return slot;
+  slot = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->width, s->height);
+  if (!slot) return nullptr;
+  if (negative) {
+    std::vector<uint8_t> inv = s->pixels;
+    for (size_t i = 0; i + 3 < inv.size(); i += 4)
+      for (int k = 0; k < 3; ++k) inv[i + size_t(k)] = uint8_t(255 - inv[i + size_t(k)]);
+    SDL_UpdateTexture(slot, nullptr, inv.data(), s->width * 4);
+  } else {
+    SDL_UpdateTexture(slot, nullptr, s->pixels.data(), s->width * 4);
+  }
+  SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+  return slot;
+}
+
+void SceneDrawer::NoteMissing(const std::string& path) {
+  // Once per path for the whole run: screens redraw every frame.
+  static std::set<std::string> noted;
+  if (noted.insert(path).second) Log::Warning("Missing art drawn as a placeholder: " + path);
+}
+
+std::shared_ptr<Sprite> SceneDrawer::Art(const std::string& path) {
+  auto it = art_.find(path);
+  if (it != art_.end()) return it->second;
+  std::shared_ptr<Sprite> s;
+  if (!path.empty()) {
+    auto& cat = AssetCatalogue::Instance();
+    s = cat.IsMissingArt(path) ? cat.Placeholder(path) : cat.Load<Sprite>(path);
+  }
+  art_[path] = s;
+  return s;
+}
+
+// ---- batching ----
+
+void SceneDrawer::Submit(SDL_Texture* tex, SDL_BlendMode blend, const std::vector<SDL_Vertex>& v,
+                         const std::vector<int>& idx) {
+  if (v.empty() || idx.empty()) return;
+  if (v.size() == 4 && idx.size() == 6 && DrawAxisQuad(tex, blend, v, idx)) return;
+  if (tex != batchTex_ || blend != batchBlend_) {
+    Flush();
+    batchTex_ = tex;
+    batchBlend_ = blend;
+  }
+  int base = int(batchV_.size());
+  batchV_.insert(batchV_.end(), v.begin(), v.end());
+  for (int i : idx) batchI_.push_back(base + i);
+}
+
+// Upright rectangles of one colour (most of a UI screen) as rectangle fills and copies:
+// far cheaper than triangles on the software renderer.
+bool SceneDrawer::DrawAxisQuad(SDL_Texture* tex, SDL_BlendMode blend, const std::vector<SDL_Vertex>& v,
+                               const std::vector<int>& idx) {
+  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  if (!std::equal(idx.begin(), idx.end(), kQuad)) return false;
+  auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+  const SDL_FPoint &bl = v[0].position, &tl = v[1].position, &tr = v[2].position, &br = v[3].position;
+  if (!same(bl.x, tl.x) || !same(tr.x, br.x) || !same(tl.y, tr.y) || !same(bl.y, br.y)) return false;
+  SDL_Color c = v[0].color;
+  for (auto& x : v)
+    if (x.color.r != c.r || x.color.g != c.g || x.color.b != c.b || x.color.a != c.a) return false;
+  float x0 = std::min(bl.x, tr.x), x1 = std::max(bl.x, tr.x), y0 = std::min(bl.y, tr.y), y1 = std::max(bl.y, tr.y);
+  SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  Flush();
+  if (!tex) {
+    SDL_SetRenderDrawBlendMode(r_, blend);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(r_, &dst);
+    return true;
+  }
+  // Texture corners: the one at the top-left of the drawn rectangle and the opposite one.
+  const SDL_Vertex* topLeft = &v[0];
+  for (auto& x : v)
+    if (same(x.position.x, x0) && same(x.position.y, y0)) topLeft = &x;
+  const SDL_Vertex* bottomRight = &v[0];
+  for (auto& x : v)
+    if (same(x.position.x, x1) && same(x.position.y, y1)) bottomRight = &x;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  float u0 = topLeft->tex_coord.x, v0 = topLeft->tex_coord.y, u1 = bottomRight->tex_coord.x, v1 = bottomRight->tex_coord.y;
+  int flip = SDL_FLIP_NONE;
+  if (u1 < u0) {
+    std::swap(u0, u1);
+    flip |= SDL_FLIP_HORIZONTAL;
+  }
+  if (v1 < v0) {
+    std::swap(v0, v1);
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))),
+               std::max(1, int(std::lround((u1 - u0) * float(tw)))), std::max(1, int(std::lround((v1 - v0) * float(th))))};
+  SDL_SetTextureBlendMode(tex, blend);
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  SDL_RenderCopyExF(r_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  return true;
+}
+
+void SceneDrawer::Flush() {
+  if (!batchI_.empty()) {
+    if (batchTex_) SDL_SetTextureBlendMode(batchTex_, batchBlend_);
+    else SDL_SetRenderDrawBlendMode(r_, batchBlend_);
+    SDL_RenderGeometry(r_, batchTex_, batchV_.data(), int(batchV_.size()), batchI_.data(), int(batchI_.size()));
+  }
+  batchV_.clear();
+  batchI_.clear();
+}
+
+void SceneDrawer::SubmitWithEffects(SDL_Texture* tex, std::vector<SDL_Vertex>& v, const std::vector<int>& idx,
+                                    const Effects& fx, const Corners* quad) {
+  if (fx.fade > 0)
+    for (auto& x : v) x.color.a = Uint8(float(x.color.a) * (1 - fx.fade));
+  if (fx.negative && !tex)
+    for (auto& x : v) x.color = {Uint8(255 - x.color.r), Uint8(255 - x.color.g), Uint8(255 - x.color.b), x.color.a};
+  Submit(tex, SDL_BLENDMODE_BLEND, v, idx);
+  if (fx.flash > 0) {
+    // The hit flash: the same shape again, added in the flash colour.
+    SDL_Color fc = ToSdl({fx.flashColor.r * fx.flash, fx.flashColor.g * fx.flash, fx.flashColor.b * fx.flash, 1});
+    std::vector<SDL_Vertex> add = v;
+    for (auto& x : add) x.color = {fc.r, fc.g, fc.b, x.color.a};
+    Submit(tex, SDL_BLENDMODE_ADD, add, idx);
+  }
+  if (fx.shine && quad && fx.shineLocation > 0 && fx.shineLocation < 1) {
+    // A slanted light band across the element at the shine location.
+    const Corners& q = *quad;
+    float a = fx.shineLocation - 0.08f, b = fx.shineLocation + 0.08f;
+    SDL_FPoint p[4] = {Lerp(q[0], q[3], std::max(0.f, a - 0.1f)), Lerp(q[1], q[2], std::max(0.f, a + 0.1f)),
+                       Lerp(q[1], q[2], std::min(1.f, b + 0.1f)), Lerp(q[0], q[3], std::min(1.f, b - 0.1f))};
+    SDL_FPoint uv[4] = {};
+    std::vector<SDL_Vertex> sv;
+    std::vector<int> si;
+    Quad(sv, si, p, uv, SDL_Color{110, 110, 110, 255});
+    Submit(nullptr, SDL_BLENDMODE_ADD, sv, si);
+  }
+}
+
+void SceneDrawer::SetClip(const UiState& s) {
+  Flush();
+  if (s.clipped) SDL_RenderSetClipRect(r_, &s.clip);
+  else SDL_RenderSetClipRect(r_, nullptr);
+}
+
+// ---- the frame ----
+
+void SceneDrawer::DrawFrame(int width, int height) {
+  width_ = width;
+  height_ = height;
+  stats_ = {};
+  if (!Engine::HasCurrent()) return;
+  SDL_RenderSetClipRect(r_, nullptr);
+
+  std::vector<Camera*> cams;
+  for (Camera* c : WorldRunner::Get().cameras.Snapshot())
+    if (c->isActiveAndEnabled()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+  SDL_Color bg = ToSdl(cams.empty() ? Color::black() : cams.front()->backgroundColor);
+  SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(r_);
+  for (Camera* c : cams) DrawWorld(*c);
+  Flush();
+  SDL_RenderSetClipRect(r_, nullptr);
+
+  // Canvases in sorting order; a nested canvas that overrides sorting is its own job.
+  struct Job {
+    GameObject* go;
+    int order;
+    UiState state;
+  };
+  std::vector<Job> jobs;
+  std::vector<GameObject*> stack;
+  for (Scene* sc : {SceneManager::GetActiveScene(), SceneManager::persistentScene()})
+    if (sc)
+      for (GameObject* g : sc->GetRootGameObjects()) stack.push_back(g);
+  std::reverse(stack.begin(), stack.end());
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    if (!go->activeInHierarchy()) continue;
+    if (auto* cv = go->GetComponent<Canvas>(); cv && cv->enabled() && (cv->isRootCanvas() || cv->overrideSorting)) {
+      Job j{go, cv->sortingOrder, {}};
+      if (!cv->isRootCanvas()) {
+        j.state.alpha = go->parent() ? CanvasGroups::Alpha(go->parent()) : 1.f;
+        for (GameObject* p = go->parent(); p; p = p->parent())
+          if (auto* m = p->GetComponent<Mask>(); m && m->enabled() && m->rectTransform()) {
+            auto c = m->rectTransform()->GetWorldCorners();
+            float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+            float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+            SDL_Rect mr{int(std::floor(x0)), int(std::floor(float(height_) - y1)), int(std::ceil(x1 - x0)),
+                        int(std::ceil(y1 - y0))};
+            if (j.state.clipped) SDL_IntersectRect(&j.state.clip, &mr, &mr);
+            j.state.clip = mr;
+            j.state.clipped = true;
+          }
+      }
+      jobs.push_back(j);
+    }
+    auto& ch = go->children();
+    for (size_t i = ch.size(); i-- > 0;) stack.push_back(ch[i].get());
+  }
+  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.order < b.order; });
+  for (auto& j : jobs) {
+    SetClip(j.state);
+    DrawUi(j.go, j.state, true);
+  }
+  Flush();
+  SDL_RenderSetClipRect(r_, nullptr);
+}
+
+// ---- world ----
+
+void SceneDrawer::DrawWorld(Camera& cam) {
+  Rect pr = cam.pixelRect();
+  SDL_Rect clip{int(pr.x), int(float(height_) - pr.y - pr.height), int(pr.width), int(pr.height)};
+  Flush();
+  SDL_RenderSetClipRect(r_, &clip);
+  auto toScreen = [&](Vec3 w) {
+    Vec3 s = cam.WorldToScreenPoint(w);
+    return SDL_FPoint{s.x, float(height_) - s.y};
+  };
+
+  struct Item {
+    Component* c;
+    int order;
+    float z;
+    size_t seq;
+  };
+  std::vector<Item> items;
+  std::vector<GameObject*> stack;
+  for (Scene* sc : {SceneManager::GetActiveScene(), SceneManager::persistentScene()})
+    if (sc)
+      for (GameObject* g : sc->GetRootGameObjects()) stack.push_back(g);
+  std::reverse(stack.begin(), stack.end());
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    if (!go->activeInHierarchy()) continue;
+    if (go->GetComponent<Canvas>()) continue;  // UI draws in its own pass
+    float z = go->transform()->position().z;
+    for (auto& c : go->components()) {
+      if (!c->enabled()) continue;
+      if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) items.push_back({sr, sr->sortingOrder, z, items.size()});
+      else if (auto* rd = dynamic_cast<Renderer*>(c.get())) (void)rd;  // meshes of imported effects: nothing to show
+      else if (dynamic_cast<SkeletonAnimation*>(c.get()) || dynamic_cast<ParticleSystem*>(c.get())) {
+        auto* r = go->GetComponent<Renderer>();
+        items.push_back({c.get(), r ? r->sortingOrder : 0, z, items.size()});
+      }
+    }
+    auto& ch = go->children();
+    for (size_t i = ch.size(); i-- > 0;) stack.push_back(ch[i].get());
+  }
+  // Lower sorting order first; within one, farther (larger z) first.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.seq < b.seq;
+  });
+
+  for (auto& it : items) {
+    ++stats_.elements;
+    if (auto* sr = dynamic_cast<SpriteRenderer*>(it.c)) {
+      auto& s = sr->sprite;
+      if (!s) continue;
+      float ppu = s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 100.f;
+      float w = float(s->width) / ppu, h = float(s->height) / ppu;
+      float x0 = -s->pivot.x * w, y0 = -s->pivot.y * h;
+      Affine a(*sr->transform());
+      Corners q = {toScreen(a(x0, y0)), toScreen(a(x0, y0 + h)), toScreen(a(x0 + w, y0 + h)), toScreen(a(x0 + w, y0))};
+      Effects fx = EffectsOf(sr->material());
+      if (!HasPixels(s.get())) {
+        NoteMissing(s->path);
+        Color tint = Mul(PlaceholderTint(s->path), sr->color);
+        tint.a *= 1 - fx.fade;
+        DrawPanel(q, tint, s->name);
+        continue;
+      }
+      Rect uv = s->outerUV;
+      float u0 = uv.x, u1 = uv.x + uv.width, v0 = 1 - uv.y, v1 = 1 - (uv.y + uv.height);
+      if (sr->flipX) std::swap(u0, u1);
+      if (sr->flipY) std::swap(v0, v1);
+      SDL_FPoint uvs[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+      verts_.clear();
+      idx_.clear();
+      Quad(verts_, idx_, q.data(), uvs, ToSdl(sr->color));
+      SubmitWithEffects(TextureOf(s, fx.negative), verts_, idx_, fx, &q);
+    } else if (auto* sk = dynamic_cast<SkeletonAnimation*>(it.c)) {
+      Affine a(*sk->transform());
+      DrawSkeleton(*sk, 1.f, 0.01f, [&](float x, float y) { return toScreen(a(x, y)); });
+    } else if (auto* ps = dynamic_cast<ParticleSystem*>(it.c)) {
+      // Particles keep only their ages; show them as soft sparks spreading from the emitter.
+      Affine a(*ps->transform());
+      int n = ps->particleCount();
+      for (int i = 0; i < n; ++i) {
+        float life = ps->main.startLifetime > 0 ? ps->main.startLifetime : 1.f;
+        float f = std::fmod(ps->time() / life + float(i) * 0.618034f, 1.f);
+        float ang = float(i) * 2.39996f;
+        float rad = 0.1f + f * 1.2f;
+        SDL_FPoint c = toScreen(a(std::cos(ang) * rad, std::sin(ang) * rad));
+        SDL_FPoint ex = toScreen(a(std::cos(ang) * rad + 0.06f, std::sin(ang) * rad));
+        SDL_FPoint ey = toScreen(a(std::cos(ang) * rad, std::sin(ang) * rad + 0.06f));
+        DrawEllipse(c, {ex.x - c.x, ex.y - c.y}, {ey.x - c.x, ey.y - c.y}, {1.f, 0.92f, 0.6f, 0.9f * (1 - f)});
+      }
+    }
+  }
+  Flush();
+}
+
+template <class ToScreen>
+void SceneDrawer::DrawSkeleton(SkeletonComponent& sk, float alpha, float unitScale, ToScreen&& toScreen) {
+  Skeleton* skel = sk.skeleton();
+  if (!skel) return;
+  Color tint = skel->color;
+  for (auto& slot : skel->slots()) {
+    if (slot.attachmentName.empty()) continue;
+    const auto* at = skel->GetAttachment(slot.name(), slot.attachmentName);
+    if (!at) continue;
+    Color c = Mul(tint, slot.color);
+    c.a *= alpha;
+    float cx = (skel->flipX ? -at->offset.x : at->offset.x) * unitScale, cy = at->offset.y * unitScale;
+    float hw = at->width * unitScale / 2, hh = at->height * unitScale / 2;
+    auto sprite = Art(at->image);
+    if (HasPixels(sprite.get())) {
+      Corners q = {toScreen(cx - hw, cy - hh), toScreen(cx - hw, cy + hh), toScreen(cx + hw, cy + hh),
+                   toScreen(cx + hw, cy - hh)};
+      float u0 = skel->flipX ? 1.f : 0.f, u1 = 1 - u0;
+      SDL_FPoint uvs[4] = {{u0, 1}, {u0, 0}, {u1, 0}, {u1, 1}};
+      verts_.clear();
+      idx_.clear();
+      Quad(verts_, idx_, q.data(), uvs, ToSdl(c));
+      Submit(TextureOf(sprite, false), SDL_BLENDMODE_BLEND, verts_, idx_);
+    } else {
+      // No picture for this body part yet: an oval in a colour of its own, so figures of
+      // different types (different part pictures) look different.
+      const std::string& key = at->image.empty() ? slot.name() + "/" + at->name : at->image;
+      if (sprite) NoteMissing(at->image);  // art the catalogue could not find, it reported itself
+      SDL_FPoint o = toScreen(cx, cy), ex = toScreen(cx + hw, cy), ey = toScreen(cx, cy + hh);
+      DrawEllipse(o, {ex.x - o.x, ex.y - o.y}, {ey.x - o.x, ey.y - o.y}, Mul(PlaceholderTint(key), c));
+      ++stats_.placeholders;
+    }
+  }
+}
+
+// ---- UI ----
+
+void SceneDrawer::DrawUi(GameObject* go, UiState state, bool isJobRoot) {
+  if (!go->activeInHierarchy()) return;
+  if (!isJobRoot)
+    if (auto* cv = go->GetComponent<Canvas>(); cv && cv->enabled() && cv->overrideSorting) return;  // its own job
+  for (auto* g : go->GetComponents<CanvasGroup>())
+    if (g->enabled()) state.alpha = g->ignoreParentGroups ? g->alpha : state.alpha * g->alpha;
+  if (state.alpha <= 0.001f) return;
+
+  Mask* mask = go->GetComponent<Mask>();
+  if (mask && !mask->enabled()) mask = nullptr;
+  for (auto& c : go->components()) {
+    if (!c->enabled()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+      if (mask && !mask->showMaskGraphic) continue;
+      ++stats_.elements;
+      if (auto* img = dynamic_cast<Image*>(g)) DrawImage(*img, state);
+      else if (auto* t = dynamic_cast<Text*>(g)) DrawText(*t, state);
+      else if (auto* m = dynamic_cast<MeshGraphic*>(g)) DrawMesh(*m, state);
+      else DrawFlatGraphic(*g, state);
+    } else if (auto* sg = dynamic_cast<SkeletonGraphic*>(c.get())) {
+      ++stats_.elements;
+      Affine a(*sg->transform());
+      DrawSkeleton(*sg, state.alpha, 1.f, [&](float x, float y) { return UiToScreen(a(x, y)); });
+    }
+  }
+  UiState inner = state;
+  if (mask && mask->rectTransform()) {
+    auto c = mask->rectTransform()->GetWorldCorners();
+    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    SDL_Rect mr{int(std::lround(x0)), int(std::lround(float(height_) - y1)), int(std::lround(x1 - x0)),
+                int(std::lround(y1 - y0))};
+    if (inner.clipped) {
+      SDL_Rect out{};
+      if (!SDL_IntersectRect(&inner.clip, &mr, &out)) out = {0, 0, 0, 0};
+      mr = out;
+    }
+    inner.clip = mr;
+    inner.clipped = true;
+    if (mr.w <= 0 || mr.h <= 0) return;  // nothing of the subtree can show
+    SetClip(inner);
+  }
+  for (auto& ch : go->children()) DrawUi(ch.get(), inner, false);
+  if (mask) SetClip(state);
+}
+
+void SceneDrawer::DrawFlatGraphic(Graphic& g, const UiState& s) {
+  auto* rt = g.rectTransform();
+  if (!rt) return;
+  Rect r = rt->rect();
+  Affine a(*rt);
+  Corners q = {UiToScreen(a(r.x, r.y)), UiToScreen(a(r.x, r.yMax())), UiToScreen(a(r.xMax(), r.yMax())),
+               UiToScreen(a(r.xMax(), r.y))};
+  Color c = g.color;
+  c.a *= s.alpha;
+  SDL_FPoint uvs[4] = {};
+  verts_.clear();
+  idx_.clear();
+  Quad(verts_, idx_, q.data(), uvs, ToSdl(c));
+  SubmitWithEffects(nullptr, verts_, idx_, EffectsOf(g.material.get()), &q);
+}
+
+void SceneDrawer::DrawImage(Image& img, const UiState& s) {
+  auto* rt = img.rectTransform();
+  if (!rt) return;
+  Rect r = rt->rect();
+  if (r.width <= 0 || r.height <= 0) return;
+  const auto& sprite = img.activeSprite();
+  Color col = img.color;
+  col.a *= s.alpha;
+  Effects fx = EffectsOf(img.material.get());
+  Affine a(*rt);
+
+  if (img.preserveAspect && sprite && sprite->width > 0 && sprite->height > 0 && img.type == Image::Type::Simple) {
+    float sa = float(sprite->width) / float(sprite->height), ra = r.width / r.height;
+    if (sa > ra) {
+      float h = r.width / sa;
+      r.y += (r.height - h) / 2;
+      r.height = h;
+    } else {
+      float w = r.height * sa;
+      r.x += (r.width - w) / 2;
+      r.width = w;
+    }
+  }
+  Corners q = {UiToScreen(a(r.x, r.y)), UiToScreen(a(r.x, r.yMax())), UiToScreen(a(r.xMax(), r.yMax())),
+               UiToScreen(a(r.xMax(), r.y))};
+
+  bool real = HasPixels(sprite.get());
+  if (sprite && !real) NoteMissing(sprite->path);
+  if (sprite && !real && img.type != Image::Type::Filled) {
+    Color tint = Mul(PlaceholderTint(sprite->path), col);
+    tint.a *= 1 - fx.fade;
+    DrawPanel(q, tint, sprite->name);
+    return;
+  }
+  SDL_Texture* tex = real ? TextureOf(sprite, fx.negative) : nullptr;
+  Rect ouv = real ? sprite->outerUV : Rect{0, 0, 1, 1};
+  if (sprite && !real) col = Mul(PlaceholderTint(sprite->path), col);
+  SDL_Color c = ToSdl(col);
+  // Local point to vertex, with texture coordinates from its place in the rectangle.
+  auto vert = [&](float x, float y, float s01, float t01) {
+    Vec3 w = a(x, y);
+    return SDL_Vertex{UiToScreen(w), c, {ouv.x + s01 * ouv.width, 1 - (ouv.y + t01 * ouv.height)}};
+  };
+  verts_.clear();
+  idx_.clear();
+
+  if (img.type == Image::Type::Sliced || img.type == Image::Type::Tiled) {
+    float ppuScale = real && sprite->pixelsPerUnit > 0 ? 100.f / sprite->pixelsPerUnit : 1.f;
+    float bl = real ? sprite->borderLeft * ppuScale : 0, br = real ? sprite->borderRight * ppuScale : 0;
+    float bb = real ? sprite->borderBottom * ppuScale : 0, bt = real ? sprite->borderTop * ppuScale : 0;
+    // Borders larger than the rectangle shrink in proportion.
+    if (bl + br > r.width && bl + br > 0) {
+      float k = r.width / (bl + br);
+      bl *= k;
+      br *= k;
+    }
+    if (bb + bt > r.height && bb + bt > 0) {
+      float k = r.height / (bb + bt);
+      bb *= k;
+      bt *= k;
+    }
+    float xs[4] = {r.x, r.x + bl, r.xMax() - br, r.xMax()}, ys[4] = {r.y, r.y + bb, r.yMax() - bt, r.yMax()};
+    float sw = real ? float(sprite->width) * ppuScale : 1, sh = real ? float(sprite->height) * ppuScale : 1;
+    float ss[4] = {0, bl / sw, 1 - br / sw, 1}, ts[4] = {0, bb / sh, 1 - bt / sh, 1};
+    if (!real) {
+      ss[1] = ss[2] = ts[1] = ts[2] = 0.5f;
+    }
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        if (i == 1 && j == 1 && !img.fillCenter) continue;
+        if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+        int base = int(verts_.size());
+        verts_.push_back(vert(xs[i], ys[j], ss[i], ts[j]));
+        verts_.push_back(vert(xs[i], ys[j + 1], ss[i], ts[j + 1]));
+        verts_.push_back(vert(xs[i + 1], ys[j + 1], ss[i + 1], ts[j + 1]));
+        verts_.push_back(vert(xs[i + 1], ys[j], ss[i + 1], ts[j]));
+        idx_.insert(idx_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+      }
+  } else if (img.type == Image::Type::Filled) {
+    float f = std::clamp(img.fillAmount(), 0.f, 1.f);
+    if (f <= 0) return;
+    auto local = [&](float s01, float t01) { return vert(r.x + s01 * r.width, r.y + t01 * r.height, s01, t01); };
+    if (img.fillMethod == Image::FillMethod::Horizontal || img.fillMethod == Image::FillMethod::Vertical) {
+      float a0 = img.fillOrigin == 1 ? 1 - f : 0, a1 = img.fillOrigin == 1 ? 1 : f;
+      bool hor = img.fillMethod == Image::FillMethod::Horizontal;
+      float s0 = hor ? a0 : 0, s1 = hor ? a1 : 1, t0 = hor ? 0 : a0, t1 = hor ? 1 : a1;
+      verts_ = {local(s0, t0), local(s0, t1), local(s1, t1), local(s1, t0)};
+      idx_ = {0, 1, 2, 0, 2, 3};
+    } else {
+      // Radial fills: a fan from the centre (360), an edge's middle (180) or a corner (90),
+      // swept from the origin; in the rectangle's unit square, angles in degrees, y up.
+      float cx = 0.5f, cy = 0.5f, start = 0, sweep = 360;
+      int o = img.fillOrigin & 3;
+      if (img.fillMethod == Image::FillMethod::Radial360) {
+        static const float dirs[4] = {270, 0, 90, 180};
+        start = dirs[o];
+        sweep = 360;
+      } else if (img.fillMethod == Image::FillMethod::Radial180) {
+        static const float cxs[4] = {0.5f, 1, 0.5f, 0}, cys[4] = {0, 0.5f, 1, 0.5f}, inward[4] = {90, 180, 270, 0};
+        cx = cxs[o];
+        cy = cys[o];
+        start = img.fillClockwise ? inward[o] + 90 : inward[o] - 90;
+        sweep = 180;
+      } else {
+        static const float cxs[4] = {0, 0, 1, 1}, cys[4] = {0, 1, 1, 0}, lo[4] = {0, 270, 180, 90};
+        cx = cxs[o];
+        cy = cys[o];
+        start = img.fillClockwise ? lo[o] + 90 : lo[o];
+        sweep = 90;
+      }
+      float dir = img.fillClockwise ? -1.f : 1.f;
+      float total = sweep * f;
+      // Sample at the sweep's ends and at every corner direction in between, so each
+      // boundary piece is straight.
+      std::vector<float> angles{0};
+      for (float corner : {std::atan2(0 - cy, 0 - cx), std::atan2(0 - cy, 1 - cx), std::atan2(1 - cy, 1 - cx),
+                           std::atan2(1 - cy, 0 - cx)}) {
+        float deg = corner * kRad2Deg;
+        float rel = std::fmod((deg - start) * dir + 720.f, 360.f);
+        if (rel > 0.01f && rel < total - 0.01f) angles.push_back(rel);
+      }
+      angles.push_back(total);
+      std::sort(angles.begin(), angles.end());
+      auto hit = [&](float rel) {
+        float ang = (start + dir * rel) * kDeg2Rad;
+        float dx = std::cos(ang), dy = std::sin(ang), t = 1e9f;
+        if (dx > 1e-6f) t = std::min(t, (1 - cx) / dx);
+        if (dx < -1e-6f) t = std::min(t, (0 - cx) / dx);
+        if (dy > 1e-6f) t = std::min(t, (1 - cy) / dy);
+        if (dy < -1e-6f) t = std::min(t, (0 - cy) / dy);
+        if (t > 1e8f) t = 0;
+        return std::pair{std::clamp(cx + dx * t, 0.f, 1.f), std::clamp(cy + dy * t, 0.f, 1.f)};
+      };
+      verts_.push_back(local(cx, cy));
+      for (float ang : angles) {
+        auto [px, py] = hit(ang);
+        verts_.push_back(local(px, py));
+      }
+      for (int k = 1; k + 1 < int(verts_.size()); ++k) idx_.insert(idx_.end(), {0, k, k + 1});
+    }
+  } else {
+    verts_ = {vert(r.x, r.y, 0, 0), vert(r.x, r.yMax(), 0, 1), vert(r.xMax(), r.yMax(), 1, 1), vert(r.xMax(), r.y, 1, 0)};
+    idx_ = {0, 1, 2, 0, 2, 3};
+  }
+  SubmitWithEffects(tex, verts_, idx_, fx, &q);
+}
+
+void SceneDrawer::DrawMesh(MeshGraphic& m, const UiState& s) {
+  const VertexHelper& mesh = m.mesh();
+  if (mesh.currentIndexCount() == 0) return;
+  Affine a(*m.transform());
+  auto tex = m.mainTexture();
+  SDL_Texture* t = HasPixels(tex.get()) ? TextureOf(tex, false) : nullptr;
+  Color tint = m.color;
+  tint.a *= s.alpha;
+  verts_.clear();
+  idx_.clear();
+  for (auto& v : mesh.vertices()) {
+    Color vc{v.color.r / 255.f, v.color.g / 255.f, v.color.b / 255.f, v.color.a / 255.f};
+    verts_.push_back({UiToScreen(a(v.position.x, v.position.y)), ToSdl(Mul(vc, tint)), {v.uv0.x, 1 - v.uv0.y}});
+  }
+  for (int i : mesh.indices())
+    if (i >= 0 && i < int(verts_.size())) idx_.push_back(i);
+  idx_.resize(idx_.size() / 3 * 3);
+  SubmitWithEffects(t, verts_, idx_, EffectsOf(m.material.get()), nullptr);
+}
+
+void SceneDrawer::DrawText(Text& t, const UiState& s) {
+  if (!font_ || !font_->ok() || t.text.empty()) return;
+  auto* rt = t.rectTransform();
+  if (!rt) return;
+  Rect r = rt->rect();
+  Affine a(*rt);
+  float scale = std::max(1e-3f, std::hypot(a.ey.x, a.ey.y));  // screen pixels per local unit
+
+  struct G {
+    uint32_t cp;
+    int size;
+    bool bold, italic;
+    Color color;
+    float x, adv;
+  };
+  struct Line {
+    std::vector<G> glyphs;
+    float width = 0;
+    int maxSize = 0;
+  };
+  // The same character wrap as Text's own layout, keeping each glyph's style.
+  float wrap = t.horizontalOverflow == Text::HorizontalWrapMode::Wrap ? r.width : 0;
+  std::vector<Line> lines(1);
+  for (auto& run : t.runs()) {
+    size_t i = 0;
+    while (i < run.text.size()) {
+      uint32_t cp = NextCodepoint(run.text, i);
+      if (cp == '\n') {
+        lines.emplace_back();
+        continue;
+      }
+      float w = Text::MeasureGlyph(cp, run.size, run.bold);
+      if (wrap > 0 && lines.back().width + w > wrap && !lines.back().glyphs.empty()) lines.emplace_back();
+      Line& l = lines.back();
+      l.glyphs.push_back({cp, run.size, run.bold, run.italic, run.color, l.width, w});
+      l.width += w;
+      l.maxSize = std::max(l.maxSize, run.size);
+    }
+  }
+  if (lines.size() > 1 && lines.back().glyphs.empty()) lines.pop_back();
+  auto lineH = [&](const Line& l) { return float(std::max(l.maxSize, t.fontSize)) * 1.15f * t.lineSpacing; };
+  float total = 0;
+  for (auto& l : lines) total += lineH(l);
+  if (t.verticalOverflow == Text::VerticalWrapMode::Truncate) {
+    // Lines that do not fit the rectangle are dropped (the first always shows).
+    float h = 0;
+    size_t keep = 0;
+    for (auto& l : lines) {
+      if (keep > 0 && h + lineH(l) > r.height + 0.5f) break;
+      h += lineH(l);
+      ++keep;
+    }
+    lines.resize(keep);
+    total = h;
+  }
+  int va = int(t.alignment) / 3, ha = int(t.alignment) % 3;
+  float top = va == 0 ? r.yMax() : va == 1 ? r.center().y + total / 2 : r.y + total;
+  float alpha = s.alpha * (1 - EffectsOf(t.material.get()).fade);
+
+  for (auto& l : lines) {
+    float lh = lineH(l);
+    float x0 = ha == 0 ? r.x : ha == 1 ? r.x + (r.width - l.width) / 2 : r.xMax() - l.width;
+    int bigPx = std::max(1, int(std::lround(float(std::max(l.maxSize, 1)) * scale)));
+    // Baseline: the line's largest glyphs centred in the line's height.
+    float baseline = top - lh / 2 + float(font_->Height(bigPx)) / scale / 2 - float(font_->Ascent(bigPx)) / scale;
+    for (auto& g : l.glyphs) {
+      int px = std::max(1, int(std::lround(float(g.size) * scale)));
+      const Font::Glyph& gl = font_->GlyphFor(r_, g.cp, px, g.bold, g.italic);
+      if (!gl.texture) continue;
+      float gx = x0 + g.x, gw = float(gl.width) / scale, gh = float(gl.height) / scale;
+      float gtop = baseline + float(font_->Ascent(px)) / scale;
+      Color c = g.color;
+      c.a *= alpha;
+      SDL_Color sc = ToSdl(c);
+      SDL_FPoint p[4] = {UiToScreen(a(gx, gtop - gh)), UiToScreen(a(gx, gtop)), UiToScreen(a(gx + gw, gtop)),
+                         UiToScreen(a(gx + gw, gtop - gh))};
+      SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+      verts_.clear();
+      idx_.clear();
+      Quad(verts_, idx_, p, uv, sc);
+      Submit(gl.texture, SDL_BLENDMODE_BLEND, verts_, idx_);
+      ++stats_.glyphs;
+    }
+    top -= lh;
+  }
+}
+
+// ---- placeholders ----
+
+void SceneDrawer::DrawEllipse(SDL_FPoint c, SDL_FPoint ax, SDL_FPoint ay, Color fill) {
+  constexpr int kSegments = 24;
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  SDL_Color fc = ToSdl(fill);
+  SDL_Color edge = ToSdl({fill.r * 0.55f, fill.g * 0.55f, fill.b * 0.55f, fill.a});
+  v.push_back({c, fc, {0, 0}});
+  for (int k = 0; k <= kSegments; ++k) {
+    float t = float(k) / kSegments * 2 * 3.14159265f;
+    SDL_FPoint p{c.x + ax.x * std::cos(t) + ay.x * std::sin(t), c.y + ax.y * std::cos(t) + ay.y * std::sin(t)};
+    v.push_back({p, fc, {0, 0}});
+    if (k > 0) idx.insert(idx.end(), {0, k, k + 1});
+  }
+  Submit(nullptr, SDL_BLENDMODE_BLEND, v, idx);
+  // A darker rim so touching parts stay apart.
+  std::vector<SDL_Vertex> rim;
+  std::vector<int> ri;
+  float shrink = 0.86f;
+  for (int k = 0; k <= kSegments; ++k) {
+    float t = float(k) / kSegments * 2 * 3.14159265f;
+    float cs = std::cos(t), sn = std::sin(t);
+    SDL_FPoint outer{c.x + ax.x * cs + ay.x * sn, c.y + ax.y * cs + ay.y * sn};
+    SDL_FPoint inner{c.x + (ax.x * cs + ay.x * sn) * shrink, c.y + (ax.y * cs + ay.y * sn) * shrink};
+    rim.push_back({outer, edge, {0, 0}});
+    rim.push_back({inner, edge, {0, 0}});
+    if (k > 0) {
+      int b = 2 * k;
+      ri.insert(ri.end(), {b - 2, b - 1, b, b - 1, b + 1, b});
+    }
+  }
+  Submit(nullptr, SDL_BLENDMODE_BLEND, rim, ri);
+}
+
+void SceneDrawer::DrawPanel(const Corners& q, Color tint, const std::string& label) {
+  ++stats_.placeholders;
+  if (tint.a <= 0.001f) return;
+  // The panel in its own frame: origin at the bottom-left corner, u along the bottom edge,
+  // v up the left edge (screen pixels).
+  SDL_FPoint o = q[0], u{q[3].x - q[0].x, q[3].y - q[0].y}, v{q[1].x - q[0].x, q[1].y - q[0].y};
+  float lu = Dist(q[0], q[3]), lv = Dist(q[0], q[1]);
+  if (lu < 0.5f || lv < 0.5f) return;
+  float rad = std::min({14.f, lu * 0.2f, lv * 0.2f});
+  float rs = rad / lu, rt = rad / lv;
+  auto at = [&](float s, float t) { return SDL_FPoint{o.x + u.x * s + v.x * t, o.y + u.y * s + v.y * t}; };
+  std::vector<SDL_FPoint> ring;
+  constexpr int kArc = 5;
+  const float cs[4][2] = {{1 - rs, 1 - rt}, {rs, 1 - rt}, {rs, rt}, {1 - rs, rt}};
+  for (int cIdx = 0; cIdx < 4; ++cIdx)
+    for (int k = 0; k <= kArc; ++k) {
+      float ang = (float(cIdx) * 90.f + float(k) * 90.f / kArc) * kDeg2Rad;
+      ring.push_back(at(cs[cIdx][0] + rs * std::cos(ang), cs[cIdx][1] + rt * std::sin(ang)));
+    }
+  SDL_FPoint centre = at(0.5f, 0.5f);
+  bool upright = std::fabs(u.y) < 0.01f && std::fabs(v.x) < 0.01f;
+  if (upright) {
+    float x0 = std::min(q[0].x, q[2].x), x1 = std::max(q[0].x, q[2].x);
+    float y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
+    float inset = std::min(2.f, std::min(lu, lv) * 0.1f);
+    RoundedRect(x0, y0, x1, y1, rad, {tint.r * 0.45f, tint.g * 0.45f, tint.b * 0.45f, tint.a}, false);
+    RoundedRect(x0 + inset, y0 + inset, x1 - inset, y1 - inset, std::max(0.f, rad - inset), tint, true);
+  } else {
+    DrawRoundedPolygon(ring, centre, lu, lv, tint);
+  }
+  if (!label.empty() && lu >= 48 && lv >= 22) {
+    float lum = 0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b;
+    Color lc = lum > 0.55f ? Color{0.1f, 0.1f, 0.12f, tint.a} : Color{1, 1, 1, tint.a};
+    // Small, along the bottom edge: texts laid over the panel usually sit in its middle.
+    DrawLabel(label, at(0.5f, 0.f), lu - 8, std::min(30.f, lv * 0.3f), lc);
+  }
+}
+
+void SceneDrawer::RoundedRect(float x0, float y0, float x1, float y1, float rad, Color c, bool overOutline) {
+  (void)overOutline;
+  // Whole pixels, so the pieces meet without seams.
+  x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
+  if (x1 <= x0 || y1 <= y0) return;
+  rad = std::round(std::min({rad, (x1 - x0) / 2, (y1 - y0) / 2}));
+  SDL_Color sc = ToSdl(c);
+  SDL_FPoint zero[4] = {};
+  auto rect = [&](float a0, float b0, float a1, float b1) {
+    if (a1 <= a0 || b1 <= b0) return;
+    SDL_FPoint p[4] = {{a0, b1}, {a0, b0}, {a1, b0}, {a1, b1}};
+    std::vector<SDL_Vertex> vv;
+    std::vector<int> ii;
+    Quad(vv, ii, p, zero, sc);
+    Submit(nullptr, SDL_BLENDMODE_BLEND, vv, ii);
+  };
+  rect(x0 + rad, y0, x1 - rad, y1);
+  rect(x0, y0 + rad, x0 + rad, y1 - rad);
+  rect(x1 - rad, y0 + rad, x1, y1 - rad);
+  if (rad <= 0) return;
+  constexpr int kArc = 6;
+  std::vector<SDL_Vertex> vv;
+  std::vector<int> ii;
+  const float cx[4] = {x1 - rad, x0 + rad, x0 + rad, x1 - rad}, cy[4] = {y0 + rad, y0 + rad, y1 - rad, y1 - rad};
+  for (int k = 0; k < 4; ++k) {
+    int base = int(vv.size());
+    vv.push_back({{cx[k], cy[k]}, sc, {0, 0}});
+    for (int j = 0; j <= kArc; ++j) {
+      // Screen y grows downwards: corner k spans angles k*90 .. k*90+90 measured upwards.
+      float ang = (float(k) * 90.f + float(j) * 90.f / kArc) * kDeg2Rad;
+      vv.push_back({{cx[k] + rad * std::cos(ang), cy[k] - rad * std::sin(ang)}, sc, {0, 0}});
+      if (j > 0) ii.insert(ii.end(), {base, base + j, base + j + 1});
+    }
+  }
+  Submit(nullptr, SDL_BLENDMODE_BLEND, vv, ii);
+}
+
+void SceneDrawer::DrawRoundedPolygon(const std::vector<SDL_FPoint>& ring, SDL_FPoint centre, float lu, float lv,
+                                     Color tint) {
+  auto fill = [&](const std::vector<SDL_FPoint>& pts, SDL_FPoint c0, Color c) {
+    std::vector<SDL_Vertex> vv;
+    std::vector<int> ii;
+    SDL_Color sc = ToSdl(c);
+    vv.push_back({c0, sc, {0, 0}});
+    for (auto& p : pts) vv.push_back({p, sc, {0, 0}});
+    int n = int(pts.size());
+    for (int k = 0; k < n; ++k) ii.insert(ii.end(), {0, 1 + k, 1 + (k + 1) % n});
+    Submit(nullptr, SDL_BLENDMODE_BLEND, vv, ii);
+  };
+  // Outline: the full panel in a darker shade, then the body inset by about 2 pixels.
+  fill(ring, centre, {tint.r * 0.45f, tint.g * 0.45f, tint.b * 0.45f, tint.a});
+  float inset = std::min(2.f, std::min(lu, lv) * 0.1f);
+  std::vector<SDL_FPoint> inner;
+  inner.reserve(ring.size());
+  for (auto& p : ring) {
+    float dx = centre.x - p.x, dy = centre.y - p.y, d = std::hypot(dx, dy);
+    inner.push_back(d > inset ? SDL_FPoint{p.x + dx / d * inset, p.y + dy / d * inset} : centre);
+  }
+  fill(inner, centre, tint);
+}
+
+void SceneDrawer::DrawLabel(const std::string& text, SDL_FPoint bottomCentre, float maxWidth, float maxHeight, Color color) {
+  if (!font_ || !font_->ok()) return;
+  // Largest size up to 26 px at which the name fits; names too long are cut.
+  int px = int(std::min(20.f, maxHeight * 0.7f));
+  std::vector<uint32_t> cps;
+  for (size_t i = 0; i < text.size();) cps.push_back(NextCodepoint(text, i));
+  auto width = [&](int size, size_t n) {
+    float w = 0;
+    for (size_t k = 0; k < n; ++k) w += font_->Advance(cps[k], size, false);
+    return w;
+  };
+  while (px > 10 && width(px, cps.size()) > maxWidth) --px;
+  if (px < 8) return;
+  size_t n = cps.size();
+  while (n > 1 && width(px, n) > maxWidth) --n;
+  float w = width(px, n);
+  float x = bottomCentre.x - w / 2;
+  // Just inside the bottom edge.
+  float y = bottomCentre.y - float(font_->Height(px)) - 3;
+  SDL_Color c = ToSdl(color);
+  for (size_t k = 0; k < n; ++k) {
+    const Font::Glyph& g = font_->GlyphFor(r_, cps[k], px, false, false);
+    if (g.texture) {
+      SDL_FPoint p[4] = {{x, y + float(g.height)}, {x, y}, {x + float(g.width), y}, {x + float(g.width), y + float(g.height)}};
+      SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+      verts_.clear();
+      idx_.clear();
+      Quad(verts_, idx_, p, uv, c);
+      Submit(g.texture, SDL_BLENDMODE_BLEND, verts_, idx_);
+    }
+    x += font_->Advance(cps[k], px, false);
+  }
+}
+
+}  // namespace engine

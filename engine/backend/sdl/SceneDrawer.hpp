@@ -1,0 +1,121 @@
+// The one renderer of the scene graph, over any SDL_Renderer (the window's, or a software
+// renderer on an offscreen surface for screenshots): world sprites, skeletal figures and
+// particles through each camera in sorting order, then the UI canvases over them.
+// Art that does not exist is drawn as a labelled placeholder panel tinted from its path.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/Asset.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+class Camera;
+class Font;
+class GameObject;
+class Graphic;
+class Image;
+class MeshGraphic;
+class SkeletonComponent;
+class Text;
+class Transform;
+
+class SceneDrawer {
+ public:
+  // The font may be null (texts are then skipped); it must outlive the drawer.
+  SceneDrawer(SDL_Renderer* renderer, Font* font);
+  ~SceneDrawer();
+  SceneDrawer(const SceneDrawer&) = delete;
+  SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+  // Draws the current engine's loaded scenes into the whole target, width x height pixels.
+  void DrawFrame(int width, int height);
+
+  struct Stats {
+    int elements = 0;   // things drawn last frame
+    int glyphs = 0;
+    int placeholders = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
+  // Tint of a placeholder panel for an art path (stable across runs).
+  static Color PlaceholderTint(const std::string& path);
+
+ private:
+  // Parameters of a material that the drawing turns into effects.
+  struct Effects {
+    float fade = 0;
+    float flash = 0;
+    Color flashColor = Color::white();
+    bool negative = false;
+    bool shine = false;
+    float shineLocation = 0;
+  };
+  struct UiState {
+    float alpha = 1;
+    bool clipped = false;
+    SDL_Rect clip{};
+  };
+  using Corners = std::array<SDL_FPoint, 4>;  // bottom-left, top-left, top-right, bottom-right
+
+  static Effects EffectsOf(const Material* m);
+  SDL_Texture* TextureOf(const std::shared_ptr<Sprite>& s, bool negative);
+  static bool HasPixels(const Sprite* s);
+  std::shared_ptr<Sprite> Art(const std::string& path);
+  void NoteMissing(const std::string& path);
+
+  // Geometry is batched per texture and blend mode.
+  void Submit(SDL_Texture* tex, SDL_BlendMode blend, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx);
+  void SubmitWithEffects(SDL_Texture* tex, std::vector<SDL_Vertex>& v, const std::vector<int>& idx, const Effects& fx,
+                         const Corners* quad);
+  bool DrawAxisQuad(SDL_Texture* tex, SDL_BlendMode blend, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx);
+  void Flush();
+  void SetClip(const UiState& s);
+
+  void DrawWorld(Camera& cam);
+  void DrawUi(GameObject* go, UiState state, bool isJobRoot);
+  void DrawImage(Image& img, const UiState& s);
+  void DrawText(Text& t, const UiState& s);
+  void DrawMesh(MeshGraphic& m, const UiState& s);
+  void DrawFlatGraphic(Graphic& g, const UiState& s);
+  // A figure's slots: `toScreen` maps the figure's local units (pixels scaled by unitScale).
+  template <class ToScreen>
+  void DrawSkeleton(SkeletonComponent& sk, float alpha, float unitScale, ToScreen&& toScreen);
+  void DrawPanel(const Corners& q, Color tint, const std::string& label);
+  void RoundedRect(float x0, float y0, float x1, float y1, float rad, Color c, bool overOutline);
+  void DrawRoundedPolygon(const std::vector<SDL_FPoint>& ring, SDL_FPoint centre, float lu, float lv, Color tint);
+  void DrawEllipse(SDL_FPoint c, SDL_FPoint ax, SDL_FPoint ay, Color fill);
+  void DrawLabel(const std::string& text, SDL_FPoint bottomCentre, float maxWidth, float maxHeight, Color color);
+
+  SDL_FPoint UiToScreen(Vec3 world) const { return {world.x, float(height_) - world.y}; }
+
+  SDL_Renderer* r_;
+  Font* font_;
+  int width_ = 0, height_ = 0;
+  Stats stats_;
+
+  struct TexEntry {
+    std::weak_ptr<Sprite> sprite;
+    SDL_Texture* normal = nullptr;
+    SDL_Texture* negative = nullptr;
+  };
+  std::unordered_map<const Sprite*, TexEntry> textures_;
+  std::unordered_map<std::string, std::shared_ptr<Sprite>> art_;
+
+  SDL_Texture* batchTex_ = nullptr;
+  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+  std::vector<SDL_Vertex> batchV_;
+  std::vector<int> batchI_;
+  // Scratch buffers reused by every element.
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> idx_;
+};
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#include "engine/backend/sdl/SdlBackend.hpp"
+
+#include <SDL_image.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <thread>
+
+#include "engine/backend/sdl/Audio.hpp"
+#include "engine/backend/sdl/Font.hpp"
+#include "engine/backend/sdl/SceneDrawer.hpp"
+#include "engine/backend/sdl/Screenshot.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/Clipboard.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/world/AudioSource.hpp"
+
+extern char** environ;
+
+namespace engine {
+
+SdlBackend::SdlBackend(WindowOptions options) : engine_(std::make_unique<Engine>()) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("Window: SDL video failed to start: ") + SDL_GetError());
+    return;
+  }
+  started_ = true;
+  IMG_Init(IMG_INIT_PNG);
+
+  // Portrait, from the canvas reference scaled to fit the display's usable height.
+  int h = int(options.reference.y / 2), w = int(options.reference.x / 2);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+    float scale = std::min(float(usable.h) * options.displayShare / options.reference.y,
+                           float(usable.w) * options.displayShare / options.reference.x);
+    w = std::max(90, int(options.reference.x * scale));
+    h = std::max(160, int(options.reference.y * scale));
+  }
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
+    return;
+  }
+  UseRealGlyphWidths();
+  drawer_ = std::make_unique<SceneDrawer>(renderer_, &SharedFont());
+  UpdateScreenSize();
+
+  audio_ = std::make_shared<MixerAudioDevice>();
+  if (audio_->open()) AudioSource::SetDevice(audio_);
+
+  Application::SetUrlOpener([](const std::string& url) {
+    if (!OpenWithDesktop(url)) Log::Warning("OpenURL: not a URL: " + url);
+  });
+  Clipboard::Install([](const std::string& t) { SDL_SetClipboardText(t.c_str()); },
+                     [] {
+                       char* t = SDL_GetClipboardText();
+                       std::string s = t ? t : "";
+                       SDL_free(t);
+                       return s;
+                     });
+  Input::SetMousePresent(false);  // the mouse arrives as finger 0
+  // Keep the mouse from also arriving as a touch.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+SdlBackend::~SdlBackend() {
+  Clipboard::Install(nullptr, nullptr);
+  Application::SetUrlOpener(nullptr);
+  // Scene objects (and their sources) go before the device they play on.
+  engine_.reset();
+  audio_.reset();
+  drawer_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlBackend::soundOn() const { return audio_ && audio_->open(); }
+
+void SdlBackend::UpdateScreenSize() {
+  int w = 0, h = 0;
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
+    if (w != Screen::width() || h != Screen::height()) Screen::SetResolution(w, h);
+}
+
+Vec2 SdlBackend::ToScreen(float wx, float wy) const {
+  int ww = 1, wh = 1;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  float sx = float(Screen::width()) / float(std::max(ww, 1)), sy = float(Screen::height()) / float(std::max(wh, 1));
+  return {wx * sx, float(Screen::height()) - wy * sy};
+}
+
+int SdlBackend::FingerFor(SDL_FingerID id, bool create) {
+  auto it = fingers_.find(id);
+  if (it != fingers_.end()) return it->second;
+  if (!create) return -2;
+  // The lowest finger number not in use, as a phone numbers its touches.
+  int n = 0;
+  for (bool taken = true; taken; ++n) {
+    taken = false;
+    for (auto& [k, v] : fingers_) taken = taken || v == n;
+    if (!taken) break;
+  }
+  fingers_[id] = n;
+  return n;
+}
+
+void SdlBackend::Handle(const SDL_Event& e) {
+  using T = PointerEvent::Type;
+  switch (e.type) {
+    case SDL_QUIT: Application::Quit(); break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyFocus(true);
+      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyFocus(false);
+      else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+      break;
+    // The mouse is finger 0, as on the phone the game was made for.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      mouseDown_ = true;
+      Input::Inject({T::Down, 0, ToScreen(float(e.button.x), float(e.button.y))});
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+      Input::Inject({T::Move, 0, ToScreen(float(e.motion.x), float(e.motion.y))});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+      mouseDown_ = false;
+      Input::Inject({T::Up, 0, ToScreen(float(e.button.x), float(e.button.y))});
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      int id = FingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      if (id < 0) break;
+      Vec2 p{e.tfinger.x * float(Screen::width()), (1 - e.tfinger.y) * float(Screen::height())};
+      T t = e.type == SDL_FINGERDOWN ? T::Down : e.type == SDL_FINGERMOTION ? T::Move : T::Up;
+      Input::Inject({t, id, p});
+      if (t == T::Up) fingers_.erase(e.tfinger.fingerId);
+      break;
+    }
+    default: break;
+  }
+}
+
+void SdlBackend::PumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(e);
+}
+
+void SdlBackend::Frame(float dt) {
+  PumpEvents();
+  if (Screen::neverSleep()) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
+  engine_->Step(dt);
+  if (!ok()) return;
+  UpdateScreenSize();
+  drawer_->DrawFrame(Screen::width(), Screen::height());
+  SDL_RenderPresent(renderer_);
+}
+
+int SdlBackend::Run(float seconds) {
+  int frames = 0;
+  float gameTime = 0;
+  Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter();
+  while (!Application::quitRequested() && (seconds < 0 || gameTime < seconds)) {
+    int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+    double budget = 1.0 / fps;
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = double(now - last) / double(freq);
+    if (dt < budget) {
+      double wait = budget - dt;
+      if (wait > 0.002) SDL_Delay(Uint32((wait - 0.001) * 1000));
+      while (double(SDL_GetPerformanceCounter() - last) / double(freq) < budget) {
+      }
+      now = SDL_GetPerformanceCounter();
+      dt = double(now - last) / double(freq);
+    }
+    last = now;
+    Frame(float(dt));
+    gameTime += float(dt);
+    ++frames;
+  }
+  return frames;
+}
+
+bool SdlBackend::IsOpenableUrl(const std::string& url) {
+  auto colon = url.find(':');
+  if (url.empty() || colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0])))
+    return false;
+  for (size_t i = 0; i < colon; ++i) {
+    char c = url[i];
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+  }
+  return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+bool SdlBackend::OpenWithDesktop(const std::string& url) {
+  // The URL is one argument of xdg-open; no shell ever sees it.
+  if (!IsOpenableUrl(url)) return false;
+  std::string copy = url;
+  std::thread([copy] {
+    char prog[] = "xdg-open";
+    std::string arg = copy;
+    char* argv[] = {prog, arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) {
+      return;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);  // reaps the child; the game does not wait for the browser
+  }).detach();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// Sound through the mixer on SDL's dummy audio driver: voices map to channels, stale voices
+// are ignored, unreadable clips are reported once and stay silent.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/backend/sdl/Audio.hpp"
+#include "engine/core/Log.hpp"
+
+namespace sdltest {
+using namespace engine;
+
+// A short silent 16-bit stereo WAV file.
+std::string WriteWav(const std::string& path) {
+  std::ofstream f(path, std::ios::binary);
+  auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+  uint32_t samples = 44100 / 2, bytes = samples * 4;
+  f.write("RIFF", 4);
+  u32(36 + bytes);
+  f.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(2);
+  u32(44100);
+  u32(44100 * 4);
+  u16(4);
+  u16(16);
+  f.write("data", 4);
+  u32(bytes);
+  std::string zeros(bytes, '\0');
+  f.write(zeros.data(), bytes);
+  return path;
+}
+
+TEST(AudioTest, VoicesPlayOnChannelsAndStop) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  MixerAudioDevice dev;
+  if (!dev.open()) GTEST_SKIP() << "no audio driver at all";
+  AudioClip clip;
+  clip.path = "Sound/test.wav";
+  clip.file = WriteWav(std::string(MANTIS_SDL_OUTPUT) + "/test.wav");
+  dev.Play(1, clip, 0.5f, 1, true, 0);
+  dev.Play(2, clip, 1, 1, false, 0);
+  int a = dev.ChannelOf(1), b = dev.ChannelOf(2);
+  EXPECT_GE(a, 0);
+  EXPECT_GE(b, 0);
+  EXPECT_NE(a, b);
+  dev.Pause(1);
+  dev.Resume(1);
+  dev.SetVolume(1, 2.f);  // clamped, no fault
+  dev.Stop(1);
+  EXPECT_EQ(dev.ChannelOf(1), -1);
+  dev.Stop(1);  // twice is harmless
+  dev.Play(3, clip, 1, 1, false, 0);
+  // Voice 1's old channel may now carry voice 3; voice 1 must not reach it.
+  dev.SetVolume(1, 0);
+  dev.Stop(1);
+  EXPECT_GE(dev.ChannelOf(3), 0);
+}
+
+TEST(AudioTest, MissingClipIsReportedOnceAndSilent) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  MixerAudioDevice dev;
+  if (!dev.open()) GTEST_SKIP() << "no audio driver at all";
+  LogCapture log;
+  AudioClip clip;
+  clip.path = "Sound/none.mp3";
+  clip.file = "/nonexistent/none.mp3";
+  dev.Play(1, clip, 1, 1, false, 0);
+  dev.Play(2, clip, 1, 1, false, 0);
+  EXPECT_EQ(dev.ChannelOf(1), -1);
+  int notes = 0;
+  for (auto& e : log.entries()) notes += e.text.find("Clip not found: Sound/none.mp3") != std::string::npos;
+  EXPECT_EQ(notes, 1);
+}
+
+}  // namespace sdltest

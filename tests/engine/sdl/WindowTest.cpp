@@ -1,0 +1,247 @@
+// The window backend: the test picture drawn into the window, a click pushed through SDL's
+// event queue reaching the button, focus, resize and clipboard. Runs on SDL's dummy video
+// driver, and on a real X server when Xvfb is installed.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "ShotScene.hpp"
+#include "engine/backend/sdl/SceneDrawer.hpp"
+#include "engine/backend/sdl/SdlBackend.hpp"
+#include "engine/core/Clipboard.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/ui/Text.hpp"
+
+extern char** environ;
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace sdltest {
+
+// A private X server for one test; stopped when the guard goes.
+class Xvfb {
+ public:
+  Xvfb() {
+    display_ = 90 + int(getpid() % 800);
+    std::string d = ":" + std::to_string(display_);
+    char prog[] = "Xvfb";
+    std::string screen = "540x960x24";
+    char* argv[] = {prog, d.data(), const_cast<char*>("-screen"), const_cast<char*>("0"), screen.data(),
+                    const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", 1, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", 1, 0);
+    if (posix_spawnp(&pid_, prog, &fa, nullptr, argv, environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&fa);
+    if (!pid_) return;
+    std::string sock = "/tmp/.X11-unix/X" + std::to_string(display_);
+    for (int i = 0; i < 100 && !std::filesystem::exists(sock); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ready_ = std::filesystem::exists(sock);
+    if (ready_) setenv("DISPLAY", d.c_str(), 1);
+  }
+  ~Xvfb() {
+    if (pid_) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool ready() const { return ready_; }
+
+ private:
+  pid_t pid_ = 0;
+  int display_ = 0;
+  bool ready_ = false;
+};
+
+bool HaveXvfb() {
+  for (const char* dir : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"})
+    if (std::filesystem::exists(dir)) return true;
+  return false;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Text::SetGlyphMeasure(nullptr);
+    unsetenv("SDL_VIDEODRIVER_OVERRIDE");
+  }
+
+  // Window pixels of a screen point (origin bottom-left, drawable pixels).
+  static SDL_Point WindowPoint(SdlBackend& b, Vec2 screen) {
+    int ww, wh;
+    SDL_GetWindowSize(b.window(), &ww, &wh);
+    return {int(screen.x * float(ww) / float(Screen::width())),
+            int((float(Screen::height()) - screen.y) * float(wh) / float(Screen::height()))};
+  }
+  static void PushMouse(SdlBackend& b, Uint32 type, SDL_Point p) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(b.window());
+    e.button.which = 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = p.x;
+    e.button.y = p.y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+
+  // The shared checks, whatever video driver runs the window.
+  void DrawAndClick(SdlBackend& b) {
+    ASSERT_TRUE(b.ok());
+    GameObject* root = BuildShotScene();
+    ASSERT_NE(root, nullptr);
+    auto* button = RectOf(root, "OkButton")->gameObject()->GetComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    b.Frame(1 / 60.f);
+
+    // The picture in the window: not blank, the title's yellow glyphs where the title is.
+    int w = Screen::width(), h = Screen::height();
+    b.drawer().DrawFrame(w, h);
+    std::vector<uint32_t> px(size_t(w) * size_t(h));
+    ASSERT_EQ(SDL_RenderReadPixels(b.renderer(), nullptr, SDL_PIXELFORMAT_RGBA8888, px.data(), w * 4), 0);
+    SDL_Rect title = PixelRect(*RectOf(root, "Title"));
+    int yellow = 0, other = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        uint32_t p = px[size_t(y) * size_t(w) + size_t(x)];
+        int r = int(p >> 24), g = int((p >> 16) & 255), bl = int((p >> 8) & 255);
+        bool inTitle = x >= title.x && x < title.x + title.w && y >= title.y && y < title.y + title.h;
+        if (inTitle && r > 180 && g > 180 && bl < 90) ++yellow;
+        if (p != px[0]) ++other;
+      }
+    EXPECT_GT(yellow, 100);
+    EXPECT_GT(other, w * h / 4);
+
+    // A press and release pushed into SDL's queue: the button hears one click.
+    SDL_Point at = WindowPoint(b, CentreOf(*RectOf(root, "OkButton")));
+    PushMouse(b, SDL_MOUSEBUTTONDOWN, at);
+    b.Frame(1 / 60.f);
+    PushMouse(b, SDL_MOUSEBUTTONUP, at);
+    b.Frame(1 / 60.f);
+    b.Frame(1 / 60.f);
+    EXPECT_EQ(clicks, 1);
+    // A press beside it does nothing.
+    SDL_Point off{at.x, at.y - WindowPoint(b, {0, 0}).y / 3};
+    PushMouse(b, SDL_MOUSEBUTTONDOWN, off);
+    b.Frame(1 / 60.f);
+    PushMouse(b, SDL_MOUSEBUTTONUP, off);
+    b.Frame(1 / 60.f);
+    EXPECT_EQ(clicks, 1);
+  }
+};
+
+TEST_F(WindowTest, DrawsAndTakesClicksHeadless) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SdlBackend b;
+  DrawAndClick(b);
+}
+
+TEST_F(WindowTest, DrawsAndTakesClicksUnderXvfb) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb); the window path ran on the dummy driver only";
+  Xvfb x;
+  ASSERT_TRUE(x.ready()) << "Xvfb did not start";
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  // The software renderer: no GL driver is loaded (a display without a GPU gains nothing).
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    // X and D-Bus client libraries keep small allocations for the process's life; the same
+    // backend code runs leak-checked on the dummy driver above.
+    __lsan::ScopedDisabler systemLibraries;
+#endif
+    SdlBackend b;
+    DrawAndClick(b);
+    SDL_Quit();  // also closes SDL's D-Bus connection
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  unsetenv("SDL_RENDER_DRIVER");
+}
+
+TEST_F(WindowTest, WindowIsPortraitAndReportsFocusAndSize) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SdlBackend b;
+  ASSERT_TRUE(b.ok());
+  int ww, wh;
+  SDL_GetWindowSize(b.window(), &ww, &wh);
+  EXPECT_NEAR(float(wh) / float(ww), 1920.f / 1080.f, 0.02f);
+  EXPECT_EQ(Screen::width(), ww);
+  EXPECT_EQ(Screen::height(), wh);
+
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(b.window());
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+  b.PumpEvents();
+  EXPECT_FALSE(Application::isFocused());
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  SDL_PushEvent(&e);
+  b.PumpEvents();
+  EXPECT_TRUE(Application::isFocused());
+
+  SDL_SetWindowSize(b.window(), 300, 600);
+  b.Frame(1 / 60.f);
+  EXPECT_EQ(Screen::width(), 300);
+  EXPECT_EQ(Screen::height(), 600);
+}
+
+TEST_F(WindowTest, SecondFingerIsIgnoredWithSingleTouch) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SdlBackend b;
+  ASSERT_TRUE(b.ok());
+  Input::SetMultiTouchEnabled(false);
+  auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+  };
+  finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+  finger(SDL_FINGERDOWN, 9, 0.2f, 0.8f);
+  b.Frame(1 / 60.f);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+  EXPECT_NEAR(Input::GetTouch(0).position.x, 0.5f * float(Screen::width()), 1);
+  EXPECT_NEAR(Input::GetTouch(0).position.y, 0.75f * float(Screen::height()), 1);
+  finger(SDL_FINGERUP, 7, 0.5f, 0.25f);
+  finger(SDL_FINGERUP, 9, 0.2f, 0.8f);
+  b.Frame(1 / 60.f);
+  b.Frame(1 / 60.f);
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(WindowTest, ClipboardAndUrlChecks) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  {
+    SdlBackend b;
+    Clipboard::SetText("玩家 12345");
+    EXPECT_EQ(Clipboard::GetText(), "玩家 12345");
+  }
+  Clipboard::SetText("kept in memory");
+  EXPECT_EQ(Clipboard::GetText(), "kept in memory");
+
+  // Never handed to the opener: option-like or scheme-less text, control characters.
+  for (const char* bad : {"", "-x", "--help", "www.example.com", "1http://x", "ht tp://x", "http://a\nb"})
+    EXPECT_FALSE(SdlBackend::IsOpenableUrl(bad)) << bad;
+  for (const char* good : {"https://example.com/a?b=c&d=$(rm -rf ~)", "mailto:someone@example.com"})
+    EXPECT_TRUE(SdlBackend::IsOpenableUrl(good)) << good;
+}
+
+}  // namespace sdltest
