@@ -21,7 +21,6 @@ class DialogActionComponent : public engine::Component {
   engine::TweenPtr mDOFade;
   engine::TweenPtr mDOScale;
 
-  DialogActionComponent() { receivesFrameCalls_ = false; }
 
   void DialogIn();
   // Calls callback once the close animation ends (at once with neither mask nor panel).

@@ -31,7 +31,6 @@ class LoadingComponent : public engine::Component {
   engine::Ref<engine::Button> mEntryButton_en;
   float mCurProgress = 0;
 
-  LoadingComponent() { receivesFrameCalls_ = false; }
 
   void Show(bool showLoading);
   void Hide();

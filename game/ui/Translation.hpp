@@ -27,7 +27,7 @@ bool HasChineseCharacter(const std::string& text);
 // Listens on "MSG_CHANGE_LANGUAGE" from when it is wired until it is destroyed.
 class TranslationMember : public engine::Component, public IMessageHandler {
  public:
-  TranslationMember() { receivesFrameCalls_ = false; }
+  TranslationMember() = default;
   void MessageCallbackHandler(const std::string& route, const std::any& msg) override;
   void OnDestroy() override;
 

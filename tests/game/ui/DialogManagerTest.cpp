@@ -7,6 +7,8 @@
 #include "engine/core/Transform.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "game/ui/DialogActionComponent.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/LoadingCricleComponent.hpp"
 #include "game/ui/UiRoot.hpp"
@@ -285,6 +287,9 @@ TEST_F(DialogManagerTest, DelayedHideIsCancelledByHideZeroAndShow) {
 TEST_F(DialogManagerTest, CloseAnimationEndsAfterTheMaskFade) {
   Open(kAnim);
   RunFor(0.4f);
+  auto* action = Find(kAnim)->GetComponent<DialogActionComponent>();
+  EXPECT_NEAR(action->mMaskImage->color.a, 0.65f, 1e-4);  // opened when it first started
+  EXPECT_NEAR(action->mActionNode->transform()->localScale().x, 1, 1e-4);
   DialogManager::DestroyDialog(kAnim);
   EXPECT_TRUE(overlay->IsUp());  // keeps touches off while it closes
   EXPECT_EQ(Children().size(), 1u);
