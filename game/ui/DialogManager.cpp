@@ -242,8 +242,10 @@ bool DialogManager::Destroy(BaseDialog* dialog) {
   }
   Log::Debug("销毁界面:" + path);
 
+  // Outside a frame the object goes at once: keep only what the walk below compares.
   engine::GameObject* go = dialog->gameObject();
-  engine::Transform* layer = dialog->transform()->parent();
+  const engine::Transform* closing = dialog->transform();
+  engine::Ref<engine::Transform> layer(closing->parent());
   if (auto* action = go->GetComponent<DialogActionComponent>()) {
     engine::Ref<engine::GameObject> target(go);
     action->DialogOut([target] {
@@ -256,10 +258,11 @@ bool DialogManager::Destroy(BaseDialog* dialog) {
   }
 
   // Re-show from the top down to and including the first full-screen dialog.
-  if (layer && dialogNode && layer == dialogNode->transform()) {
-    for (int i = layer->childCount() - 1; i >= 0; --i) {
+  if (layer && dialogNode && layer.get() == dialogNode->transform()) {
+    for (int i = layer->childCount() - 1; i >= 0 && layer; --i) {
+      if (i >= layer->childCount()) continue;
       engine::Transform* child = layer->GetChild(i);
-      if (child == dialog->transform()) continue;
+      if (child == closing) continue;
       auto* other = child->GetComponent<BaseDialog>();
       if (!other) continue;
       other->Show();
