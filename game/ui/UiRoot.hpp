@@ -1,0 +1,26 @@
+// The start-up scene's user interface: one 1080x1920 canvas holding, bottom to top, the loading
+// screen, the dialog layer, the tips, the confirm popup, the scene mask and the loading overlay.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+struct UiRoot {
+  static constexpr std::string_view LoadingScreen = "Dialog/Common/LoadingComponent.json";
+  static constexpr std::string_view DialogLayer = "Dialog/Common/DialogManager.json";
+  static constexpr std::string_view TipLayer = "Dialog/Common/TipComponent.json";
+  static constexpr std::string_view PopDialog = "Dialog/Common/PopComponent.json";
+  static constexpr std::string_view TransitionMask = "Dialog/Common/TransitionScene.json";
+  static constexpr std::string_view LoadingCricle = "Dialog/Common/LoadingCricleComponent.json";
+
+  // Builds the canvas and its layers (registering the UI types first); persistent keeps it
+  // across scene changes. A layer whose template cannot be loaded is logged and left out.
+  static engine::GameObject* Create(bool persistent = true);
+};
+
+}  // namespace game

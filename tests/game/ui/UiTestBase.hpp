@@ -1,0 +1,64 @@
+// A headless engine with the dialog framework's types registered, a 1080x1920 canvas, and the
+// shipped overlay templates instantiated on demand.
+#pragma once
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "engine/assets/AssetCatalogue.hpp"
+#include "engine/assets/Template.hpp"
+#include "engine/backend/headless/EngineTest.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/UiHooks.hpp"
+#include "game/ui/UiTypes.hpp"
+
+namespace uitest {
+
+class UiTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    engine::EngineTest::SetUp();
+    game::RegisterUiTypes();
+    game::UiHooks::Reset();
+    game::UiHooks::playDefaultClickSound = [this] { ++clicks; };
+    engine::Screen::SetResolution(1080, 1920);
+    canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+  }
+  void TearDown() override {
+    game::UiHooks::Reset();
+    game::StaticDataInterface::TranslationText.DeInit();
+    engine::EngineTest::TearDown();
+  }
+
+  // A shipped template (assets/), instantiated under the canvas whatever the catalogue's root.
+  engine::GameObject* Shipped(const std::string& path) {
+    std::ifstream in(std::string(MANTIS_ASSET_ROOT) + "/" + path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string error;
+    auto tpl = engine::Template::Parse(nlohmann::json::parse(ss.str()), path, &engine::AssetCatalogue::Instance(), error);
+    EXPECT_TRUE(tpl) << error;
+    return tpl ? tpl->Instantiate(canvas->transform()) : nullptr;
+  }
+
+  static void Translate(const std::string& zh, const std::string& tw) {
+    game::Static_TranslationText_t row;
+    row.ZH = zh;
+    row.TW = tw;
+    game::StaticDataInterface::TranslationText.mDatas.Add(zh, row);
+  }
+
+  void RunFor(float seconds) { backend().RunFor(seconds); }
+
+  engine::GameObject* canvas = nullptr;
+  int clicks = 0;
+};
+
+}  // namespace uitest
