@@ -1,5 +1,10 @@
 #include "game/ui/DialogManager.hpp"
 
+#include "game/core/AudioManager.hpp"
+#include "game/core/SceneTransitionHooks.hpp"
+#include "game/ui/TransitionScene.hpp"
+#include "game/ui/UiHooks.hpp"
+
 #include <algorithm>
 #include <exception>
 
@@ -344,6 +349,21 @@ void DialogManager::AddPopDialog(const std::string& content, std::function<void(
   else Log::Debug("[popup] " + text);
 }
 
-void InstallCoreDialogHooks() { CoreDialogs::SetPopDialog(&DialogManager::AddPopDialog); }
+void InstallCoreDialogHooks() {
+  CoreDialogs::SetPopDialog(&DialogManager::AddPopDialog);
+  // The scene switch reaches the mask and the overlay through these.
+  SceneTransitionHooks::showMask = [] {
+    if (TransitionScene::Instance) TransitionScene::Instance->ShowMask();
+  };
+  SceneTransitionHooks::maskOut = [](std::function<void()> done) {
+    if (TransitionScene::Instance) TransitionScene::Instance->DoMaskOut(std::move(done));
+    else if (done) done();
+  };
+  SceneTransitionHooks::addLoading = [](float delay) { DialogManager::AddLoadingCricle(delay); };
+  SceneTransitionHooks::removeLoading = [] { DialogManager::RemoveLoadingCricle(); };
+  UiHooks::playDefaultClickSound = [] {
+    if (AudioManager::Instance) AudioManager::Instance->PlayDefaultClickSound();
+  };
+}
 
 }  // namespace game

@@ -85,7 +85,7 @@ class DialogManager : public engine::Behaviour {
               const std::shared_ptr<ParamMap>& parameters, const Callback& callback);
 };
 
-// Routes the core's popup requests here; start-up calls it once.
+// Routes the core's popup requests, the scene switch's mask and overlay and the click sound here; start-up calls it once.
 void InstallCoreDialogHooks();
 
 }  // namespace game

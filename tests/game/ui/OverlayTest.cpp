@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Widgets.hpp"
+#include "game/core/SceneTransitionHooks.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/LoadingComponent.hpp"
 #include "game/ui/LoadingCricleComponent.hpp"
@@ -246,3 +247,20 @@ TEST_F(OverlayTest, UiRootBuildsEveryLayerInDrawOrder) {
 }
 
 }  // namespace
+
+TEST_F(OverlayTest, CoreHooksReachTheMaskAndTheOverlay) {
+  auto* mask = Shipped(std::string(UiRoot::TransitionMask))->GetComponent<TransitionScene>();
+  auto* circle = Shipped(std::string(UiRoot::LoadingCricle))->GetComponent<LoadingCricleComponent>();
+  InstallCoreDialogHooks();
+  SceneTransitionHooks::ShowMask();
+  EXPECT_TRUE(mask->IsCovering());
+  SceneTransitionHooks::AddLoading(0);
+  EXPECT_TRUE(circle->IsUp());
+  SceneTransitionHooks::RemoveLoading();
+  EXPECT_FALSE(circle->IsUp());
+  bool opened = false;
+  SceneTransitionHooks::MaskOut([&] { opened = true; });
+  RunFor(0.9f);
+  EXPECT_TRUE(opened);
+  SceneTransitionHooks::Reset();
+}
