@@ -1,5 +1,7 @@
 #include "engine/ui/Text.hpp"
 
+#include "engine/core/Utf8.hpp"
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -161,22 +163,6 @@ std::vector<TextRun> Text::runs() const {
   return ParseRichText(text, color, fontSize, bold, italic);
 }
 
-namespace {
-// Decodes one UTF-8 code point at s[i]; bad bytes count as one replacement glyph each.
-uint32_t NextCodepoint(const std::string& s, size_t& i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-  if (len == 0 || i + size_t(len) > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-  for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + size_t(k)]) & 0x3F);
-  i += size_t(len);
-  return cp;
-}
-}  // namespace
-
 Text::Laid Text::Layout(float wrapWidth) const {
   Laid out;
   std::string line;
@@ -195,7 +181,7 @@ Text::Laid Text::Layout(float wrapWidth) const {
     size_t i = 0;
     while (i < r.text.size()) {
       size_t start = i;
-      uint32_t cp = NextCodepoint(r.text, i);
+      uint32_t cp = engine::utf8::Next(r.text, i);
       if (cp == '\n') {
         endLine();
         continue;

@@ -1,5 +1,7 @@
 #include "game/ui/Translation.hpp"
 
+#include "engine/core/Utf8.hpp"
+
 #include "engine/anim/Skeleton.hpp"
 #include "engine/anim/SkeletonComponent.hpp"
 #include "engine/assets/Asset.hpp"
@@ -16,17 +18,8 @@ namespace game {
 
 bool HasChineseCharacter(const std::string& s) {
   for (size_t i = 0; i < s.size();) {
-    auto c = static_cast<unsigned char>(s[i]);
-    uint32_t cp = 0;
-    size_t n = 1;
-    if (c < 0x80) cp = c;
-    else if ((c >> 5) == 0x6) { cp = c & 0x1F; n = 2; }
-    else if ((c >> 4) == 0xE) { cp = c & 0x0F; n = 3; }
-    else if ((c >> 3) == 0x1E) { cp = c & 0x07; n = 4; }
-    if (i + n > s.size()) return false;
-    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    const char32_t cp = engine::utf8::Next(s, i);
     if (cp >= 0x4E00 && cp <= 0x9FA5) return true;
-    i += n;
   }
   return false;
 }

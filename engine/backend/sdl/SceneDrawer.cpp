@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SceneDrawer.hpp"
 
+#include "engine/core/Utf8.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -62,18 +64,6 @@ Color Hsv(float h, float s, float v) {
   return {r + m, g + m, b + m, 1};
 }
 
-uint32_t NextCodepoint(const std::string& s, size_t& i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-  if (len == 0 || i + size_t(len) > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-  for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + size_t(k)]) & 0x3F);
-  i += size_t(len);
-  return cp;
-}
 
 SDL_FPoint Lerp(SDL_FPoint a, SDL_FPoint b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 float Dist(SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -728,7 +718,7 @@ void SceneDrawer::DrawText(Text& t, const UiState& s) {
   for (auto& run : t.runs()) {
     size_t i = 0;
     while (i < run.text.size()) {
-      uint32_t cp = NextCodepoint(run.text, i);
+      uint32_t cp = engine::utf8::Next(run.text, i);
       if (cp == '\n') {
         lines.emplace_back();
         continue;
@@ -928,7 +918,7 @@ void SceneDrawer::DrawLabel(const std::string& text, SDL_FPoint bottomCentre, fl
   // Largest size up to 26 px at which the name fits; names too long are cut.
   int px = int(std::min(20.f, maxHeight * 0.7f));
   std::vector<uint32_t> cps;
-  for (size_t i = 0; i < text.size();) cps.push_back(NextCodepoint(text, i));
+  for (size_t i = 0; i < text.size();) cps.push_back(engine::utf8::Next(text, i));
   auto width = [&](int size, size_t n) {
     float w = 0;
     for (size_t k = 0; k < n; ++k) w += font_->Advance(cps[k], size, false);
