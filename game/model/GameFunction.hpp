@@ -2,6 +2,7 @@
 // new-mantis records the new player needs. Pure apart from reading the tables, the player
 // record and the run state's global totals.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,6 +60,21 @@ class GameFunction {
   static bool AdsIsOpen();
   static bool IsBuyFreeAdsVip();
   static float GetResourcesPct();
+
+  // ---- display helpers ----
+  static std::string GetScienceNumber(int64_t number);
+  static std::string GetScienceNumberNormalFont(int64_t number);
+  static std::string GetTimeHM(int64_t t);
+  static std::string GetTranslationText(const std::string& tip, const std::string& replace, const std::string& value);
+  static std::string GetAttributePaintString(int32_t type, float num, bool add);
+  static std::string GetAttributePctString(float num);
+  static std::array<std::string, 2> GetAttributePaintStrings(int32_t type, float num, bool add);
+  static std::string TxtCommonColor(bool stage, const std::string& text,
+                                    const std::array<std::string, 2>* colors = nullptr);
+  static std::string BtnCommonImage(bool stage, const std::array<std::string, 2>* paths = nullptr);
+  static std::string TxtCommonTxt(bool stage, const std::string& txt1, const std::string& txt2);
+  static int32_t GetBundleVersionCode(const std::string& version);
+  static void OpenUrl(const std::string& url);
 
   // ---- timers ----
   static float GetOnHookMaxOffLineTime();
