@@ -18,6 +18,7 @@ class GoodsTest : public ModelTest, public IMessageHandler {
          {{"Id", "Leaf"}, {"Name", "叶子"}, {"Type", "2"}},
          {{"Id", "Exp"}, {"Name", "经验"}, {"Type", "3"}},
          {{"Id", "Diamond"}, {"Name", "钻石"}, {"Type", "7"}},
+         {{"Id", "SkipTime"}, {"Name", "加速"}, {"Type", "6"}},
          {{"Id", "VipResourceUp"}, {"Name", "卡"}, {"Type", "0"}, {"Parameter", "20"}},
          {{"Id", "GoldBag"}, {"Name", "金袋"}, {"Type", "101"}, {"Parameter", "30"}},
          {{"Id", "RandomM"}, {"Name", "随机"}, {"Type", "400"}, {"Parameter", "0"}}});
