@@ -41,6 +41,22 @@ class ApiHelper {
   static GoodsList UpdateGoods(const std::vector<int32_t>& goodsTypes, const std::vector<std::string>& goodsIDs,
                                const std::vector<int64_t>& goodsCount);
   static GoodsList UpdateGoods(const GoodsInfo& goodsInfo);
+
+  // Shortage offers: code 0 with the granted goods, or 10 and nothing.
+  using GoodsCallback = std::function<void(int32_t, const GoodsList&)>;
+  static bool IsCanUseResourceNotEnough(bool isAds);
+  static void ReceiveGoldNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveExpNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveGodExpNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveLeafNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveMantisSoulNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveSkipBreedEggAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveDiamondNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveDiamondGodNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  // The advertisement box.
+  static void TriggerAdsBox();
+  static void ReceiveAdsBoxReward(GoodsCallback callBack);
+  static void ReceiveAdsBoxTimesMantis(GoodsCallback callBack);
 };
 
 }  // namespace game

@@ -57,6 +57,11 @@ class GameFunction {
   static std::shared_ptr<MantisBaseInfo> GetRewardMantisInfo(const std::string& mantisTypeID, int32_t score);
   static void OpenPropIsNotEnough(const std::string& propID, std::function<void()> confirmAct = {},
                                   std::function<void()> cancleAct = {}, std::function<void()> resetPosAct = {});
+  static bool JudgePropIsHaveAdsCount(int32_t propType);
+  static std::optional<GoodsList> GetAdsBoxReward();
+  // The one way a rewarded video is played; the ad-free perk rewards at once.
+  static void ShowRewardAd(const std::string& adPosition, std::function<void()> callBack,
+                           std::function<void()> fialCallBack = {});
   static bool AdsIsOpen();
   static bool IsBuyFreeAdsVip();
   static float GetResourcesPct();

@@ -70,6 +70,9 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   // Adds count to a goods entry, creating it when absent.
   void UpdateProps(const std::string& propsID, int64_t count);
   void UpdateGoldEnoughTimes();
+  void UpdateSkipBreedEggAdsTimes();
+  void ReceiveAdsReward();
+  void RefreshAdsBoxStatus() {}
   // The day reset.
   void ClearDayData();
   void AddDayData(const std::string& key, bool value = true);

@@ -160,3 +160,59 @@ TEST_F(GoodsTest, ShortageAmountsInSinglePrecision) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(GoodsTest, ShortageOfferDailyLimit) {
+  Set(StaticDataInterface::Configs, {{{"Key", "ADGoldInadequateCount"}, {"Value", "1"}},
+                                     {{"Key", "ADGoldInadequate"}, {"Value", "2"}}});
+  StaticDataInterface::Clear();
+  Load();
+  int code = -1;
+  size_t n = 0;
+  const auto cb = [&](int32_t c, const ApiHelper::GoodsList& g) { code = c, n = g.size(); };
+  ApiHelper::ReceiveGoldNotEnoughAdsReward(true, cb);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(n, 1u);
+  EXPECT_EQ(user->mGoldEnoughAdsTimes, 1);
+  EXPECT_EQ(user->GetPropCount("Gold"), 1200);  // 600 an hour, twice for the advertisement
+  engine::LogCapture log;
+  ApiHelper::ReceiveGoldNotEnoughAdsReward(true, cb);
+  EXPECT_EQ(code, 10);
+  EXPECT_EQ(n, 0u);
+  EXPECT_TRUE(log.Contains("今日次数已达上限"));
+}
+
+TEST_F(GoodsTest, AdsBoxAlternatesGoldAndDiamonds) {
+  Set(StaticDataInterface::Configs, {{{"Key", "ADRewardGold"}, {"Value", "60"}},
+                                     {{"Key", "ADRewardDiamond"}, {"Value", "60"}},
+                                     {{"Key", "ADRewardTime"}, {"Value", "90"}}});
+  StaticDataInterface::Clear();
+  Load();
+  std::vector<std::string> ids;
+  for (int i = 0; i < 3; ++i)
+    ApiHelper::ReceiveAdsBoxReward([&](int32_t, const ApiHelper::GoodsList& g) { ids.push_back(g.at(0)->ID); });
+  EXPECT_EQ(ids, (std::vector<std::string>{"Gold", "Diamond", "Gold"}));
+  EXPECT_EQ(user->mAdsBoxReceiveTimes, 3);
+  EXPECT_EQ(user->mAdsBoxDownTime, 90);
+  EXPECT_EQ(user->mAdsBoxStatus, AdsBoxStatus::Hide);
+}
+
+TEST_F(GoodsTest, AdFreePerkRewardsAtOnce) {
+  user->mProps["VipAdsFree"] = 1;
+  int rewarded = 0, failed = 0;
+  engine::LogCapture log;
+  GameFunction::ShowRewardAd("pos", [&] { ++rewarded; }, [&] { ++failed; });
+  EXPECT_EQ(rewarded, 1);
+  EXPECT_TRUE(log.Contains("已购买特权，跳过广告"));
+  // Without the perk and with no video ready, only the failure handler runs.
+  user->mProps.Erase("VipAdsFree");
+  GameSettings::Instance()->SetAdType(AD_SHOW_TYPE::Real);
+  GameFunction::ShowRewardAd("pos", [&] { ++rewarded; }, [&] { ++failed; });
+  EXPECT_EQ(rewarded, 1);
+  EXPECT_EQ(failed, 1);
+}
+
+}  // namespace
+}  // namespace game::testing
