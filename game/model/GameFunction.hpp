@@ -57,6 +57,9 @@ class GameFunction {
   static std::shared_ptr<MantisBaseInfo> GetRewardMantisInfo(const std::string& mantisTypeID, int32_t score);
   static void OpenPropIsNotEnough(const std::string& propID, std::function<void()> confirmAct = {},
                                   std::function<void()> cancleAct = {}, std::function<void()> resetPosAct = {});
+  // An empty list opens nothing; a mantis of a type not yet shown opens the new-mantis dialog first.
+  static void OpenRewardDialog(const GoodsList& goodsList, std::function<void()> callBack = {});
+  static void OpenGoodsMsgDialog(const GoodsInfo& goodsInfo);
   static bool JudgePropIsHaveAdsCount(int32_t propType);
   static std::optional<GoodsList> GetAdsBoxReward();
   // The one way a rewarded video is played; the ad-free perk rewards at once.
