@@ -23,7 +23,9 @@ class TimeTest : public ModelTest {
                                        {{"ID", "Weekly"}, {"RefreshType", "2"}},
                                        {{"ID", "Monthly"}, {"RefreshType", "3"}}});
     Set(StaticDataInterface::Unlock, {{{"Key", "FeedUnlock"}, {"Type", "1"}, {"Parameter", "0"}},
-                                      {{"Key", "TrainEventUnlock"}, {"Type", "1"}, {"Parameter", "0"}}});
+                                      {{"Key", "TrainEventUnlock"}, {"Type", "1"}, {"Parameter", "0"}},
+                                      {{"Key", "AutoBreedSlot_1"}, {"Type", "1"}, {"Parameter", "0"}},
+                                      {{"Key", "AutoBreedSlot_2"}, {"Type", "1"}, {"Parameter", "0"}}});
     Set(StaticDataInterface::StrengthenLevel,
         {{{"Id", "11"}, {"Level", "0"}, {"ATRValue", "10"}}, {{"Id", "12"}, {"Level", "0"}, {"ATRValue", "10"}}});
     Load();
@@ -162,6 +164,29 @@ TEST_F(TimeTest, TimedUpgradesCompleteAndLeafTimeIsCapped) {
   user->mMantisBuildInfos[1] = cabin;
   user->UpdateLeafRewardTime(5000);
   EXPECT_EQ(user->mReceiveLeafOffTime, 3600);
+}
+
+TEST_F(TimeTest, OneReadyEggMovesPerSecond) {
+  for (int32_t slot : {0, 1, 2}) {
+    auto egg = std::make_shared<MantisEggInfo>();
+    egg->slotIndex = slot;
+    egg->downTime = slot == 2 ? 5 : 0;
+    user->mMantisEggInfos[slot] = egg;
+  }
+  user->mIsOpenAutoBreed = true;
+  user->mLastReflashTime = kThu;
+  user->UpdateOneSecond();
+  EXPECT_EQ(user->mWareHouseEggInfos.size(), 1u);
+  EXPECT_EQ((*user->mMantisEggInfos.Find(2))->downTime, 5);  // after the moved egg: not counted
+  user->UpdateOneSecond();
+  EXPECT_EQ(user->mWareHouseEggInfos.size(), 2u);
+  user->UpdateOneSecond();  // the warehouse is full: the rest count down
+  EXPECT_EQ((*user->mMantisEggInfos.Find(2))->downTime, 4);
+  // Offline, only eggs that hatch during the absence are moved.
+  user->mWareHouseEggInfos.clear();
+  user->UpdateOffLineData(10);
+  EXPECT_EQ(user->mWareHouseEggInfos.size(), 1u);
+  EXPECT_TRUE(user->mMantisEggInfos.empty());
 }
 
 TEST_F(TimeTest, PushedGiftWaitsForItsCoolTime) {
