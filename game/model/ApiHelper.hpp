@@ -1,16 +1,62 @@
 // The player actions: each checks the tables and the player state, then changes the state,
 // emits its routes and calls back (0 done, 10 refused).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/model/ModelEnums.hpp"
+#include "game/model/Records.hpp"
 
 namespace game {
 
 class ApiHelper {
  public:
+  using GoodsList = std::vector<std::shared_ptr<GoodsInfo>>;
+  using Position = std::array<float, 3>;
+
   // Lays an egg of two owned mantises in a nest slot.
   static void GenerateEgg(int64_t mantisUID1, int64_t mantisUID2, int32_t slotIndex,
                           std::function<void(int32_t)> callBack = {});
+
+  // A cost is a negative count. Changes nothing.
+  static bool PropsIsEnough(const std::string& propsID, int64_t count, bool isShowTip);
+  // Counts are positive prices here.
+  static bool PropsIsEnough(const std::vector<std::string>& propIDs, const std::vector<int64_t>& propCounts,
+                            bool isShowTip);
+  // All or nothing: takes the prices only when every one is affordable.
+  static bool CostProps(const std::vector<std::string>& propsIDs, const std::vector<int64_t>& propsCounts,
+                        bool isShowTip);
+  static GoodsList UpdateProps(const std::string& propsID, int64_t count,
+                               ShowRewardEffectType effectType = ShowRewardEffectType::None,
+                               Position worldPosition = {0.f, 0.f, 0.f});
+  static GoodsList UpdateProps(const std::vector<std::string>& propsIDs, const std::vector<int64_t>& propsCounts,
+                               ShowRewardEffectType effectType = ShowRewardEffectType::None,
+                               Position worldPosition = {0.f, 0.f, 0.f});
+  static GoodsList UpdateGoods(int32_t goodsType, const std::string& goodsID, int64_t count,
+                               ShowRewardEffectType effectType = ShowRewardEffectType::Fly);
+  static GoodsList UpdateGoods(const std::vector<int32_t>& goodsTypes, const std::vector<std::string>& goodsIDs,
+                               const std::vector<int64_t>& goodsCount);
+  static GoodsList UpdateGoods(const GoodsInfo& goodsInfo);
+
+  // Shortage offers: code 0 with the granted goods, or 10 and nothing.
+  using GoodsCallback = std::function<void(int32_t, const GoodsList&)>;
+  static bool IsCanUseResourceNotEnough(bool isAds);
+  static void ReceiveGoldNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveExpNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveGodExpNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveLeafNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveMantisSoulNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveSkipBreedEggAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveDiamondNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  static void ReceiveDiamondGodNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
+  // The advertisement box.
+  static void TriggerAdsBox();
+  static void ReceiveAdsBoxReward(GoodsCallback callBack);
+  static void ReceiveAdsBoxTimesMantis(GoodsCallback callBack);
 };
 
 }  // namespace game

@@ -2,8 +2,11 @@
 // new-mantis records the new player needs. Pure apart from reading the tables, the player
 // record and the run state's global totals.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +40,102 @@ class GameFunction {
   static std::shared_ptr<MantisBaseInfo> GetStartMantisInfo(const std::string& mantisTypeID);
   // Up to count owned mantises at place Breed, highest final aptitude first (ties keep record order).
   static std::vector<std::shared_ptr<MyMantisInfo>> GetMantisByFinialZiZhi(int32_t count);
+
+  // ---- goods ----
+  using GoodsList = std::vector<std::shared_ptr<GoodsInfo>>;
+  // Null (not empty) for a Props id without a Prop row.
+  static std::optional<GoodsList> GetGoodsInfo(GoodsType goodsType, const std::string& goodsID, int64_t goodsCount);
+  // A chapter-scaled amount of minutes of a resource; null when the current chapter has no row.
+  static std::optional<GoodsList> GetGoldNotEnoughReward(int32_t minute, bool isAds);
+  static std::optional<GoodsList> GetDiamondNotEnoughReward(int32_t minute, bool isAds);
+  static std::optional<GoodsList> GetLeafNotEnoughReward(int32_t minute, bool isAds);
+  static std::optional<GoodsList> GetExpNotEnoughReward(int32_t minute, bool isAds);
+  static std::optional<GoodsList> GetGodExpNotEnoughReward(int32_t minute, bool isAds);
+  static GoodsList GetMantisSoulNoEnoughReward();
+  static std::optional<GoodsList> GetSkipBreedEggNotEnoughReward();
+  // An unowned mantis of a type with no appraisal score; null for an unknown type.
+  static std::shared_ptr<MantisBaseInfo> GetRewardMantisInfo(const std::string& mantisTypeID, int32_t score);
+  static void OpenPropIsNotEnough(const std::string& propID, std::function<void()> confirmAct = {},
+                                  std::function<void()> cancleAct = {}, std::function<void()> resetPosAct = {});
+  // An empty list opens nothing; a mantis of a type not yet shown opens the new-mantis dialog first.
+  static void OpenRewardDialog(const GoodsList& goodsList, std::function<void()> callBack = {});
+  static void OpenGoodsMsgDialog(const GoodsInfo& goodsInfo);
+  static bool JudgePropIsHaveAdsCount(int32_t propType);
+  static std::optional<GoodsList> GetAdsBoxReward();
+  // The one way a rewarded video is played; the ad-free perk rewards at once.
+  static void ShowRewardAd(const std::string& adPosition, std::function<void()> callBack,
+                           std::function<void()> fialCallBack = {});
+  static bool AdsIsOpen();
+  static bool IsBuyFreeAdsVip();
+  static float GetResourcesPct();
+
+  // ---- display helpers ----
+  static std::string GetScienceNumber(int64_t number);
+  static std::string GetScienceNumberNormalFont(int64_t number);
+  static std::string GetTimeHM(int64_t t);
+  static std::string GetTranslationText(const std::string& tip, const std::string& replace, const std::string& value);
+  static std::string GetAttributePaintString(int32_t type, float num, bool add);
+  static std::string GetAttributePctString(float num);
+  static std::array<std::string, 2> GetAttributePaintStrings(int32_t type, float num, bool add);
+  static std::string TxtCommonColor(bool stage, const std::string& text,
+                                    const std::array<std::string, 2>* colors = nullptr);
+  static std::string BtnCommonImage(bool stage, const std::array<std::string, 2>* paths = nullptr);
+  static std::string TxtCommonTxt(bool stage, const std::string& txt1, const std::string& txt2);
+  static int32_t GetBundleVersionCode(const std::string& version);
+  static void OpenUrl(const std::string& url);
+
+  // ---- timers ----
+  static float GetOnHookMaxOffLineTime();
+  static int32_t GetEventTriggerCD();
+  static bool FoodCountIsMax();
+
+  // ---- feature gates ----
+  static bool IsUnlockFunction(const std::string& key, bool isShow);
+  static bool IsUnlcokDrawCardHeroMantis(bool isShow);
+  static bool IsUnlcokHeroMantis(bool isShow);
+  static bool IsUnlockBattleAuto(bool isShow);
+  static bool IsUnlcokSpecimen(bool isShow);
+  static bool IsUnlockSanXianGuiDong(bool isShow);
+  static bool IsUnlcokOneByOne(bool isShow);
+  static bool IsUnlockOccupyLand(bool isShow);
+  static bool IsUnlockOnHook(bool isShow);
+  static bool IsUnlockToad(bool isShow);
+  static bool IsUnlockSign(bool isShow);
+  static bool IsUnlockDailyTask(bool isShow);
+  static bool IsUnlockTreeHoles(bool isShow);
+  static bool IsUnlockFeed(bool isShow);
+  static bool IsUnlockIntrude(bool isShow);
+  static bool IsUnlockUnicornFairy(bool isShow);
+  static bool IsUnlockTrainEvent(bool isShow);
+  static bool IsUnlockCave(bool isShow);
+  static bool IsUnlockBattleAccelerate(bool isShow);
+  static bool IsUnlockAutoBreed(bool isShow);
+  static bool IsUnlcokMantis(bool isShow);
+  static bool IsUnlcokCatch(bool isShow);
+  static bool IsUnlcokStrengthUp(bool isShow);
+  static bool IsUnlockAchievement(bool isShow);
+  static bool IsUnlcokHandbookUnlock(bool isShow);
+  static bool IsUnlcokTalentTree(bool isShow);
+  static bool IsUnlcokmStrengthen(bool isShow);
+  static bool IsUnlcokmBuild(bool isShow);
+  static bool IsUnlcokDayDungeon(bool isShow);
+  static bool IsUnlcokBossDungeon(bool isShow);
+  static bool IsUnlcokTowerDungeon(bool isShow);
+  static bool IsUnlockQuickSell();
+  static bool IsUnlockVip();
+  static bool IsUnlockShop();
+  static bool IsUnlockThreeDay();
+  static bool IsUnlockFuntionPushTip();
+  static bool IsUnlcokStrengthPage(int32_t pageIndex, bool isShow);
+  static bool IsUnlockMarket(bool isShow);
+  static bool IsShowBreedGuide();
+  static bool IsUnlockAdsHalfPrice();
+  static bool IsUnlockSnail(bool isShow);
+  static bool IsUnlockButterfly(bool isShow);
+  static bool IsUnlcokSupportSkill(bool isShow);
+  static bool IsUnlcokCurreyNotEnoughAd(int32_t propType, bool isShow);
+  static int32_t GetUnlockAutoBreedCount();
+  static bool GetIsUnlockWareIndex(int32_t index);
 };
 
 }  // namespace game

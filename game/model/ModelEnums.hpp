@@ -8,6 +8,14 @@ namespace game {
 enum class MantisPlace : int32_t { None = 0, TreeHole = 1, Breed = 2 };
 enum class TaskStatus : int32_t { None = 0, Pending = 1, Completed = 2, Received = 3 };
 enum class AdsBoxStatus : int32_t { Appear = 0, Hide = 1 };
+enum class ShowRewardEffectType : int32_t { None = 0, Fly = 1, Slip = 2 };
+// The Prop table's Type column; 101 to 105 and 400 are bundles that expand into other goods.
+enum class PropType : int32_t {
+  None = 0, Gold = 1, Leaf = 2, Exp = 3, MantisSoul = 4, DiamondGod = 5, SkipBreedEgg = 6, Diamond = 7, GodExp = 8,
+  TimeGold = 101, TimeDiamond = 102, TimeLeaf = 103, TimeExp = 104, TimeGodExp = 105, StatuePart = 300,
+  HeroMantisSui = 301, RandomMantis = 400
+};
+enum class UnlockFunticonType : int32_t { None = 0, Level = 1, PopulationLevel = 2, Vip = 3 };
 enum class SpecimenSlotStatue : int32_t { Free = 0, Use = 1, Lock = 2 };
 enum class MantisPartType : int32_t { None = 0, Head = 1, Claw = 2, Body = 3, Wing = 4 };
 enum class StrengthPageGroupType : int32_t { None = 0, Breed = 1, Battle = 2, Pet = 3, Other = 4 };

@@ -52,8 +52,6 @@ void RunningManager::Init() {
   StartTimeScheduler();
 }
 
-// The 1 s update and the 60 s save request arrive with the timers.
-void RunningManager::StartTimeScheduler() {}
 
 void RunningManager::UpdateAttributeValues() {
   mAttributeValues.clear();

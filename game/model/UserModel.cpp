@@ -454,16 +454,11 @@ void UserModel::SetDayKey(std::string_view key) {
   mDataIsChanged = true;
 }
 
-// The day reset and the offline catch-up come with the timers.
-void UserModel::CkeckDayData() {}
-void UserModel::UpdateOffLineData(int64_t) {}
 
 int64_t UserModel::GetPropCount(const std::string& propID) const {
   const int64_t* v = mProps.Find(propID);
   return v ? *v : 0;
 }
 
-// The feature gates come with their rules; until then every feature counts as open.
-bool UserModel::IsUnlockFunction(const std::string&) const { return true; }
 
 }  // namespace game

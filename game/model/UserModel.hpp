@@ -67,6 +67,36 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   void CkeckDayData();
   void UpdateOffLineData(int64_t seconds);
 
+  // Adds count to a goods entry, creating it when absent.
+  void UpdateProps(const std::string& propsID, int64_t count);
+  void UpdateGoldEnoughTimes();
+  void UpdateSkipBreedEggAdsTimes();
+  void ReceiveAdsReward();
+  void RefreshAdsBoxStatus() {}
+  // The day reset.
+  void ClearDayData();
+  void AddDayData(const std::string& key, bool value = true);
+  void ClearPurchaseShopGoodsData(int64_t previousCheck);
+  void ClearThreeDayGiftSignInData();
+  void ClearGiftPushInfo();
+  void ClearVipDayReward();
+  void ClearDayDenguneReward();
+  void ClearHeroMantisDayTimes();
+  // Timers: the per-second update and the catch-up of an absence (whole seconds).
+  void UpdateOneSecond();
+  void UpdateReflashTime();
+  void UpdateMantisEggDownTime();
+  void UpdateFoodDownTime();
+  void TrainEventPointDownTime();
+  void TrainEventTriggerDownTime();
+  void SpecimenDownTime();
+  void UpdateGiftPushInfoDownTime();
+  void UpdateTodayPlayedTime(int64_t seconds);
+  void UpdateLeafRewardTime(int64_t seconds);
+  void UpdateHeroMantisTotemReward(int64_t seconds);
+  void AddWareHorseEgg(const std::shared_ptr<MantisEggInfo>& egg);
+  void BreakGenerateEgg(int32_t slotIndex);
+  void AddTrainEvent();
   // A goods id never granted reads as 0.
   int64_t GetPropCount(const std::string& propID) const;
 
@@ -88,6 +118,8 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   static inline std::unique_ptr<UserModel> instance;
   static inline bool sCloudRestoreFinished = false;
   bool mListening = false;
+  // The previous day check's time while a check runs (the week/month tests of the shop limits).
+  int64_t mDayCheckPrevious = 0;
 };
 
 // The game clock: network-corrected when the clock component runs.

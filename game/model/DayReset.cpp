@@ -1,0 +1,136 @@
+// The day reset: per-day flags in mDayDatas, emptied when the UTC+8 calendar day changes, and
+// a reset of every daily counter whose flag is absent.
+#include "game/core/Constant.hpp"
+#include "game/core/Utils.hpp"
+#include "game/core/WorldTimeManager.hpp"
+#include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+
+namespace game {
+namespace {
+
+constexpr int64_t kDayMs = 86'400'000;
+constexpr int64_t kOffsetMs = 8 * 3'600'000;
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+// Days since 1970-01-01 at UTC+8.
+int64_t LocalDay(int64_t ms) { return FloorDiv(ms + kOffsetMs, kDayMs); }
+// 1970-01-01 was a Thursday: shifting by 3 makes Monday the first day of a week.
+int64_t LocalWeek(int64_t ms) { return FloorDiv(LocalDay(ms) + 3, 7); }
+int64_t LocalMonth(int64_t ms) {
+  const DateTime d = Utils::TimestampToDateTime(ms, 8);
+  return static_cast<int64_t>(d.Year()) * 12 + d.Month();
+}
+
+bool ClockTrusted() { return !WorldTimeManager::Instance || WorldTimeManager::Instance->IsWorldTimeSafe(); }
+
+}  // namespace
+
+void UserModel::AddDayData(const std::string& key, bool value) {
+  mDayDatas[key] = value;
+  mDataIsChanged = true;
+}
+
+void UserModel::UpdateGoldEnoughTimes() {
+  mGoldEnoughAdsTimes += 1;
+  AddDayData(std::string(Constant::KEY_GOLD_ENOUGH_ADS_TIMES));
+}
+
+void UserModel::CkeckDayData() {
+  if (!ClockTrusted()) return;
+  const int64_t now = GameTimestampNow();
+  const int64_t previous = mLashLoginTime;
+  if (LocalDay(now) > LocalDay(previous)) mDayDatas.clear();
+  mDayCheckPrevious = previous;
+  ClearDayData();
+  mLashLoginTime = now;
+  mDataIsChanged = true;
+}
+
+void UserModel::ClearDayData() {
+  const auto absent = [this](std::string_view key) { return mDayDatas.Find(std::string(key)) == nullptr; };
+  if (absent(Constant::KEY_SHOW_FIVE_STAR) && !mIsCompleteFiveStar) mIsShowFiveStar = false;
+  if (absent(Constant::KEY_SIGN_IN)) mIsSignIn = false;
+  // KEY_7_DAY_CHALLENGE_TASK: the day advance belongs to the task rules, not landed yet.
+  if (absent(Constant::KEY_GOLD_ENOUGH_ADS_TIMES)) mGoldEnoughAdsTimes = 0;
+  if (absent(Constant::KEY_SKIP_BREED_EGG_ADS_TIMES)) mSkipBreedEggAdsTimes = 0;
+  if (absent(Constant::KEY_SMALL_GAME_TIMES)) {
+    mSanXianGuiDongTimes = 0;
+    mSanXianGuiDongAdsTimes = 0;
+  }
+  if (absent(Constant::KEY_MANTIS_HANDBOOK_ADMANTIS_ADS_TIMES)) mADRedeemMantisCount = 0;
+  if (absent(Constant::KEY_BREED_HELPER_ADS_TIMES)) mBreedHelperUseTimes = 0;
+  if (absent(Constant::KEY_SPECIMENT_ADS_TIMES)) mADSpecimenCount = 0;
+  if (absent(Constant::KEY_CATCH_ADS_TIMES)) {
+    mCatchMantisTimes = 0;
+    mCatchMantisTimesByAds = 0;
+  }
+  if (absent(Constant::KEY_TODAY_PLAY_TIME)) mTodayPlayedTime = 0;
+  if (absent(Constant::KEY_SHOP_GOODS_DATAS)) ClearPurchaseShopGoodsData(mDayCheckPrevious);
+  if (absent(Constant::KEY_THREE_DAY_GIFT_SIGN)) ClearThreeDayGiftSignInData();
+  if (absent(Constant::KEY_GIFT_PUST_TIMES)) ClearGiftPushInfo();
+  if (absent(Constant::KEY_VIP_DAY_REWARD)) ClearVipDayReward();
+  if (absent(Constant::KEY_TOWER_YESTERDAY_REWARD)) mIsReceiveTowerDayReward = false;
+  if (absent(Constant::KEY_DAY_DENGUNE_REWARD)) ClearDayDenguneReward();
+  if (absent(Constant::KEY_BOSS_DUNGEON_TIMES_REFRESH)) mBoosFightTimes = 0;
+  if (absent(Constant::KEY_DRAW_CARD_HERO_MNTIS_ADS_TIMES))
+    mDrawCardHeroMantisAdsTimes = StaticDataInterface::Configs.GetIntDataById("CardDrawMaxCount");
+  if (absent(Constant::KEY_HEROMANTIS_TEMPLE_GIFT_SIGIN)) mHeroMantisTempleIsSignIn = false;
+  mDataIsChanged = true;
+}
+
+// Weekly and monthly limits reset when the week or month of this check differs from that of the
+// previous one, so a player who skips the Monday or the 1st still gets the refill.
+void UserModel::ClearPurchaseShopGoodsData(int64_t previousCheck) {
+  const int64_t now = GameTimestampNow();
+  const bool newWeek = LocalWeek(now) != LocalWeek(previousCheck);
+  const bool newMonth = LocalMonth(now) != LocalMonth(previousCheck);
+  for (auto& [id, info] : mPurchaseGoodsInfos) {
+    if (!info) continue;
+    const auto* row = StaticDataInterface::PayShop.GetPayShop(id);
+    if (!row) continue;
+    if (row->RefreshType == 1 || (row->RefreshType == 2 && newWeek) || (row->RefreshType == 3 && newMonth))
+      info->buyTimes = 0;
+  }
+  AddDayData(std::string(Constant::KEY_SHOP_GOODS_DATAS));
+}
+
+void UserModel::ClearThreeDayGiftSignInData() {
+  for (auto& [id, info] : mThreeDayGiftInfos)
+    if (info) info->isSigin = false;
+  AddDayData(std::string(Constant::KEY_THREE_DAY_GIFT_SIGN));
+}
+
+void UserModel::ClearGiftPushInfo() {
+  for (auto& [id, info] : mGiftPushInfos)
+    if (info) {
+      info->pushTimes = 0;
+      info->coolTime = 0;
+    }
+  AddDayData(std::string(Constant::KEY_GIFT_PUST_TIMES));
+}
+
+void UserModel::ClearVipDayReward() {
+  mVipDayGifts.clear();
+  AddDayData(std::string(Constant::KEY_VIP_DAY_REWARD));
+}
+
+void UserModel::ClearDayDenguneReward() {
+  if (const auto* row = StaticDataInterface::DungeonType.GetDungeonType(2)) {
+    const int ads = StaticDataInterface::Configs.GetIntDataById("DungeonExtraTimes_Ads");
+    const int diamond = StaticDataInterface::Configs.GetIntDataById("DungeonExtraTimes_Diamond");
+    for (auto& [type, info] : mDayGungeonInfos)
+      if (info) {
+        info->challenTimes = row->EntryTimes;
+        info->addAdsTimes = ads;
+        info->addDiamondTimes = diamond;
+      }
+  }
+  InitDayDeongue();
+}
+
+void UserModel::ClearHeroMantisDayTimes() {
+  mDrawCardHeroMantisAdsTimes = StaticDataInterface::Configs.GetIntDataById("CardDrawMaxCount");
+}
+
+}  // namespace game
