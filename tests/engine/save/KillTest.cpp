@@ -129,10 +129,10 @@ TEST(SaveDurability, SigkillAtRandomMomentsNeverLosesTheSave) {
   std::vector<std::string> failures(kLanes);
   std::atomic<int> midWrite{0};
   std::vector<std::thread> lanes;
-  for (int i = 0; i < kLanes; ++i) {
-    folders.push_back(std::make_unique<engine::testing::TempDir>());
+  // Every folder exists before any lane starts: a lane must not read the list while it grows.
+  for (int i = 0; i < kLanes; ++i) folders.push_back(std::make_unique<engine::testing::TempDir>());
+  for (int i = 0; i < kLanes; ++i)
     lanes.emplace_back([&, i] { failures[i] = RunLane(folders[i]->path(), 20240607u + i, midWrite); });
-  }
   for (auto& t : lanes) t.join();
   for (int i = 0; i < kLanes; ++i) EXPECT_EQ(failures[i], "") << "lane " << i;
   RecordProperty("killed_mid_write", midWrite.load());
