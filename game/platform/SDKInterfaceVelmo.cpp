@@ -14,7 +14,8 @@ engine::Routine SDKInterfaceVelmo::Init(engine::Behaviour*) {
   InitGameDemoAccount();
   auto answered = std::make_shared<bool>(false);
   LocalPlatformSDK::InitPublishingSDK([answered](bool) { *answered = true; });
-  co_await engine::WaitUntil{[answered] { return *answered; }};
+  const bool* waited = answered.get();  // no shared_ptr in a co_await temporary (double free)
+  co_await engine::WaitUntil{[waited] { return *waited; }};
 }
 
 void SDKInterfaceVelmo::OnGameLevelStart(const std::string& levelId) { Log::Debug("OnGameLevelStart " + levelId); }

@@ -51,7 +51,10 @@ engine::Routine SDKManager::LoadRemoteConfig() {
         answer->done = true;
       },
       [answer] { answer->done = true; });
-  co_await engine::WaitUntil{[answer] { return answer->done; }};
+  // A plain pointer into the frame's own copy: a temporary holding a shared_ptr inside co_await
+  // is destroyed twice by this compiler.
+  const auto* waited = answer.get();
+  co_await engine::WaitUntil{[waited] { return waited->done; }};
   gameVersionType_ = answer->versionType != 0 ? GameVersionType::Review : GameVersionType::None;
   giftExchangeStatus_ = answer->giftStatus != 0 ? GiftExchangeStatus::Off : GiftExchangeStatus::On;
 }
@@ -68,7 +71,10 @@ engine::Routine SDKManager::ExecRequestGameData() {
     answer->data = data;
     answer->done = true;
   });
-  co_await engine::WaitUntil{[answer] { return answer->done; }};
+  // A plain pointer into the frame's own copy: a temporary holding a shared_ptr inside co_await
+  // is destroyed twice by this compiler.
+  const auto* waited = answer.get();
+  co_await engine::WaitUntil{[waited] { return waited->done; }};
   if (!answer->ok) {
     // Not "no cloud save": the player's progress may be on the server, so nothing is uploaded
     // over it this run.

@@ -25,7 +25,6 @@ class PlatformTest : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
-    UserModel::ResetForTests();
     auto settings = std::make_unique<GameSettings>();
     settings->HttpTestUrl = server.BaseUrl();
     GameSettings::Replace(std::move(settings));
