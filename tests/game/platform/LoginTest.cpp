@@ -52,6 +52,15 @@ TEST_F(LoginTest, FirstStartShowsThePanelAndAGuestLoginReachesTheServer) {
             R"({"loginType":"did","loginId":")" + LocalPlatformSDK::DeviceId() + R"("})");
 }
 
+TEST_F(LoginTest, TheReviewSwitchShowsTheAccountButton) {
+  server.SetReply("/services/remoteConfig", R"({"code":0,"config":{"gameVersionType":1}})");
+  auto handle = engine::StartCoroutine(sdk, sdk->Init());
+  ASSERT_TRUE(StepUntil([&] { return !handle.IsRunning(); }));
+  LoginDialog* dialog = Open();
+  EXPECT_TRUE(dialog->mLoginRoot->activeSelf());
+  EXPECT_TRUE(dialog->mAccountPasswordObj->activeSelf());
+}
+
 TEST_F(LoginTest, AReturningPlayerLogsInAtOnceWithoutARequest) {
   Store("facebook", "U5", R"(["did","facebook"])");
   Open();
