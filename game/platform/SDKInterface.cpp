@@ -92,3 +92,25 @@ bool SDKInterface::InAppRating() {
 }
 
 }  // namespace game
+
+namespace game {
+
+engine::Routine SDKInterfaceDefault::Init(engine::Behaviour*) { co_await engine::NextFrame{}; }
+void SDKInterfaceDefault::ReportEvent(const std::string& eventName, const ParamMap&) {
+  Log::Debug("当前平台不支持：数据上报--" + eventName);
+}
+void SDKInterfaceDefault::ReportTrackingEvent(const std::string& eventId, const ParamMap&) {
+  Log::Debug("当前平台不支持：数据上报--" + eventId);
+}
+void SDKInterfaceDefault::OpenPersonalPrivacySettingWindow() { Log::Debug("当前平台不支持：打开隐私协议"); }
+void SDKInterfaceDefault::OpenUserProtocol() { Log::Debug("当前平台不支持：打开用户协议"); }
+std::string SDKInterfaceDefault::FetchAgeLimitTips() {
+  Log::Debug("当前平台不支持：适龄提示");
+  return {};
+}
+bool SDKInterfaceDefault::InAppRating() {
+  Log::Debug("当前平台不支持：适龄提示");
+  return false;
+}
+
+}  // namespace game

@@ -66,3 +66,19 @@ class SDKInterface {
 };
 
 }  // namespace game
+
+namespace game {
+
+// A stub implementation that nothing builds: reports "not supported" where the base would not.
+class SDKInterfaceDefault : public SDKInterface {
+ public:
+  engine::Routine Init(engine::Behaviour* owner) override;
+  void ReportEvent(const std::string& eventName, const ParamMap& data) override;
+  void ReportTrackingEvent(const std::string& eventId, const ParamMap& data) override;
+  void OpenPersonalPrivacySettingWindow() override;
+  void OpenUserProtocol() override;
+  std::string FetchAgeLimitTips() override;
+  bool InAppRating() override;
+};
+
+}  // namespace game

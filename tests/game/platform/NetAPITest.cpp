@@ -184,7 +184,9 @@ TEST_F(NetAPITest, RepliesDecodeAsTheEndpointsSay) {
     const Outcome out = Run(c.call);
     EXPECT_EQ(out.successes, c.successes);
     EXPECT_EQ(out.text, c.text);
-    if (c.successes) EXPECT_EQ(out.text2, c.text2);
+    if (c.successes) {
+      EXPECT_EQ(out.text2, c.text2);
+    }
   }
 }
 
