@@ -64,6 +64,12 @@ void LoginDialog::ButtonClick(const std::string& text) {
 }
 
 void LoginDialog::ExecLogin(LoginType loginType) {
+  if (!SDKManager::Instance) {
+    // Nothing to log in with: the game is played offline rather than held at this dialog.
+    Log::Error("SDKManager missing: playing offline");
+    OnLogined(LoginTypeName(loginType));
+    return;
+  }
   mLoginRoot->SetActive(false);
   DialogManager::AddLoadingCricle(0);
   SDKManager::Instance->Login(loginType, [this, alive = std::weak_ptr<char>(alive_), loginType](
@@ -89,6 +95,11 @@ void LoginDialog::ExecLogin(LoginType loginType) {
 }
 
 void LoginDialog::ExecLoginByAccount(const std::string& account, const std::string& password) {
+  if (!SDKManager::Instance) {
+    Log::Error("SDKManager missing: playing offline");
+    OnLogined(LoginTypeName(LoginType::did));
+    return;
+  }
   mLoginRoot->SetActive(false);
   DialogManager::AddLoadingCricle(0);
   SDKManager::Instance->Login(account, password, [this, alive = std::weak_ptr<char>(alive_)](

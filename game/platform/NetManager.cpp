@@ -51,6 +51,12 @@ void NetManager::Send(const std::string& method, const std::string& url, std::st
     Log::Debug("请求地址:" + path + " 请求的数据：" + std::to_string(body.size()) + " bytes");
     PlatformLog::Sensitive("请求的数据：" + body);
   }
+  if (!engine::Engine::HasCurrent()) {
+    // No frame loop to answer on: fail at once rather than never.
+    Log::Error(path + ": no engine");
+    if (fail) fail("no engine");
+    return;
+  }
   engine::HttpRequest request;
   request.method = method;
   request.url = url;
