@@ -92,3 +92,35 @@ TEST_F(SDKManagerTest, ProvidersOtherThanTheDeviceAnswerUnavailableAtOnce) {
 
 }  // namespace
 }  // namespace game::testing
+
+#include "engine/core/Application.hpp"
+#include "engine/core/Clipboard.hpp"
+#include "game/platform/PlatformHelper.hpp"
+
+namespace game::testing {
+namespace {
+
+TEST(PlatformHelperTest, NotchJoinLinkAndClipboard) {
+  engine::Screen::SetResolution(1080, 1920);
+  engine::Screen::SetSafeArea({40, 0, 1000, 1920});
+  EXPECT_FALSE(PlatformHelper::IsNotch());  // narrower but full height
+  engine::Screen::SetSafeArea({0, 0, 1080, 1840});
+  EXPECT_TRUE(PlatformHelper::IsNotch());
+  engine::Screen::Reset();
+
+  std::string opened;
+  engine::Application::SetUrlOpener([&](const std::string& url) { opened = url; });
+  PlatformHelper::AddQQClub("123456", "");
+  EXPECT_EQ(opened,
+            "mqqopensdkapi://bizAgent/qm/qr?url=http%3A%2F%2Fqm.qq.com%2Fcgi-bin%2Fqm%2Fqr%3Ffrom%3Dapp%26p%3Dandroid%26"
+            "jump_from%3Dwebapi%26k%3D");
+  PlatformHelper::AddQQClub("123456", "Ab-_9");
+  EXPECT_TRUE(opened.ends_with("k%3DAb-_9"));
+  engine::Application::SetUrlOpener(nullptr);
+
+  PlatformHelper::CopyText("QQ 123456");
+  EXPECT_EQ(engine::Clipboard::GetText(), "QQ 123456");
+}
+
+}  // namespace
+}  // namespace game::testing
