@@ -1,0 +1,44 @@
+// The login dialog's controller: automatic re-login with the stored kind, the login panel on a
+// first start, the retry rule, and the review build's account panel. Its "callback" parameter is
+// called exactly once, when a login has finished.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.hpp"
+#include "game/platform/LoginType.hpp"
+#include "game/ui/BaseDialog.hpp"
+
+namespace game {
+
+class LoginDialog : public BaseDialog {
+ public:
+  std::function<void()> mLoginFinishedCallback;
+  std::string mLastLoginType;
+  int maxReTryTimes = 0;
+
+  // Template objects; the dialog makes plain ones for those its template lacks.
+  engine::GameObject* mLoginRoot = nullptr;
+  engine::GameObject* mAccountPasswordObj = nullptr;
+  engine::GameObject* mAccountRoot = nullptr;
+  engine::GameObject* mAppleLoginObj = nullptr;
+  // The texts of the account panel's two fields.
+  std::string mAccountInput;
+  std::string mPasswordInput;
+
+  void Start() override;
+  void ButtonClick(const std::string& text);
+  void ExecLogin(LoginType loginType);
+  void ExecLoginByAccount(const std::string& account, const std::string& password);
+  void ShowLoginPanel();
+  void OnLogined(const std::string& loginTypeName);
+  bool IsLogined() const { return logined_; }
+
+ private:
+  engine::GameObject* Part(engine::GameObject* given, const char* name);
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
+  bool logined_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "game/platform/NetManager.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/net/HttpClient.hpp"
+#include "game/platform/PlatformLog.hpp"
+
+namespace game {
+
+void NetManager::Awake() { Instance = this; }
+
+void NetManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+std::string NetManager::PathOf(const std::string& url) {
+  const size_t scheme = url.find("://");
+  const size_t start = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+  return start == std::string::npos ? "/" : url.substr(start);
+}
+
+std::optional<JsonObject> NetManager::ParseObject(const std::string& text) {
+  JsonObject parsed = JsonObject::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  return parsed;
+}
+
+namespace {
+
+// The reply's "code" for the normal log line; "-" when there is none.
+std::string CodeForLog(const std::optional<JsonObject>& reply) {
+  if (!reply || !reply->contains("code")) return "-";
+  return (*reply)["code"].dump();
+}
+
+}  // namespace
+
+void NetManager::Post(const std::string& url, const JsonObject& body, Success success, Fail fail) {
+  // Invalid UTF-8 in a text is replaced rather than failing the request half-way.
+  std::string text = body.dump(-1, ' ', false, JsonObject::error_handler_t::replace);
+  Send("POST", url, std::move(text), true, std::move(success), std::move(fail));
+}
+
+void NetManager::Get(const std::string& url, Success success, Fail fail) {
+  Send("GET", url, {}, false, std::move(success), std::move(fail));
+}
+
+void NetManager::Send(const std::string& method, const std::string& url, std::string body, bool logged,
+                      Success success, Fail fail) {
+  const std::string path = PathOf(url);
+  if (logged) {
+    Log::Debug("请求地址:" + path + " 请求的数据：" + std::to_string(body.size()) + " bytes");
+    PlatformLog::Sensitive("请求的数据：" + body);
+  }
+  if (!engine::Engine::HasCurrent()) {
+    // No frame loop to answer on: fail at once rather than never.
+    Log::Error(path + ": no engine");
+    if (fail) fail("no engine");
+    return;
+  }
+  engine::HttpRequest request;
+  request.method = method;
+  request.url = url;
+  request.body = std::move(body);
+  request.headers = {{"Content-Type", method == "POST" ? "application/json;charset=utf-8" : "application/json"}};
+  request.timeoutSeconds = Timeout;
+  request.maxResponseBytes = MaxReplyBytes;
+  engine::Engine::Current().Service<engine::HttpClient>().Send(
+      std::move(request), [path, logged, success = std::move(success),
+                           fail = std::move(fail)](const engine::HttpResponse& response) {
+        if (response.succeeded()) {
+          std::optional<JsonObject> reply = ParseObject(response.body);
+          if (logged) {
+            Log::Debug("返回数据：" + path + " " + std::to_string(response.body.size()) + " bytes, code " +
+                       CodeForLog(reply));
+            PlatformLog::Sensitive("返回数据：" + response.body);
+          }
+          if (!reply) Log::Warning("数据为空");
+          if (success) success(reply);
+          return;
+        }
+        Log::Error(path + ": " + response.error + "\n" + std::to_string(response.body.size()) + " bytes");
+        PlatformLog::Sensitive(response.body);
+        if (fail) fail(response.error);
+      });
+}
+
+}  // namespace game

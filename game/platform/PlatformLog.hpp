@@ -1,0 +1,20 @@
+// What the platform layer may write to the log. Player ids, login ids, save blobs and free texts
+// go out only when the debug switch is on (and the engine passes its lowest level).
+#pragma once
+#include <string>
+
+#include "game/core/Log.hpp"
+
+namespace game {
+
+class PlatformLog {
+ public:
+  static inline bool sDebug = false;
+  static bool DebugOn() { return sDebug && Log::DebugEnabled(); }
+  // Only when the debug switch is on.
+  static void Sensitive(const std::string& text) {
+    if (DebugOn()) Log::Debug(text);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#include "game/platform/SDKInterfaceVelmo.hpp"
+
+#include <memory>
+
+#include "game/core/Constant.hpp"
+#include "game/core/PlayerPrefsEx.hpp"
+#include "game/platform/PlatformLog.hpp"
+
+namespace game {
+
+void SDKInterfaceVelmo::InitGameDemoAccount() { mGameVersionAccounts = LocalPlatformSDK::LoadReviewAccounts(); }
+
+engine::Routine SDKInterfaceVelmo::Init(engine::Behaviour*) {
+  InitGameDemoAccount();
+  auto answered = std::make_shared<bool>(false);
+  LocalPlatformSDK::InitPublishingSDK([answered](bool) { *answered = true; });
+  const bool* waited = answered.get();  // no shared_ptr in a co_await temporary (double free)
+  co_await engine::WaitUntil{[waited] { return *waited; }};
+}
+
+void SDKInterfaceVelmo::OnGameLevelStart(const std::string& levelId) { Log::Debug("OnGameLevelStart " + levelId); }
+
+void SDKInterfaceVelmo::OnGameLevelFinished(const std::string& levelId, int64_t score) {
+  Log::Debug("OnGameLevelFinished " + levelId + "," + std::to_string(score));
+}
+
+void SDKInterfaceVelmo::ReportEvent(const std::string& eventName, const ParamMap&) { Log::Debug(eventName); }
+
+void SDKInterfaceVelmo::ReportTrackingEvent(const std::string& eventId, const ParamMap& data) {
+  ReportEvent(eventId, data);
+}
+
+void SDKInterfaceVelmo::RequestGameData(DataCallback callback) {
+  if (mUserID.empty()) {
+    if (callback) callback(true, "");
+    return;
+  }
+  NetAPI::RequestGameData(
+      mUserID, [callback](const std::string& data) { if (callback) callback(true, data); },
+      [callback](const std::string& error) { if (callback) callback(false, error); });
+}
+
+void SDKInterfaceVelmo::UploadGameData(const std::string& data, OkCallback callback) {
+  if (mUserID.empty()) {
+    if (callback) callback(true);
+    return;
+  }
+  NetAPI::UpdateGameData(
+      mUserID, data, [callback] { if (callback) callback(true); },
+      [callback](const std::string&) { if (callback) callback(false); });
+}
+
+void SDKInterfaceVelmo::DeleteGameData(OkCallback callback) {
+  if (mUserID.empty()) {
+    if (callback) callback(true);
+    return;
+  }
+  NetAPI::DeleteGameData(
+      mUserID, [callback] { if (callback) callback(true); },
+      [callback](const std::string&) { if (callback) callback(false); });
+}
+
+void SDKInterfaceVelmo::Login(LoginType loginType, LoginCallback callback) {
+  const std::string stored = PlayerPrefsEx::GetString(Constant::KEY_LAST_LOGIN_USER_ID);
+  if (!stored.empty()) {
+    mUserID = stored;
+    if (callback) callback(true, stored, PlayerPrefsEx::GetString(Constant::KEY_BING_ACCOUNT_TYPES));
+    return;
+  }
+  GetLoginID(loginType, [this, alive = std::weak_ptr<char>(alive_), loginType, callback](
+                            bool ok, const std::string& idOrMessage) {
+    if (alive.expired()) return;
+    if (!ok) {
+      if (callback) callback(false, idOrMessage, "");
+      return;
+    }
+    RequestUserID(loginType, idOrMessage, callback);
+  });
+}
+
+void SDKInterfaceVelmo::GetLoginID(LoginType loginType, LocalPlatformSDK::IdCallback callback) {
+  switch (loginType) {
+    case LoginType::did: {
+      const std::string did = GetDid();
+      PlatformLog::Sensitive("did: " + did);
+      if (callback) callback(true, did);
+      return;
+    }
+    case LoginType::facebook:
+      LocalPlatformSDK::FaceBookLogin([callback](bool ok, const std::string& id) {
+        if (!ok) Log::Error("---------->>>>FacebookLogin 失败");
+        if (callback) callback(ok, ok ? id : std::string("FacebookLogin failed"));
+      });
+      return;
+    case LoginType::apple:
+      LocalPlatformSDK::AppleLogin([callback](bool ok, const std::string& id) {
+        if (!ok) Log::Error("---------->>>>appleLogin 失败");
+        if (callback) callback(ok, ok ? id : std::string("appleLogin failed"));
+      });
+      return;
+    case LoginType::google:
+      // Always answers, so that a google login never waits for ever.
+      LocalPlatformSDK::GoogleLogin([callback](bool ok, const std::string& id) {
+        if (!ok) Log::Error("---------->>>>googleLogin 失败");
+        if (callback) callback(ok, ok ? id : std::string("googleLogin failed"));
+      });
+      return;
+  }
+  if (callback) callback(false, "unknown login type");
+}
+
+void SDKInterfaceVelmo::RequestUserID(LoginType loginType, const std::string& loginId, LoginCallback callback) {
+  NetAPI::Login(
+      loginType, loginId,
+      [this, alive = std::weak_ptr<char>(alive_), callback](const std::string& uid, const std::string& bindTypes) {
+        if (alive.expired()) return;
+        mUserID = uid;
+        if (callback) callback(true, uid, bindTypes);
+      },
+      // The game is played offline: the login still succeeds, without a user id.
+      [callback](const std::string&) { if (callback) callback(true, "", ""); });
+}
+
+void SDKInterfaceVelmo::Login(const std::string& account, const std::string& password, LoginCallback callback) {
+  if (account.empty() || password.empty()) {
+    if (callback) callback(false, "账号不能空", "");
+    return;
+  }
+  auto it = mGameVersionAccounts.find(account);
+  if (it == mGameVersionAccounts.end()) {
+    if (callback) callback(false, "账号不存在", "");
+    return;
+  }
+  if (!LocalPlatformSDK::CheckPassword(it->second, password)) {
+    if (callback) callback(false, "密码错误", "");
+    return;
+  }
+  RequestUserID(LoginType::did, it->second.uid, std::move(callback));
+}
+
+void SDKInterfaceVelmo::BindAccount(LoginType loginType, LoginCallback callback) {
+  if (mUserID.empty()) {
+    if (callback) callback(false, "绑定失败", "");
+    return;
+  }
+  GetLoginID(loginType, [this, alive = std::weak_ptr<char>(alive_), loginType, callback](
+                            bool ok, const std::string& loginId) {
+    if (alive.expired()) return;
+    if (!ok) {
+      if (callback) callback(false, "绑定失败", "");
+      return;
+    }
+    const std::string uid = mUserID;
+    NetAPI::BindAccount(
+        loginType, uid, loginId,
+        [uid, callback](const std::string& bindTypes) { if (callback) callback(true, uid, bindTypes); },
+        [callback](const std::string& error) { if (callback) callback(false, error, ""); });
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+// The device implementation: login, binding and cloud save over the game server; the SDK calls
+// go to the desktop stand-ins.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/platform/LocalPlatformSDK.hpp"
+#include "game/platform/SDKInterface.hpp"
+
+namespace game {
+
+class SDKInterfaceVelmo : public SDKInterface {
+ public:
+  // The game-server user id; empty means offline play without cloud save.
+  std::string mUserID;
+  std::map<std::string, GameAccountInfo> mGameVersionAccounts;
+
+  void InitGameDemoAccount();
+  engine::Routine Init(engine::Behaviour* owner) override;
+  void OnGameLevelStart(const std::string& levelId) override;
+  void OnGameLevelFinished(const std::string& levelId, int64_t score) override;
+  void ReportEvent(const std::string& eventName, const ParamMap& data) override;
+  void ReportTrackingEvent(const std::string& eventId, const ParamMap& data) override;
+  void OnGuideEvent(int32_t) override {}
+  void OnGuideFinisEvent(int32_t) override {}
+  void OnGameLoadingShow() override {}
+  void OnGameAppShow() override {}
+  void ReportEventAd(const AdInfo&, const std::string&) override {}
+
+  // A failed download answers false (with the error), so that it is not taken for "no cloud save".
+  void RequestGameData(DataCallback callback) override;
+  void UploadGameData(const std::string& data, OkCallback callback) override;
+  void DeleteGameData(OkCallback callback) override;
+  void Login(LoginType loginType, LoginCallback callback) override;
+  void Login(const std::string& account, const std::string& password, LoginCallback callback) override;
+  void BindAccount(LoginType loginType, LoginCallback callback) override;
+  void GetLoginID(LoginType loginType, LocalPlatformSDK::IdCallback callback);
+  void RequestUserID(LoginType loginType, const std::string& loginId, LoginCallback callback);
+  std::string GetUserID() override { return mUserID; }
+  bool InAppRating() override { return false; }
+
+ private:
+  // Answers arriving after the implementation is gone are dropped.
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+}  // namespace game

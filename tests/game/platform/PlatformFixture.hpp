@@ -1,0 +1,85 @@
+// The platform services against the local game server: a fresh save folder, settings pointing
+// at the server, the client, facade and cloud-save components on one object.
+#pragma once
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "engine/core/GameObject.hpp"
+#include "game/platform/NetManager.hpp"
+#include "game/platform/PlatformLog.hpp"
+#include "game/platform/RemoteDataManager.hpp"
+#include "game/platform/SDKInterfaceVelmo.hpp"
+#include "game/platform/SDKManager.hpp"
+#include "tests/game/model/ModelFixture.hpp"
+#include "tests/game/platform/LocalGameServer.hpp"
+
+namespace game::testing {
+
+class PlatformTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    auto settings = std::make_unique<GameSettings>();
+    settings->HttpTestUrl = server.BaseUrl();
+    GameSettings::Replace(std::move(settings));
+    NetManager::Timeout = 1;
+    RemoteDataManager::sUploadsSuspended = false;
+    PlatformLog::sDebug = false;
+    root = engine::GameObject::Create("Platform");
+    net = root->AddComponent<NetManager>();
+    sdk = root->AddComponent<SDKManager>();
+  }
+  void TearDown() override {
+    engine::DestroyImmediate(root);
+    Step();
+    NetManager::Timeout = 10;
+    RemoteDataManager::sUploadsSuspended = false;
+    PlatformLog::sDebug = false;
+    ModelTest::TearDown();
+  }
+
+  SDKInterfaceVelmo& device() { return static_cast<SDKInterfaceVelmo&>(*sdk->mSDKInterface); }
+
+  // Runs frames, with a little real time between them, until pred() holds (at most 5 s).
+  bool StepUntil(const std::function<bool()>& pred) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+      Step();
+      if (pred()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+  // A few more frames, so that a second callback would have shown up.
+  void Settle() {
+    for (int i = 0; i < 5; ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  // Points the client at a port nothing listens on.
+  void RefuseConnections() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd);
+    GameSettings::Instance()->HttpTestUrl = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+  }
+
+  LocalGameServer server;
+  engine::GameObject* root = nullptr;
+  NetManager* net = nullptr;
+  SDKManager* sdk = nullptr;
+};
+
+}  // namespace game::testing
