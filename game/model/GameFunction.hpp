@@ -41,6 +41,31 @@ class GameFunction {
   // Up to count owned mantises at place Breed, highest final aptitude first (ties keep record order).
   static std::vector<std::shared_ptr<MyMantisInfo>> GetMantisByFinialZiZhi(int32_t count);
 
+  // ---- owned mantises ----
+  using TalentMap = engine::OrderedMap<std::string, std::shared_ptr<TalentInfo>>;
+  static TalentMap GetMantisTalentInfos(const std::string& mantisID, int32_t talentSystemLevel);
+  static std::shared_ptr<TalentInfo> GetMyMantisRandomTalent(const MantisBaseInfo* mantisInfo);
+  // The distinct unique-talent ids of every collected type.
+  static std::vector<std::string> GetUnlockTalentIDs();
+  static std::vector<std::shared_ptr<GoodsInfo>> GetSellMantisReward(const std::string& mantisID);
+  static bool JudgeMantisPosition(int64_t mantisUid, MantisPlace mantisPlace);
+  static std::vector<std::shared_ptr<MyMantisInfo>> GetInBreedMantis();
+  static std::vector<std::shared_ptr<MyMantisInfo>> GetInTreeMantis();
+  static bool IsHasSampleMantis(const std::string& mantisTypeID);
+  static bool GetMantisIsShowWing(int64_t mantisUid);
+  static int32_t GetMantisMoltMaxCount(int64_t) { return 10; }
+  static int32_t GetMantisMoltCount(int64_t) { return 0; }
+  static std::shared_ptr<MyMantisInfo> GetMantisByMaxFightpower();
+  static std::vector<int64_t> GetCanAddTalentMyMantisInfo(int32_t count);
+  static std::vector<int64_t> GetCanRemoveTalentMyMantisInfo();
+  static engine::OrderedMap<int64_t, std::vector<std::string>> GetCanUpLevelTalentMyMantisInfo(int32_t count);
+  static std::vector<int64_t> GetCanAddZiZhiMyMantisInfo(int32_t count);
+  static std::vector<MantisPartType> GetMantisPartTypes();
+  static std::vector<MantisCareerType> GetMantisCareerTypes();
+  static std::string GetCarrerString(int32_t carrerType);
+  // Task progress; dropped while the record is built or repaired.
+  static void ExecTaskEvent(TaskType taskType, int64_t count, int32_t condition);
+
   // ---- goods ----
   using GoodsList = std::vector<std::shared_ptr<GoodsInfo>>;
   // Null (not empty) for a Props id without a Prop row.

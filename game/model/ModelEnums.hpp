@@ -27,7 +27,9 @@ enum class StrengthType : int32_t {
 enum class QualityType : int32_t {
   None = 0, Q107 = 107, Q106 = 106, Q105 = 105, Q104 = 104, Q103 = 103, Q102 = 102, Q101 = 101, Q100 = 100
 };
-enum class MantisCareerType : int32_t { Warrior = 1, Guard = 2, Shooter = 3 };
+enum class MantisCareerType : int32_t { None = 0, Warrior = 1, Guard = 2, Shooter = 3 };
+// Task kinds of the task tables; only the ones the owned-mantis rules report are listed so far.
+enum class TaskType : int32_t { SellOnce = 3, HasQualityMantisCount = 13, MantisBreedScore = 25 };
 
 // Every value in declaration order (the repairs add missing ones in this order).
 inline constexpr std::array<StrengthType, 22> kAllStrengthTypes = {

@@ -59,6 +59,14 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
 
   // State operations the new-player set-up and the repairs use.
   int64_t AddMyMantis(const std::shared_ptr<MantisBaseInfo>& mantisBaseInfo, MantisPlace place);
+  void RemoveMyMantis(int64_t uid);
+  void LockMantis(int64_t uid, bool isLock);
+  void UpdateMyMantisHunger(int64_t uid, float hungerValue);
+  void UpdateMantisStatus(int64_t uid, MantisPlace place);
+  void ClearMyMantisCacheData(int64_t mantisUID);
+  void ClearMyMantisCacheData();
+  void RemoveTrainEventByMantisUID(int64_t mantisUID);
+  void RemoveHeroMantisWearInfo(int64_t mantisUID);
   void InitChallengeTaskData();
   void InitmPopulationLevelTask();
   void PurchaseShopGoods(const std::string& shopGoodsId);
