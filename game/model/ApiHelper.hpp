@@ -34,6 +34,17 @@ class ApiHelper {
   static void UpdateMyMantisHunger(int64_t myMantisUID, float hungerValue,
                                    const std::function<void(int32_t)>& callBack = {});
 
+  // Tasks and tutorial progress.
+  static void ReceiveGuideTaskReward(std::function<void(int32_t, const GoodsList&)> callBack = {});
+  static void ReceiveChallengeTaskReward(const std::string& taskID,
+                                         std::function<void(int32_t, const GoodsList&)> callBack = {});
+  static void ReceiveChallengeTaskRoundReward(const std::string& taskRewardID,
+                                              std::function<void(int32_t, const GoodsList&)> callBack = {});
+  static void ReceiveAchievementReward(const std::string& achievementID,
+                                       std::function<void(int32_t, const GoodsList&)> callBack = {});
+  static void RefreshGuide(int32_t groupID, int32_t guideIndx, std::function<void(int32_t)> callBack = {});
+  static void AddFinishedGuideGroupID(int32_t groupId, std::function<void(int32_t)> callBack = {});
+
   // A cost is a negative count. Changes nothing.
   static bool PropsIsEnough(const std::string& propsID, int64_t count, bool isShowTip);
   // Counts are positive prices here.

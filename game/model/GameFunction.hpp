@@ -13,6 +13,7 @@
 
 #include "game/model/AttributeType.hpp"
 #include "game/model/Records.hpp"
+#include "game/staticdata/StaticTask.hpp"
 
 namespace game {
 
@@ -63,8 +64,14 @@ class GameFunction {
   static std::vector<MantisPartType> GetMantisPartTypes();
   static std::vector<MantisCareerType> GetMantisCareerTypes();
   static std::string GetCarrerString(int32_t carrerType);
+  // ---- tasks ----
   // Task progress; dropped while the record is built or repaired.
-  static void ExecTaskEvent(TaskType taskType, int64_t count, int32_t condition);
+  static void ExecTaskEvent(TaskType taskType, int64_t times, int32_t condition);
+  static int64_t GetTaskCompleteAddTimes(TaskType taskType, int32_t condition, const Static_Task_t* taskData,
+                                         int64_t times);
+  static int32_t GetStrengthTotalLevel();
+  static int32_t GetBuildTotalLevel();
+  static const char* TaskTypeName(TaskType taskType);
 
   // ---- goods ----
   using GoodsList = std::vector<std::shared_ptr<GoodsInfo>>;

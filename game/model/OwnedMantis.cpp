@@ -161,11 +161,6 @@ std::shared_ptr<TalentInfo> GameFunction::GetMyMantisRandomTalent(const MantisBa
   return talent;
 }
 
-// Task progress is kept by the task rules; until they land an event changes nothing.
-void GameFunction::ExecTaskEvent(TaskType, int64_t, int32_t) {
-  if (!UserModel::Instance()->mIsLoadFinish) return;
-}
-
 // ---- release reward and queries ----
 
 GoodsList GameFunction::GetSellMantisReward(const std::string& mantisID) {

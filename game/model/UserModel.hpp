@@ -68,6 +68,21 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   void RemoveTrainEventByMantisUID(int64_t mantisUID);
   void RemoveHeroMantisWearInfo(int64_t mantisUID);
   void InitChallengeTaskData();
+  // Tasks: the four list updates of an event and the reward state changes.
+  void UpdateTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
+  void UpdateMainTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
+  void UpdateSevenTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
+  void UpdateAchievementTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
+  void InitMainTaskInfo();
+  void RefreshChallengeDayIndex();
+  void ReceiveMainTaskReward();
+  void ReceiveChallengeTaskReward(const std::string& taskID);
+  void ReceiveChallengeTaskRoundReward(const std::string& taskRewardID);
+  void ReceiveAchievementReward(const std::string& achievementID);
+  void UpdateGuide(int32_t groupID, int32_t guideIndx);
+  void AddFinishedGuideGroupID(int32_t groupID);
+  void ShowFiveStar();
+  void OpenFiveStar();
   void InitmPopulationLevelTask();
   void PurchaseShopGoods(const std::string& shopGoodsId);
   void SetDayKey(std::string_view key);
