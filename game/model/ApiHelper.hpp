@@ -34,6 +34,17 @@ class ApiHelper {
   static void UpdateMyMantisHunger(int64_t myMantisUID, float hungerValue,
                                    const std::function<void(int32_t)>& callBack = {});
 
+  // Talents, aptitude and devouring.
+  static void AddMantisTalent(int64_t mantisUID, const std::string& talentID, int32_t level,
+                              std::function<void(int32_t)> callBack = {});
+  static void RemoveMyMantisTalent(int64_t mantisUID, const std::string& talentID,
+                                   std::function<void(int32_t)> callBack = {});
+  static void UpLevelMyMantisTalent(int64_t mantisUID, const std::string& talentID,
+                                    std::function<void(int32_t)> callBack = {});
+  static void UpMyMantisZiZhi(int64_t mantisUID, float value, std::function<void(int32_t, float)> callBack = {});
+  static void InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, bool isAds, bool mIsGuide,
+                                  std::function<void(int32_t)> callBack = {});
+
   // Tasks and tutorial progress.
   static void ReceiveGuideTaskReward(std::function<void(int32_t, const GoodsList&)> callBack = {});
   static void ReceiveChallengeTaskReward(const std::string& taskID,

@@ -64,6 +64,9 @@ class GameFunction {
   static std::vector<MantisPartType> GetMantisPartTypes();
   static std::vector<MantisCareerType> GetMantisCareerTypes();
   static std::string GetCarrerString(int32_t carrerType);
+  // The eclosion chance when the first mantis devours the second.
+  static float GetYuHuaProbability(int64_t myMantisUID1, int64_t myMantisUID2);
+
   // ---- tasks ----
   // Task progress; dropped while the record is built or repaired.
   static void ExecTaskEvent(TaskType taskType, int64_t times, int32_t condition);

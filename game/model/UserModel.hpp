@@ -68,6 +68,12 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   void RemoveTrainEventByMantisUID(int64_t mantisUID);
   void RemoveHeroMantisWearInfo(int64_t mantisUID);
   void InitChallengeTaskData();
+  // Talents, aptitude and devouring.
+  void AddMyMantisTalent(int64_t mantisUID, const std::string& talentID, int32_t level);
+  void RemoveMyMantisTalent(int64_t mantisUID, const std::string& talentID);
+  void UpLevelMyMantisTalent(int64_t mantisUID, const std::string& talentID);
+  void UpMyMantisZiZhi(int64_t mantisUID, float value);
+  void StartSwallowMantis(int64_t myMantisUID1, int64_t myMantisUID2, bool isAd, bool isGuide);
   // Tasks: the four list updates of an event and the reward state changes.
   void UpdateTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
   void UpdateMainTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
