@@ -75,6 +75,8 @@ class GameFunction {
   static int32_t GetStrengthTotalLevel();
   static int32_t GetBuildTotalLevel();
   static const char* TaskTypeName(TaskType taskType);
+  // Takes the player to where a task can be done; a closed gate tips and does not call back.
+  static void TaskJump(const std::string& taskID, std::function<void(int32_t)> callBack);
 
   // ---- goods ----
   using GoodsList = std::vector<std::shared_ptr<GoodsInfo>>;

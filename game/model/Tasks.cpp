@@ -9,6 +9,7 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/breeding/BreedManager.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {
@@ -188,6 +189,98 @@ int32_t GameFunction::GetBuildTotalLevel() {
   for (const auto& [id, b] : User().mMantisBuildInfos)
     if (b) sum += b->buildLevel;
   return sum;
+}
+
+void GameFunction::TaskJump(const std::string& taskID, std::function<void(int32_t)> callBack) {
+  const auto* row = StaticDataInterface::Task.GetTask(taskID);
+  if (!row) {
+    if (callBack) callBack(10);
+    return;
+  }
+  const auto open = [callBack](std::string_view dialog, std::shared_ptr<ParamMap> params = nullptr) {
+    DialogManager::CreateDialog(std::string(dialog), std::move(params), [callBack](bool created) {
+      if (created && callBack) callBack(0);
+    });
+  };
+  const auto toHole = [] {
+    MessageManager::Instance().EmitMessage(Constant::MSG_REFRESH_SCENE_UI, true);
+    MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_HEIGHT_SHOWDIAMONDGOD);
+    if (BreedScene* scene = BreedManager::Instance()->mScene.get()) scene->ChangeCameraToHole();
+  };
+  const auto now = [&callBack] {
+    if (callBack) callBack(0);
+  };
+  switch (static_cast<TaskType>(row->TaskType)) {
+    case TaskType::GameLevelID:
+    case TaskType::GamelevelOnce: return open(Constant::ChapterMapDialog);
+    case TaskType::BreedOnce:
+      now();
+      return MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_SHOW_BREED_GUIDE_TIP);
+    case TaskType::SellOnce:
+      now();
+      return MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_SHOW_SELL_GUIDE_TIP);
+    case TaskType::FeedOnce: case TaskType::PickUpOnce: case TaskType::DefeatOnce:
+    case TaskType::HasQualityMantisCount: case TaskType::GetButterflyExpCount: return now();
+    case TaskType::SampleCount:
+    case TaskType::MantisBreedScore:
+      return open(Constant::MantisHandbookDialog, std::make_shared<ParamMap>(ParamMap{{"isSpecail", false}}));
+    case TaskType::StrengthUpLevelID: {
+      const int page = StaticDataInterface::StrengthenLevel.GetPageType(row->FinishCondition);
+      if (!IsUnlockFunction("StrengthenLevelTab_" + std::to_string(page), false)) {
+        DialogManager::AddTipDialog("该升级项还未解锁");
+        if (callBack) callBack(10);
+        return;
+      }
+      return open(Constant::GeneticModificationDialog);
+    }
+    case TaskType::StrengthUpLevelOnce:
+      if (!IsUnlockFunction("StrengthenUnlock", true)) {
+        if (callBack) callBack(10);
+        return;
+      }
+      return open(Constant::GeneticModificationDialog);
+    case TaskType::AdsOnce:
+    case TaskType::OnHookOnce: return open(Constant::HangUpDialog);
+    case TaskType::HasHeroManitsLvCount:
+    case TaskType::OpenDardCardCount:
+      if (!IsUnlcokDrawCardHeroMantis(true)) return;
+      toHole();
+      return now();
+    case TaskType::StrengthMantisTalentCount:
+      if (!IsUnlcokHeroMantis(true)) return;
+      toHole();
+      return now();
+    case TaskType::FinishSpecimentCount:
+    case TaskType::DoingSpecimentCount:
+      if (IsUnlcokSpecimen(true)) open(Constant::MantisSpecimenDialog);
+      return;
+    case TaskType::FinishedSanYuanCount:
+      if (IsUnlockSanXianGuiDong(true)) open(Constant::SanYuanGuiDongDialog);
+      return;
+    case TaskType::TalentInheritCount:
+      if (IsUnlockFunction("EatTalentUnlock", true)) open(Constant::TalentCanteenDialog);
+      return;
+    case TaskType::OneByOnePassChapter:
+      if (IsUnlcokOneByOne(true)) open(Constant::OneByOneDialog);
+      return;
+    case TaskType::OccupyChapter:
+      if (IsUnlockOccupyLand(true))
+        open(Constant::ChapterMapDialog, std::make_shared<ParamMap>(ParamMap{{"IsLand", true}}));
+      return;
+    case TaskType::StrengthTotalLevel: return open(Constant::GeneticModificationDialog);
+    case TaskType::BuildTotalLevel: return open(Constant::FacilityConstructionDialog);
+    case TaskType::BuildLevel:
+      return open(Constant::FacilityConstructionDialog,
+                  std::make_shared<ParamMap>(ParamMap{{"BuildID", static_cast<int>(row->FinishCondition)}}));
+    case TaskType::PopulationLevel: return open(Constant::PopulationDialog);
+    case TaskType::BossDungeonOnce: return open(Constant::BossDungeonDialog);
+    case TaskType::MantisMoltOnce: return open(Constant::TalentCanteenDialog);
+    case TaskType::TotemLevel:
+      toHole();
+      return open(Constant::MantisHeroBuildDialog);
+    case TaskType::TowerDungeonOnce: return open(Constant::ClimbingTowerDialog);
+    default: return;
+  }
 }
 
 // ---- state operations ----

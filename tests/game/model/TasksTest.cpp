@@ -200,3 +200,30 @@ TEST_F(TasksTest, GuideAndRatingRecords) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(TasksTest, TaskJumpGatesAndCallbacks) {
+  Set(StaticDataInterface::Task, {{{"ID", "J3"}, {"TaskType", "3"}},
+                                  {{"ID", "J9"}, {"TaskType", "9"}, {"FinishCondition", "1"}},
+                                  {{"ID", "J22"}, {"TaskType", "22"}},
+                                  {{"ID", "J24"}, {"TaskType", "24"}}});
+  Set(StaticDataInterface::Unlock, {{{"Key", "DuelUnlock"}, {"Type", "1"}, {"Parameter", "10005"},
+                                     {"Description", "OneByOneTip"}}});
+  Load();
+  std::vector<int32_t> codes;
+  const auto cb = [&](int32_t c) { codes.push_back(c); };
+  engine::LogCapture log;
+  GameFunction::TaskJump("Nope", cb);
+  GameFunction::TaskJump("J3", cb);
+  GameFunction::TaskJump("J9", cb);
+  EXPECT_TRUE(log.Contains("该升级项还未解锁"));
+  GameFunction::TaskJump("J22", cb);  // closed gate: its tip, no callback
+  GameFunction::TaskJump("J24", cb);  // no such type: nothing
+  EXPECT_EQ(codes, (std::vector<int32_t>{10, 0, 10}));
+  EXPECT_TRUE(log.Contains("OneByOneTip"));
+}
+
+}  // namespace
+}  // namespace game::testing
