@@ -144,7 +144,9 @@ TEST_F(OwnedMantisTest, SellChecksRunInOrder) {
   std::vector<int32_t> codes;
   const auto cb = [&](int32_t code, const ApiHelper::GoodsList& goods) {
     codes.push_back(code);
-    if (code != 0) EXPECT_TRUE(goods.empty());
+    if (code != 0) {
+      EXPECT_TRUE(goods.empty());
+    }
   };
   engine::LogCapture log;
   const int64_t a = Own("M1", 10), b = Own("M2", 20);
