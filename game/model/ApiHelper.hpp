@@ -22,6 +22,40 @@ class ApiHelper {
   static void GenerateEgg(int64_t mantisUID1, int64_t mantisUID2, int32_t slotIndex,
                           std::function<void(int32_t)> callBack = {});
 
+  // Owned mantises. The adds return null for an unknown type.
+  static std::shared_ptr<GoodsInfo> AddMyMantis(const std::shared_ptr<MantisBaseInfo>& mantisBaseInfo,
+                                                MantisPlace place);
+  static std::shared_ptr<GoodsInfo> AddMyMantisByReward(const std::string& mantisTypeID, MantisPlace place,
+                                                        int32_t startQuality);
+  static void SellMantis(int64_t uid, std::function<void(int32_t, const GoodsList&)> callBack = {});
+  static void QuicklySellMantis(std::function<void(int32_t, const GoodsList&)> callBack = {});
+  static void LockMantis(int64_t uid, bool isLock, std::function<void(int32_t)> callBack = {});
+  // Runs per mantis per frame: a lookup and a store.
+  static void UpdateMyMantisHunger(int64_t myMantisUID, float hungerValue,
+                                   const std::function<void(int32_t)>& callBack = {});
+
+  // Talents, aptitude and devouring.
+  static void AddMantisTalent(int64_t mantisUID, const std::string& talentID, int32_t level,
+                              std::function<void(int32_t)> callBack = {});
+  static void RemoveMyMantisTalent(int64_t mantisUID, const std::string& talentID,
+                                   std::function<void(int32_t)> callBack = {});
+  static void UpLevelMyMantisTalent(int64_t mantisUID, const std::string& talentID,
+                                    std::function<void(int32_t)> callBack = {});
+  static void UpMyMantisZiZhi(int64_t mantisUID, float value, std::function<void(int32_t, float)> callBack = {});
+  static void InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, bool isAds, bool mIsGuide,
+                                  std::function<void(int32_t)> callBack = {});
+
+  // Tasks and tutorial progress.
+  static void ReceiveGuideTaskReward(std::function<void(int32_t, const GoodsList&)> callBack = {});
+  static void ReceiveChallengeTaskReward(const std::string& taskID,
+                                         std::function<void(int32_t, const GoodsList&)> callBack = {});
+  static void ReceiveChallengeTaskRoundReward(const std::string& taskRewardID,
+                                              std::function<void(int32_t, const GoodsList&)> callBack = {});
+  static void ReceiveAchievementReward(const std::string& achievementID,
+                                       std::function<void(int32_t, const GoodsList&)> callBack = {});
+  static void RefreshGuide(int32_t groupID, int32_t guideIndx, std::function<void(int32_t)> callBack = {});
+  static void AddFinishedGuideGroupID(int32_t groupId, std::function<void(int32_t)> callBack = {});
+
   // A cost is a negative count. Changes nothing.
   static bool PropsIsEnough(const std::string& propsID, int64_t count, bool isShowTip);
   // Counts are positive prices here.

@@ -51,7 +51,7 @@ void UserModel::ClearDayData() {
   const auto absent = [this](std::string_view key) { return mDayDatas.Find(std::string(key)) == nullptr; };
   if (absent(Constant::KEY_SHOW_FIVE_STAR) && !mIsCompleteFiveStar) mIsShowFiveStar = false;
   if (absent(Constant::KEY_SIGN_IN)) mIsSignIn = false;
-  // KEY_7_DAY_CHALLENGE_TASK: the day advance belongs to the task rules, not landed yet.
+  if (absent(Constant::KEY_7_DAY_CHALLENGE_TASK)) RefreshChallengeDayIndex();
   if (absent(Constant::KEY_GOLD_ENOUGH_ADS_TIMES)) mGoldEnoughAdsTimes = 0;
   if (absent(Constant::KEY_SKIP_BREED_EGG_ADS_TIMES)) mSkipBreedEggAdsTimes = 0;
   if (absent(Constant::KEY_SMALL_GAME_TIMES)) {

@@ -13,6 +13,7 @@
 
 #include "game/model/AttributeType.hpp"
 #include "game/model/Records.hpp"
+#include "game/staticdata/StaticTask.hpp"
 
 namespace game {
 
@@ -40,6 +41,42 @@ class GameFunction {
   static std::shared_ptr<MantisBaseInfo> GetStartMantisInfo(const std::string& mantisTypeID);
   // Up to count owned mantises at place Breed, highest final aptitude first (ties keep record order).
   static std::vector<std::shared_ptr<MyMantisInfo>> GetMantisByFinialZiZhi(int32_t count);
+
+  // ---- owned mantises ----
+  using TalentMap = engine::OrderedMap<std::string, std::shared_ptr<TalentInfo>>;
+  static TalentMap GetMantisTalentInfos(const std::string& mantisID, int32_t talentSystemLevel);
+  static std::shared_ptr<TalentInfo> GetMyMantisRandomTalent(const MantisBaseInfo* mantisInfo);
+  // The distinct unique-talent ids of every collected type.
+  static std::vector<std::string> GetUnlockTalentIDs();
+  static std::vector<std::shared_ptr<GoodsInfo>> GetSellMantisReward(const std::string& mantisID);
+  static bool JudgeMantisPosition(int64_t mantisUid, MantisPlace mantisPlace);
+  static std::vector<std::shared_ptr<MyMantisInfo>> GetInBreedMantis();
+  static std::vector<std::shared_ptr<MyMantisInfo>> GetInTreeMantis();
+  static bool IsHasSampleMantis(const std::string& mantisTypeID);
+  static bool GetMantisIsShowWing(int64_t mantisUid);
+  static int32_t GetMantisMoltMaxCount(int64_t) { return 10; }
+  static int32_t GetMantisMoltCount(int64_t) { return 0; }
+  static std::shared_ptr<MyMantisInfo> GetMantisByMaxFightpower();
+  static std::vector<int64_t> GetCanAddTalentMyMantisInfo(int32_t count);
+  static std::vector<int64_t> GetCanRemoveTalentMyMantisInfo();
+  static engine::OrderedMap<int64_t, std::vector<std::string>> GetCanUpLevelTalentMyMantisInfo(int32_t count);
+  static std::vector<int64_t> GetCanAddZiZhiMyMantisInfo(int32_t count);
+  static std::vector<MantisPartType> GetMantisPartTypes();
+  static std::vector<MantisCareerType> GetMantisCareerTypes();
+  static std::string GetCarrerString(int32_t carrerType);
+  // The eclosion chance when the first mantis devours the second.
+  static float GetYuHuaProbability(int64_t myMantisUID1, int64_t myMantisUID2);
+
+  // ---- tasks ----
+  // Task progress; dropped while the record is built or repaired.
+  static void ExecTaskEvent(TaskType taskType, int64_t times, int32_t condition);
+  static int64_t GetTaskCompleteAddTimes(TaskType taskType, int32_t condition, const Static_Task_t* taskData,
+                                         int64_t times);
+  static int32_t GetStrengthTotalLevel();
+  static int32_t GetBuildTotalLevel();
+  static const char* TaskTypeName(TaskType taskType);
+  // Takes the player to where a task can be done; a closed gate tips and does not call back.
+  static void TaskJump(const std::string& taskID, std::function<void(int32_t)> callBack);
 
   // ---- goods ----
   using GoodsList = std::vector<std::shared_ptr<GoodsInfo>>;

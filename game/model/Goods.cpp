@@ -46,11 +46,6 @@ bool IsCardProp(const std::string& id) {
 
 }  // namespace
 
-std::shared_ptr<MantisBaseInfo> GameFunction::GetRewardMantisInfo(const std::string& mantisTypeID, int32_t) {
-  // The appraisal roll comes with the owned-mantis rules; until then the plain new record.
-  return GetStartMantisInfo(mantisTypeID);
-}
-
 std::optional<GoodsList> GameFunction::GetGoodsInfo(GoodsType goodsType, const std::string& goodsID,
                                                     int64_t goodsCount) {
   GoodsList out;

@@ -27,7 +27,18 @@ enum class StrengthType : int32_t {
 enum class QualityType : int32_t {
   None = 0, Q107 = 107, Q106 = 106, Q105 = 105, Q104 = 104, Q103 = 103, Q102 = 102, Q101 = 101, Q100 = 100
 };
-enum class MantisCareerType : int32_t { Warrior = 1, Guard = 2, Shooter = 3 };
+enum class MantisCareerType : int32_t { None = 0, Warrior = 1, Guard = 2, Shooter = 3 };
+// The TaskType column of the task tables; 24 is not used.
+enum class TaskType : int32_t {
+  None = 0, GameLevelID = 1, BreedOnce = 2, SellOnce = 3, GamelevelOnce = 4, FeedOnce = 5, PickUpOnce = 6,
+  DefeatOnce = 7, SampleCount = 8, StrengthUpLevelID = 9, StrengthUpLevelOnce = 10, AdsOnce = 11, OnHookOnce = 12,
+  HasQualityMantisCount = 13, HasHeroManitsLvCount = 14, StrengthMantisTalentCount = 15, OpenDardCardCount = 16,
+  FinishSpecimentCount = 17, DoingSpecimentCount = 18, FinishedSanYuanCount = 19, GetButterflyExpCount = 20,
+  TalentInheritCount = 21, OneByOnePassChapter = 22, OccupyChapter = 23, MantisBreedScore = 25,
+  StrengthTotalLevel = 26, BuildTotalLevel = 27, BuildLevel = 28, PopulationLevel = 29, BossDungeonOnce = 30,
+  MantisMoltOnce = 31, TotemLevel = 32, TowerDungeonOnce = 33
+};
+enum class CalculationType : int32_t { None = 0, Add = 1, Decrease = 2, Equal = 3 };
 
 // Every value in declaration order (the repairs add missing ones in this order).
 inline constexpr std::array<StrengthType, 22> kAllStrengthTypes = {

@@ -401,6 +401,10 @@ int64_t UserModel::AddMyMantis(const std::shared_ptr<MantisBaseInfo>& mantisBase
     info->talentInfos[id] = std::make_shared<TalentInfo>(*talent);
   }
   mMyMantisInfos[info->uid] = info;
+  if (mIsLoadFinish) {
+    GameFunction::ExecTaskEvent(TaskType::HasQualityMantisCount, 1, -1);
+    GameFunction::ExecTaskEvent(TaskType::MantisBreedScore, 1, -1);
+  }
   if (BreedScene* scene = BreedManager::Instance()->mScene.get()) scene->AddMantisUnit(info);
   MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_ADD_MANTIS_TO_BREED_AREA, info->uid);
   const int32_t quality = info->starQuality + t->Quality;

@@ -59,7 +59,36 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
 
   // State operations the new-player set-up and the repairs use.
   int64_t AddMyMantis(const std::shared_ptr<MantisBaseInfo>& mantisBaseInfo, MantisPlace place);
+  void RemoveMyMantis(int64_t uid);
+  void LockMantis(int64_t uid, bool isLock);
+  void UpdateMyMantisHunger(int64_t uid, float hungerValue);
+  void UpdateMantisStatus(int64_t uid, MantisPlace place);
+  void ClearMyMantisCacheData(int64_t mantisUID);
+  void ClearMyMantisCacheData();
+  void RemoveTrainEventByMantisUID(int64_t mantisUID);
+  void RemoveHeroMantisWearInfo(int64_t mantisUID);
   void InitChallengeTaskData();
+  // Talents, aptitude and devouring.
+  void AddMyMantisTalent(int64_t mantisUID, const std::string& talentID, int32_t level);
+  void RemoveMyMantisTalent(int64_t mantisUID, const std::string& talentID);
+  void UpLevelMyMantisTalent(int64_t mantisUID, const std::string& talentID);
+  void UpMyMantisZiZhi(int64_t mantisUID, float value);
+  void StartSwallowMantis(int64_t myMantisUID1, int64_t myMantisUID2, bool isAd, bool isGuide);
+  // Tasks: the four list updates of an event and the reward state changes.
+  void UpdateTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
+  void UpdateMainTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
+  void UpdateSevenTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
+  void UpdateAchievementTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
+  void InitMainTaskInfo();
+  void RefreshChallengeDayIndex();
+  void ReceiveMainTaskReward();
+  void ReceiveChallengeTaskReward(const std::string& taskID);
+  void ReceiveChallengeTaskRoundReward(const std::string& taskRewardID);
+  void ReceiveAchievementReward(const std::string& achievementID);
+  void UpdateGuide(int32_t groupID, int32_t guideIndx);
+  void AddFinishedGuideGroupID(int32_t groupID);
+  void ShowFiveStar();
+  void OpenFiveStar();
   void InitmPopulationLevelTask();
   void PurchaseShopGoods(const std::string& shopGoodsId);
   void SetDayKey(std::string_view key);

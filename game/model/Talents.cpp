@@ -1,0 +1,179 @@
+// Talents and aptitude of owned mantises, and devouring in the talent canteen.
+#include "game/core/RandomHelper.hpp"
+#include "game/model/ApiHelper.hpp"
+#include "game/model/GameFunction.hpp"
+#include "game/model/RunningManager.hpp"
+#include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/DialogManager.hpp"
+
+namespace game {
+namespace {
+
+UserModel& User() { return *UserModel::Instance(); }
+
+std::shared_ptr<MyMantisInfo> Owned(int64_t uid) {
+  const auto* info = User().mMyMantisInfos.Find(uid);
+  return info ? *info : nullptr;
+}
+
+const Static_Quality_t* RealQuality(const MyMantisInfo& info) {
+  const auto* t = StaticDataInterface::MantisType.GetMantisType(info.ID);
+  return t ? StaticDataInterface::Quality.GetQuality(t->Quality + info.starQuality) : nullptr;
+}
+
+void Refuse(const char* tip, const std::function<void(int32_t)>& callBack) {
+  DialogManager::AddTipDialog(tip);
+  if (callBack) callBack(10);
+}
+
+}  // namespace
+
+// ---- state operations ----
+
+void UserModel::AddMyMantisTalent(int64_t mantisUID, const std::string& talentID, int32_t level) {
+  auto mantis = Owned(mantisUID);
+  if (!mantis || mantis->talentInfos.size() > 5) return;
+  if (auto* held = mantis->talentInfos.Find(talentID); held && *held) {
+    if (level > (*held)->level) (*held)->level = level;
+  } else {
+    auto talent = std::make_shared<TalentInfo>();
+    talent->Id = talentID;
+    talent->level = level;
+    mantis->talentInfos[talentID] = talent;
+  }
+  // Pending train events that no longer apply are dropped by the train-event rules.
+  ClearMyMantisCacheData(mantisUID);
+  mDataIsChanged = true;
+}
+
+void UserModel::RemoveMyMantisTalent(int64_t mantisUID, const std::string& talentID) {
+  auto mantis = Owned(mantisUID);
+  if (!mantis || !mantis->talentInfos.Erase(talentID)) return;
+  ClearMyMantisCacheData(mantisUID);
+  mDataIsChanged = true;
+}
+
+void UserModel::UpLevelMyMantisTalent(int64_t mantisUID, const std::string& talentID) {
+  auto mantis = Owned(mantisUID);
+  if (!mantis) return;
+  auto* held = mantis->talentInfos.Find(talentID);
+  if (!held || !*held) return;
+  (*held)->level += 1;
+  ClearMyMantisCacheData(mantisUID);
+  mDataIsChanged = true;
+}
+
+void UserModel::UpMyMantisZiZhi(int64_t mantisUID, float value) {
+  auto mantis = Owned(mantisUID);
+  if (!mantis) return;
+  mantis->extraZiZhi += value;
+  ClearMyMantisCacheData(mantisUID);
+  mDataIsChanged = true;
+}
+
+void UserModel::StartSwallowMantis(int64_t myMantisUID1, int64_t myMantisUID2, bool, bool isGuide) {
+  auto main = Owned(myMantisUID1);
+  auto eaten = Owned(myMantisUID2);
+  if (!main || !eaten || main == eaten) return;
+  if (main->moltTimes <= 0) {
+    RunningManager* running = RunningManager::Instance;
+    const auto molt = [&] {
+      main->yuhuaTotal = 0;
+      main->moltTimes += 1;
+    };
+    if ((running && running->GMNextMantisIsMolt) || isGuide) {
+      molt();
+      if (running) running->GMNextMantisIsMolt = false;
+    } else {
+      const float p = GameFunction::GetYuHuaProbability(myMantisUID1, myMantisUID2);
+      const float r = RandomHelper::RandomRange(0.f, 1.f);
+      if (p >= r) {
+        molt();
+      } else if (const auto* q = RealQuality(*eaten)) {
+        main->yuhuaTotal += q->GetEclosion;
+      }
+    }
+  }
+  ClearMyMantisCacheData(myMantisUID1);
+  RemoveMyMantis(myMantisUID2);
+  mDataIsChanged = true;
+}
+
+float GameFunction::GetYuHuaProbability(int64_t myMantisUID1, int64_t myMantisUID2) {
+  auto first = Owned(myMantisUID1);
+  if (!first) return 0.f;
+  const auto* q1 = RealQuality(*first);
+  if (!q1 || q1->EclosionValue == 0) return 0.f;
+  float g = 0.f;
+  if (auto second = Owned(myMantisUID2))
+    if (const auto* q2 = RealQuality(*second)) g = static_cast<float>(q2->GetEclosion);
+  return (static_cast<float>(q1->TemporaryEclosion) + (g + static_cast<float>(first->yuhuaTotal))) /
+         static_cast<float>(q1->EclosionValue);
+}
+
+// ---- player actions ----
+
+void ApiHelper::AddMantisTalent(int64_t mantisUID, const std::string& talentID, int32_t level,
+                                std::function<void(int32_t)> callBack) {
+  auto mantis = Owned(mantisUID);
+  if (!mantis) return Refuse("不存在的螳螂", callBack);
+  const auto* q = RealQuality(*mantis);
+  const int32_t limit = q ? q->MaxTalentNum : 0;
+  if (static_cast<int32_t>(mantis->talentInfos.size()) >= limit) return Refuse("螳螂天赋已满", callBack);
+  User().AddMyMantisTalent(mantisUID, talentID, level);
+  if (callBack) callBack(0);
+}
+
+void ApiHelper::RemoveMyMantisTalent(int64_t mantisUID, const std::string& talentID,
+                                     std::function<void(int32_t)> callBack) {
+  auto mantis = Owned(mantisUID);
+  if (!mantis) return Refuse("不存在的螳螂", callBack);
+  if (!mantis->talentInfos.Contains(talentID)) return Refuse("不存在的天赋", callBack);
+  User().RemoveMyMantisTalent(mantisUID, talentID);
+  if (callBack) callBack(0);
+}
+
+void ApiHelper::UpLevelMyMantisTalent(int64_t mantisUID, const std::string& talentID,
+                                      std::function<void(int32_t)> callBack) {
+  auto mantis = Owned(mantisUID);
+  if (!mantis) return Refuse("不存在的螳螂", callBack);
+  const auto* held = mantis->talentInfos.Find(talentID);
+  if (!held || !*held) return Refuse("不存在的天赋", callBack);
+  if ((*held)->level >= StaticDataInterface::Configs.GetIntDataById("TalentMaxLevel"))
+    return Refuse("天赋已满级", callBack);
+  User().UpLevelMyMantisTalent(mantisUID, talentID);
+  if (callBack) callBack(0);
+}
+
+void ApiHelper::UpMyMantisZiZhi(int64_t mantisUID, float value, std::function<void(int32_t, float)> callBack) {
+  auto mantis = Owned(mantisUID);
+  if (!mantis) {
+    DialogManager::AddTipDialog("不存在的螳螂");
+    if (callBack) callBack(10, 0.f);
+    return;
+  }
+  const float over = GameFunction::MantisExtraZiZhiIsMax(mantis.get());
+  if (over > 0.f) {
+    DialogManager::AddTipDialog("螳螂资质已达最大");
+    if (callBack) callBack(10, 0.f);
+    return;
+  }
+  const float applied = over + value > 0.f ? -over : value;
+  User().UpMyMantisZiZhi(mantisUID, applied);
+  if (callBack) callBack(0, applied);
+}
+
+void ApiHelper::InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, bool isAds, bool mIsGuide,
+                                    std::function<void(int32_t)> callBack) {
+  auto main = Owned(myMantisUID1);
+  // A mantis cannot eat itself: that would only delete it.
+  if (!main || !Owned(myMantisUID2) || myMantisUID1 == myMantisUID2) return Refuse("请选择主副2只螳螂", callBack);
+  if (main->moltTimes >= 1) return Refuse("该螳螂已经羽化", callBack);
+  User().StartSwallowMantis(myMantisUID1, myMantisUID2, isAds, mIsGuide);
+  if (callBack) callBack(0);
+  GameFunction::ExecTaskEvent(TaskType::MantisMoltOnce, 1, -1);
+  GameFunction::ExecTaskEvent(TaskType::TalentInheritCount, 1, -1);
+}
+
+}  // namespace game
