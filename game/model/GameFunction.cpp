@@ -1,3 +1,4 @@
+#include "game/core/Utils.hpp"
 #include "game/model/GameFunction.hpp"
 
 #include <algorithm>
@@ -14,18 +15,7 @@ namespace {
 
 const StaticConfig& Config() { return StaticDataInterface::Configs; }
 
-std::vector<std::string> SplitText(std::string_view text) {
-  std::vector<std::string> out;
-  if (text.empty()) return out;
-  size_t start = 0;
-  while (true) {
-    const size_t cut = text.find(';', start);
-    out.emplace_back(text.substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start));
-    if (cut == std::string_view::npos) break;
-    start = cut + 1;
-  }
-  return out;
-}
+std::vector<std::string> SplitText(std::string_view text) { return Utils::ParseStrings(text, ';'); }
 
 // Cells are checked by the table loader; a piece that still does not parse counts as 0.
 float ParseFloat(const std::string& s) {

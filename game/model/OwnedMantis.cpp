@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "game/core/Utils.hpp"
 #include "game/breeding/BreedManager.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
@@ -26,18 +27,7 @@ using MantisList = std::vector<std::shared_ptr<MyMantisInfo>>;
 
 UserModel& User() { return *UserModel::Instance(); }
 
-std::vector<std::string> Split(std::string_view text) {
-  std::vector<std::string> out;
-  if (text.empty()) return out;
-  size_t start = 0;
-  while (true) {
-    const size_t cut = text.find(';', start);
-    out.emplace_back(text.substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start));
-    if (cut == std::string_view::npos) break;
-    start = cut + 1;
-  }
-  return out;
-}
+std::vector<std::string> Split(std::string_view text) { return Utils::ParseStrings(text, ';'); }
 
 std::vector<int> SplitInts(std::string_view text) {
   std::vector<int> out;
