@@ -65,6 +65,16 @@ Color Hsv(float h, float s, float v) {
 }
 
 
+// Roots of the loaded scenes, reversed so that popping the back walks them depth-first in order.
+std::vector<GameObject*> RootsToWalk() {
+  std::vector<GameObject*> stack;
+  for (Scene* sc : {SceneManager::GetActiveScene(), SceneManager::persistentScene()})
+    if (sc)
+      for (GameObject* g : sc->GetRootGameObjects()) stack.push_back(g);
+  std::reverse(stack.begin(), stack.end());
+  return stack;
+}
+
 SDL_FPoint Lerp(SDL_FPoint a, SDL_FPoint b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 float Dist(SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -289,11 +299,7 @@ void SceneDrawer::DrawFrame(int width, int height) {
     UiState state;
   };
   std::vector<Job> jobs;
-  std::vector<GameObject*> stack;
-  for (Scene* sc : {SceneManager::GetActiveScene(), SceneManager::persistentScene()})
-    if (sc)
-      for (GameObject* g : sc->GetRootGameObjects()) stack.push_back(g);
-  std::reverse(stack.begin(), stack.end());
+  std::vector<GameObject*> stack = RootsToWalk();
   while (!stack.empty()) {
     GameObject* go = stack.back();
     stack.pop_back();
@@ -347,11 +353,7 @@ void SceneDrawer::DrawWorld(Camera& cam) {
     size_t seq;
   };
   std::vector<Item> items;
-  std::vector<GameObject*> stack;
-  for (Scene* sc : {SceneManager::GetActiveScene(), SceneManager::persistentScene()})
-    if (sc)
-      for (GameObject* g : sc->GetRootGameObjects()) stack.push_back(g);
-  std::reverse(stack.begin(), stack.end());
+  std::vector<GameObject*> stack = RootsToWalk();
   while (!stack.empty()) {
     GameObject* go = stack.back();
     stack.pop_back();
