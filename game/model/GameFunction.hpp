@@ -122,9 +122,38 @@ class GameFunction {
   static void OpenUrl(const std::string& url);
 
   // ---- timers ----
-  static float GetOnHookMaxOffLineTime();
   static int32_t GetEventTriggerCD();
   static bool FoodCountIsMax();
+
+  // ---- breeding and eggs ----
+
+  // ---- train events ----
+
+  // ---- collection, statues and specimens ----
+
+  // ---- side production and catch ----
+  // Gold the owned mantises produce in offLineTime seconds.
+  static int64_t GetMantisCreateGoldCount(int64_t offLineTime);
+
+  // ---- support skills and talent system ----
+
+  // ---- battle set-up and campaign ----
+  static float GetOnHookMaxOffLineTime();
+
+  // ---- strengthen, buildings and population ----
+
+  // ---- hero mantises ----
+  // Some owned hero wears this mantis as its subsidiary mantis.
+  static bool IsWearedOnHeroMantis(int64_t myMantisUID);
+
+  // ---- temple and totems ----
+
+  // ---- shop and offers ----
+  // A game event that may push an offer; parameters may be null.
+  static void NotifyGiftPush(GiftPushType unlcokType,
+                             const engine::OrderedMap<UnlockFunticonType, std::string>* parameters = nullptr);
+
+  // ---- daily activities ----
 
   // ---- feature gates ----
   static bool IsUnlockFunction(const std::string& key, bool isShow);

@@ -16,6 +16,21 @@ enum class PropType : int32_t {
   HeroMantisSui = 301, RandomMantis = 400
 };
 enum class UnlockFunticonType : int32_t { None = 0, Level = 1, PopulationLevel = 2, Vip = 3 };
+// The values of PushType and of the push triggers.
+enum class GiftPushType : int32_t {
+  None = 0,
+  Gold_Not_Enough = 101,
+  Wood_Not_Enough = 102,
+  Food_Not_Enough = 103,
+  Technology_Not_Enough = 104,
+  Gift_Unlock = 201,
+  First_Day_Login = 202,
+  PassChapter = 203,
+  BattleLose = 204,
+  Gift_Buy = 205,
+  Click_Battle_Scale = 301,
+  Click_Auto_Battle = 302,
+};
 enum class SpecimenSlotStatue : int32_t { Free = 0, Use = 1, Lock = 2 };
 enum class MantisPartType : int32_t { None = 0, Head = 1, Claw = 2, Body = 3, Wing = 4 };
 enum class StrengthPageGroupType : int32_t { None = 0, Breed = 1, Battle = 2, Pet = 3, Other = 4 };

@@ -54,11 +54,6 @@ void CountDownTimedUpgrade(TaskStatus& status, int64_t& downTime, int64_t second
 
 }  // namespace
 
-float GameFunction::GetOnHookMaxOffLineTime() {
-  // The idle-reward rules own the cap; until they land the time is unbounded.
-  return std::numeric_limits<float>::max();
-}
-
 int32_t GameFunction::GetEventTriggerCD() {
   return StaticDataInterface::Configs.GetIntDataById(IsBuyFreeAdsVip() ? "EventTriggerCD_IAP_User" : "EventTriggerCD");
 }
@@ -74,19 +69,6 @@ void UserModel::UpdateReflashTime() {
   mDataIsChanged = true;
 }
 
-void UserModel::AddWareHorseEgg(const std::shared_ptr<MantisEggInfo>& egg) {
-  mWareHouseEggInfos.push_back(egg);
-  mDataIsChanged = true;
-}
-
-void UserModel::BreakGenerateEgg(int32_t slotIndex) {
-  mMantisEggInfos.Erase(slotIndex);
-  mDataIsChanged = true;
-}
-
-// Train events themselves come with the train-event rules.
-void UserModel::AddTrainEvent() {}
-
 void UserModel::UpdateTodayPlayedTime(int64_t seconds) {
   mTodayPlayedTime += seconds;
   AddDayData(std::string(Constant::KEY_TODAY_PLAY_TIME));
@@ -98,9 +80,6 @@ void UserModel::UpdateLeafRewardTime(int64_t seconds) {
   mReceiveLeafOffTime = std::min<int64_t>(mReceiveLeafOffTime + seconds, 3600);
   mDataIsChanged = true;
 }
-
-// Totem production comes with the totem rules (its derived values are not there yet).
-void UserModel::UpdateHeroMantisTotemReward(int64_t) {}
 
 void UserModel::UpdateMantisEggDownTime() {
   const size_t places = static_cast<size_t>(std::max(0, GameFunction::GetUnlockAutoBreedCount()));

@@ -440,19 +440,6 @@ void UserModel::InitmPopulationLevelTask() {
   }
 }
 
-void UserModel::PurchaseShopGoods(const std::string& shopGoodsId) {
-  if (!StaticDataInterface::PayShop.GetPayShop(shopGoodsId)) return;
-  auto& entry = mPurchaseGoodsInfos[shopGoodsId];
-  if (!entry) {
-    entry = std::make_shared<PurchaseShopInfo>();
-    entry->goodsID = shopGoodsId;
-  }
-  entry->buyTimes += 1;
-  if (!Contains(mShopFirtstBuyGoodsIDs, shopGoodsId)) mShopFirtstBuyGoodsIDs.push_back(shopGoodsId);
-  mGiftPushInfos.Erase(shopGoodsId);
-  mDataIsChanged = true;
-}
-
 void UserModel::SetDayKey(std::string_view key) {
   mDayDatas[std::string(key)] = true;
   mDataIsChanged = true;

@@ -90,7 +90,6 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   void ShowFiveStar();
   void OpenFiveStar();
   void InitmPopulationLevelTask();
-  void PurchaseShopGoods(const std::string& shopGoodsId);
   void SetDayKey(std::string_view key);
   // The day check and the offline catch-up that start-up runs.
   void CkeckDayData();
@@ -122,10 +121,34 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   void UpdateGiftPushInfoDownTime();
   void UpdateTodayPlayedTime(int64_t seconds);
   void UpdateLeafRewardTime(int64_t seconds);
-  void UpdateHeroMantisTotemReward(int64_t seconds);
+
+  // ---- breeding and eggs ----
   void AddWareHorseEgg(const std::shared_ptr<MantisEggInfo>& egg);
   void BreakGenerateEgg(int32_t slotIndex);
+
+  // ---- train events ----
   void AddTrainEvent();
+
+  // ---- collection, statues and specimens ----
+
+  // ---- side production and catch ----
+
+  // ---- support skills and talent system ----
+
+  // ---- battle set-up and campaign ----
+
+  // ---- strengthen, buildings and population ----
+
+  // ---- hero mantises ----
+
+  // ---- temple and totems ----
+  void UpdateHeroMantisTotemReward(int64_t seconds);
+
+  // ---- shop and offers ----
+  void PurchaseShopGoods(const std::string& shopGoodsId);
+
+  // ---- daily activities ----
+
   // A goods id never granted reads as 0.
   int64_t GetPropCount(const std::string& propID) const;
 
