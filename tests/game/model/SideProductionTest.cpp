@@ -29,7 +29,8 @@ class SideProductionTest : public ModelTest {
          {{"Id", "M100"}, {"Name", "Gold"}, {"CareerTendency", "3"}, {"Quality", "100"}}});
     Set(StaticDataInterface::Props, {{{"Id", "Gold"}, {"Name", "金币"}, {"Type", "1"}},
                                      {{"Id", "Leaf"}, {"Name", "树叶"}, {"Type", "2"}}});
-    Set(StaticDataInterface::StrengthenLevel, {{{"Id", "11"}, {"Level", "1"}, {"ATRValue", "5"}}});
+    Set(StaticDataInterface::StrengthenLevel, {{{"Id", "11"}, {"Level", "1"}, {"ATRValue", "5"}},
+                                               {{"Id", "7"}, {"Level", "0"}, {"ATRValue", "1"}}});
     Set(StaticDataInterface::PopulationLevel, {{{"Level", "1"}, {"BreedSlotNumber", "5"}}});
     Set(StaticDataInterface::Chapter,
         {{{"ChapterType", "0"}, {"LevelId", "1001"}, {"UnlockQuality", "107;106"}}});
@@ -202,6 +203,23 @@ TEST_F(SideProductionTest, CatchClampsQualityAndTurnsBetterQualitiesIntoStarQual
   EXPECT_EQ(codes, (std::vector<int32_t>{10, 10, 0}));
   EXPECT_EQ(nulls, (std::vector<bool>{true, true, false}));
   EXPECT_EQ(user->mMyMantisInfos.size(), 4u);
+}
+
+TEST_F(SideProductionTest, MovingAMantisNeedsAFreePlaceWhereItGoes) {
+  engine::LogCapture log;
+  const int64_t a = Own("M1"), b = Own("M2");
+  ApiHelper::UpdateMantisStatus(a, MantisPlace::TreeHole, code);  // the one tree-hole place
+  ApiHelper::UpdateMantisStatus(b, MantisPlace::TreeHole, code);
+  EXPECT_TRUE(log.Contains("树洞的螳螂太多了"));
+  for (int i = 0; i < 4; ++i) Own("M2");  // the breeding area's 5 places are taken
+  ApiHelper::UpdateMantisStatus(a, MantisPlace::Breed, code);
+  EXPECT_TRUE(log.Contains("育场的螳螂太多了"));
+  ApiHelper::UpdateMantisStatus(a, MantisPlace::None, code);
+  ApiHelper::UpdateMantisStatus(12345, MantisPlace::None, code);
+  EXPECT_TRUE(log.Contains("不存在的螳螂"));
+  EXPECT_EQ(codes, (std::vector<int32_t>{0, 10, 10, 0, 10}));
+  EXPECT_EQ(user->mMyMantisInfos.at(a)->place, MantisPlace::None);
+  EXPECT_EQ(user->mMyMantisInfos.at(b)->place, MantisPlace::Breed);
 }
 
 TEST_F(SideProductionTest, GeometryHelpers) {
