@@ -107,7 +107,7 @@ void ApiHelper::ReceiveSampleReward(const std::string& mantisTypeID, GoodsCallba
   user.ReceiveSampleReward(mantisTypeID);
   GoodsList gathered;
   for (size_t i = 0; i < t->GoodsType.size(); ++i) {
-    // A reward row cut short grants what it names in full and skips the rest.
+    // The three lists run in parallel; positions past the shortest are skipped.
     if (i >= t->RewardIDs.size() || i >= t->RewardCount.size()) break;
     auto part = UpdateGoods(t->GoodsType[i], t->RewardIDs[i], t->RewardCount[i], ShowRewardEffectType::Fly);
     gathered.insert(gathered.end(), part.begin(), part.end());
