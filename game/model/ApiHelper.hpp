@@ -91,6 +91,36 @@ class ApiHelper {
   static void TriggerAdsBox();
   static void ReceiveAdsBoxReward(GoodsCallback callBack);
   static void ReceiveAdsBoxTimesMantis(GoodsCallback callBack);
+
+  // Collection, statues and specimens.
+  static void ReceiveSampleReward(const std::string& mantisTypeID, GoodsCallback callBack = {});
+  static void AddSampleMantisShow(const std::string& mantisTypeID);
+  // After a rewarded advertisement; the GM tools grant any existing type without limit.
+  static void AddSampleMantis(const std::string& mantisTypeID, GoodsCallback callBack = {}, bool isGMTool = false);
+  static void StartMakeMantisSpecimen(const std::string& mantisID, std::function<void(int32_t)> callBack = {});
+  static void EndMakeMantisSpecimen(int32_t slotIndex, MantisPartType mantisPartType, GoodsCallback callBack = {});
+  static void UpdateSpeimentSlotInfo(int32_t slotIndex, SpecimenSlotStatue slotStatue,
+                                     std::function<void(int32_t)> callBack = {});
+  static void QuicklyMakeMantisSpecimen(int32_t slotIndex, std::function<void(int32_t)> callBack = {});
+  // Moves an owned mantis between the breeding area and the tree hole.
+  static void UpdateMantisStatus(int64_t mantisUID, MantisPlace place, std::function<void(int32_t)> callBack = {});
+
+  // Side production and catch.
+  static void StartFooding(int32_t count, std::function<void(int32_t)> callBack = {});
+  static void ReceiveButterflyReward();
+  static void ReceiveMantisFllGold();
+  static void ReciveLeafReward(int32_t multiple, GoodsCallback callBack = {});
+  static void EntryCatchScene(bool isAds, std::function<void(int32_t)> callBack = {});
+  static void StartCatchMantis(int32_t voiceIndex,
+                               std::function<void(int32_t, const std::shared_ptr<GoodsInfo>&)> callBack = {});
+
+  // Support skills and talent system.
+  static void WearSupportSkill(const std::string& skillID, std::function<void(int32_t)> callBack = {});
+  static void UnsnatchSupportSkill(const std::string& skillID, std::function<void(int32_t)> callBack = {});
+  static void UplevelSupportSkillSystem(std::function<void(int32_t)> callBack = {});
+  static void UplevelTalentSystem(std::function<void(int32_t)> callBack = {});
+  static void EndUplevelTalentSystem(std::function<void(int32_t)> callBack = {});
+  static void SkipUpLevelTalentSystem(std::function<void(int32_t)> callBack = {});
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.hpp"
 #include "game/model/AttributeType.hpp"
 #include "game/model/Records.hpp"
 #include "game/staticdata/StaticTask.hpp"
@@ -130,12 +131,32 @@ class GameFunction {
   // ---- train events ----
 
   // ---- collection, statues and specimens ----
+  static float GetMantisAttributeBySample(AttributeType attributeType);
+  static int32_t GetSampleMantisZiZhiScore(const std::string& mantisTypeID);
+  static int32_t GetSampleMantisBreedScore(const std::string& mantisTypeID);
+  static int32_t GetSampleMantisBreedTotalScore();
+  // Statue group to the held shard id with the smallest piece number.
+  static engine::OrderedMap<int32_t, std::string> GetStatueShardID();
 
   // ---- side production and catch ----
+  static int64_t GetButterflyExpFall();
+  // Value of one coin a mantis of this type drops.
+  static int64_t GetMantisGoldFall(const std::string& mantisID);
+  // Gold the snail collected while the player was away, capped by its pick-up speed.
+  static int64_t GetMantisGoldFallByOffLineTime(int64_t offLineTime);
   // Gold the owned mantises produce in offLineTime seconds.
   static int64_t GetMantisCreateGoldCount(int64_t offLineTime);
+  static GoodsList GetBuildLeafReward(int64_t offTime);
+  // The breeding area has room for the three catches of one game.
+  static bool IsCanCatch();
+  // In the x-y plane; z is the draw depth.
+  static float getDistanceByPoint(const engine::Vec3& pos1, const engine::Vec3& pos2);
+  // Degrees in (-180, 180] of the direction from pos2 to pos1; coinciding points give 90.
+  static float GetAngleByPoint(const engine::Vec3& pos1, const engine::Vec3& pos2);
 
   // ---- support skills and talent system ----
+  // The scarecrow's share of the displayed battle power.
+  static float GetSupportSkillFightPower();
 
   // ---- battle set-up and campaign ----
   static float GetOnHookMaxOffLineTime();

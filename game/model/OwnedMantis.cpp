@@ -72,6 +72,20 @@ bool Refuse(const char* tip, const std::function<void(int32_t, const GoodsList&)
   return false;
 }
 
+// Stand-ins until the breeding rules land: the free places of the breeding area and the tree hole.
+bool BreedAreaHasRoomStandIn() {
+  const auto* row = StaticDataInterface::PopulationLevel.GetPopulationLevelData(User().mPopulationLevel);
+  const size_t slots = row && row->BreedSlotNumber > 0 ? static_cast<size_t>(row->BreedSlotNumber) : 0;
+  return GameFunction::GetInBreedMantis().size() < slots;
+}
+bool TreeHoleHasRoomStandIn() {
+  const int32_t* level = User().mStrengthInfos.Find(StrengthType::TreeHoleSlot);
+  const auto* row = StaticDataInterface::StrengthenLevel.GetStrength(static_cast<int>(StrengthType::TreeHoleSlot),
+                                                                     level ? *level : 0);
+  const auto slots = row ? static_cast<int64_t>(row->ATRValue) : 0;
+  return static_cast<int64_t>(GameFunction::GetInTreeMantis().size()) < slots;
+}
+
 }  // namespace
 
 // ---- records ----
@@ -419,6 +433,19 @@ void ApiHelper::LockMantis(int64_t uid, bool isLock, std::function<void(int32_t)
     return;
   }
   User().LockMantis(uid, isLock);
+  if (callBack) callBack(0);
+}
+
+void ApiHelper::UpdateMantisStatus(int64_t mantisUID, MantisPlace place, std::function<void(int32_t)> callBack) {
+  const auto refuse = [&callBack](const char* tip) {
+    DialogManager::AddTipDialog(tip);
+    if (callBack) callBack(10);
+  };
+  if (!User().mMyMantisInfos.Contains(mantisUID)) return refuse("不存在的螳螂");
+  if (place == MantisPlace::TreeHole && !TreeHoleHasRoomStandIn()) return refuse("树洞的螳螂太多了");
+  if (place == MantisPlace::Breed && !BreedAreaHasRoomStandIn()) return refuse("育场的螳螂太多了");
+  User().UpdateMantisStatus(mantisUID, place);
+  MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_REFRESH_MANTISCOUNT);
   if (callBack) callBack(0);
 }
 

@@ -161,8 +161,7 @@ int64_t GameFunction::GetTaskCompleteAddTimes(TaskType taskType, int32_t, const 
         if (parts.size() > 2) ++n;
       return n;
     }
-    // The collection's breeding score comes with the collection rules; nothing counts yet.
-    case TaskType::MantisBreedScore: return 0;
+    case TaskType::MantisBreedScore: return GetSampleMantisBreedTotalScore();
     case TaskType::StrengthTotalLevel: return GetStrengthTotalLevel();
     case TaskType::BuildTotalLevel: return GetBuildTotalLevel();
     case TaskType::BuildLevel: {

@@ -177,16 +177,7 @@ void UserModel::LoadInitData() {
   mTrainEventPointDownTime = config.GetIntDataById("EventPointCD");
   mTrainEventTriggerDownTime = config.GetIntDataById("EventTriggerCD");
   InitAchievementInfo();
-  if (mSpecimentSlotInfos.empty()) {
-    for (int32_t slot = 1; slot <= 3; ++slot) {
-      auto info = std::make_shared<SpecimenSlotInfo>();
-      info->slotIndex = slot;
-      info->statue = slot == 1 ? SpecimenSlotStatue::Free : SpecimenSlotStatue::Lock;
-      info->mantisID = "";
-      info->downTime = 0;
-      mSpecimentSlotInfos[slot] = std::move(info);
-    }
-  }
+  InitSpeimentInfo();
   mUnlcokLandID = 10001;
   mOneByOneLevelID = 20001;
   mButterflyCD = config.GetLongDataById("ButterflyOutputTime");
@@ -401,6 +392,8 @@ int64_t UserModel::AddMyMantis(const std::shared_ptr<MantisBaseInfo>& mantisBase
     info->talentInfos[id] = std::make_shared<TalentInfo>(*talent);
   }
   mMyMantisInfos[info->uid] = info;
+  UpdateSampleByMantisTypeID(info->ID);
+  UpdateSampleMantisInfo(mantisBaseInfo.get());
   if (mIsLoadFinish) {
     GameFunction::ExecTaskEvent(TaskType::HasQualityMantisCount, 1, -1);
     GameFunction::ExecTaskEvent(TaskType::MantisBreedScore, 1, -1);

@@ -130,10 +130,34 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   void AddTrainEvent();
 
   // ---- collection, statues and specimens ----
+  void UpdateSampleByMantisTypeID(const std::string& mantisTypeID);
+  // Raises the type's best extra aptitude and molt count; never lowers them.
+  void UpdateSampleMantisInfo(const MantisBaseInfo* mantisInfo);
+  void AddSampleMantisShow(const std::string& mantisTypeID);
+  void ReceiveSampleReward(const std::string& mantisTypeID);
+  void UpdateADRedeemMantisCount();
+  void InitSpeimentInfo();
+  void StartMakeMantisSpecimen(const std::string& mantisID);
+  void EndMakeMantisSpecimen(int32_t slotIndex);
+  void AddSpecimentInfo(const std::string& mantisID, MantisPartType partType);
+  void UpdateSpeimentSlotInfo(int32_t slotIndex, SpecimenSlotStatue slotStatue);
+  void QuicklyMakeMantisSpecimen(int32_t slotIndex);
 
   // ---- side production and catch ----
+  // Adds a signed amount of food.
+  void UpdateFoodCount(int64_t count);
+  void StartButterflyCD();
+  void ReceiveMantisFllGold();
+  void ReciveLeafReward();
+  void EntryCatchScene(bool isAds);
 
   // ---- support skills and talent system ----
+  void WearSupportSkill(const std::string& skillID);
+  void UnsnatchSupportSkill(const std::string& skillID);
+  void UplevelSupportSkillSystem();
+  void UplevelTalentSystem();
+  void EndUplevelTalentSystem();
+  void SkipUpLevelTalentSystem();
 
   // ---- battle set-up and campaign ----
 

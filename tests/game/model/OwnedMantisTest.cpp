@@ -33,6 +33,8 @@ class OwnedMantisTest : public ModelTest, public IMessageHandler {
     UserModel::Instance(std::make_unique<UserModel>());
     user = UserModel::Instance();
     user->mIsLoadFinish = true;
+    // Collected up front: a first collection drops every cached value, and Own pins them.
+    user->mSampleMantisTypeIDs = {"M1", "M2", "M3", "M4"};
     for (auto route : {Constant::MSG_NOTIFY_ADD_MANTIS_TO_BREED_AREA, Constant::MSG_NOTIFY_REMOVE_MANTIS,
                        Constant::MSG_UPDATE_REFRESH_MANTISCOUNT})
       MessageManager::Instance().AddListener(route, this);
