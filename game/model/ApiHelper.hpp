@@ -91,6 +91,12 @@ class ApiHelper {
   static void TriggerAdsBox();
   static void ReceiveAdsBoxReward(GoodsCallback callBack);
   static void ReceiveAdsBoxTimesMantis(GoodsCallback callBack);
+
+  // Strengthen, buildings and population.
+  static void UpLevelStrength(StrengthType strengthType, std::function<void(int32_t)> callBack = {});
+  static void RemoveStrengthPageIndex(StrengthPageGroupType pageIndex);
+  static void MantisBuildUpLevel(int32_t buildID, std::function<void(int32_t)> callBack = {});
+  static void PopulationUpLevel(GoodsCallback callBack = {});
 };
 
 }  // namespace game
