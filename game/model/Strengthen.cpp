@@ -182,7 +182,10 @@ void ApiHelper::RemoveStrengthPageIndex(StrengthPageGroupType pageIndex) {
 void ApiHelper::MantisBuildUpLevel(int32_t buildID, std::function<void(int32_t)> callBack) {
   if (!GameFunction::MantisBuildIsUpLevel(buildID, true, true)) return Refuse("", callBack);
   UserModel& user = User();
-  const auto* row = StaticDataInterface::Build.GetBuild(buildID, BuildLevelOf(user, buildID));
+  // A building the record does not hold could be paid for and never raised.
+  const auto* info = user.mMantisBuildInfos.Find(buildID);
+  if (!info || !*info) return Refuse("不存在的建筑设施:" + std::to_string(buildID), callBack);
+  const auto* row = StaticDataInterface::Build.GetBuild(buildID, (*info)->buildLevel);
   if (!row || !CostProps(row->UseGoodsIDs, row->UseGoodsCounts, true)) return Refuse("", callBack);
   user.MantisBuildUpLevel(buildID);
   const int32_t level = BuildLevelOf(user, buildID);

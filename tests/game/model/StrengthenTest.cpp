@@ -143,6 +143,15 @@ TEST_F(StrengthenTest, LevelUpRefusalsTakeNothing) {
     EXPECT_EQ(user->GetPropCount("Gold"), c.gold) << c.tip;
     EXPECT_EQ(user->GetPropCount("Ore"), 5) << c.tip;
   }
+  // A line the record does not hold is refused before its price is taken.
+  user->mStrengthInfos.Erase(StrengthType::Attack);
+  user->mProps["Gold"] = 100;
+  engine::LogCapture log;
+  int32_t code = -1;
+  ApiHelper::UpLevelStrength(StrengthType::Attack, [&](int32_t v) { code = v; });
+  EXPECT_EQ(code, 10);
+  EXPECT_TRUE(log.Contains("不存在的Attack等级0"));
+  EXPECT_EQ(user->GetPropCount("Gold"), 100);
 }
 
 TEST_F(StrengthenTest, PageRedDotClearsOnce) {
@@ -192,8 +201,13 @@ TEST_F(StrengthenTest, BuildingsRiseAndCountTowardThePopulation) {
   EXPECT_TRUE(log.Contains("不存在的建筑设施:9"));
   ApiHelper::MantisBuildUpLevel(2, [&](int32_t c) { codes.push_back(c); });
   EXPECT_TRUE(log.Contains("Pop2Tip"));
-  EXPECT_EQ(codes, (std::vector<int32_t>{10, 0, 10, 10, 10}));
   EXPECT_EQ(user->mMantisBuildInfos.at(2)->buildLevel, 0);
+  // A table building missing from the record is refused before its price is taken.
+  user->mMantisBuildInfos.Erase(1);
+  user->mProps["Gold"] = 100;
+  ApiHelper::MantisBuildUpLevel(1, [&](int32_t c) { codes.push_back(c); });
+  EXPECT_EQ(user->GetPropCount("Gold"), 100);
+  EXPECT_EQ(codes, (std::vector<int32_t>{10, 0, 10, 10, 10, 10}));
 }
 
 TEST_F(StrengthenTest, PopulationLevelUp) {
