@@ -75,6 +75,8 @@ class GameFunction {
                                          int64_t times);
   static int32_t GetStrengthTotalLevel();
   static int32_t GetBuildTotalLevel();
+  // The seven-day points held in the rewards already taken this round.
+  static int64_t GetFinishSevenTaskPoint();
   static const char* TaskTypeName(TaskType taskType);
   // Takes the player to where a task can be done; a closed gate tips and does not call back.
   static void TaskJump(const std::string& taskID, std::function<void(int32_t)> callBack);
@@ -162,6 +164,13 @@ class GameFunction {
   static float GetOnHookMaxOffLineTime();
 
   // ---- strengthen, buildings and population ----
+  // What the line gives at that level; 0 without a row.
+  static float GetStrengthValue(StrengthType strengthType, int32_t strengthLevel);
+  static bool MantisBuildIsUpLevel(int32_t buildID, bool isCalculateCost, bool showTip);
+  // True when the current level lists no task.
+  static bool PopulationLevelTaskIsComplete();
+  // Mean completion of the current population tasks; 1 when there is none to measure.
+  static float PopulationTaskProgress();
 
   // ---- hero mantises ----
   // Some owned hero wears this mantis as its subsidiary mantis.

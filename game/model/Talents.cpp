@@ -1,9 +1,13 @@
 // Talents and aptitude of owned mantises, and devouring in the talent canteen.
+#include <algorithm>
+#include <vector>
+
 #include "game/core/RandomHelper.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/platform/DataAnalyticsManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 
@@ -97,6 +101,59 @@ void UserModel::StartSwallowMantis(int64_t myMantisUID1, int64_t myMantisUID2, b
   }
   ClearMyMantisCacheData(myMantisUID1);
   RemoveMyMantis(myMantisUID2);
+  mDataIsChanged = true;
+}
+
+void UserModel::InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, bool isAd, bool isGuide) {
+  auto main = Owned(myMantisUID1);
+  auto eaten = Owned(myMantisUID2);
+  if (!main || !eaten || main == eaten) return;
+  int32_t levelSum = 0;
+  for (const auto& [id, talent] : main->talentInfos)
+    if (talent) levelSum += talent->level;
+  // What the eaten mantis could still teach: talents the main lacks or holds lower.
+  std::vector<std::shared_ptr<TalentInfo>> offered;
+  for (const auto& [id, talent] : eaten->talentInfos) {
+    if (!talent) continue;
+    const auto* held = main->talentInfos.Find(id);
+    if (!held || !*held || (*held)->level < talent->level) offered.push_back(talent);
+  }
+  const auto* quality = RealQuality(*main);
+  const size_t limit = quality && quality->MaxTalentNum > 0 ? static_cast<size_t>(quality->MaxTalentNum) : 0;
+  const auto inherit = [&](const TalentInfo& talent) {
+    if (auto* held = main->talentInfos.Find(talent.Id); held && *held) {
+      (*held)->level = talent.level;
+    } else if (main->talentInfos.size() < limit) {
+      main->talentInfos[talent.Id] = std::make_shared<TalentInfo>(talent);
+    }
+  };
+  if ((isAd || isGuide) && !offered.empty()) {
+    int32_t top = offered.front()->level;
+    for (const auto& t : offered) top = std::max(top, t->level);
+    std::vector<std::shared_ptr<TalentInfo>> best;
+    for (const auto& t : offered)
+      if (t->level == top) best.push_back(t);
+    const auto sure = RandomHelper::RandomItem(best, 0, -1);
+    offered.erase(std::find(offered.begin(), offered.end(), sure));
+    inherit(*sure);
+  }
+  const float chance = StaticDataInterface::Configs.GetFloatDataById("TalentInheritProbability");
+  for (const auto& talent : RandomHelper::RandomSortList(offered))
+    if (RandomHelper::RandomRange(0.f, 1.f) <= chance) inherit(*talent);
+  if (main->moltTimes <= 0) {
+    RunningManager* running = RunningManager::Instance;
+    if ((running && running->GMNextMantisIsMolt) || isGuide) {
+      main->moltTimes += 1;
+      if (running) running->GMNextMantisIsMolt = false;
+    } else {
+      const auto* type = StaticDataInterface::MantisType.GetMantisType(main->ID);
+      const float ratio = StaticDataInterface::MantisGrows.GetMantisGrowRatio(levelSum, type ? type->Quality : 0);
+      if (ratio >= RandomHelper::RandomRange(0.f, 1.f)) main->moltTimes += 1;
+    }
+  }
+  ClearMyMantisCacheData(myMantisUID1);
+  RemoveMyMantis(myMantisUID2);
+  DataAnalyticsManager::TunShiFinished();
   mDataIsChanged = true;
 }
 

@@ -190,6 +190,19 @@ int32_t GameFunction::GetBuildTotalLevel() {
   return sum;
 }
 
+int64_t GameFunction::GetFinishSevenTaskPoint() {
+  int64_t sum = 0;
+  for (const auto& [id, info] : User().mAllChallengeTaskInfos) {
+    if (!info || info->taskStatus != TaskStatus::Received) continue;
+    const auto* row = StaticDataInterface::Task.GetTask(id);
+    if (!row) continue;
+    const size_t n = std::min(row->RewardIDs.size(), row->RewardCount.size());
+    for (size_t i = 0; i < n; ++i)
+      if (row->RewardIDs[i] == Constant::ChallengeTaskRewardPoint) sum += row->RewardCount[i];
+  }
+  return sum;
+}
+
 void GameFunction::TaskJump(const std::string& taskID, std::function<void(int32_t)> callBack) {
   const auto* row = StaticDataInterface::Task.GetTask(taskID);
   if (!row) {
@@ -288,7 +301,7 @@ void UserModel::UpdateTaskInfo(TaskType taskType, int32_t condition, int64_t tim
   UpdateMainTaskInfo(taskType, condition, times, cType);
   UpdateSevenTaskInfo(taskType, condition, times, cType);
   UpdateAchievementTaskInfo(taskType, condition, times, cType);
-  // The population-level conditions follow with the population rules.
+  UpdatePopulationLevelTaskInfo(taskType, condition, times, cType);
 }
 
 void UserModel::UpdateMainTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType) {
@@ -316,6 +329,18 @@ void UserModel::UpdateSevenTaskInfo(TaskType taskType, int32_t condition, int64_
 void UserModel::UpdateAchievementTaskInfo(TaskType taskType, int32_t condition, int64_t times,
                                           CalculationType cType) {
   for (auto& [id, info] : mAchievementInfos) {
+    if (!info || info->taskStatus != TaskStatus::Pending) continue;
+    const auto* row = StaticDataInterface::Task.GetTask(id);
+    if (!row || row->TaskType != static_cast<int32_t>(taskType)) continue;
+    Advance(info->times, info->taskStatus, *row, taskType, condition, times, cType);
+    mDataIsChanged = true;
+  }
+}
+
+// The population conditions are never set to Received: the level-up takes them all at once.
+void UserModel::UpdatePopulationLevelTaskInfo(TaskType taskType, int32_t condition, int64_t times,
+                                              CalculationType cType) {
+  for (auto& [id, info] : mPopulationLevelTaskInfos) {
     if (!info || info->taskStatus != TaskStatus::Pending) continue;
     const auto* row = StaticDataInterface::Task.GetTask(id);
     if (!row || row->TaskType != static_cast<int32_t>(taskType)) continue;

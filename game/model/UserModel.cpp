@@ -425,12 +425,17 @@ void UserModel::InitmPopulationLevelTask() {
   const auto* row = StaticDataInterface::PopulationLevel.GetPopulationLevelData(mPopulationLevel);
   if (!row) return;
   for (const auto& id : row->Tasks) {
-    if (!StaticDataInterface::Task.GetTask(id)) continue;
+    const auto* task = StaticDataInterface::Task.GetTask(id);
+    if (!task) continue;
     auto info = std::make_shared<TaskInfo>();
     info->taskID = id;
     info->taskStatus = TaskStatus::Pending;
     mPopulationLevelTaskInfos[id] = std::move(info);
+    // A condition measured from the current state (a chapter reached, a level held) may be met already.
+    if (mIsLoadFinish)
+      GameFunction::ExecTaskEvent(static_cast<TaskType>(task->TaskType), 0, task->FinishCondition);
   }
+  mDataIsChanged = true;
 }
 
 void UserModel::SetDayKey(std::string_view key) {

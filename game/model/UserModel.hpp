@@ -74,6 +74,8 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   void UpLevelMyMantisTalent(int64_t mantisUID, const std::string& talentID);
   void UpMyMantisZiZhi(int64_t mantisUID, float value);
   void StartSwallowMantis(int64_t myMantisUID1, int64_t myMantisUID2, bool isAd, bool isGuide);
+  // The older devouring rule that passes talents on; no screen uses it.
+  void InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, bool isAd, bool isGuide);
   // Tasks: the four list updates of an event and the reward state changes.
   void UpdateTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
   void UpdateMainTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
@@ -162,6 +164,11 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   // ---- battle set-up and campaign ----
 
   // ---- strengthen, buildings and population ----
+  void UpLevelStrength(StrengthType strength);
+  void RemoveStrengthPageIndex(StrengthPageGroupType pageIndex);
+  void MantisBuildUpLevel(int32_t buildID);
+  void PopulationUpLevel();
+  void UpdatePopulationLevelTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
 
   // ---- hero mantises ----
 

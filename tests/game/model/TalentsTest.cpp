@@ -132,3 +132,47 @@ TEST_F(TalentsTest, DevouringOutcomes) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(TalentsTest, OlderInheritanceRule) {
+  const auto withChance = [&](const char* p) {
+    Set(StaticDataInterface::Configs, {{{"Key", "TalentMaxLevel"}, {"Value", "3"}},
+                                       {{"Key", "TalentInheritProbability"}, {"Value", p}}});
+    Set(StaticDataInterface::MantisGrows, {{{"Level", "2"}, {"Quality107", "1"}}});
+    Load();
+  };
+  const auto teach = [&](int64_t uid, std::initializer_list<std::pair<const char*, int32_t>> talents) {
+    for (const auto& [id, level] : talents) user->AddMyMantisTalent(uid, id, level);
+  };
+
+  // No chance at all: the advertisement's sure pick alone, one of the highest offered level.
+  withChance("0");
+  const int64_t main = Own("M1"), food = Own("M1");
+  teach(main, {{"T1", 2}});
+  teach(food, {{"T1", 1}, {"T2", 3}, {"T3", 3}, {"T4", 1}});
+  user->InheritMantisTalent(main, food, true, false);
+  EXPECT_FALSE(user->mMyMantisInfos.Contains(food));
+  const auto& learnt = At(main).talentInfos;
+  ASSERT_EQ(learnt.size(), 2u);
+  EXPECT_EQ(learnt.at("T1")->level, 2);
+  const char* picked = learnt.Contains("T2") ? "T2" : "T3";
+  EXPECT_EQ(learnt.at(picked)->level, 3);
+  EXPECT_EQ(At(main).moltTimes, 1);  // level total 2 molts for sure at quality 107
+
+  // Every roll passes, but the main (limit 1) only raises what it holds; no molt row, no molt.
+  withChance("1");
+  const int64_t small = Own("M2"), other = Own("M1");
+  teach(small, {{"T1", 1}});
+  teach(other, {{"T1", 2}, {"T2", 1}});
+  user->InheritMantisTalent(small, other, false, false);
+  EXPECT_EQ(At(small).talentInfos.size(), 1u);
+  EXPECT_EQ(At(small).talentInfos.at("T1")->level, 2);
+  EXPECT_EQ(At(small).moltTimes, 0);
+  user->InheritMantisTalent(small, 999, false, false);  // an unknown partner changes nothing
+  EXPECT_EQ(At(small).talentInfos.at("T1")->level, 2);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <stdexcept>
+
 #include "ModelFixture.hpp"
 #include "engine/core/Log.hpp"
 #include "game/core/Constant.hpp"
+#include "game/core/MessageManager.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 
@@ -223,6 +227,66 @@ TEST_F(TasksTest, TaskJumpGatesAndCallbacks) {
   GameFunction::TaskJump("J24", cb);  // no such type: nothing
   EXPECT_EQ(codes, (std::vector<int32_t>{10, 0, 10}));
   EXPECT_TRUE(log.Contains("OneByOneTip"));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+struct RouteCounter : IMessageHandler {
+  explicit RouteCounter(std::string_view route) { MessageManager::Instance().AddListener(route, this); }
+  void MessageCallbackHandler(const std::string&, const std::any&) override { ++count; }
+  int count = 0;
+};
+
+TEST_F(TasksTest, SevenDayPointsOfTakenRewards) {
+  EXPECT_EQ(GameFunction::GetFinishSevenTaskPoint(), 0);
+  GameFunction::ExecTaskEvent(TaskType::SellOnce, 5, -1);
+  EXPECT_EQ(GameFunction::GetFinishSevenTaskPoint(), 0);  // done but not taken
+  ApiHelper::ReceiveChallengeTaskReward("Challenge_1_101");
+  EXPECT_EQ(GameFunction::GetFinishSevenTaskPoint(), 10);
+}
+
+TEST_F(TasksTest, AnErrorInsideAnEventDropsTheRestOfIt) {
+  user->mChapterID = 10004;
+  std::vector<std::string> lines;
+  // The main list's completion line fails, after the main task has advanced.
+  auto previous = engine::Log::SetSink([&](engine::LogType, const std::string& text) {
+    if (text.rfind("完成主线", 0) == 0) throw std::runtime_error("sink down");
+    lines.push_back(text);
+  });
+  GameFunction::ExecTaskEvent(TaskType::GameLevelID, 1, -1);
+  engine::Log::SetSink(previous);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "执行任务报错：GameLevelID"), lines.end());
+  EXPECT_EQ(user->mAllChallengeTaskInfos.at("Challenge_1_102")->taskStatus, TaskStatus::Pending);
+  EXPECT_EQ(user->mAchievementInfos.at("Ach1")->taskStatus, TaskStatus::Pending);
+  // The caller goes on; the next event of the type reaches the lists that were skipped.
+  GameFunction::ExecTaskEvent(TaskType::GameLevelID, 1, -1);
+  EXPECT_EQ(user->mAllChallengeTaskInfos.at("Challenge_1_102")->taskStatus, TaskStatus::Completed);
+  EXPECT_EQ(user->mAchievementInfos.at("Ach1")->taskStatus, TaskStatus::Completed);
+}
+
+TEST_F(TasksTest, MantisAddedWhileLoadingReportsNothing) {
+  Set(StaticDataInterface::Task, {{{"ID", "Q"}, {"TaskKind", "1"}, {"TaskType", "13"}, {"FinishCondition", "107"},
+                                   {"CompleteNumber", "2"}}});
+  Load();
+  user->mMainTaskID = "Q";
+  const auto add = [&] {
+    auto base = std::make_shared<MantisBaseInfo>();
+    base->ID = "M1";
+    user->AddMyMantis(base, MantisPlace::Breed);
+  };
+  RouteCounter events(Constant::MSG_NOTIFY_EXEC_TASK);
+  user->mIsLoadFinish = false;
+  add();
+  EXPECT_EQ(events.count, 0);
+  EXPECT_EQ(user->mMainTaskTimes, 0);
+  user->mIsLoadFinish = true;
+  add();  // the count is taken from the state: both mantises count
+  EXPECT_EQ(user->mMainTaskTimes, 2);
+  EXPECT_EQ(user->mMainTaskStatus, TaskStatus::Completed);
 }
 
 }  // namespace
