@@ -121,6 +121,7 @@ class ApiHelper {
   static void UplevelTalentSystem(std::function<void(int32_t)> callBack = {});
   static void EndUplevelTalentSystem(std::function<void(int32_t)> callBack = {});
   static void SkipUpLevelTalentSystem(std::function<void(int32_t)> callBack = {});
+
   // Strengthen, buildings and population.
   static void UpLevelStrength(StrengthType strengthType, std::function<void(int32_t)> callBack = {});
   static void RemoveStrengthPageIndex(StrengthPageGroupType pageIndex);
