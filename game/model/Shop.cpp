@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "game/core/Constant.hpp"
 #include "game/core/Log.hpp"
@@ -65,6 +66,17 @@ std::optional<int64_t> DayCell(const std::string& cell, int hour, int minute, in
   return Utils::DateTimeToTimestamp(t, 8);
 }
 
+// The push rule reads every offer's window on each game event; the same few date texts recur, so
+// each is read once (the result depends on the text alone).
+std::optional<int64_t> WindowEdge(const std::string& cell, bool end) {
+  static std::unordered_map<std::string, std::optional<int64_t>> starts, ends;
+  auto& cache = end ? ends : starts;
+  if (auto it = cache.find(cell); it != cache.end()) return it->second;
+  auto value = end ? DayCell(cell, 23, 59, 59) : DayCell(cell, 0, 0, 0);
+  cache.emplace(cell, value);
+  return value;
+}
+
 const std::string* Parameter(const GameFunction::PushParameters* parameters, UnlockFunticonType key) {
   return parameters ? parameters->Find(key) : nullptr;
 }
@@ -116,6 +128,19 @@ GoodsList ReceiveShopGoods(const std::string& shopGoodsID, std::set<std::string>
   chain.erase(shopGoodsID);
   return out;
 }
+
+// The offer groups (GiftType) with a pushed offer still cooling down.
+std::set<int> CoolingGiftTypes(const UserModel& user) {
+  std::set<int> out;
+  for (const auto& [id, push] : user.mGiftPushInfos) {
+    if (!push || push->coolTime <= 0) continue;
+    if (const auto* row = StaticDataInterface::PayShop.GetPayShop(id)) out.insert(row->GiftType);
+  }
+  return out;
+}
+
+bool DuringPush(const Static_PayShop_t& row, GiftPushType unlcokType, const GameFunction::PushParameters* parameters,
+                const std::set<int>& cooling);
 
 void OpenPushDialog(const Static_PayShop_t& row, const std::string& dialogRes, std::shared_ptr<ParamMap> params) {
   if (row.IsPop == 1) {
@@ -353,8 +378,9 @@ std::string GameFunction::GetCurChapterGiftId() {
 void GameFunction::NotifyGiftPush(GiftPushType unlcokType, const PushParameters* parameters) {
   // Groups by priority, in the order each priority first appears; rows keep file order.
   std::vector<std::pair<int, std::vector<std::string>>> groups;
+  const std::set<int> cooling = CoolingGiftTypes(User());
   for (const auto& row : StaticDataInterface::PayShop.GetAllDatas()) {
-    if (!GiftIsDuringPush(row.ID, unlcokType, parameters)) continue;
+    if (!DuringPush(row, unlcokType, parameters, cooling)) continue;
     auto it = std::find_if(groups.begin(), groups.end(), [&row](const auto& g) { return g.first == row.PushPriority; });
     if (it == groups.end()) {
       groups.push_back({row.PushPriority, {}});
@@ -371,29 +397,32 @@ void GameFunction::NotifyGiftPush(GiftPushType unlcokType, const PushParameters*
 bool GameFunction::GiftIsDuringPush(const std::string& giftID, GiftPushType unlcokType,
                                     const PushParameters* parameters) {
   const auto* row = StaticDataInterface::PayShop.GetPayShop(giftID);
-  if (!row) return false;
+  return row && DuringPush(*row, unlcokType, parameters, CoolingGiftTypes(User()));
+}
+
+namespace {
+
+bool DuringPush(const Static_PayShop_t& row, GiftPushType unlcokType, const GameFunction::PushParameters* parameters,
+                const std::set<int>& cooling) {
   const UserModel& user = User();
+  const std::string& giftID = row.ID;
   const auto* entry = user.mPurchaseGoodsInfos.Find(giftID);
-  if (row->SellTimes != -1 && entry && *entry && (*entry)->buyTimes >= row->SellTimes) return false;
-  for (const auto& id : row->RewardIds)
+  if (row.SellTimes != -1 && entry && *entry && (*entry)->buyTimes >= row.SellTimes) return false;
+  for (const auto& id : row.RewardIds)
     if (user.mPurchaseGoodsInfos.Contains(id)) return false;
-  if (row->PushType.empty()) return false;
-  if (!row->UnlockKey.empty() && !IsUnlockFunction(row->UnlockKey, false)) return false;
-  if (!row->LockKey.empty() && IsUnlockFunction(row->LockKey, false)) return false;
-  const auto start = DayCell(row->StartTime, 0, 0, 0);
-  const auto end = DayCell(row->EndTime, 23, 59, 59);
+  if (row.PushType.empty()) return false;
+  if (!row.UnlockKey.empty() && !GameFunction::IsUnlockFunction(row.UnlockKey, false)) return false;
+  if (!row.LockKey.empty() && GameFunction::IsUnlockFunction(row.LockKey, false)) return false;
+  const auto start = WindowEdge(row.StartTime, false);
+  const auto end = WindowEdge(row.EndTime, true);
   if (!start || !end) return false;
   const int64_t now = GameTimestampNow();
   if (now < *start || now > *end) return false;
-  for (const auto& [id, push] : user.mGiftPushInfos) {
-    if (!push || push->coolTime <= 0) continue;
-    const auto* other = StaticDataInterface::PayShop.GetPayShop(id);
-    if (other && other->GiftType == row->GiftType) return false;
-  }
-  const auto at = std::find(row->PushType.begin(), row->PushType.end(), static_cast<int>(unlcokType));
-  if (at == row->PushType.end()) return false;
-  const size_t i = static_cast<size_t>(at - row->PushType.begin());
-  const std::string value = i < row->PushContionue.size() ? row->PushContionue[i] : std::string();
+  if (cooling.contains(row.GiftType)) return false;
+  const auto at = std::find(row.PushType.begin(), row.PushType.end(), static_cast<int>(unlcokType));
+  if (at == row.PushType.end()) return false;
+  const size_t i = static_cast<size_t>(at - row.PushType.begin());
+  const std::string value = i < row.PushContionue.size() ? row.PushContionue[i] : std::string();
   switch (unlcokType) {
     case GiftPushType::Gold_Not_Enough:
     case GiftPushType::Wood_Not_Enough:
@@ -404,7 +433,7 @@ bool GameFunction::GiftIsDuringPush(const std::string& giftID, GiftPushType unlc
       return times >= Utils::IntParseByString(value);
     }
     case GiftPushType::Gift_Unlock: {
-      const auto* unlock = StaticDataInterface::Unlock.GetUnlockValue(row->UnlockKey);
+      const auto* unlock = StaticDataInterface::Unlock.GetUnlockValue(row.UnlockKey);
       if (!unlock) return false;
       const std::string* p = Parameter(parameters, static_cast<UnlockFunticonType>(unlock->Type));
       return p && *p == unlock->Parameter;
@@ -419,11 +448,13 @@ bool GameFunction::GiftIsDuringPush(const std::string& giftID, GiftPushType unlc
     case GiftPushType::Click_Auto_Battle: return true;
     case GiftPushType::Gift_Buy: {
       const std::string* p = Parameter(parameters, UnlockFunticonType::Vip);
-      return p && Contains(row->PushContionue, *p);
+      return p && Contains(row.PushContionue, *p);
     }
     default: return false;
   }
 }
+
+}  // namespace
 
 void GameFunction::AutoOpenGiftPush(const std::string& giftID) {
   UserModel& user = User();
