@@ -127,6 +127,29 @@ class ApiHelper {
   static void RemoveStrengthPageIndex(StrengthPageGroupType pageIndex);
   static void MantisBuildUpLevel(int32_t buildID, std::function<void(int32_t)> callBack = {});
   static void PopulationUpLevel(GoodsCallback callBack = {});
+  // Shop and offers. purchasePosition labels the selling screen for the store.
+  static void PurchaseShopGoods(const std::string& shopGoodsId, const std::string& purchasePosition,
+                                GoodsCallback callBack = {});
+  // Grants an offer's contents and records it as taken; empty for an unknown offer.
+  static GoodsList ReceiveShopGoodsReward(const std::string& shopGoodsID);
+  static void ReceiveVipDayReward(const std::string& giftID, GoodsCallback callBack = {});
+  static void ThreeDayGiftSignIn(const std::string& giftID, GoodsCallback callBack = {});
+  static void AddGiftPushInfo(const std::string& giftID);
+
+  // Daily activities.
+  // One three-bowl round: the swaps and the bowls in order, the empty bowl a null entry.
+  struct SanXianGuiDongInfo {
+    int32_t times = 0;
+    float speed = 0;
+    std::vector<int32_t> actionTypes;
+    GoodsList goodsList;
+  };
+  static void SignIn(GoodsCallback callBack = {});
+  static void ReciveBattlePassReward(int32_t chapterID, bool isFree, GoodsCallback callBack = {});
+  static void ReceiveBattlePassReward(GoodsCallback callBack = {});
+  static void StartPlaySanXianGuiDong(bool isAd, bool isGuide,
+                                      std::function<void(int32_t, const SanXianGuiDongInfo*)> callBack = {});
+  static GoodsList ReceiveGiftBagByExchange(const std::string& giftType, const std::string& giftID, int64_t number);
 };
 
 }  // namespace game

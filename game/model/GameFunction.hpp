@@ -179,11 +179,31 @@ class GameFunction {
   // ---- temple and totems ----
 
   // ---- shop and offers ----
+  using PushParameters = engine::OrderedMap<UnlockFunticonType, std::string>;
   // A game event that may push an offer; parameters may be null.
-  static void NotifyGiftPush(GiftPushType unlcokType,
-                             const engine::OrderedMap<UnlockFunticonType, std::string>* parameters = nullptr);
+  static void NotifyGiftPush(GiftPushType unlcokType, const PushParameters* parameters = nullptr);
+  static bool GiftIsDuringPush(const std::string& giftID, GiftPushType unlcokType, const PushParameters* parameters);
+  static void AutoOpenGiftPush(const std::string& giftID);
+  // An offer counts as taken once it has a purchase entry.
+  static bool IsBuyVip(const std::string& purchaseID);
+  static bool IsBuyThreeDayGift(const std::string& giftID);
+  static bool IsGetDayVipGift(const std::string& giftID);
+  static bool IsHaveFreGift();
+  static bool IsBuyBreedVip();
+  static bool IsBuyTempleEnergy();
+  static float GetBreedVipDownTimePct();
+  static VipType GetVipTypeByVipID(const std::string& vipID);
+  static std::string GetVipIDByVipType(VipType vipType);
+  static int32_t GetVipColorIndexByVipType(VipType vipType);
+  static int64_t GetFreeAdsTimes() { return 0; }
+  static std::string GetCurChapterGiftId();
 
   // ---- daily activities ----
+  static bool IsBuyBattlePassReward();
+  static bool IsCanReceivedBattlePassReward(int32_t drawTimes, bool isFree, bool isShow);
+  // The first reached step with a reward to take; -1 for none.
+  static int32_t FindAvailableForCollectionIndex();
+  static bool IsHaveAvailableForCollection() { return FindAvailableForCollectionIndex() != -1; }
 
   // ---- feature gates ----
   static bool IsUnlockFunction(const std::string& key, bool isShow);

@@ -31,6 +31,16 @@ enum class GiftPushType : int32_t {
   Click_Battle_Scale = 301,
   Click_Auto_Battle = 302,
 };
+// How a PayShop offer is paid (CurrencyType), its group (GiftType) and the perk kinds.
+enum class ShopCurrencyType : int32_t { None = 0, Dollar = 1, Diamond = 2, Gold = 3 };
+enum class PayShopGiftType : int32_t {
+  None = 0, VIP = 1, ThreeDay = 2, Goods = 3, Chapter = 4, Diamond = 5,
+  Free = 1001, DivineGiftPack = 1002, UpStarGiftPack = 1003, TempleEnergy = 1004
+};
+enum class VipType : int32_t {
+  None = 0, RemoveAD = 1, Breed = 2, RemoveAD_Breed = 3, ResourceCard = 4, RemoveAD_Breed_ResourceCard = 5,
+  RemoveADHalfPrice = 6
+};
 enum class SpecimenSlotStatue : int32_t { Free = 0, Use = 1, Lock = 2 };
 enum class MantisPartType : int32_t { None = 0, Head = 1, Claw = 2, Body = 3, Wing = 4 };
 enum class StrengthPageGroupType : int32_t { None = 0, Breed = 1, Battle = 2, Pet = 3, Other = 4 };

@@ -177,8 +177,16 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
 
   // ---- shop and offers ----
   void PurchaseShopGoods(const std::string& shopGoodsId);
+  void BuyThreeDayGift(const std::string& giftID);
+  void ReceiveThreeDayGift(const std::string& giftID);
+  void ReceiveVipDayReward(const std::string& giftID);
+  void AddGiftPushInfo(const std::string& giftID);
 
   // ---- daily activities ----
+  void SignIn();
+  void ReceiveBattlePassReward(int32_t chapterID, bool isFree);
+  void StartPlaySanXianGuiDong();
+  void StartPlaySanXianGuiDongByAds();
 
   // A goods id never granted reads as 0.
   int64_t GetPropCount(const std::string& propID) const;
