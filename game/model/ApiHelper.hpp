@@ -127,6 +127,7 @@ class ApiHelper {
   static void RemoveStrengthPageIndex(StrengthPageGroupType pageIndex);
   static void MantisBuildUpLevel(int32_t buildID, std::function<void(int32_t)> callBack = {});
   static void PopulationUpLevel(GoodsCallback callBack = {});
+
   // Shop and offers. purchasePosition labels the selling screen for the store.
   static void PurchaseShopGoods(const std::string& shopGoodsId, const std::string& purchasePosition,
                                 GoodsCallback callBack = {});
