@@ -43,6 +43,7 @@ void UserModel::AddMyMantisTalent(int64_t mantisUID, const std::string& talentID
     mantis->talentInfos[talentID] = talent;
   }
   // Pending train events that no longer apply are dropped by the train-event rules.
+  CheckTrainEvent();
   ClearMyMantisCacheData(mantisUID);
   mDataIsChanged = true;
 }
@@ -50,6 +51,7 @@ void UserModel::AddMyMantisTalent(int64_t mantisUID, const std::string& talentID
 void UserModel::RemoveMyMantisTalent(int64_t mantisUID, const std::string& talentID) {
   auto mantis = Owned(mantisUID);
   if (!mantis || !mantis->talentInfos.Erase(talentID)) return;
+  CheckTrainEvent();
   ClearMyMantisCacheData(mantisUID);
   mDataIsChanged = true;
 }
@@ -60,6 +62,7 @@ void UserModel::UpLevelMyMantisTalent(int64_t mantisUID, const std::string& tale
   auto* held = mantis->talentInfos.Find(talentID);
   if (!held || !*held) return;
   (*held)->level += 1;
+  CheckTrainEvent();
   ClearMyMantisCacheData(mantisUID);
   mDataIsChanged = true;
 }
@@ -68,6 +71,7 @@ void UserModel::UpMyMantisZiZhi(int64_t mantisUID, float value) {
   auto mantis = Owned(mantisUID);
   if (!mantis) return;
   mantis->extraZiZhi += value;
+  CheckTrainEvent();
   ClearMyMantisCacheData(mantisUID);
   mDataIsChanged = true;
 }
