@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ModelFixture.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -88,7 +90,11 @@ class BreedingTest : public ModelTest, public IMessageHandler {
                                {{"Key", "HelperSingleTime"}, {"Value", "100;50"}},
                                {{"Key", "HelperMaxTime"}, {"Value", "300"}},
                                {{"Key", "MaxHunger"}, {"Value", "80"}}};
-    rows.insert(rows.end(), extra.begin(), extra.end());
+    for (const Cells& e : extra) {
+      auto same = std::find_if(rows.begin(), rows.end(), [&](const Cells& r) { return r.at("Key") == e.at("Key"); });
+      if (same != rows.end()) *same = e;
+      else rows.push_back(e);
+    }
     Set(StaticDataInterface::Configs, rows);
   }
   void Start() {

@@ -120,7 +120,9 @@ TEST_F(TrainEventsTest, CreationFollowsEligibility) {
   for (int i = 0; i < 60; ++i) user->AddTrainEvent();
   for (const auto& e : Events()) {
     types.insert(e->rewardType);
-    if (e->rewardType == 3 || e->rewardType == 4 || e->rewardType == 6) EXPECT_EQ(e->mantisUID, young);
+    if (e->rewardType == 3 || e->rewardType == 4 || e->rewardType == 6) {
+      EXPECT_EQ(e->mantisUID, young);
+    }
     if (e->rewardType == 3) {
       ASSERT_NE(e->talentInfo, nullptr);
       EXPECT_NE(e->talentInfo->Id, "T1");
