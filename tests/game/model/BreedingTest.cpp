@@ -69,13 +69,13 @@ class BreedingTest : public ModelTest, public IMessageHandler {
     Set(StaticDataInterface::Quality, rows);
   }
   // Every breed row lists the same candidate qualities and weights.
-  void SetBreedRows(const std::string& qualities, const std::string& weights) {
+  void SetBreedRows(const std::string& qualities, const std::string& weights, const std::string& kinds = "1;0;0") {
     std::vector<Cells> rows;
     for (int q = 99; q <= 107; ++q)
       rows.push_back({{"Generation", std::to_string(q)}, {"QualityLevel", std::to_string(q)}, {"FlairInterval", "0"},
                       {"FlairIntervalWeight", "1;0"}, {"ADAptitudeEggWeight", "0;1"}, {"FlairUp", "1;1;5"},
                       {"PromoteQualificationsMin", "1"}, {"PromoteQualificationsMax", "5"}, {"FlairPrice", "100"},
-                      {"Quality", qualities}, {"QualityWeigh", weights}, {"VarietyQuality", "1;0;0"}});
+                      {"Quality", qualities}, {"QualityWeigh", weights}, {"VarietyQuality", kinds}});
     Set(StaticDataInterface::MantisBreed, rows);
   }
   void SetConfigs(const std::vector<Cells>& extra) {
@@ -281,6 +281,14 @@ TEST_F(BreedingTest, ChildQualityDrawsAmongUnlockedCandidates) {
   SetBreedRows("103", "1");
   Load();
   EXPECT_EQ(GameFunction::GetBreedQuality(*a, *c, false), 99);
+}
+
+TEST_F(BreedingTest, ChildKindSumsBothParentsByPosition) {
+  SetQualities(1.f);
+  SetBreedRows("105", "1", "0;3;0");
+  Start();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(GameFunction::GetBreedKind(*Parent("A"), *Parent("C")), MantisKind::Zhen);
+  EXPECT_EQ(Child("A", "C").mantisID, "B");  // the one Zhen type of quality 105
 }
 
 TEST_F(BreedingTest, ChildAptitudeIsClampedToItsRoom) {

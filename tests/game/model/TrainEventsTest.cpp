@@ -148,6 +148,13 @@ TEST_F(TrainEventsTest, LearnEventMayCarryNoTalent) {
   EXPECT_EQ(Events()[0]->talentInfo, nullptr);
 }
 
+TEST_F(TrainEventsTest, ZeroWeightRowsAreNeverDrawn) {
+  Set(StaticDataInterface::MantisEvent, {Row(1, 1, 0), Row(7, 7, 1), Row(9, 9, 0)});
+  Load();
+  for (int i = 0; i < 20; ++i) user->AddTrainEvent();
+  for (const auto& e : Events()) EXPECT_EQ(e->eventID, 7);
+}
+
 TEST_F(TrainEventsTest, PendingEventsAreDroppedWhenTheyNoLongerFit) {
   const int64_t m = Own("M1", 28.f, {{"T1", 2}});
   const int64_t learn = Pending(3, m), raise = Pending(4, m, "T1", 2), aptitude = Pending(6, m),
