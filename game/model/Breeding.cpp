@@ -535,7 +535,8 @@ void ApiHelper::OpenWareHorseMantisEgg(int32_t listIndex, EggCallback callBack) 
     if (callBack) callBack(10, BreedEggResultInfo{});
     return;
   }
-  auto result = OpenMantisEgg(User().mWareHouseEggInfos[static_cast<size_t>(listIndex)]);
+  const std::shared_ptr<MantisEggInfo> egg = User().mWareHouseEggInfos[static_cast<size_t>(listIndex)];
+  auto result = OpenMantisEgg(egg);
   if (!result) {
     if (callBack) callBack(10, BreedEggResultInfo{});
     return;

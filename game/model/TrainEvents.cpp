@@ -158,7 +158,8 @@ void UserModel::AddTrainEventAdsTimes(int32_t times) {
 
 // ---- player actions ----
 
-void ApiHelper::ExectTrainEvent(int64_t eventUID, int32_t selectIndex, bool isAds,
+// The analytics report takes no fields yet, so the advertisement flag goes nowhere.
+void ApiHelper::ExectTrainEvent(int64_t eventUID, int32_t selectIndex, bool /*isAds*/,
                                 std::function<void(int32_t)> callBack) {
   UserModel& user = User();
   if (!user.mTrainEventInfos.Contains(eventUID)) {
@@ -175,7 +176,6 @@ void ApiHelper::ExectTrainEvent(int64_t eventUID, int32_t selectIndex, bool isAd
   if (agree) user.UpdateTrainPoint(-1);
   if (callBack) callBack(0);
   DataAnalyticsManager::TrainEvent();
-  (void)isAds;
 }
 
 void ApiHelper::AddTrainAdsTimes(int32_t times, GoodsCallback callBack) {
