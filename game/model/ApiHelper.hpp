@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/model/BreedRecords.hpp"
 #include "game/model/ModelEnums.hpp"
 #include "game/model/Records.hpp"
 
@@ -18,9 +19,9 @@ class ApiHelper {
   using GoodsList = std::vector<std::shared_ptr<GoodsInfo>>;
   using Position = std::array<float, 3>;
 
-  // Lays an egg of two owned mantises in a nest slot.
+  // Lays an egg of two owned mantises in a nest slot: (0, the egg) or (10, null).
   static void GenerateEgg(int64_t mantisUID1, int64_t mantisUID2, int32_t slotIndex,
-                          std::function<void(int32_t)> callBack = {});
+                          std::function<void(int32_t, const std::shared_ptr<MantisEggInfo>&)> callBack = {});
 
   // Owned mantises. The adds return null for an unknown type.
   static std::shared_ptr<GoodsInfo> AddMyMantis(const std::shared_ptr<MantisBaseInfo>& mantisBaseInfo,
@@ -151,6 +152,24 @@ class ApiHelper {
   static void StartPlaySanXianGuiDong(bool isAd, bool isGuide,
                                       std::function<void(int32_t, const SanXianGuiDongInfo*)> callBack = {});
   static GoodsList ReceiveGiftBagByExchange(const std::string& giftType, const std::string& giftID, int64_t number);
+
+  // Breeding and eggs. A refused opening hands back an empty result.
+  using EggCallback = std::function<void(int32_t, const BreedEggResultInfo&)>;
+  // Null when refused (area full, gold short); used by both opening actions.
+  static std::shared_ptr<BreedEggResultInfo> OpenMantisEgg(const std::shared_ptr<MantisEggInfo>& mantisEggInfo);
+  static void OpenMantisEgg(int32_t slotIndex, EggCallback callBack);
+  static void ClearMantisEggDownTime(int32_t slotIndex, std::function<void(int32_t)> callBack = {});
+  static void BreakGenerateEgg(int32_t slotIndex, std::function<void(int32_t)> callBack = {});
+  static void OpenAutoBreed(bool isOpen);
+  static void OpenWareHorseMantisEgg(int32_t listIndex, EggCallback callBack);
+  static void ClearWareHorseMantisEggDownTime(int32_t linkIndex, std::function<void(int32_t)> callBack = {});
+  static void BreakWareHorsemantisEgg(int32_t listIndex, std::function<void(int32_t)> callBack = {});
+  static void StartBreedBianYiDuring(std::function<void(int32_t)> callBack = {});
+
+  // Train events. selectIndex 1 agrees (spends a point), 2 refuses.
+  static void ExectTrainEvent(int64_t eventUID, int32_t selectIndex, bool isAds,
+                              std::function<void(int32_t)> callBack = {});
+  static void AddTrainAdsTimes(int32_t times, GoodsCallback callBack = {});
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.hpp"
 #include "game/model/AttributeType.hpp"
+#include "game/model/BreedRecords.hpp"
 #include "game/model/Records.hpp"
 #include "game/staticdata/StaticTask.hpp"
 
@@ -129,8 +130,40 @@ class GameFunction {
   static bool FoodCountIsMax();
 
   // ---- breeding and eggs ----
+  // The egg two parents lay: parent snapshots, the child decided now, kind, countdown and price.
+  static std::shared_ptr<MantisEggInfo> GetBreedEggMantisInfo(const MyMantisInfo& mantisInfo1,
+                                                               const MyMantisInfo& mantisInfo2, int32_t slotIndex,
+                                                               int32_t eggIndex);
+  // May clear the first-mixed-breeding flag.
+  static BreedMantisStarQuality GetBreedMantisTypeID(const MantisBaseInfo& mantisInfo1,
+                                                     const MantisBaseInfo& mantisInfo2, int32_t eggIndex,
+                                                     bool isDoubleEgg);
+  static std::shared_ptr<MantisBaseInfo> GetBreedMantisInfo(const MantisBaseInfo& mantisInfo1,
+                                                            const MantisBaseInfo& mantisInfo2, int32_t eggIndex,
+                                                            const std::string& mantisID, int32_t starQuality,
+                                                            bool isDoubleEgg);
+  static int32_t GetBreedQuality(const MantisBaseInfo& mantisInfo1, const MantisBaseInfo& mantisInfo2,
+                                 bool isDoubleEgg);
+  static MantisKind GetBreedKind(const MantisBaseInfo& mantisInfo1, const MantisBaseInfo& mantisInfo2);
+  // [min, max] of the child's aptitude; empty for an unknown type.
+  static std::vector<float> GetBreedZiZhiRange(const MantisBaseInfo* childMantisInfo);
+  // The formula twin's type, or empty.
+  static std::string DoubleEggByFormula(const MantisBaseInfo& mantisInfo1, const MantisBaseInfo& mantisInfo2);
+  static bool DoubleEggByZiZhi(const MantisBaseInfo& mantisInfo1, const MantisBaseInfo& mantisInfo2);
+  static bool IsUnlcokDoubleFormula(bool isShow);
+  static bool IsUnlcokDoubleEggZiZhi(bool isShow);
+  // One skip-time prop per minute; a leftover up to "FreeSkipTime" seconds is free.
+  static int64_t GetSkipBreedEggDownTimePropCount(int64_t dowmTime);
+  static float MantisBreedDownTime();
+  static int64_t GetBreedHelperAddTime(int32_t useTimes);
+  static bool BreedAreaIsHasEmptySlot();
+  static bool TreeHoleAreaIsHasEmptySlot();
+  static int32_t GetBreedSlotNumber();
+  static int32_t GetTreeHoleSlotNumber();
+  static int32_t GetEggSlotCount();
 
   // ---- train events ----
+  static float GetTrainEventMantisAddZiZhiValue(const MantisBaseInfo* mantisInfo);
 
   // ---- collection, statues and specimens ----
   static float GetMantisAttributeBySample(AttributeType attributeType);

@@ -47,6 +47,7 @@ void UserModel::AddMyMantisTalent(int64_t mantisUID, const std::string& talentID
     mantis->talentInfos[talentID] = talent;
   }
   // Pending train events that no longer apply are dropped by the train-event rules.
+  CheckTrainEvent();
   ClearMyMantisCacheData(mantisUID);
   mDataIsChanged = true;
 }
@@ -54,6 +55,7 @@ void UserModel::AddMyMantisTalent(int64_t mantisUID, const std::string& talentID
 void UserModel::RemoveMyMantisTalent(int64_t mantisUID, const std::string& talentID) {
   auto mantis = Owned(mantisUID);
   if (!mantis || !mantis->talentInfos.Erase(talentID)) return;
+  CheckTrainEvent();
   ClearMyMantisCacheData(mantisUID);
   mDataIsChanged = true;
 }
@@ -64,6 +66,7 @@ void UserModel::UpLevelMyMantisTalent(int64_t mantisUID, const std::string& tale
   auto* held = mantis->talentInfos.Find(talentID);
   if (!held || !*held) return;
   (*held)->level += 1;
+  CheckTrainEvent();
   ClearMyMantisCacheData(mantisUID);
   mDataIsChanged = true;
 }
@@ -72,6 +75,7 @@ void UserModel::UpMyMantisZiZhi(int64_t mantisUID, float value) {
   auto mantis = Owned(mantisUID);
   if (!mantis) return;
   mantis->extraZiZhi += value;
+  CheckTrainEvent();
   ClearMyMantisCacheData(mantisUID);
   mDataIsChanged = true;
 }

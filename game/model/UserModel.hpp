@@ -125,11 +125,33 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   void UpdateLeafRewardTime(int64_t seconds);
 
   // ---- breeding and eggs ----
-  void AddWareHorseEgg(const std::shared_ptr<MantisEggInfo>& egg);
+  // Nest eggs by slot; a missing egg is left alone.
+  void GenerateEgg(const std::shared_ptr<MantisEggInfo>& eggInfo);
+  void OpenMantisEgg(int32_t slotIndex);
   void BreakGenerateEgg(int32_t slotIndex);
+  // Ends the countdown; with automatic breeding and warehouse room the egg moves there at once.
+  void ClearMantisEggDownTime(int32_t slotIndex);
+  // Warehouse eggs by list position; a removal shifts the later eggs down.
+  void AddWareHorseEgg(const std::shared_ptr<MantisEggInfo>& egg);
+  void OpenWareHorseEggByIndex(int32_t index);
+  void BreakWareHorsemantisEgg(int32_t index);
+  void ClearWareHorseMantisEggDownTime(int32_t index);
+  void OpenAutoBreed(bool isOpen);
+  void RefreshIsBuWenDingBreed();
+  void TriggerDoubleEggZiZhiCD();
+  void TriggerDoubleEggFormulaCD();
+  void UpdateDoubleEggZiZhiProbability();
+  void UpdateDoubleEggFormulaProbability();
+  void StartBreedBianYiDuring();
 
   // ---- train events ----
   void AddTrainEvent();
+  // Drops pending events that no longer fit their mantis (after a talent or aptitude change).
+  void CheckTrainEvent();
+  // -1 removes every pending event.
+  void RemoveTrainEvent(int64_t eventID);
+  void UpdateTrainPoint(int64_t value);
+  void AddTrainEventAdsTimes(int32_t times);
 
   // ---- collection, statues and specimens ----
   void UpdateSampleByMantisTypeID(const std::string& mantisTypeID);
