@@ -43,17 +43,6 @@ const Static_BreedList_t* Guided(int32_t eggIndex) { return StaticDataInterface:
 
 int32_t StarOf(int32_t quality) { return quality < 100 ? quality - 100 : 0; }
 
-// Stand-in for the shop rules: the breed perk and its time factor.
-bool IsBuyBreedVipStandIn() { return User().mProps.Find("VipBreed") != nullptr; }
-float GetBreedVipDownTimePctStandIn() {
-  const auto* row = StaticDataInterface::Props.GetProps("VipBreed");
-  return row ? static_cast<float>(row->Parameter) / 100.f : 1.f;
-}
-// Stand-in for the strengthen rules: the value of a strengthen kind at a level, 0 without a row.
-float GetStrengthValueStandIn(StrengthType type, int32_t level) {
-  const auto* row = StaticDataInterface::StrengthenLevel.GetStrength(static_cast<int>(type), level);
-  return row ? row->ATRValue : 0.f;
-}
 int32_t StrengthLevel(StrengthType type) {
   const int32_t* level = User().mStrengthInfos.Find(type);
   return level ? *level : 0;
@@ -300,7 +289,7 @@ bool GameFunction::BreedAreaIsHasEmptySlot() {
 
 int32_t GameFunction::GetTreeHoleSlotNumber() {
   return static_cast<int32_t>(
-      std::trunc(GetStrengthValueStandIn(StrengthType::TreeHoleSlot, StrengthLevel(StrengthType::TreeHoleSlot))));
+      std::trunc(GameFunction::GetStrengthValue(StrengthType::TreeHoleSlot, StrengthLevel(StrengthType::TreeHoleSlot))));
 }
 
 bool GameFunction::TreeHoleAreaIsHasEmptySlot() {
@@ -309,7 +298,7 @@ bool GameFunction::TreeHoleAreaIsHasEmptySlot() {
 
 int32_t GameFunction::GetEggSlotCount() {
   return static_cast<int32_t>(
-      std::trunc(GetStrengthValueStandIn(StrengthType::MoltCount, StrengthLevel(StrengthType::MoltCount))));
+      std::trunc(GameFunction::GetStrengthValue(StrengthType::MoltCount, StrengthLevel(StrengthType::MoltCount))));
 }
 
 // ---- state operations ----
@@ -427,7 +416,7 @@ void ApiHelper::GenerateEgg(int64_t mantisUID1, int64_t mantisUID2, int32_t slot
     egg->downTime = StaticDataInterface::Configs.GetIntDataById("FirstEggTime");
   } else if (const auto* row = StaticDataInterface::ManTisEgg.GetMantisEgg(egg->quality)) {
     const float t = std::trunc(static_cast<float>(row->EggTime) / (1.f + GameFunction::MantisBreedDownTime()));
-    egg->downTime = static_cast<int32_t>(IsBuyBreedVipStandIn() ? std::trunc(t * GetBreedVipDownTimePctStandIn()) : t);
+    egg->downTime = static_cast<int32_t>(GameFunction::IsBuyBreedVip() ? std::trunc(t * GameFunction::GetBreedVipDownTimePct()) : t);
   }
   user.GenerateEgg(egg);
   if (callBack) callBack(0, egg);

@@ -72,20 +72,6 @@ bool Refuse(const char* tip, const std::function<void(int32_t, const GoodsList&)
   return false;
 }
 
-// Stand-ins until the breeding rules land: the free places of the breeding area and the tree hole.
-bool BreedAreaHasRoomStandIn() {
-  const auto* row = StaticDataInterface::PopulationLevel.GetPopulationLevelData(User().mPopulationLevel);
-  const size_t slots = row && row->BreedSlotNumber > 0 ? static_cast<size_t>(row->BreedSlotNumber) : 0;
-  return GameFunction::GetInBreedMantis().size() < slots;
-}
-bool TreeHoleHasRoomStandIn() {
-  const int32_t* level = User().mStrengthInfos.Find(StrengthType::TreeHoleSlot);
-  const auto* row = StaticDataInterface::StrengthenLevel.GetStrength(static_cast<int>(StrengthType::TreeHoleSlot),
-                                                                     level ? *level : 0);
-  const auto slots = row ? static_cast<int64_t>(row->ATRValue) : 0;
-  return static_cast<int64_t>(GameFunction::GetInTreeMantis().size()) < slots;
-}
-
 }  // namespace
 
 // ---- records ----
@@ -442,8 +428,8 @@ void ApiHelper::UpdateMantisStatus(int64_t mantisUID, MantisPlace place, std::fu
     if (callBack) callBack(10);
   };
   if (!User().mMyMantisInfos.Contains(mantisUID)) return refuse("不存在的螳螂");
-  if (place == MantisPlace::TreeHole && !TreeHoleHasRoomStandIn()) return refuse("树洞的螳螂太多了");
-  if (place == MantisPlace::Breed && !BreedAreaHasRoomStandIn()) return refuse("育场的螳螂太多了");
+  if (place == MantisPlace::TreeHole && !GameFunction::TreeHoleAreaIsHasEmptySlot()) return refuse("树洞的螳螂太多了");
+  if (place == MantisPlace::Breed && !GameFunction::BreedAreaIsHasEmptySlot()) return refuse("育场的螳螂太多了");
   User().UpdateMantisStatus(mantisUID, place);
   MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_REFRESH_MANTISCOUNT);
   if (callBack) callBack(0);

@@ -30,12 +30,6 @@ void RefuseCode(const std::string& tip, const std::function<void(int32_t)>& call
   if (callBack) callBack(10);
 }
 
-// Stand-in until the breeding rules land: the breeding area's places at the population level.
-int32_t BreedSlotNumberStandIn() {
-  const auto* row = StaticDataInterface::PopulationLevel.GetPopulationLevelData(User().mPopulationLevel);
-  return row ? row->BreedSlotNumber : 0;
-}
-
 // Average coin value over the three careers' specimen bonuses.
 float AverageCoin() {
   const float s = GameFunction::GetMantisAttributeBySpecimen(AttributeType::MantisFallGoldPercent, 1) +
@@ -169,7 +163,7 @@ void ApiHelper::ReciveLeafReward(int32_t multiple, GoodsCallback callBack) {
 // ---- catch ----
 
 bool GameFunction::IsCanCatch() {
-  return BreedSlotNumberStandIn() >= static_cast<int32_t>(GetInBreedMantis().size()) + 3;
+  return GetBreedSlotNumber() >= static_cast<int32_t>(GetInBreedMantis().size()) + 3;
 }
 
 void UserModel::EntryCatchScene(bool isAds) {

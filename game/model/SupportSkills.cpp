@@ -27,14 +27,6 @@ void Refuse(const std::string& tip, const std::function<void(int32_t)>& callBack
 
 std::string ChapterGateTip(int32_t chapterUnlock) { return "通过第" + std::to_string(chapterUnlock) + "关可升级"; }
 
-// Stand-in until the breeding rules land: skip items for a remaining time, one per minute, the
-// last part minute free up to "FreeSkipTime" seconds.
-int64_t SkipPropCountStandIn(int64_t downTime) {
-  if (downTime <= 0) return 0;
-  const int64_t free = StaticDataInterface::Configs.GetLongDataById("FreeSkipTime");
-  return downTime / 60 + (downTime % 60 > free ? 1 : 0);
-}
-
 }  // namespace
 
 // ---- support skills ----
@@ -157,7 +149,7 @@ void ApiHelper::SkipUpLevelTalentSystem(std::function<void(int32_t)> callBack) {
   UserModel& user = User();
   if (user.mTalentSystimeStatus != TaskStatus::Pending) return Refuse("不在升级期间", callBack);
   if (user.mTalentSystemDownTime <= 0) return Refuse("倒计时已结束", callBack);
-  const int64_t n = SkipPropCountStandIn(user.mTalentSystemDownTime);
+  const int64_t n = GameFunction::GetSkipBreedEggDownTimePropCount(user.mTalentSystemDownTime);
   const std::string skip(Constant::SkipEggDownTime_ID);
   if (!PropsIsEnough(skip, -n, true)) {
     if (callBack) callBack(10);
