@@ -14,7 +14,7 @@ namespace {
 
 // Records routes, tips and callbacks in the order they happen.
 class CampaignTest : public ModelTest, public IMessageHandler {
- protected:
+ public:
   void SetUp() override {
     ModelTest::SetUp();
     SetStandardTables();
@@ -66,6 +66,8 @@ class CampaignTest : public ModelTest, public IMessageHandler {
       MessageManager::Instance().AddListener(route, this);
     previousSink = engine::Log::SetSink([this](engine::LogType type, const std::string& text) {
       if (text.rfind("[tip] ", 0) == 0) events.push_back("tip " + text.substr(6));
+      // A report without the SDK: marks where an action reports to analytics.
+      else if (text == "数据接口未初始化") events.push_back("analytics");
       else if (type == engine::LogType::Error) events.push_back("error " + text);
     });
   }
@@ -270,8 +272,8 @@ TEST_F(CampaignWithoutArenaTest, AStartWhoseSetUpCannotBeBuiltRefusesAndCountsNo
 
 TEST_F(CampaignTest, WinningAMainLevelGrantsTimesTheMultipleAndMarksItsLand) {
   ApiHelper::EndBattle(true, 2, OnGoods());
-  // Task events, then the grant, the callback and the chapter refresh.
-  EXPECT_EQ(Take(), (Strings{kTask, kTask, kProps, "cb 0", kChapter}));
+  // The report, the task events, then the grant, the callback and the chapter refresh.
+  EXPECT_EQ(Take(), (Strings{"analytics", kTask, kTask, kProps, "cb 0", kChapter}));
   EXPECT_EQ(Goods(), "Goldx200 ");
   EXPECT_EQ(user->GetPropCount("Gold"), 200);
   EXPECT_EQ(user->mChapterID, 1002);
@@ -295,12 +297,14 @@ TEST_F(CampaignTest, WinningAMainLevelGrantsTimesTheMultipleAndMarksItsLand) {
 
   // Level 1003 pairs two ids with one amount.
   ApiHelper::EndBattle(true, 1, OnGoods());
-  EXPECT_EQ(Take(), (Strings{"tip 关卡奖励数据配置错误:1003", "cb 10"}));
+  EXPECT_EQ(Take(), (Strings{"analytics", "tip 关卡奖励数据配置错误:1003", "cb 10"}));
   EXPECT_EQ(user->mChapterID, 1003);
 
   // Past the last level both the start and the end refuse.
   user->mChapterID = 1004;
   ApiHelper::EndBattle(true, 1, OnGoods());
+  EXPECT_EQ(Take(), (Strings{"analytics", "tip 已经通关", "cb 10"}));
+  ApiHelper::StartBattle(1004, OnBattle());
   EXPECT_EQ(Take(), (Strings{"tip 已经通关", "cb 10"}));
 }
 
@@ -433,6 +437,13 @@ TEST_F(CampaignTest, IdleRewardAndItsCap) {
   // The production stand-in makes no gold yet: the claim still pays its (zero) entry and counts.
   EXPECT_EQ(Goods(), "Goldx0 ");
   EXPECT_EQ(user->mOnHookCumulativeTime, 0);
+}
+
+TEST_F(CampaignTest, ChapterRewardPairsIdsWithAmounts) {
+  goods = GameFunction::GetEndChapterReward(1001);
+  EXPECT_EQ(Goods(), "Goldx100 ");
+  goods = GameFunction::GetEndChapterReward(1003);  // the unpaired id is left out
+  EXPECT_EQ(Goods(), "Goldx1 ");
 }
 
 TEST_F(CampaignTest, IntruderReward) {
