@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "ModelFixture.hpp"
 #include "engine/core/Log.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -323,6 +326,39 @@ TEST_F(BattleSetupTest, LineupCandidatesRespectCareerLimitsAndCounts) {
   EXPECT_TRUE(GameFunction::GetCanOnBattleHeroMantis({}, 1).empty());
   EXPECT_EQ(GameFunction::GetCanOnBattleHeroMantis({}, 2), (std::vector<int64_t>{901}));
   (void)warrior;
+}
+
+// The shipped tables name a row for every unit of every level.
+TEST_F(ModelTest, ShippedChaptersBuildEveryEnemy) {
+  StaticDataInterface::Init([](const std::string& path) -> std::optional<std::string> {
+    std::ifstream in(std::string(MANTIS_ASSET_ROOT) + "/" + path + ".txt", std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  });
+  UserModel* u = UserModel::Instance();
+  u->Init();
+  engine::LogCapture log;
+  size_t units = 0;
+  for (const auto& row : StaticDataInterface::Chapter.GetAllDatas()) {
+    auto data = GameFunction::GenerateBattleData(row.LevelId, 0, -1);
+    ASSERT_TRUE(data) << row.LevelId;
+    EXPECT_EQ(data->enemyMantisInfos.size(), GameFunction::GetBattleMantisPosition(row.LevelId).size())
+        << row.LevelId;
+    units += data->enemyMantisInfos.size();
+  }
+  for (const auto& row : StaticDataInterface::Dungeon.GetAllDungeonDatas())
+    EXPECT_TRUE(GameFunction::GenerateBattleData(row.LevelID, 0, row.ID)) << row.ID;
+  EXPECT_GT(units, 0u);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+  // The new player's first level starts.
+  int32_t code = -1;
+  ApiHelper::StartBattle(u->mChapterID, [&](int32_t c, const std::shared_ptr<BattleChapterData>& d) {
+    code = c;
+    EXPECT_EQ(d->myMantisInfos.size(), 2u);
+  });
+  EXPECT_EQ(code, 0);
 }
 
 }  // namespace
