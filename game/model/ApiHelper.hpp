@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/model/BattleData.hpp"
 #include "game/model/BreedRecords.hpp"
 #include "game/model/ModelEnums.hpp"
 #include "game/model/Records.hpp"
@@ -170,6 +171,33 @@ class ApiHelper {
   static void ExectTrainEvent(int64_t eventUID, int32_t selectIndex, bool isAds,
                               std::function<void(int32_t)> callBack = {});
   static void AddTrainAdsTimes(int32_t times, GoodsCallback callBack = {});
+
+  // Battle set-up and campaign. The formation actions never refuse.
+  using BattleCallback = std::function<void(int32_t, const std::shared_ptr<BattleChapterData>&)>;
+  using CodeCallback = std::function<void(int32_t)>;
+  static void UpdateBattleWar(const std::vector<MantisWarPositionInfo>& positions, CodeCallback callBack = {});
+  static void AddBattleMantisPosition(const MantisWarPositionInfo& position, CodeCallback callBack = {});
+  static void ChangeBattleMantisPosition(const MantisWarPositionInfo& position, CodeCallback callBack = {});
+  static void RemoveBattleMantisPosition(const MantisWarPositionInfo& position, CodeCallback callBack = {});
+  static void StartBattle(int32_t chapterID, BattleCallback callBack = {});
+  static void EndBattle(bool isWin, int32_t multiple, GoodsCallback callBack = {});
+  static void StartOccupyLand(int32_t landID, BattleCallback callBack = {});
+  static void EndOccupyLand(int32_t landID, bool isWin, int32_t multiple, GoodsCallback callBack = {});
+  static void RemoveOccupyLandRed();
+  static void StartOneByOne(int32_t levelID, int64_t myMantisUID, BattleCallback callBack = {});
+  static void EndOneByOne(int32_t levelID, bool isWin, int32_t multiple, GoodsCallback callBack = {});
+  static void StartTower(int32_t towerId, BattleCallback callBack = {});
+  static void EndTower(int32_t id, bool isWin, int32_t multiple, GoodsCallback callBack = {});
+  static void ReceiveTowerYesterDayReward(int32_t mult, GoodsCallback callBack = {});
+  static void StartBossDungeon(int32_t bossID, BattleCallback callBack = {});
+  static void EndBossDungeon(int32_t boosId, int32_t rewardStage, GoodsCallback callBack = {});
+  static void AddBoosDungeonFightTimes(CodeCallback callBack = {});
+  // costType 1: after a rewarded advertisement; 2: paid with god diamonds.
+  static void BuyDayDungeonTimes(int32_t dungeonType, int32_t costType, CodeCallback callBack = {});
+  static void StartDayDungeon(int32_t dungeonID, BattleCallback callBack = {});
+  static void EndDayDungeon(int32_t id, bool isWin, int32_t multiple, GoodsCallback callBack = {});
+  static void RececiveOnHookReward(int32_t multiple, GoodsCallback callBack = {});
+  static void ReceiveIntruderReward(const std::string& key, GoodsCallback callBack = {});
 };
 
 }  // namespace game

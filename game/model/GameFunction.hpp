@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.hpp"
 #include "game/model/AttributeType.hpp"
+#include "game/model/BattleData.hpp"
 #include "game/model/BreedRecords.hpp"
 #include "game/model/Records.hpp"
 #include "game/staticdata/StaticTask.hpp"
@@ -194,6 +195,26 @@ class GameFunction {
   static float GetSupportSkillFightPower();
 
   // ---- battle set-up and campaign ----
+  // Null (after a logged error) when the chapter has no row.
+  static std::shared_ptr<BattleChapterData> GenerateBattleData(int32_t chapterID, int64_t myMantisUID,
+                                                               int32_t dungeonID);
+  // Every owned unit, fielded or not, ordinary mantises first.
+  static std::vector<BattleMantisInfo> GetMyMantisBattleDataByChapter();
+  static std::vector<BattleMantisInfo> GetMyMantisBattleDataByOneByOne(int64_t myMantisUID);
+  static std::vector<BattleMantisInfo> GetChapterEnemyBattleData(int32_t chapterID);
+  static std::vector<BattleEnemyMantisPosition> GetBattleMantisPosition(int32_t chapterID);
+  static GoodsList GetEndChapterReward(int32_t chapterID);
+  static int32_t GetNormalBattleSelfOnWarNumber();
+  static int32_t GetHeroBattleSelfOnWarNumber();
+  static int32_t GetOnWarNormalCount();
+  static int32_t GetOnWarHeroCount();
+  static int32_t GetOnWarAllCount();
+  // Career limits are 100 + career for ordinary mantises and 200 + career for heroes.
+  static std::vector<std::string> GetCanOnBattleNormalMantis(const std::vector<int32_t>& carrerLimits,
+                                                             int32_t normalCount, int32_t heroCount);
+  static std::vector<int64_t> GetCanOnBattleHeroMantis(const std::vector<int32_t>& carrerLimits, int32_t heroCount);
+  static GoodsList GetOnHookGoldReward(int64_t cumulativeTime, float multiple, PropType propType);
+  // Seconds; the cap of the idle accumulation.
   static float GetOnHookMaxOffLineTime();
 
   // ---- strengthen, buildings and population ----

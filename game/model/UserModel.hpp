@@ -184,6 +184,28 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   void SkipUpLevelTalentSystem();
 
   // ---- battle set-up and campaign ----
+  void UpdateBattleMantisPosition(const std::vector<MantisWarPositionInfo>& positions);
+  void AddBattleMantisPosition(const std::shared_ptr<MantisWarPositionInfo>& position);
+  void ChangeBattleMantisPosition(const MantisWarPositionInfo& position);
+  void RemoveBattleMantisPosition(const MantisWarPositionInfo& position);
+  void EndBattle();
+  void AddOccupyLandRed(int32_t chapterID);
+  void RemoveOccupyLandRed();
+  void StartOccupyLand() {}
+  void EndOccupyLand();
+  void StartOneByOne(int64_t myMantisUID);
+  void EndOneByOne();
+  void StartTower(int32_t) {}
+  void EndTower(bool isWin);
+  void ReceiveTowerYesterDayReward();
+  void StartBossDungeon(int32_t bossDungeonID);
+  void EndBossDungeon(int32_t bossDungeonID);
+  void AddBoosDungeonFightTimes();
+  void BuyDayDungeonTimes(int32_t dungeonType, int32_t costType);
+  void StartDayDeongune(int32_t denguneType);
+  void EndDayDeongune(int32_t id, bool isWin);
+  void RececiveOnHookReward();
+  void InitBossData();
 
   // ---- strengthen, buildings and population ----
   void UpLevelStrength(StrengthType strength);
