@@ -21,7 +21,8 @@ class CampaignTest : public ModelTest, public IMessageHandler {
     Set(StaticDataInterface::Configs, {{{"Key", "DungeonExtraTimes_Ads"}, {"Value", "2"}},
                                        {{"Key", "DungeonExtraTimes_Diamond"}, {"Value", "1"}},
                                        {{"Key", "DungeonExtraTimes_Diamond_Cost"}, {"Value", "50"}},
-                                       {{"Key", "ATKAptitudeRatio"}, {"Value", "2"}}});
+                                       {{"Key", "ATKAptitudeRatio"}, {"Value", "2"}},
+                                       {{"Key", "BreedSceneGoldCount"}, {"Value", "4"}}});
     Set(StaticDataInterface::Props, {{{"Id", "Gold"}, {"Name", "金币"}, {"Type", "1"}},
                                      {{"Id", "Exp"}, {"Name", "经验"}, {"Type", "3"}},
                                      {{"Id", "Diamond_God"}, {"Name", "神钻"}, {"Type", "5"}}});
@@ -431,11 +432,17 @@ TEST_F(CampaignTest, BuyingDailyTries) {
 TEST_F(CampaignTest, IdleRewardAndItsCap) {
   // ((7200 + 0) * (1 + 1) + 0) * (1 + 0) from the table's starting values.
   EXPECT_FLOAT_EQ(GameFunction::GetOnHookMaxOffLineTime(), 14400.f);
+  auto* running = AddRunningManager();
+  running->mFinialAttributes[AttributeType::MantisCreateGold] = 10.f;
   user->mOnHookCumulativeTime = 100;
+  const int64_t before = user->GetPropCount("Gold");
   ApiHelper::RececiveOnHookReward(2, OnGoods());
   EXPECT_EQ(Take(), (Strings{kProps, "cb 0", kTask}));
-  // The production stand-in makes no gold yet: the claim still pays its (zero) entry and counts.
-  EXPECT_EQ(Goods(), "Goldx0 ");
+  // Six whole drops of 10 per owned mantis in 100 s, twice over.
+  const int64_t gold = 10 * 6 * static_cast<int64_t>(user->mMyMantisInfos.size()) * 2;
+  ASSERT_GT(gold, 0);
+  EXPECT_EQ(Goods(), "Goldx" + std::to_string(gold) + " ");
+  EXPECT_EQ(user->GetPropCount("Gold"), before + gold);
   EXPECT_EQ(user->mOnHookCumulativeTime, 0);
 }
 
