@@ -100,18 +100,26 @@ TEST_F(TempleTest, TimedUpgradeStateMachine) {
   EXPECT_EQ(user->mHeroMantisTempleLevelStatus, TaskStatus::None);
   EXPECT_EQ(codes, (std::vector<int32_t>{10, 0, 10, 0}));
 
-  // Level 2 is the top: the upgrade refuses before changing anything, and the temple keeps working.
+  // Level 2 is the top: even with every totem at its cap the upgrade refuses before changing
+  // anything, and the temple keeps working.
   codes.clear();
   log.Clear();
+  At(7).totemLevel = 1;
+  At(8).totemLevel = 2;
+  ApiHelper::UplevelHeroMantisTemple(cb);
+  At(7).totemLevel = 2;
   ApiHelper::UplevelHeroMantisTemple(cb);
   EXPECT_TRUE(log.Contains("已达到最大等级"));
+  EXPECT_FALSE(log.Contains("提高图腾等级"));
   EXPECT_EQ(user->mHeroMantisTempleLevel, 2);
   EXPECT_EQ(user->mHeroMantisTempleLevelStatus, TaskStatus::None);
   EXPECT_EQ(user->mHeroMantisTempleLevelDownTime, 0);
+  EXPECT_EQ(user->mHeroMantisTempleLevelTotalTime, 100);
+  At(7).totemLevel = 1;
   ApiHelper::UplevelHeroMantisTotem(7, cb);
   std::vector<int64_t> warCodes;
   ApiHelper::OnWarHeroMantis(Hero(0), [&](int64_t c) { warCodes.push_back(c); });
-  EXPECT_EQ(codes, (std::vector<int32_t>{10, 0}));
+  EXPECT_EQ(codes, (std::vector<int32_t>{10, 10, 0}));
   EXPECT_EQ(warCodes, (std::vector<int64_t>{0}));
 }
 
