@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.hpp"
+#include "engine/core/Clock.hpp"
 #include "engine/core/Log.hpp"
 #include "game/core/Constant.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -233,6 +234,33 @@ TEST_F(TempleTest, DailyTempleReward) {
   EXPECT_TRUE(log.Contains("今日已领取"));
   EXPECT_EQ(user->mProps["Diamond"], 50);
   EXPECT_EQ(got, (std::vector<int32_t>{10, 0, 10}));
+}
+
+TEST_F(TempleTest, SecondTickCountsTheUpgradeDownAndFeedsTotemsOnlyOnceHeroesUnlock) {
+  constexpr int64_t kNow = 1'767'225'600'000LL;
+  auto clock = std::make_shared<engine::ManualClock>(kNow);
+  struct Restore {
+    ~Restore() { engine::Clock::SetSource(nullptr); }
+  } restore;
+  engine::Clock::SetSource(clock);
+  Set(StaticDataInterface::Unlock, {{{"Key", "HeroMantisUnlock"}, {"Type", "1"}, {"Parameter", "5"}}});
+  Load();
+  user->mChapterID = 1;
+  user->mLastReflashTime = kNow;
+  user->mHeroMantisTempleLevelStatus = TaskStatus::Pending;
+  user->mHeroMantisTempleLevelDownTime = 2;
+  for (int i = 0; i < 2; ++i) {
+    clock->SetUnixMs(kNow + 1000 * (i + 1));
+    user->UpdateOneSecond();
+  }
+  EXPECT_EQ(user->mHeroMantisTempleLevelDownTime, 0);
+  EXPECT_EQ(user->mHeroMantisTempleLevelStatus, TaskStatus::Completed);  // waits for the player
+  EXPECT_FLOAT_EQ(At(7).goodsCount, 0.f);
+  user->mChapterID = 6;
+  clock->SetUnixMs(kNow + 3000);
+  user->UpdateOneSecond();
+  EXPECT_FLOAT_EQ(At(7).goodsCount, 1.f);
+  EXPECT_EQ(user->mHeroMantisTempleLevelStatus, TaskStatus::Completed);
 }
 
 TEST_F(TempleTest, RecordRoundTripKeepsTempleAndHeroes) {
