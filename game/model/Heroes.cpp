@@ -286,7 +286,8 @@ void ApiHelper::DrawCardByHeroMantis(bool isAds, GoodsCallback callBack) {
     // No hero (or a duplicate at the top star): the pool's consolation prop.
     const auto props = Utils::ParseStrings(pool->Prop, ';');
     const auto counts = Utils::ParseLongStrings(pool->PropNum, ';');
-    const size_t index = static_cast<size_t>(RandomHelper::RandomWeightsIndex(Utils::ParseIntStrings(pool->PropWeight, ';')));
+    const auto weights = Utils::ParseIntStrings(pool->PropWeight, ';');
+    const auto index = static_cast<size_t>(RandomHelper::RandomWeightsIndex(weights));
     if (index < props.size() && index < counts.size()) {
       UpdateProps(props[index], counts[index], ShowRewardEffectType::None);
       auto g = std::make_shared<GoodsInfo>();

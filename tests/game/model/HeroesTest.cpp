@@ -44,7 +44,8 @@ class HeroesTest : public ModelTest {
     Set(StaticDataInterface::HeroMantisTemple,
         {{{"Level", "1"}, {"BuildMaxLevels", "1"}, {"HeroMantisCount", "2"}, {"DownTime", "100"}}});
     // Rolls of exactly three talents, each at level 2.
-    Set(StaticDataInterface::TalentLevel, {{{"Level", "0"}, {"TalentNumWeight", "0;0;1"}, {"TalentLevelWeight", "0;1"}}});
+    Set(StaticDataInterface::TalentLevel,
+        {{{"Level", "0"}, {"TalentNumWeight", "0;0;1"}, {"TalentLevelWeight", "0;1"}}});
     Set(StaticDataInterface::MantisType,
         {{{"Id", "M1"}, {"Name", "Green"}, {"Quality", "107"}, {"UniqueTalent", "T1;T2;T3"}},
          {{"Id", "M2"}, {"Name", "Brown"}, {"Quality", "105"}}});
