@@ -198,6 +198,36 @@ class ApiHelper {
   static void EndDayDungeon(int32_t id, bool isWin, int32_t multiple, GoodsCallback callBack = {});
   static void RececiveOnHookReward(int32_t multiple, GoodsCallback callBack = {});
   static void ReceiveIntruderReward(const std::string& key, GoodsCallback callBack = {});
+
+  // Hero mantises.
+  using TalentList = std::vector<TalentInfo>;
+  using CodeCallback = std::function<void(int32_t)>;
+  // One draw of the divine cocoon; the ten-draw calls it ten times.
+  static void DrawCardByHeroMantis(bool isAds, GoodsCallback callBack = {});
+  // A hero goods grant: a new hero, or star material for one already owned.
+  static void AddHeroMantis(const std::string& heroMantisID, GoodsCallback callBack = {});
+  static void HeroMantisUpLevel(int64_t myHeroMantisUID, CodeCallback callBack = {});
+  static void HeroMantisUpStar(int64_t myHeroMantisUID, CodeCallback callBack = {});
+  // Rolls a talent set and stores nothing; the list form of HeroMantisReplaceTalent keeps it.
+  static void HeroMantisStartUpTalent(int64_t myHeroMantisUID, bool isAds, const TalentList& keepTalentInfos,
+                                      std::function<void(int32_t, const TalentList&)> callBack = {});
+  static void HeroMantisReplaceTalent(int64_t myHeroMantisUID, const TalentList& talentInfos,
+                                      CodeCallback callBack = {});
+  static void HeroMantisReplaceTalent(int64_t myHeroMantisUID, const TalentInfo& addTalentInfo,
+                                      const std::string& removeTalentID, CodeCallback callBack = {});
+  static void WearHeroMantis(int64_t mantisUID, int64_t heroMantisUID, CodeCallback callBack = {});
+  static void OffWearHeroMantis(int64_t heroMantisUID, CodeCallback callBack = {});
+  // Temple appointment answers with a 64-bit code.
+  static void OnWarHeroMantis(int64_t heroMantis, std::function<void(int64_t)> callBack = {});
+  static void OffWarHeroMantis(int64_t heroMantis, std::function<void(int64_t)> callBack = {});
+
+  // Temple and totems.
+  static void UplevelHeroMantisTemple(CodeCallback callBack = {});
+  static void EndUplevelHeroMantisTemple(CodeCallback callBack = {});
+  static void SkipUplevelHeroMantisTemple(CodeCallback callBack = {});
+  static void UplevelHeroMantisTotem(int32_t totemID, CodeCallback callBack = {});
+  static void ReveiveHeroMantisTotemReward(int32_t totemID, GoodsCallback callBack = {});
+  static void HeroMantisTempleSignIn(GoodsCallback callBack = {});
 };
 
 }  // namespace game

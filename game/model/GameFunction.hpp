@@ -229,6 +229,24 @@ class GameFunction {
   // ---- hero mantises ----
   // Some owned hero wears this mantis as its subsidiary mantis.
   static bool IsWearedOnHeroMantis(int64_t myMantisUID);
+  // The hero the next draw gives, empty for none. roll gives the draw's chance numbers in [0, 1];
+  // without one they come from the engine generator.
+  static std::string GetDrawCardHeroMantisID(const std::function<float()>& roll = {});
+  // The first owned hero of that table id, in order of gain; null when none.
+  static std::shared_ptr<MyHeroMantisInfo> IsAlreadyHasHeroMantis(const std::string& heroMantisID);
+  static std::shared_ptr<HeroMantisBaseInfo> GetHaveHeroMantisInfoByID(const std::string& heroMantisID);
+  // A display record of a hero not owned.
+  static std::shared_ptr<HeroMantisBaseInfo> CreateHeroMantaisBaseInfo(const std::string& heroMantisID);
+  static int32_t GetStarImageIndex(int32_t star);
+  // A rolled talent set: the kept talents first, then the new ones.
+  static TalentMap GetHeroMantisTalentInfos(const std::string& heroMantisID, int32_t talentSystemLevel,
+                                            const std::vector<TalentInfo>& keepTalentInfos);
+  static int64_t GetHeroMantisRefreshTalentUseCount(int32_t keepTalentCount);
+  static bool HeroMantisIsCanUpLevel(int64_t myHeroMantisUID);
+  static bool HeroMantisIsCanUpStar(int64_t myHeroMantisUID);
+  static bool HeroMantisIsCanUpStarOrLevel(int64_t myHeroMantisUID);
+  // The subsidiary-mantis red-dot hint.
+  static bool HeroMantisIsHasEmptyMantis(int64_t myHeroMantisUID);
 
   // ---- temple and totems ----
 

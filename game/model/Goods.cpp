@@ -220,7 +220,14 @@ GoodsList ApiHelper::UpdateGoods(int32_t goodsType, const std::string& goodsID, 
       return {g};
     }
     case GoodsType::Props: return UpdateProps(goodsID, count, effectType);
-    // Hero mantises are granted by the hero rules, which have not landed yet.
+    // One hero whatever the count; a duplicate comes back as its star material.
+    case GoodsType::HeroMantis: {
+      GoodsList out;
+      AddHeroMantis(goodsID, [&out](int32_t code, const GoodsList& goods) {
+        if (code == 0) out.insert(out.end(), goods.begin(), goods.end());
+      });
+      return out;
+    }
     default: return {};
   }
 }
@@ -245,6 +252,8 @@ GoodsList ApiHelper::UpdateGoods(const GoodsInfo& goodsInfo) {
       return {g};
     }
     case GoodsType::Props: return UpdateProps(goodsInfo.ID, goodsInfo.count, ShowRewardEffectType::Fly);
+    case GoodsType::HeroMantis:
+      return UpdateGoods(static_cast<int32_t>(GoodsType::HeroMantis), goodsInfo.ID, goodsInfo.count);
     default: return {};
   }
 }

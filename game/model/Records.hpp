@@ -219,6 +219,10 @@ struct HeroMantisTotemInfo {
   int32_t totemLevel = 0;
   float goodsCount = 0;
   std::shared_ptr<TotemInfoProperty> totemProperty;
+
+  // Computed once, then cached until ClearCacheData.
+  std::shared_ptr<TotemInfoProperty> GetRealData();
+  void ClearCacheData() { totemProperty.reset(); }
 };
 MANTIS_SAVE_FIELDS(HeroMantisTotemInfo, totemId, totemLevel, goodsCount)
 

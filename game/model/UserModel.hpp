@@ -215,8 +215,37 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   void UpdatePopulationLevelTaskInfo(TaskType taskType, int32_t condition, int64_t times, CalculationType cType);
 
   // ---- hero mantises ----
+  // A new hero at level 1 and star 1; returns its uid.
+  int64_t AddHeroMantis(const std::string& heroMantisID);
+  void RemoveHeroMantis(int64_t heroMantisUid);
+  void HeroMantisUpLevel(int64_t heroMantisUid);
+  void HeroMantisUpStar(int64_t heroMantisUid);
+  // Replaces the whole talent set.
+  void HeroMantisReplaceTalent(int64_t heroMantisUid, const std::vector<TalentInfo>& talents);
+  // Swaps one talent; a hero already holding the maximum gains nothing.
+  void HeroMantisReplaceTalent(int64_t heroMantisUid, const TalentInfo& addTalentInfo,
+                               const std::string& removeTalentID);
+  void DrawCardHeroMantisAddTimes();
+  void DrawCardHeroMantisAdsOnce();
+  void DrawCardHeroMantisOnce(int32_t quality);
+  // Resets the pity counter of this quality and of every lower one.
+  void ClearDrawCardHeroMantisTimes(int32_t quality);
+  void WearHeroMantis(int64_t mantisUID, int64_t heroMantisUID);
+  void OffWearHeroMantis(int64_t heroMantisUID);
+  void OnWarHeroMantis(int64_t heroMantisUID);
+  void OffWarHeroMantis(int64_t heroMantisUID);
+  void ClearMyHeroMantisCacheData();
 
   // ---- temple and totems ----
+  void UplevelHeroMantisTemple();
+  void EndUplevelHeroMantisTemple();
+  void SkipUplevelHeroMantisTemple();
+  void UplevelHeroMantisTotem(int32_t totemID);
+  void ReveiveHeroMantisTotemReward(int32_t totemID);
+  void HeroMantisTempleSignIn();
+  void InitHeroMantisTempleSignIn();
+  // Drops the cached production of every totem.
+  void RemoveMantisTotemCacheData();
   void UpdateHeroMantisTotemReward(int64_t seconds);
 
   // ---- shop and offers ----
