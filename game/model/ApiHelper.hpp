@@ -80,6 +80,7 @@ class ApiHelper {
 
   // Shortage offers: code 0 with the granted goods, or 10 and nothing.
   using GoodsCallback = std::function<void(int32_t, const GoodsList&)>;
+  using CodeCallback = std::function<void(int32_t)>;
   static bool IsCanUseResourceNotEnough(bool isAds);
   static void ReceiveGoldNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
   static void ReceiveExpNotEnoughAdsReward(bool isAds, GoodsCallback callBack);
@@ -174,7 +175,6 @@ class ApiHelper {
 
   // Battle set-up and campaign. The formation actions never refuse.
   using BattleCallback = std::function<void(int32_t, const std::shared_ptr<BattleChapterData>&)>;
-  using CodeCallback = std::function<void(int32_t)>;
   static void UpdateBattleWar(const std::vector<MantisWarPositionInfo>& positions, CodeCallback callBack = {});
   static void AddBattleMantisPosition(const MantisWarPositionInfo& position, CodeCallback callBack = {});
   static void ChangeBattleMantisPosition(const MantisWarPositionInfo& position, CodeCallback callBack = {});
@@ -201,7 +201,6 @@ class ApiHelper {
 
   // Hero mantises.
   using TalentList = std::vector<TalentInfo>;
-  using CodeCallback = std::function<void(int32_t)>;
   // One draw of the divine cocoon; the ten-draw calls it ten times.
   static void DrawCardByHeroMantis(bool isAds, GoodsCallback callBack = {});
   // A hero goods grant: a new hero, or star material for one already owned.

@@ -35,16 +35,10 @@ void RefuseCode(const std::string& tip, const std::function<void(int32_t)>& call
   if (callBack) callBack(10);
 }
 
-// Stand-in until the hero rules land: drops every hero mantis's derived values.
-void ClearHeroMantisCacheStandIn(UserModel& user) {
-  for (auto& [uid, hero] : user.mMyHeroMantisInfos)
-    if (hero) hero->ClearCacheData();
-}
-
 // Collection and specimen bonuses feed every derived value.
 void DropDerivedValues(UserModel& user) {
   user.ClearMyMantisCacheData();
-  ClearHeroMantisCacheStandIn(user);
+  user.ClearMyHeroMantisCacheData();
 }
 
 bool ParseWhole(const std::string& text, int32_t& out) {

@@ -281,13 +281,17 @@ void UserModel::RemoveTrainEventByMantisUID(int64_t mantisUID) {
 }
 
 void UserModel::RemoveHeroMantisWearInfo(int64_t mantisUID) {
+  bool removed = false;
   for (auto& [uid, hero] : mMyHeroMantisInfos) {
     if (hero && hero->mWearMantisUid == mantisUID) {
       hero->mWearMantisUid = 0;
       hero->mantisProperty = nullptr;
-      mDataIsChanged = true;
+      removed = true;
     }
   }
+  if (removed) mDataIsChanged = true;
+  // A worn mantis adds to its hero's totem production.
+  RemoveMantisTotemCacheData();
 }
 
 void UserModel::LockMantis(int64_t uid, bool isLock) {

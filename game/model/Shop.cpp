@@ -36,12 +36,6 @@ std::string Tr(const std::string& text) { return StaticDataInterface::Translatio
 
 bool ClockTrusted() { return !WorldTimeManager::Instance || WorldTimeManager::Instance->IsWorldTimeSafe(); }
 
-// Stand-in until the temple rules land: drops every totem's cached production limits.
-void RemoveMantisTotemCacheData(UserModel& user) {
-  for (auto& [id, totem] : user.mHeroMantisTotemInfos)
-    if (totem) totem->totemProperty.reset();
-}
-
 std::shared_ptr<IPurchaseProvider>& ProviderSlot() {
   static std::shared_ptr<IPurchaseProvider> slot;
   return slot;
@@ -276,7 +270,7 @@ void UserModel::PurchaseShopGoods(const std::string& shopGoodsId) {
     case PayShopGiftType::TempleEnergy:
       mHeroMantisTempleIsSignIn = false;
       mHeroMantisTempleSignInIndex = 1;
-      RemoveMantisTotemCacheData(*this);
+      RemoveMantisTotemCacheData();
       break;
     case PayShopGiftType::ThreeDay: BuyThreeDayGift(shopGoodsId); break;
     default: break;

@@ -40,12 +40,6 @@ std::string StrengthTypeName(StrengthType t) {
   return std::to_string(static_cast<int32_t>(t));
 }
 
-// Stand-in until the hero rules land: drops the derived values of every owned hero mantis.
-void ClearMyHeroMantisCacheData(UserModel& user) {
-  for (auto& [uid, hero] : user.mMyHeroMantisInfos)
-    if (hero) hero->ClearCacheData();
-}
-
 int32_t BuildLevelOf(const UserModel& user, int32_t buildID) {
   const auto* b = user.mMantisBuildInfos.Find(buildID);
   return b && *b ? (*b)->buildLevel : 0;
@@ -120,7 +114,7 @@ void UserModel::UpLevelStrength(StrengthType strength) {
   *level += 1;
   const int32_t now = *level;
   ClearMyMantisCacheData();
-  ClearMyHeroMantisCacheData(*this);
+  ClearMyHeroMantisCacheData();
   DataAnalyticsManager::Upgrade(StrengthTypeName(strength), now);
   mDataIsChanged = true;
 }

@@ -36,16 +36,6 @@ std::shared_ptr<HeroMantisTotemInfo> Totem(const DataModel& record, int32_t tote
 }
 std::shared_ptr<HeroMantisTotemInfo> Totem(int32_t totemID) { return Totem(User(), totemID); }
 
-// Stand-in for the shop's perk test until it lands: the temple-energy perk is a held prop key.
-bool IsBuyTempleEnergy() { return User().mProps.Find("HeroMantisTempleEnergy") != nullptr; }
-
-// Stand-in for the breeding rule until it lands: one skip item per started minute beyond the
-// free seconds.
-int64_t GetSkipBreedEggDownTimePropCount(int64_t downTime) {
-  const int64_t free = StaticDataInterface::Configs.GetLongDataById("FreeSkipTime");
-  return downTime / 60 + (downTime % 60 > free ? 1 : 0);
-}
-
 }  // namespace
 
 // ---- totem production ----
@@ -56,7 +46,7 @@ std::shared_ptr<TotemInfoProperty> HeroMantisTotemInfo::GetRealData() {
   if (const auto* row = StaticDataInterface::HeroMantisTotem.GetHeroMantisTotem(totemId, totemLevel))
     for (size_t i = 0; i < row->AttributeTypes.size() && i < row->AttributeValues.size(); ++i)
       parts[ToAttribute(row->AttributeTypes[i])] += row->AttributeValues[i];
-  if (IsBuyTempleEnergy()) {
+  if (GameFunction::IsBuyTempleEnergy()) {
     const auto& config = StaticDataInterface::Configs;
     parts[AttributeType::TempleExpProductionPct] += config.GetFloatDataById("HeroMantisTempleExpProductionPct");
     parts[AttributeType::TempleExpLimitPct] += config.GetFloatDataById("HeroMantisTempleExpLimitPct");
@@ -112,7 +102,7 @@ void ApiHelper::SkipUplevelHeroMantisTemple(CodeCallback callBack) {
   };
   if (user.mHeroMantisTempleLevelStatus != TaskStatus::Pending) return refuse("不在升级期间");
   if (user.mHeroMantisTempleLevelDownTime <= 0) return refuse("倒计时已结束");
-  const int64_t n = GetSkipBreedEggDownTimePropCount(user.mHeroMantisTempleLevelDownTime);
+  const int64_t n = GameFunction::GetSkipBreedEggDownTimePropCount(user.mHeroMantisTempleLevelDownTime);
   const std::string skip(Constant::SkipEggDownTime_ID);
   if (!PropsIsEnough(skip, -n, true)) {
     if (callBack) callBack(10);
@@ -167,7 +157,7 @@ void ApiHelper::ReveiveHeroMantisTotemReward(int32_t totemID, GoodsCallback call
 
 void ApiHelper::HeroMantisTempleSignIn(GoodsCallback callBack) {
   UserModel& user = User();
-  if (!IsBuyTempleEnergy()) {
+  if (!GameFunction::IsBuyTempleEnergy()) {
     DialogManager::AddTipDialog("购买神殿注能可解锁每日奖励");
     if (callBack) callBack(10, {});
     return;
