@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/platform/LocalMediation.hpp"
@@ -13,7 +14,8 @@ namespace game {
 void AdVideoDialog::Start() {
   const GameSettings* settings = GameSettings::Instance();
   const float seconds = settings ? settings->AD_SIMULATED_VIDEO_TIME : 15.f;
-  mRemainTime = std::max(1, static_cast<int32_t>(std::ceil(seconds)));
+  mTotalTime = std::max(1, static_cast<int32_t>(std::ceil(seconds)));
+  mRemainTime = mTotalTime;
   LocalMediation::OnVideoOpened();
   Refresh();
   StartScheduler([this] { Tick(); }, 1, -1);
@@ -33,6 +35,12 @@ void AdVideoDialog::Tick() {
 void AdVideoDialog::Refresh() {
   if (mTimeText) mTimeText->text = mIsRewarded ? "已获得奖励" : std::to_string(mRemainTime) + "秒后获得奖励";
   if (mCloseText) mCloseText->text = mIsRewarded ? "关闭" : "跳过";
+  if (mProgressBar) {
+    auto* track = dynamic_cast<engine::RectTransform*>(mProgressBar->parent());
+    const float whole = track ? track->sizeDelta().x : 0.f;
+    const float played = static_cast<float>(mTotalTime - mRemainTime) / static_cast<float>(mTotalTime);
+    mProgressBar->SetSizeDelta({whole * played, mProgressBar->sizeDelta().y});
+  }
 }
 
 void AdVideoDialog::ButtonClick(const std::string& text) {

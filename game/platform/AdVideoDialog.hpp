@@ -11,6 +11,7 @@
 #include "game/ui/BaseDialog.hpp"
 
 namespace engine {
+class RectTransform;
 class Text;
 }
 
@@ -22,6 +23,9 @@ class AdVideoDialog : public BaseDialog {
 
   engine::Ref<engine::Text> mTimeText;
   engine::Ref<engine::Text> mCloseText;
+  // The played part of the video; its parent's width is the whole.
+  engine::Ref<engine::RectTransform> mProgressBar;
+  int32_t mTotalTime = 0;
   int32_t mRemainTime = 0;
   bool mIsRewarded = false;
 

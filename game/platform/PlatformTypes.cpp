@@ -15,6 +15,7 @@ void RegisterPlatformTypes() {
   engine::ComponentRegistry::Register<AdVideoDialog>("AdVideoDialog", "BaseDialog")
       .Field("mTimeText", &AdVideoDialog::mTimeText)
       .Field("mCloseText", &AdVideoDialog::mCloseText)
+      .Field("mProgressBar", &AdVideoDialog::mProgressBar)
       .Method("ButtonClick", &AdVideoDialog::ButtonClick);
 }
 

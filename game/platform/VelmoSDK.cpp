@@ -187,20 +187,86 @@ void VelmoTapTap::ReportEvent(const std::string& name, const std::string& proper
 // ------------------------------------------------------------------ Apple
 
 void VelmoApple::Init() {
-  // No Sign in with Apple on this platform: no manager.
+  if (!AppleAuthManager::IsCurrentPlatformSupported()) return;
+  // A platform with Sign in with Apple would create the library's manager here.
+  if (!_appleAuthManager) return;
+  _appleAuthManager->SetCredentialsRevokedCallback([](const std::string& message) {
+    Log::Debug("Received revoked callback " + message);
+    PlayerPrefsEx::DeleteKey(AppleUserIdKey);
+  });
+}
+
+void VelmoApple::Answer(bool isSuccess, const std::string& userID) {
+  if (mCallBack) mCallBack(isSuccess, userID);
 }
 
 void VelmoApple::Login(SocialLoginCallback callBack) {
   mCallBack = std::move(callBack);
   if (!_appleAuthManager) {
-    // Without a manager the login cannot start; answer at once so that no login waits.
+    // Nothing to log in with on this platform; answer at once so that no login waits.
     Log::Warning("Sign in with Apple failed  not supported");
-    if (mCallBack) mCallBack(false, "");
+    Answer(false, "");
+    return;
   }
+  if (PlayerPrefsEx::HasKey(AppleUserIdKey)) {
+    const std::string stored = PlayerPrefsEx::GetString(AppleUserIdKey);
+    _appleAuthManager->GetCredentialState(
+        stored,
+        [this, stored](AppleAuthManager::CredentialState state) {
+          switch (state) {
+            case AppleAuthManager::CredentialState::Authorized:
+              Answer(true, stored);
+              return;
+            case AppleAuthManager::CredentialState::Revoked:
+            case AppleAuthManager::CredentialState::NotFound:
+              PlayerPrefsEx::DeleteKey(AppleUserIdKey);
+              SigInWithApple();
+              return;
+            case AppleAuthManager::CredentialState::Transferred:
+              // No defined way on from here: fail rather than leave the login waiting.
+              Answer(false, "");
+              return;
+          }
+        },
+        [this](int32_t code, const std::string& message) {
+          Log::Warning("Error while trying to get credential state " + std::to_string(code) + " " + message);
+          Answer(false, "");
+        });
+    return;
+  }
+  _appleAuthManager->QuickLogin(
+      [this](bool hasCredential, const std::string& userId) {
+        if (!hasCredential) {
+          SigInWithApple();
+          return;
+        }
+        PlayerPrefsEx::SetString(AppleUserIdKey, userId);
+        Answer(true, userId);
+      },
+      [this](int32_t code, const std::string& message) {
+        Log::Warning("Quick Login Failed " + std::to_string(code) + " " + message);
+        Answer(false, "");
+      });
 }
 
-void VelmoApple::LoginCallBack(bool isSuccess, const std::string& userID) {
-  if (mCallBack) mCallBack(isSuccess, userID);
+void VelmoApple::SigInWithApple() {
+  if (!_appleAuthManager) {
+    Answer(false, "");
+    return;
+  }
+  // The full sign-in's id is not saved; only a quick login's is.
+  _appleAuthManager->LoginWithAppleId([this](const std::string& userId) { Answer(true, userId); },
+                                      [this](int32_t code, const std::string& message) {
+                                        Log::Warning("Sign in with Apple failed " + std::to_string(code) + " " +
+                                                     message);
+                                        Answer(false, "");
+                                      });
+}
+
+void VelmoApple::LoginCallBack(bool isSuccess, const std::string& userID) { Answer(isSuccess, userID); }
+
+void VelmoApple::Update() {
+  if (_appleAuthManager) _appleAuthManager->Update();
 }
 
 // ------------------------------------------------------------------ orchestrator

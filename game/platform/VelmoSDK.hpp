@@ -86,20 +86,39 @@ class VelmoTapTap : public Singleton<VelmoTapTap> {
   static void Reset() { _instance.reset(); }
 };
 
-// Sign in with Apple. This desktop build has no Apple manager: Init creates none and a login
-// answers (false, "") at once.
+// What the Sign in with Apple library's manager offers. This desktop build has none: the
+// platform is not supported, so Init creates no manager.
+class AppleAuthManager {
+ public:
+  enum class CredentialState { Revoked = 0, Authorized = 1, NotFound = 2, Transferred = 3 };
+  using Error = std::function<void(int32_t code, const std::string& message)>;
+  virtual ~AppleAuthManager() = default;
+  static bool IsCurrentPlatformSupported() { return false; }
+  virtual void SetCredentialsRevokedCallback(std::function<void(const std::string&)> callback) = 0;
+  virtual void GetCredentialState(const std::string& userId, std::function<void(CredentialState)> success,
+                                  Error error) = 0;
+  // success(false, "") when there is no credential to reuse.
+  virtual void QuickLogin(std::function<void(bool hasCredential, const std::string& userId)> success, Error error) = 0;
+  virtual void LoginWithAppleId(std::function<void(const std::string& userId)> success, Error error) = 0;
+  virtual void Update() = 0;
+};
+
 class VelmoApple : public Singleton<VelmoApple> {
  public:
   static constexpr const char* AppleUserIdKey = "AppleUserId";
-  // Stand-in for the library's manager; never created here.
-  std::shared_ptr<void> _appleAuthManager;
+  std::shared_ptr<AppleAuthManager> _appleAuthManager;
   SocialLoginCallback mCallBack;
 
   void Init();
+  // Every path ends in one answer; without a manager it is (false, "") at once.
   void Login(SocialLoginCallback callBack);
+  void SigInWithApple();
   void LoginCallBack(bool isSuccess, const std::string& userID);
-  void Update() {}
+  void Update();
   static void Reset() { _instance.reset(); }
+
+ private:
+  void Answer(bool isSuccess, const std::string& userID);
 };
 
 class VelmoSDK : public Singleton<VelmoSDK> {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/backend/sdl/Screenshot.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/platform/AdVideoDialog.hpp"
 #include "tests/game/platform/AdFixture.hpp"
@@ -34,9 +35,13 @@ TEST_F(AdVideoScreenshotTest, CountdownAndRewarded) {
   ASSERT_NE(dialog, nullptr);
   Step(2);
   EXPECT_EQ(dialog->mTimeText->text, "3秒后获得奖励");
+  RunFor(1.05f);
+  EXPECT_EQ(dialog->mTimeText->text, "2秒后获得奖励");
+  EXPECT_NEAR(dialog->mProgressBar->sizeDelta().x, 300.f, 0.5f);  // a third of the track
   Shoot("ad_video_countdown.png");
-  RunFor(3.1f);
+  RunFor(2.1f);
   EXPECT_TRUE(dialog->mIsRewarded);
+  EXPECT_NEAR(dialog->mProgressBar->sizeDelta().x, 900.f, 0.5f);
   EXPECT_EQ(dialog->mCloseText->text, "关闭");
   Shoot("ad_video_rewarded.png");
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.hpp"
 
+#include "game/core/PlayerPrefsEx.hpp"
 #include "game/platform/DataAnalyticsManager.hpp"
 #include "game/platform/DataConstant.hpp"
 #include "tests/game/platform/AdFixture.hpp"
@@ -281,6 +282,70 @@ TEST_F(AnalyticsTest, SocialLoginsAnswerAtOnce) {
   VelmoSDK::Instance().AppleLogin(record);
   EXPECT_EQ(answers, (std::vector<std::pair<bool, std::string>>{
                          {false, "facebook登录失败"}, {true, "fb-42"}, {false, ""}}));
+}
+
+// The Sign in with Apple manager this platform lacks, answering as scripted.
+class ScriptedApple : public VelmoGameSDK::AppleAuthManager {
+ public:
+  CredentialState state = CredentialState::Authorized;
+  bool quickHasCredential = true;
+  std::vector<std::string> calls;
+  void SetCredentialsRevokedCallback(std::function<void(const std::string&)>) override {}
+  void GetCredentialState(const std::string& userId, std::function<void(CredentialState)> success, Error) override {
+    calls.push_back("state:" + userId);
+    success(state);
+  }
+  void QuickLogin(std::function<void(bool, const std::string&)> success, Error) override {
+    calls.push_back("quick");
+    success(quickHasCredential, quickHasCredential ? "A-quick" : "");
+  }
+  void LoginWithAppleId(std::function<void(const std::string&)> success, Error) override {
+    calls.push_back("signin");
+    success("A-full");
+  }
+  void Update() override {}
+};
+
+TEST_F(AnalyticsTest, AppleLoginsAnswerOnceAndSaveOnlyAQuickLoginsId) {
+  using State = VelmoGameSDK::AppleAuthManager::CredentialState;
+  auto& apple = VelmoGameSDK::VelmoApple::Instance();
+  auto manager = std::make_shared<ScriptedApple>();
+  apple._appleAuthManager = manager;
+  const char* key = VelmoGameSDK::VelmoApple::AppleUserIdKey;
+  struct Case {
+    const char* name;
+    const char* saved;  // null: none
+    State state;
+    bool quickHasCredential;
+    std::pair<bool, std::string> answer;
+    std::vector<std::string> calls;
+    const char* savedAfter;
+  };
+  const std::vector<Case> cases = {
+      {"saved and authorised", "A-1", State::Authorized, true, {true, "A-1"}, {"state:A-1"}, "A-1"},
+      {"saved and revoked", "A-1", State::Revoked, true, {true, "A-full"}, {"state:A-1", "signin"}, nullptr},
+      {"saved, not found", "A-1", State::NotFound, true, {true, "A-full"}, {"state:A-1", "signin"}, nullptr},
+      {"saved, transferred", "A-1", State::Transferred, true, {false, ""}, {"state:A-1"}, "A-1"},
+      {"quick login", nullptr, State::Authorized, true, {true, "A-quick"}, {"quick"}, "A-quick"},
+      {"quick login without credential", nullptr, State::Authorized, false, {true, "A-full"}, {"quick", "signin"},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefsEx::DeleteKey(key);
+    if (c.saved) PlayerPrefsEx::SetString(key, c.saved);
+    manager->state = c.state;
+    manager->quickHasCredential = c.quickHasCredential;
+    manager->calls.clear();
+    std::vector<std::pair<bool, std::string>> answers;
+    apple.Login([&](bool ok, const std::string& id) { answers.emplace_back(ok, id); });
+    EXPECT_EQ(answers, (std::vector<std::pair<bool, std::string>>{c.answer}));
+    EXPECT_EQ(manager->calls, c.calls);
+    EXPECT_EQ(PlayerPrefsEx::HasKey(key), c.savedAfter != nullptr);
+    if (c.savedAfter) {
+      EXPECT_EQ(PlayerPrefsEx::GetString(key), c.savedAfter);
+    }
+  }
 }
 
 }  // namespace
