@@ -221,6 +221,28 @@ TEST_F(AdManagerTest, RewardAndCloseInEitherOrderPayOnce) {
   }
 }
 
+TEST_F(AdManagerTest, AMediationThatFailsToStartIsRetriedEverySecondAndShowsNothingMeanwhile) {
+  LocalMediation::InitFailures = 3;
+  engine::LogCapture log;
+  StartUntilReady();  // the manager counts the adapter as ready all the same
+  Request();
+  Settle();
+  EXPECT_EQ(failed, 1);  // no video yet: LOAD_FAILED
+  EXPECT_EQ(rewarded, 0);
+  EXPECT_FALSE(overlay->IsUp());
+  RunFor(2.f);
+  EXPECT_TRUE(log.Contains("LevelPlay初始化成功"));
+  int failures = 0;
+  for (const auto& e : log.entries()) failures += e.text == "LevelPlay初始化失败";
+  EXPECT_EQ(failures, 3);
+
+  GameSettings::Instance()->AdSimulatedResult = AD_SIMULATED_RESULT::Finished;
+  RunFor(10.5f);
+  Request();
+  Settle();
+  EXPECT_EQ(rewarded, 1);
+}
+
 TEST_F(AdManagerTest, AThrowingRewardIsLoggedAndPaysOnlyOnce) {
   GameSettings::Instance()->AdShowType = AD_SHOW_TYPE::Pass;
   auto* manager = root->AddComponent<AdManager>();
