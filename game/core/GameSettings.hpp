@@ -15,6 +15,8 @@ namespace game {
 enum class LANGUAGE : int32_t { Default = 0, CN = 1, TW = 2, EN = 3 };
 enum class TEST_SAVE_DATA_KEY : int32_t { Default = 0, Key_1, Key_2, Key_3, Key_4, Key_5, Key_6, Key_7, Key_8, Key_9 };
 enum class AD_SHOW_TYPE : int32_t { Pass = 0, Simulation = 1, Real = 2, Close = 3 };
+// How the local mediation's simulated video ends: as the player acts on it, or forced for tests.
+enum class AD_SIMULATED_RESULT : int32_t { Player = 0, Finished = 1, ClosedEarly = 2, Unavailable = 3, ShowFailed = 4 };
 enum class HTTP_TYPE : int32_t { TestURL = 0, FormalURL = 1 };
 enum class ABTestGroup : int32_t { Default = 0, Test_1 = 1, Test_2 = 2, Test_3 = 3, Test_4 = 4, Test_5 = 5 };
 enum RUNA_PLATFROM : int32_t { None = 0, EDITOR = 2, ANDROID = 4, IOS = 8, WEBGL = 16 };
@@ -83,6 +85,19 @@ class GameSettings {
   // The public time servers the network clock asks (three, queried together), and their port.
   std::vector<std::string> NTP_SERVER_URL_LIST = {"time.cloudflare.com", "time.google.com", "pool.ntp.org"};
   int32_t NTP_SERVER_PORT = 123;
+  // Cap on the downloaded cloud-save blob and on everything decoded or decompressed from it.
+  int32_t CLOUD_SAVE_MAX_BYTES = 8 << 20;
+  // Server requests log ids, save blobs and free texts only with this on (and the debug log level).
+  bool NET_DEBUG_LOG = false;
+  // The analytics stand-ins write each event they receive as one JSON line to the data folder.
+  bool ANALYTICS_LOG_ENABLE = true;
+  // The local mediation's video: its length in seconds and its outcome.
+  float AD_SIMULATED_VIDEO_TIME = 15;
+  AD_SIMULATED_RESULT AdSimulatedResult = AD_SIMULATED_RESULT::Player;
+  // Mediation app key (9 lowercase hexadecimal characters) and the publishing SDK's client.
+  std::string AD_APP_KEY = "1a2b3c4d5";
+  std::string TAP_CLIENT_ID = "mantis-local-client";
+  std::string TAP_CLIENT_TOKEN = "0000000000000000000000000000000000000000";
 
   // The loaded asset; null (with the error logged) when the build carries neither asset, and
   // then every later use tries again.

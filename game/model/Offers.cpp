@@ -50,7 +50,7 @@ void GameFunction::ShowRewardAd(const std::string& adPosition, std::function<voi
   DataAnalyticsManager::OnRewardVideoButtonClick(adPosition);
   if (IsBuyFreeAdsVip()) {
     if (callBack) callBack();
-    // The AdsOnce task event arrives with the task rules.
+    ExecTaskEvent(TaskType::AdsOnce, 1, -1);
     DialogManager::AddTipDialog(StaticDataInterface::TranslationText.GetText("已购买特权，跳过广告"));
     return;
   }
@@ -59,7 +59,9 @@ void GameFunction::ShowRewardAd(const std::string& adPosition, std::function<voi
       adPosition,
       [callBack](AdCloseType type) {
         DialogManager::RemoveLoadingCricle();
-        if (type == AdCloseType::FINISHED && callBack) callBack();
+        if (type != AdCloseType::FINISHED) return;
+        if (callBack) callBack();
+        ExecTaskEvent(TaskType::AdsOnce, 1, -1);
       },
       [fialCallBack] {
         if (fialCallBack) fialCallBack();

@@ -81,18 +81,6 @@ std::string LocalPlatformSDK::DeviceId() {
   return Hex(Hmac("mantis-device-id/" + engine::Application::identifier(), machine));
 }
 
-void LocalPlatformSDK::InitPublishingSDK(std::function<void(bool)> done) {
-  if (done) done(true);
-}
-
-void LocalPlatformSDK::FaceBookLogin(IdCallback callback) {
-  if (callback) callback(false, "Facebook unavailable");
-}
-
-void LocalPlatformSDK::AppleLogin(IdCallback callback) {
-  if (callback) callback(false, "Apple unavailable");
-}
-
 void LocalPlatformSDK::GoogleLogin(IdCallback callback) {
   if (callback) callback(false, "Google unavailable");
 }

@@ -1,6 +1,6 @@
-// The desktop build's stand-ins for the phone SDKs: a publishing SDK whose start-up answers at
-// once, login providers that answer at once (only the device id is available here), and the
-// review accounts read from a settings file kept outside the repository.
+// The desktop build's stand-ins for the device id and the Google login (Facebook and Apple go
+// through the SDK wrappers), and the review accounts read from a settings file kept outside
+// the repository.
 #pragma once
 #include <functional>
 #include <map>
@@ -26,9 +26,7 @@ class LocalPlatformSDK {
   // Where the machine id is read (tests point it elsewhere); empty gives the system files.
   static inline std::string MachineIdPath;
 
-  static void InitPublishingSDK(std::function<void(bool)> done);
-  static void FaceBookLogin(IdCallback callback);
-  static void AppleLogin(IdCallback callback);
+  // No Google account on this machine: answers "unavailable" at once.
   static void GoogleLogin(IdCallback callback);
 
   // The review accounts of the settings file; none when there is no file or it does not read.

@@ -3,14 +3,18 @@
 #pragma once
 #include <string>
 
+#include "game/core/GameSettings.hpp"
 #include "game/core/Log.hpp"
 
 namespace game {
 
 class PlatformLog {
  public:
-  static inline bool sDebug = false;
-  static bool DebugOn() { return sDebug && Log::DebugEnabled(); }
+  // The settings' request debug switch, and the engine at its lowest level.
+  static bool DebugOn() {
+    const GameSettings* settings = GameSettings::Instance();
+    return settings && settings->NET_DEBUG_LOG && Log::DebugEnabled();
+  }
   // Only when the debug switch is on.
   static void Sensitive(const std::string& text) {
     if (DebugOn()) Log::Debug(text);

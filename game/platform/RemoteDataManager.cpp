@@ -5,6 +5,7 @@
 #include "engine/save/Compression.hpp"
 #include "engine/save/SaveError.hpp"
 #include "game/core/Constant.hpp"
+#include "game/core/GameSettings.hpp"
 #include "game/core/Log.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/model/RunningManager.hpp"
@@ -31,20 +32,27 @@ std::string CloudSave::Pack(const UserModel& model) {
   return blob;
 }
 
+size_t CloudSave::MaxBlobBytes() {
+  const GameSettings* settings = GameSettings::Instance();
+  const int32_t cap = settings ? settings->CLOUD_SAVE_MAX_BYTES : (8 << 20);
+  return cap > 0 ? static_cast<size_t>(cap) : 0;
+}
+
 std::unique_ptr<UserModel> CloudSave::Unpack(const std::string& blob) {
   if (blob.empty()) return nullptr;
-  if (blob.size() > MaxBlobBytes) {
+  const size_t maxBytes = MaxBlobBytes();
+  if (blob.size() > maxBytes) {
     Log::Warning("远程存档过大: " + std::to_string(blob.size()) + " bytes");
     return nullptr;
   }
   std::string envelope;
   try {
-    envelope = engine::Decompress(blob, MaxBlobBytes);
+    envelope = engine::Decompress(blob, maxBytes);
   } catch (const engine::SaveError&) {
     Log::Warning("不需要解压缩");
     envelope = blob;
   }
-  if (envelope.size() > MaxBlobBytes) return nullptr;
+  if (envelope.size() > maxBytes) return nullptr;
   try {
     const RemoteData remote = engine::Deserialize<RemoteData>(engine::Base64Decode(envelope));
     if (remote.mUserModel.empty()) return nullptr;

@@ -23,8 +23,8 @@ MANTIS_SAVE_FIELDS(RemoteData, mUserModel, mLastLoginTime)
 
 class CloudSave {
  public:
-  // Cap on the blob and on everything decoded or decompressed from it.
-  static inline size_t MaxBlobBytes = 8u << 20;
+  // Cap on the blob and on everything decoded or decompressed from it (the settings' value).
+  static size_t MaxBlobBytes();
 
   // Base64(gzip(Base64(serialised envelope))); the envelope carries Base64(serialised record).
   static std::string Pack(const UserModel& model);

@@ -28,7 +28,7 @@ void SDKInterface::OnGuideEvent(int32_t) { Log::Debug("接口未实现：引导�
 void SDKInterface::OnGuideFinisEvent(int32_t) { Log::Debug("接口未实现：引导事件上报"); }
 void SDKInterface::ReportEvent(const std::string&, const ParamMap&) { Log::Debug("接口未实现：事件上报"); }
 void SDKInterface::ReportTrackingEvent(const std::string&, const ParamMap&) { Log::Debug("接口未实现：转化事件上报"); }
-void SDKInterface::ReportEventAd(const AdInfo&, const std::string&) { Log::Debug("接口未实现：事件上报"); }
+void SDKInterface::ReportEventAd(const AdInfoPtr&, const std::string&) { Log::Debug("接口未实现：事件上报"); }
 
 void SDKInterface::RequestGameData(DataCallback callback) {
   Log::Debug("接口未实现：获取存档");

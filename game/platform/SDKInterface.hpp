@@ -9,18 +9,11 @@
 
 #include "engine/routine/Routine.hpp"
 #include "game/core/ParamMap.hpp"
+#include "game/platform/AdInterface.hpp"
 #include "game/platform/LoginType.hpp"
 #include "game/platform/NetAPI.hpp"
 
 namespace game {
-
-// Revenue data of one completed rewarded video.
-struct AdInfo {
-  std::string networkName;
-  std::string adUnitId;
-  double revenue = 0;
-  std::string currency = "USD";
-};
 
 class SDKInterface {
  public:
@@ -44,7 +37,7 @@ class SDKInterface {
   virtual void OnGuideFinisEvent(int32_t groupId);
   virtual void ReportEvent(const std::string& eventName, const ParamMap& data);
   virtual void ReportTrackingEvent(const std::string& eventId, const ParamMap& data);
-  virtual void ReportEventAd(const AdInfo& adInfo, const std::string& adPosition);
+  virtual void ReportEventAd(const AdInfoPtr& adInfo, const std::string& adPosition);
   virtual void RequestGameData(DataCallback callback);
   virtual void UploadGameData(const std::string& data, OkCallback callback);
   virtual void DeleteGameData(OkCallback callback);

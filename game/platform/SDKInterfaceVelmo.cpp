@@ -3,25 +3,63 @@
 #include <memory>
 
 #include "game/core/Constant.hpp"
+#include "game/core/GameSettings.hpp"
+#include "game/platform/AdManager.hpp"
+#include "game/platform/VelmoSDK.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/platform/PlatformLog.hpp"
 
 namespace game {
 
+using VelmoGameSDK::VelmoSDK;
+
 void SDKInterfaceVelmo::InitGameDemoAccount() { mGameVersionAccounts = LocalPlatformSDK::LoadReviewAccounts(); }
 
-engine::Routine SDKInterfaceVelmo::Init(engine::Behaviour*) {
+engine::Routine SDKInterfaceVelmo::Init(engine::Behaviour* owner) {
   InitGameDemoAccount();
-  auto answered = std::make_shared<bool>(false);
-  LocalPlatformSDK::InitPublishingSDK([answered](bool) { *answered = true; });
-  const bool* waited = answered.get();  // no shared_ptr in a co_await temporary (double free)
-  co_await engine::WaitUntil{[waited] { return *waited; }};
+  co_await VelmoSDK::Instance().InitVelmoSDK(owner);
+  const GameSettings* settings = GameSettings::Instance();
+  if (!settings || settings->AdShowType != AD_SHOW_TYPE::Real || !owner) co_return;
+  mAdInterface = std::make_shared<AdInterfaceVelmo>();
+  engine::StartCoroutine(owner, AdInterfaceVelmo::Init(mAdInterface));
+  AdManager* adManager = AdManager::Instance;
+  // The boot scene normally carries the manager; without one it lives beside the facade.
+  if (!adManager) adManager = owner->gameObject()->AddComponent<AdManager>();
+  adManager->Init(mAdInterface);
 }
 
-void SDKInterfaceVelmo::OnGameLevelStart(const std::string& levelId) { Log::Debug("OnGameLevelStart " + levelId); }
+void SDKInterfaceVelmo::Update() { VelmoSDK::Instance().Update(); }
+
+void SDKInterfaceVelmo::OnGameLoadingShow() { VelmoSDK::Instance().ReportGameLoadingShowOnGameAnalytics(); }
+void SDKInterfaceVelmo::OnGameAppShow() { VelmoSDK::Instance().ReportGameAppShowOnGameAnalytics(); }
+
+void SDKInterfaceVelmo::OnGameLevelStart(const std::string& levelId) {
+  Log::Debug("OnGameLevelStart " + levelId);
+  VelmoSDK::Instance().ReportGameLevelStartOnGameAnalytics(levelId);
+}
 
 void SDKInterfaceVelmo::OnGameLevelFinished(const std::string& levelId, int64_t score) {
   Log::Debug("OnGameLevelFinished " + levelId + "," + std::to_string(score));
+  VelmoSDK::Instance().ReportGameLevelCompleteOnGameAnalytics(levelId, static_cast<int32_t>(score));
+}
+
+void SDKInterfaceVelmo::OnGameLevelFail(const std::string& levelId, int64_t score) {
+  Log::Debug("OnGameLevelFail " + levelId + "," + std::to_string(score));
+}
+
+void SDKInterfaceVelmo::OnGuideEvent(int32_t groupId) { VelmoSDK::Instance().ReportGameGuideStartOnGameAnalytics(groupId); }
+
+void SDKInterfaceVelmo::OnGuideFinisEvent(int32_t groupId) {
+  VelmoSDK::Instance().ReportGameGuideCompleteOnGameAnalytics(groupId);
+}
+
+void SDKInterfaceVelmo::ReportEventAd(const AdInfoPtr& adInfo, const std::string& adPosition) {
+  VelmoSDK& sdk = VelmoSDK::Instance();
+  sdk.ReportEventAdOnFacebook(adInfo);
+  sdk.ReportEventAdOnSingular(adInfo);
+  sdk.ReportEventAdOnFirebase(adInfo);
+  sdk.ReportEventAdOnTapTap(adInfo);
+  sdk.ReportEventAdOnGameAnalytics(adInfo, adPosition);
 }
 
 void SDKInterfaceVelmo::ReportEvent(const std::string& eventName, const ParamMap&) { Log::Debug(eventName); }
@@ -87,13 +125,13 @@ void SDKInterfaceVelmo::GetLoginID(LoginType loginType, LocalPlatformSDK::IdCall
       return;
     }
     case LoginType::facebook:
-      LocalPlatformSDK::FaceBookLogin([callback](bool ok, const std::string& id) {
+      VelmoSDK::Instance().FaceBookLogin([callback](bool ok, const std::string& id) {
         if (!ok) Log::Error("---------->>>>FacebookLogin 失败");
         if (callback) callback(ok, ok ? id : std::string("FacebookLogin failed"));
       });
       return;
     case LoginType::apple:
-      LocalPlatformSDK::AppleLogin([callback](bool ok, const std::string& id) {
+      VelmoSDK::Instance().AppleLogin([callback](bool ok, const std::string& id) {
         if (!ok) Log::Error("---------->>>>appleLogin 失败");
         if (callback) callback(ok, ok ? id : std::string("appleLogin failed"));
       });

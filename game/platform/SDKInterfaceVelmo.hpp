@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/platform/AdInterfaceVelmo.hpp"
 #include "game/platform/LocalPlatformSDK.hpp"
 #include "game/platform/SDKInterface.hpp"
 
@@ -15,18 +16,23 @@ class SDKInterfaceVelmo : public SDKInterface {
   // The game-server user id; empty means offline play without cloud save.
   std::string mUserID;
   std::map<std::string, GameAccountInfo> mGameVersionAccounts;
+  // The advertisement adapter of the real advertisement mode.
+  std::shared_ptr<AdInterfaceVelmo> mAdInterface;
 
   void InitGameDemoAccount();
   engine::Routine Init(engine::Behaviour* owner) override;
+  void Update() override;
   void OnGameLevelStart(const std::string& levelId) override;
   void OnGameLevelFinished(const std::string& levelId, int64_t score) override;
+  void OnGameLevelFail(const std::string& levelId, int64_t score) override;
   void ReportEvent(const std::string& eventName, const ParamMap& data) override;
   void ReportTrackingEvent(const std::string& eventId, const ParamMap& data) override;
-  void OnGuideEvent(int32_t) override {}
-  void OnGuideFinisEvent(int32_t) override {}
-  void OnGameLoadingShow() override {}
-  void OnGameAppShow() override {}
-  void ReportEventAd(const AdInfo&, const std::string&) override {}
+  void OnGuideEvent(int32_t groupId) override;
+  void OnGuideFinisEvent(int32_t groupId) override;
+  void OnGameLoadingShow() override;
+  void OnGameAppShow() override;
+  // Facebook, Singular, Firebase, TapTap, GameAnalytics, in this order.
+  void ReportEventAd(const AdInfoPtr& adInfo, const std::string& adPosition) override;
 
   // A failed download answers false (with the error), so that it is not taken for "no cloud save".
   void RequestGameData(DataCallback callback) override;

@@ -6,6 +6,7 @@
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/core/Utils.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/platform/DataAnalyticsManager.hpp"
 #include "game/platform/RemoteDataManager.hpp"
 #include "game/platform/SDKInterfaceVelmo.hpp"
 #include "game/ui/DialogManager.hpp"
@@ -65,6 +66,7 @@ engine::Routine SDKManager::ExecRequestGameData() {
     bool ok = false;
     std::string data;
   };
+  DataAnalyticsManager::RequestGameData("开始", "");
   auto answer = std::make_shared<Answer>();
   mSDKInterface->RequestGameData([answer](bool ok, const std::string& data) {
     answer->ok = ok;
@@ -79,8 +81,10 @@ engine::Routine SDKManager::ExecRequestGameData() {
     // Not "no cloud save": the player's progress may be on the server, so nothing is uploaded
     // over it this run.
     Log::Warning("云存档下载失败: " + answer->data);
+    DataAnalyticsManager::RequestGameData("失败", answer->data);
     RemoteDataManager::sUploadsSuspended = true;
   } else {
+    DataAnalyticsManager::RequestGameData("成功", "");
     RemoteDataManager::sUploadsSuspended = false;
     Log::Debug(std::string("当前是否有远程存档：") + (answer->data.empty() ? "False" : "True"));
     CloudSave::Restore(answer->data);
@@ -149,8 +153,8 @@ void SDKManager::OnGameLevelFail(const std::string& levelId, int64_t score) {
 }
 void SDKManager::OnGuideEvent(int groupId) { mSDKInterface->OnGuideEvent(groupId); }
 void SDKManager::OnGuideFinisEvent(int groupId) { mSDKInterface->OnGuideFinisEvent(groupId); }
-void SDKManager::ReportEventAd(const AdInfo& adInfo, const std::string& adPosition) {
-  mSDKInterface->ReportEventAd(adInfo, adPosition);
+void SDKManager::ReportEventAd(const AdInfoPtr& adInfo, const std::string& adPosition) {
+  if (mSDKInterface) mSDKInterface->ReportEventAd(adInfo, adPosition);
 }
 
 }  // namespace game

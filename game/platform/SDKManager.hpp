@@ -62,10 +62,11 @@ class SDKManager : public CustomBehaviour {
   void OnGameLevelFail(const std::string& levelId, int64_t score);
   void OnGuideEvent(int groupId);
   void OnGuideFinisEvent(int groupId);
-  virtual void ReportEventAd(const AdInfo& adInfo, const std::string& adPosition);
-  // Every named event the analytics facade builds ends here.
-  void ReportEvent(const std::string&, const ParamMap&) {}
-  void ReportTrackingEvent(const std::string&, const ParamMap&) {}
+  // The revenue reports of a finished video.
+  void ReportEventAd(const AdInfoPtr& adInfo, const std::string& adPosition);
+  // Every named event the analytics facade builds ends here, unsent.
+  virtual void ReportEvent(const std::string&, const ParamMap&) {}
+  virtual void ReportTrackingEvent(const std::string&, const ParamMap&) {}
 
  private:
   GameVersionType gameVersionType_ = GameVersionType::None;

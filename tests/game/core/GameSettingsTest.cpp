@@ -139,11 +139,15 @@ TEST_F(GameSettingsTest, TheShippedAssetLoadsAsTheDefaultWithTheNetworkCheckOff)
   EXPECT_FALSE(log.Contains("unknown field"));  // every name in the asset is a field
   EXPECT_FALSE(s->NTP_CHECK_ENABLE);
   EXPECT_EQ(s->NTP_SERVER_URL_LIST.size(), 3u);
+  // Videos are simulated in the shipped build; the cloud cap and the request log keep their values.
+  EXPECT_EQ(s->AdShowType, game::AD_SHOW_TYPE::Simulation);
+  EXPECT_EQ(s->CLOUD_SAVE_MAX_BYTES, 8 << 20);
+  EXPECT_FALSE(s->NET_DEBUG_LOG);
   EXPECT_EQ(GameSettings::Instance(), s);  // loaded once
   // The asset names every field of the record.
   std::ifstream in(game::BuiltinResources::AssetRoot() + "/GameSettingsObject.json");
   const auto doc = nlohmann::json::parse(in);
-  EXPECT_EQ(doc.size(), 48u);
+  EXPECT_EQ(doc.size(), 56u);
 }
 
 TEST_F(GameSettingsTest, TheAndroidAssetComesFirstAndMissingAssetsAreRetried) {

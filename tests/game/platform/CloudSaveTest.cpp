@@ -93,7 +93,7 @@ TEST_F(CloudSaveTest, BadBlobsCountAsNoCloudSaveAndLeaveTheLocalRecord) {
   const std::string envelopeOfBadRecord =
       engine::Base64Encode(engine::Serialize(RemoteData{engine::Base64Encode("{\"version\":1}"), ""}));
   const size_t limit = Envelope(good).size() + 100;  // the decompressed layer is the largest
-  CloudSave::MaxBlobBytes = limit;
+  GameSettings::Instance()->CLOUD_SAVE_MAX_BYTES = static_cast<int32_t>(limit);
   struct Case {
     const char* name;
     std::string blob;
@@ -113,7 +113,6 @@ TEST_F(CloudSaveTest, BadBlobsCountAsNoCloudSaveAndLeaveTheLocalRecord) {
     EXPECT_EQ(LocalChapter(), 1);
   }
   EXPECT_EQ(CloudSave::Restore(good), Result::Restored);
-  CloudSave::MaxBlobBytes = 8u << 20;
 }
 
 TEST_F(CloudSaveTest, AnUncompressedEnvelopeIsRestoredAfterTheWarning) {
@@ -222,7 +221,7 @@ TEST_F(CloudSaveTest, TheBlobAndRecordReachTheLogOnlyWithTheDebugSwitch) {
   const std::string blob = Blob(1, 2);
   EXPECT_TRUE(log.Contains("开始序列化remoteData"));
   EXPECT_FALSE(log.Contains(blob));
-  PlatformLog::sDebug = true;
+  GameSettings::Instance()->NET_DEBUG_LOG = true;
   log.Clear();
   const std::string again = Blob(1, 2);
   EXPECT_TRUE(log.Contains(again));

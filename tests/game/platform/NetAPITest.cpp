@@ -298,7 +298,7 @@ TEST_F(NetAPITest, PlayerTextsReachTheLogOnlyWithTheDebugSwitch) {
   EXPECT_FALSE(log.Contains("secret-login-id"));
   EXPECT_FALSE(log.Contains("100001"));  // the uid of the reply
 
-  PlatformLog::sDebug = true;
+  GameSettings::Instance()->NET_DEBUG_LOG = true;
   log.Clear();
   Run(LoginCall(LoginType::did, "secret-login-id"));
   EXPECT_TRUE(log.Contains("secret-login-id"));

@@ -30,7 +30,6 @@ class PlatformTest : public ModelTest {
     GameSettings::Replace(std::move(settings));
     NetManager::Timeout = 1;
     RemoteDataManager::sUploadsSuspended = false;
-    PlatformLog::sDebug = false;
     root = engine::GameObject::Create("Platform");
     net = root->AddComponent<NetManager>();
     sdk = root->AddComponent<SDKManager>();
@@ -40,7 +39,6 @@ class PlatformTest : public ModelTest {
     Step();
     NetManager::Timeout = 10;
     RemoteDataManager::sUploadsSuspended = false;
-    PlatformLog::sDebug = false;
     ModelTest::TearDown();
   }
 
