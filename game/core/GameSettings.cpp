@@ -107,6 +107,7 @@ const std::vector<Field>& Fields() {
       SETTING(RES_LOAD_DELAY), SETTING(mWholeAddFolderList), SETTING(mSubAddFolderList),
       SETTING(mMoveToResourcesFolderList), SETTING(SYNC_LOAD_RES), SETTING(TIMEZONE_OFFSET_HOUR),
       SETTING(NTP_CHECK_ENABLE), SETTING(GAME_FRAME), SETTING(NTP_SERVER_URL_LIST), SETTING(NTP_SERVER_PORT),
+      SETTING(PrivacyPolicyUrl),
   };
   return fields;
 }

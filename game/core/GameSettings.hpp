@@ -83,6 +83,8 @@ class GameSettings {
   // The public time servers the network clock asks (three, queried together), and their port.
   std::vector<std::string> NTP_SERVER_URL_LIST = {"time.cloudflare.com", "time.google.com", "pool.ntp.org"};
   int32_t NTP_SERVER_PORT = 123;
+  // The privacy-policy page the login screen opens; empty opens nothing.
+  std::string PrivacyPolicyUrl;
 
   // The loaded asset; null (with the error logged) when the build carries neither asset, and
   // then every later use tries again.
