@@ -56,8 +56,6 @@ void BM_BootToEnterButton(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(data);
-    engine::Application::Reset();
-    engine::Application::SetPersistentDataPath(data.string());
     game::UserModel::ResetForTests();
     game::StaticDataInterface::Clear();
     game::RemoteDataManager::sUploadsSuspended = false;
@@ -67,6 +65,7 @@ void BM_BootToEnterButton(benchmark::State& state) {
     settings->LOG_ENALE = false;
     settings->DEBUGGER_ENALE = false;
     auto backend = std::make_unique<engine::HeadlessBackend>();
+    engine::Application::SetPersistentDataPath(data.string());  // after the engine, which resets it
     state.ResumeTiming();
 
     game::BootGame(backend->engine());

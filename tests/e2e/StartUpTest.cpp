@@ -54,7 +54,6 @@ class StartUpTest : public ::testing::Test {
   void TearDown() override {
     Quit();
     BuiltinResources::SetAssetRoot("");
-    engine::AssetCatalogue::Instance().SetRoot(MANTIS_ASSET_ROOT);
     engine::Application::Reset();
   }
 
@@ -62,8 +61,6 @@ class StartUpTest : public ::testing::Test {
   // shipped settings are read again (pointed at `serverUrl`), and the engine boots.
   void Launch(const std::string& serverUrl) {
     Quit();
-    engine::Application::Reset();
-    engine::Application::SetPersistentDataPath(data.path().string());
     UserModel::ResetForTests();
     StaticDataInterface::Clear();
     RemoteDataManager::sUploadsSuspended = false;
@@ -73,13 +70,16 @@ class StartUpTest : public ::testing::Test {
     ASSERT_NE(settings, nullptr);
     settings->HttpTestUrl = serverUrl;
     NetManager::Timeout = 2;
+    // A new engine starts from a clean application state: the save folder and asset root follow it.
     backend = std::make_unique<engine::HeadlessBackend>();
+    engine::Application::SetPersistentDataPath(data.path().string());
+    if (!assetRoot.empty()) engine::AssetCatalogue::Instance().SetRoot(assetRoot);
     BootGame(backend->engine());
   }
   void Quit() {
+    engine::SaveFile::CloseDefault();
     if (!backend) return;
     backend.reset();
-    engine::SaveFile::CloseDefault();
     SceneTransitionHooks::Reset();
     UiHooks::Reset();
     NetManager::Timeout = 10;
@@ -128,6 +128,7 @@ class StartUpTest : public ::testing::Test {
     ASSERT_TRUE(StepUntil(EnterButtonShown));
     LoadingComponent::Instance->mEntryButton->Press();
     ASSERT_TRUE(StepUntil(InMainScene));
+    backend->Step();  // the scene's objects start
   }
 
   // Draws the frame to a PNG in the build folder; a blank or one-colour frame fails.
@@ -176,6 +177,7 @@ class StartUpTest : public ::testing::Test {
   }
 
   engine::testing::TempDir data;
+  std::string assetRoot;  // empty: the shipped assets
   std::unique_ptr<engine::HeadlessBackend> backend;
 };
 
@@ -260,7 +262,7 @@ TEST_F(StartUpTest, AMissingTableTextStopsStartUpNamingTheTable) {
   std::filesystem::copy(MANTIS_ASSET_ROOT, assets.path(), std::filesystem::copy_options::recursive);
   std::filesystem::remove(assets.path() / "CSV" / "Prop.txt");
   BuiltinResources::SetAssetRoot(assets.path().string());
-  engine::AssetCatalogue::Instance().SetRoot(assets.path().string());
+  assetRoot = assets.path().string();
 
   engine::LogCapture log;
   Launch(RefusedUrl());

@@ -10,6 +10,7 @@
 #include "game/platform/LocalPlatformSDK.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/ui/LoadingComponent.hpp"
+#include "game/ui/ProgressBarComponent.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/ui/UiRoot.hpp"
 #include "tests/game/platform/PlatformFixture.hpp"
