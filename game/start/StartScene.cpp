@@ -65,6 +65,7 @@ engine::Routine StartScene::StartInit() {
   }
 
   co_await ExecLogin();
+  if (!mLoginFinished) co_return;
   Report(DataGameInitSetp::Login);
   if (auto* loading = LoadingComponent::Instance) {
     loading->ShowProgress(true);
@@ -117,8 +118,14 @@ engine::Routine StartScene::ExecLogin() {
   mLoginFinished = false;
   auto parameters = std::make_shared<ParamMap>();
   (*parameters)["callback"] = std::function<void()>([this] { mLoginFinished = true; });
-  DialogManager::CreateDialog(std::string(Constant::LoginDialog), parameters, nullptr);
-  co_await engine::WaitUntil{[this] { return mLoginFinished; }};
+  auto failed = std::make_shared<bool>(false);
+  DialogManager::CreateDialog(std::string(Constant::LoginDialog), parameters, [failed](bool created) {
+    *failed = !created;
+  });
+  // A plain pointer in the awaited condition: g++ 12 destroys a shared_ptr captured there twice.
+  const bool* loginFailed = failed.get();
+  co_await engine::WaitUntil{[this, loginFailed] { return mLoginFinished || *loginFailed; }};
+  if (!mLoginFinished) StopStartUp("登录界面加载失败: " + std::string(Constant::LoginDialog));
 }
 
 engine::Routine StartScene::PreloadRes(std::function<void(int64_t)> callback) {

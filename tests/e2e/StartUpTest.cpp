@@ -198,7 +198,16 @@ TEST_F(StartUpTest, AFirstLaunchWithNoServerReachesTheMainSceneAsAGuest) {
   EXPECT_NE(StaticDataInterface::Props.GetProps("Gold"), nullptr);
   Shoot("e2e_loading_screen.png");
 
-  ASSERT_TRUE(StepUntil(EnterButtonShown));
+  // The bar only ever moves forward, and is full when the enter button replaces it.
+  float last = LoadingComponent::Instance->mCurProgress;
+  bool backwards = false;
+  ASSERT_TRUE(StepUntil([&] {
+    const float now = LoadingComponent::Instance->mCurProgress;
+    backwards = backwards || now < last;
+    last = now;
+    return EnterButtonShown();
+  }));
+  EXPECT_FALSE(backwards);
   EXPECT_FLOAT_EQ(LoadingComponent::Instance->mCurProgress, 1.f);
   EXPECT_FALSE(LoadingComponent::Instance->mProgress->gameObject()->activeSelf());
   Shoot("e2e_enter_button.png");
