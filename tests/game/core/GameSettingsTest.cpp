@@ -143,7 +143,7 @@ TEST_F(GameSettingsTest, TheShippedAssetLoadsAsTheDefaultWithTheNetworkCheckOff)
   // The asset names every field of the record.
   std::ifstream in(game::BuiltinResources::AssetRoot() + "/GameSettingsObject.json");
   const auto doc = nlohmann::json::parse(in);
-  EXPECT_EQ(doc.size(), 48u);
+  EXPECT_EQ(doc.size(), 49u);
 }
 
 TEST_F(GameSettingsTest, TheAndroidAssetComesFirstAndMissingAssetsAreRetried) {
