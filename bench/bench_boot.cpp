@@ -71,7 +71,8 @@ void BM_BootToEnterButton(benchmark::State& state) {
     game::BootGame(backend->engine());
     int64_t n = 0;
     bool picked = false;
-    while (!EnterButtonShown() && n < 1'000'000) {
+    // The loading screen hides its button when it starts, so look only after a frame.
+    do {
       backend->Step();
       ++n;
       if (!picked) {
@@ -81,7 +82,7 @@ void BM_BootToEnterButton(benchmark::State& state) {
           dialog->ButtonClick("Guest");
         }
       }
-    }
+    } while (!EnterButtonShown() && n < 1'000'000);
     frames = n;
     simulated = double(n) * backend->frameSeconds();
 
