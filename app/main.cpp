@@ -3,23 +3,28 @@
 //   mantis --headless           no window (with --seconds N, default 10)
 //   --seconds N                 stop after N seconds of game time
 //   --screenshot PATH           write the last frame as PNG
+//   --auto-enter                take the guest login and tap the enter button unattended
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
-#include "DemoScene.hpp"
+#include "AutoEnter.hpp"
 #include "engine/backend/headless/Headless.hpp"
 #include "engine/backend/sdl/Screenshot.hpp"
 #include "engine/backend/sdl/SdlBackend.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/ui/UiTypes.hpp"
+#include "game/start/GameBoot.hpp"
 
 namespace {
 
 struct Options {
   bool headless = false;
+  bool autoEnter = false;
   float seconds = -1;
   std::string screenshot;
 };
@@ -29,6 +34,8 @@ bool Parse(int argc, char** argv, Options& o) {
     std::string a = argv[i];
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--auto-enter") {
+      o.autoEnter = true;
     } else if (a == "--seconds" && i + 1 < argc) {
       try {
         size_t used = 0;
@@ -41,17 +48,16 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--screenshot" && i + 1 < argc) {
       o.screenshot = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: mantis [--headless] [--seconds N] [--screenshot PATH]\n");
+      std::fprintf(stderr, "usage: mantis [--headless] [--seconds N] [--screenshot PATH] [--auto-enter]\n");
       return false;
     }
   }
   return true;
 }
 
-void Boot(engine::Engine& e) {
-  engine::RegisterUiComponents();
-  engine::SceneManager::RegisterScene("StartScene", demo::BuildDemoScene);
-  e.Boot("StartScene");
+void Boot(engine::Engine& e, const Options& o) {
+  game::BootGame(e);
+  if (o.autoEnter) mantis_app::StartAutoEnter();
 }
 
 int Finish(const Options& o) {
@@ -62,16 +68,33 @@ int Finish(const Options& o) {
   return 0;
 }
 
+// Headless frames at the pace of a real device, so that server and time answers, which take
+// real time, arrive at the frame they would on a phone.
+void RunHeadless(engine::HeadlessBackend& backend, float seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto frame = std::chrono::duration<double>(backend.frameSeconds());
+  auto next = Clock::now();
+  float run = 0;
+  while (run < seconds && !engine::Application::quitRequested()) {
+    backend.Step();
+    run += backend.frameSeconds();
+    next += std::chrono::duration_cast<Clock::duration>(frame);
+    std::this_thread::sleep_until(next);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The source tree's assets unless the caller points elsewhere.
+  setenv("MANTIS_ASSET_ROOT", MANTIS_ASSET_ROOT, 0);
   Options o;
   if (!Parse(argc, argv, o)) return 2;
 
   if (!o.headless) {
     engine::SdlBackend window;
     if (window.ok()) {
-      Boot(window.engine());
+      Boot(window.engine(), o);
       int frames = window.Run(o.seconds);
       engine::Log::Info("Ran " + std::to_string(frames) + " frames in the window.");
       return Finish(o);
@@ -81,9 +104,9 @@ int main(int argc, char** argv) {
   engine::HeadlessBackend backend;
   engine::UseRealGlyphWidths();
   engine::Screen::SetResolution(1080, 1920);
-  Boot(backend.engine());
-  backend.RunFor(o.seconds >= 0 ? o.seconds : 10.f);
-  std::printf("Ran %.1f s of %s headless.\n", double(o.seconds >= 0 ? o.seconds : 10.f),
-              engine::SceneManager::GetActiveScene()->name().c_str());
+  Boot(backend.engine(), o);
+  const float seconds = o.seconds >= 0 ? o.seconds : 10.f;
+  RunHeadless(backend, seconds);
+  std::printf("Ran %.1f s of %s headless.\n", double(seconds), engine::SceneManager::GetActiveScene()->name().c_str());
   return Finish(o);
 }

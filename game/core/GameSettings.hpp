@@ -98,6 +98,8 @@ class GameSettings {
   std::string AD_APP_KEY = "1a2b3c4d5";
   std::string TAP_CLIENT_ID = "mantis-local-client";
   std::string TAP_CLIENT_TOKEN = "0000000000000000000000000000000000000000";
+  // The privacy-policy page the login screen opens; empty opens nothing.
+  std::string PrivacyPolicyUrl;
 
   // The loaded asset; null (with the error logged) when the build carries neither asset, and
   // then every later use tries again.

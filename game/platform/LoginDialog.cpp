@@ -1,17 +1,38 @@
 #include "game/platform/LoginDialog.hpp"
 
+#include "engine/assets/Registry.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/ui/Layout.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Widgets.hpp"
 #include "game/core/Constant.hpp"
+#include "game/core/GameSettings.hpp"
 #include "game/core/Log.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
+#include "game/model/GameFunction.hpp"
+#include "game/platform/DataAnalyticsManager.hpp"
 #include "game/platform/SDKManager.hpp"
 #include "game/ui/DialogManager.hpp"
+#include "game/ui/LoadingComponent.hpp"
+#include "game/ui/UiHooks.hpp"
+#include "game/ui/UiTypes.hpp"
 
 namespace game {
 
-engine::GameObject* LoginDialog::Part(engine::GameObject* given, const char* name) {
-  if (given) return given;
+namespace {
+
+constexpr const char* kReviewVersion = "ReviewVersion";
+
+}  // namespace
+
+engine::GameObject* LoginDialog::Part(const engine::Ref<engine::GameObject>& given, const char* name) {
+  if (given) return given.get();
   return engine::GameObject::Create(name, transform());
+}
+
+engine::InputField* LoginDialog::Field(const engine::Ref<engine::InputField>& given, const char* name) {
+  if (given) return given.get();
+  return engine::GameObject::Create(name, mAccountRoot->transform())->AddComponent<engine::InputField>();
 }
 
 void LoginDialog::Start() {
@@ -19,6 +40,8 @@ void LoginDialog::Start() {
   mAccountPasswordObj = Part(mAccountPasswordObj, "AccountPasswordObj");
   mAccountRoot = Part(mAccountRoot, "AccountRoot");
   mAppleLoginObj = Part(mAppleLoginObj, "AppleLoginObj");
+  mAccountInput = Field(mAccountInput, "AccountInput");
+  mPasswordInput = Field(mPasswordInput, "PasswordInput");
   std::any callback = GetParameter("callback");
   if (auto* f = std::any_cast<std::function<void()>>(&callback)) mLoginFinishedCallback = *f;
   mLastLoginType = PlayerPrefsEx::GetString(Constant::KEY_LAST_LOGIN_TYPE);
@@ -36,13 +59,18 @@ void LoginDialog::Start() {
 }
 
 void LoginDialog::ShowLoginPanel() {
+  // The panel sits where the loading bar is drawn.
+  if (LoadingComponent::Instance) LoadingComponent::Instance->HideProgress();
   mLoginRoot->SetActive(true);
   const bool review = SDKManager::Instance && SDKManager::Instance->GetGameVersionType() == GameVersionType::Review;
   mAccountPasswordObj->SetActive(review);
+  // The button column closes up around the buttons this build hides.
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(mLoginRoot.get());
   DialogManager::RemoveLoadingCricle();
 }
 
 void LoginDialog::ButtonClick(const std::string& text) {
+  UiHooks::PlayDefaultClickSound();
   Log::Debug("Test:" + text);
   if (logined_) return;
   if (text == "Guest") {
@@ -57,9 +85,11 @@ void LoginDialog::ButtonClick(const std::string& text) {
     mAccountRoot->SetActive(true);
     mLoginRoot->SetActive(false);
   } else if (text == "Review") {
-    ExecLoginByAccount(mAccountInput, mPasswordInput);
+    ExecLoginByAccount(mAccountInput ? mAccountInput->text() : std::string(),
+                       mPasswordInput ? mPasswordInput->text() : std::string());
   } else if (text == "privacy") {
-    Log::Debug("privacy policy");
+    const GameSettings* settings = GameSettings::Instance();
+    GameFunction::OpenUrl(settings ? settings->PrivacyPolicyUrl : std::string());
   }
 }
 
@@ -72,6 +102,7 @@ void LoginDialog::ExecLogin(LoginType loginType) {
   }
   mLoginRoot->SetActive(false);
   DialogManager::AddLoadingCricle(0);
+  DataAnalyticsManager::Login(LoginTypeName(loginType), "开始", "");
   SDKManager::Instance->Login(loginType, [this, alive = std::weak_ptr<char>(alive_), loginType](
                                              bool ok, const std::string&, const std::string&) {
     if (alive.expired() || logined_) return;
@@ -80,6 +111,7 @@ void LoginDialog::ExecLogin(LoginType loginType) {
       return;
     }
     ++maxReTryTimes;
+    DataAnalyticsManager::Login(LoginTypeName(loginType), "失败", "登录失败");
     if (maxReTryTimes < 3) {
       if (mLastLoginType.empty()) {
         ShowLoginPanel();
@@ -102,6 +134,7 @@ void LoginDialog::ExecLoginByAccount(const std::string& account, const std::stri
   }
   mLoginRoot->SetActive(false);
   DialogManager::AddLoadingCricle(0);
+  DataAnalyticsManager::Login(kReviewVersion, "开始", "");
   SDKManager::Instance->Login(account, password, [this, alive = std::weak_ptr<char>(alive_)](
                                                      bool ok, const std::string&, const std::string&) {
     if (alive.expired() || logined_) return;
@@ -110,17 +143,34 @@ void LoginDialog::ExecLoginByAccount(const std::string& account, const std::stri
       return;
     }
     ShowLoginPanel();
+    DataAnalyticsManager::Login(kReviewVersion, "失败", "登录失败");
     DialogManager::AddTipDialog("登录失败");
     DialogManager::RemoveLoadingCricle();
   });
 }
 
-void LoginDialog::OnLogined(const std::string&) {
+void LoginDialog::OnLogined(const std::string& loginTypeName) {
   logined_ = true;
   Log::Debug("登录成功");
   if (mLoginFinishedCallback) mLoginFinishedCallback();
+  DialogManager::DestroyDialog(this);
   DialogManager::RemoveLoadingCricle();
-  engine::Destroy(gameObject());
+  DataAnalyticsManager::Login(loginTypeName, "成功", "");
+}
+
+void RegisterLoginDialogType() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterUiTypes();
+  engine::ComponentRegistry::Register<LoginDialog>("LoginDialog", "BaseDialog")
+      .Field("mLoginRoot", &LoginDialog::mLoginRoot)
+      .Field("mAccountPasswordObj", &LoginDialog::mAccountPasswordObj)
+      .Field("mAccountRoot", &LoginDialog::mAccountRoot)
+      .Field("mAppleLoginObj", &LoginDialog::mAppleLoginObj)
+      .Field("mAccountInput", &LoginDialog::mAccountInput)
+      .Field("mPasswordInput", &LoginDialog::mPasswordInput)
+      .Method("ButtonClick", &LoginDialog::ButtonClick);
 }
 
 }  // namespace game

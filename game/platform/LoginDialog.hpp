@@ -7,8 +7,13 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Object.hpp"
 #include "game/platform/LoginType.hpp"
 #include "game/ui/BaseDialog.hpp"
+
+namespace engine {
+class InputField;
+}
 
 namespace game {
 
@@ -19,13 +24,13 @@ class LoginDialog : public BaseDialog {
   int maxReTryTimes = 0;
 
   // Template objects; the dialog makes plain ones for those its template lacks.
-  engine::GameObject* mLoginRoot = nullptr;
-  engine::GameObject* mAccountPasswordObj = nullptr;
-  engine::GameObject* mAccountRoot = nullptr;
-  engine::GameObject* mAppleLoginObj = nullptr;
-  // The texts of the account panel's two fields.
-  std::string mAccountInput;
-  std::string mPasswordInput;
+  engine::Ref<engine::GameObject> mLoginRoot;
+  engine::Ref<engine::GameObject> mAccountPasswordObj;
+  engine::Ref<engine::GameObject> mAccountRoot;
+  engine::Ref<engine::GameObject> mAppleLoginObj;
+  // The account panel's two text fields.
+  engine::Ref<engine::InputField> mAccountInput;
+  engine::Ref<engine::InputField> mPasswordInput;
 
   void Start() override;
   void ButtonClick(const std::string& text);
@@ -36,9 +41,13 @@ class LoginDialog : public BaseDialog {
   bool IsLogined() const { return logined_; }
 
  private:
-  engine::GameObject* Part(engine::GameObject* given, const char* name);
+  engine::GameObject* Part(const engine::Ref<engine::GameObject>& given, const char* name);
+  engine::InputField* Field(const engine::Ref<engine::InputField>& given, const char* name);
   std::shared_ptr<char> alive_ = std::make_shared<char>();
   bool logined_ = false;
 };
+
+// Makes "LoginDialog" known to templates, with its fields and ButtonClick. Repeated calls are harmless.
+void RegisterLoginDialogType();
 
 }  // namespace game

@@ -147,7 +147,7 @@ TEST_F(GameSettingsTest, TheShippedAssetLoadsAsTheDefaultWithTheNetworkCheckOff)
   // The asset names every field of the record.
   std::ifstream in(game::BuiltinResources::AssetRoot() + "/GameSettingsObject.json");
   const auto doc = nlohmann::json::parse(in);
-  EXPECT_EQ(doc.size(), 56u);
+  EXPECT_EQ(doc.size(), 57u);
 }
 
 TEST_F(GameSettingsTest, TheAndroidAssetComesFirstAndMissingAssetsAreRetried) {

@@ -1,10 +1,18 @@
 // Login paths of the dialog, the account login of review builds, and binding.
 #include <fstream>
 
+#include "engine/assets/AssetCatalogue.hpp"
+#include "engine/assets/Template.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/ui/Widgets.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/platform/LocalPlatformSDK.hpp"
 #include "game/platform/LoginDialog.hpp"
+#include "game/ui/LoadingComponent.hpp"
+#include "game/ui/ProgressBarComponent.hpp"
+#include "game/ui/UiHooks.hpp"
+#include "game/ui/UiRoot.hpp"
 #include "tests/game/platform/PlatformFixture.hpp"
 
 namespace game::testing {
@@ -50,6 +58,50 @@ TEST_F(LoginTest, FirstStartShowsThePanelAndAGuestLoginReachesTheServer) {
   EXPECT_EQ(PlayerPrefsEx::GetString(Constant::KEY_BING_ACCOUNT_TYPES), R"(["did"])");
   EXPECT_EQ(server.Last("/user/login")->body,
             R"({"loginType":"did","loginId":")" + LocalPlatformSDK::DeviceId() + R"("})");
+}
+
+TEST_F(LoginTest, TheShippedTemplateDrawsThePanelOverTheLoadingScreen) {
+  RegisterLoginDialogType();
+  auto& catalogue = engine::AssetCatalogue::Instance();
+  auto loadingTpl = catalogue.Load<engine::Template>(std::string(UiRoot::LoadingScreen));
+  auto loginTpl = catalogue.Load<engine::Template>(std::string(Constant::LoginDialog));
+  ASSERT_TRUE(loadingTpl && loginTpl);
+  auto* loading = loadingTpl->Instantiate()->GetComponent<LoadingComponent>();
+  engine::GameObject* go = loginTpl->Instantiate();
+  auto* dialog = go->GetComponent<LoginDialog>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->parameters = std::make_shared<ParamMap>();
+  (*dialog->parameters)["callback"] = std::function<void()>([this] { ++finished; });
+  int clicks = 0;
+  UiHooks::playDefaultClickSound = [&clicks] { ++clicks; };
+  std::string opened;
+  engine::Application::SetUrlOpener([&opened](const std::string& url) { opened = url; });
+  GameSettings::Instance()->PrivacyPolicyUrl = "https://example.org/privacy";
+  Step();
+
+  // The template's own panel, with the loading bar out of its way.
+  EXPECT_EQ(dialog->mLoginRoot.get(), go->transform()->Find("LoginRoot")->gameObject());
+  EXPECT_TRUE(dialog->mLoginRoot->activeSelf());
+  EXPECT_FALSE(dialog->mAppleLoginObj->activeSelf());
+  EXPECT_FALSE(dialog->mAccountPasswordObj->activeSelf());
+  EXPECT_FALSE(dialog->mAccountRoot->activeSelf());
+  EXPECT_FALSE(loading->mProgress->gameObject()->activeSelf());
+
+  auto press = [go](const std::string& path) {
+    engine::Transform* t = go->transform()->Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    t->gameObject()->GetComponent<engine::Button>()->Press();
+  };
+  press("LoginRoot/Panel/PrivacyButton");
+  EXPECT_EQ(opened, "https://example.org/privacy");
+  EXPECT_EQ(clicks, 1);
+  press("LoginRoot/Panel/Buttons/GuestButton");
+  EXPECT_EQ(clicks, 2);
+  ASSERT_TRUE(WaitFinished());
+  EXPECT_EQ(sdk->GetUserID(), "100001");
+  UiHooks::Reset();
+  engine::Application::SetUrlOpener(nullptr);
+  engine::DestroyImmediate(loading->gameObject());
 }
 
 TEST_F(LoginTest, TheReviewSwitchShowsTheAccountButton) {
@@ -126,8 +178,8 @@ TEST_F(LoginTest, ReviewAccountsCheckHashedPasswordsFromTheSettingsFile) {
 
   engine::LogCapture log;
   LoginDialog* dialog = Open();
-  dialog->mAccountInput = "a001";
-  dialog->mPasswordInput = "wrong";
+  dialog->mAccountInput->SetText("a001");
+  dialog->mPasswordInput->SetText("wrong");
   dialog->ButtonClick("account");
   EXPECT_TRUE(dialog->mAccountRoot->activeSelf());
   dialog->ButtonClick("Review");
@@ -135,7 +187,7 @@ TEST_F(LoginTest, ReviewAccountsCheckHashedPasswordsFromTheSettingsFile) {
   EXPECT_FALSE(log.Contains("wrong"));
   EXPECT_TRUE(dialog->mLoginRoot->activeSelf());
 
-  dialog->mPasswordInput = "k123";
+  dialog->mPasswordInput->SetText("k123");
   dialog->ButtonClick("Review");
   ASSERT_TRUE(WaitFinished());
   EXPECT_EQ(server.Last("/user/login")->body, R"({"loginType":"did","loginId":"u001"})");

@@ -1,0 +1,72 @@
+#include "game/start/GameBoot.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "game/core/AudioManager.hpp"
+#include "game/core/CommonEvent.hpp"
+#include "game/core/Constant.hpp"
+#include "game/core/ResourceManager.hpp"
+#include "game/core/SaveDataManager.hpp"
+#include "game/core/SceneHelper.hpp"
+#include "game/core/WorldTimeManager.hpp"
+#include "game/model/RunningManager.hpp"
+#include "game/platform/LoginDialog.hpp"
+#include "game/platform/NetManager.hpp"
+#include "game/platform/RemoteDataManager.hpp"
+#include "game/platform/SDKManager.hpp"
+#include "game/start/MainScene.hpp"
+#include "game/start/StartScene.hpp"
+#include "game/ui/DialogManager.hpp"
+#include "game/ui/UiRoot.hpp"
+#include "game/ui/UiTypes.hpp"
+
+namespace game {
+
+namespace {
+
+// One object per long-lived manager, kept for the whole run.
+template <class T>
+T* Manager(const char* name) {
+  auto* go = engine::GameObject::Create(name);
+  engine::SceneManager::DontDestroyOnLoad(go);
+  return go->AddComponent<T>();
+}
+
+}  // namespace
+
+void RegisterStartTypes() {
+  RegisterUiTypes();
+  RegisterLoginDialogType();
+}
+
+void BuildStartScene(engine::Scene&) {
+  RegisterStartTypes();
+  InstallCoreDialogHooks();
+  UiRoot::Create(true);
+  Manager<ResourceManager>("ResourceManager");
+  Manager<SceneHelper>("SceneHelper");
+  Manager<SaveDataManager>("SaveDataManager");
+  Manager<CommonEvent>("CommonEvent");
+  Manager<WorldTimeManager>("WorldTimeManager");
+  Manager<AudioManager>("AudioManager");
+  Manager<RunningManager>("RunningManager");
+  Manager<NetManager>("NetManager");
+  Manager<SDKManager>("SDKManager");
+  Manager<RemoteDataManager>("RemoteDataManager");
+  engine::GameObject::Create("StartScene")->AddComponent<StartScene>();
+}
+
+void RegisterGameScenes(engine::Engine& engine) {
+  RegisterStartTypes();
+  engine::SceneManager::RegisterScene(std::string(Constant::StartScene), BuildStartScene);
+  engine::SceneManager::RegisterScene(std::string(Constant::MainScene), BuildMainScene);
+  engine.AddStartHook(&StartScene::Initialize);
+}
+
+void BootGame(engine::Engine& engine, const std::string& firstScene) {
+  RegisterGameScenes(engine);
+  engine.Boot(firstScene);
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "game/start/MainScene.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/Constant.hpp"
+#include "game/model/GameFunction.hpp"
+#include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/UiHooks.hpp"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr Color Hex(uint32_t rgb, float a = 1.f) {
+  return {float((rgb >> 16) & 0xFF) / 255.f, float((rgb >> 8) & 0xFF) / 255.f, float(rgb & 0xFF) / 255.f, a};
+}
+
+engine::RectTransform* Rect(engine::GameObject* go, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 pos, Vec2 size) {
+  auto* rt = static_cast<engine::RectTransform*>(go->transform());
+  rt->SetAnchorMin(anchorMin);
+  rt->SetAnchorMax(anchorMax);
+  rt->SetPivot(pivot);
+  rt->SetAnchoredPosition(pos);
+  rt->SetSizeDelta(size);
+  return rt;
+}
+
+engine::GameObject* Panel(const std::string& name, engine::Transform* parent, Color color) {
+  auto* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+  auto* image = go->AddComponent<engine::Image>();
+  image->color = color;
+  image->raycastTarget = false;
+  return go;
+}
+
+engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text, int fontSize,
+                    Color color, engine::TextAnchor alignment) {
+  auto* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+  auto* t = go->AddComponent<engine::Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->color = color;
+  t->alignment = alignment;
+  t->raycastTarget = false;
+  return t;
+}
+
+}  // namespace
+
+void MainSceneCurrencyBar::Start() {
+  MessageManager::Instance().AddListener(Constant::MSG_UPDATE_PROPS, this);
+  Refresh();
+}
+
+void MainSceneCurrencyBar::OnDestroy() {
+  MessageManager::Instance().RemoveListenerAll(this);
+  if (Instance == this) Instance = nullptr;
+}
+
+void MainSceneCurrencyBar::MessageCallbackHandler(const std::string& route, const std::any&) {
+  if (route == Constant::MSG_UPDATE_PROPS) Refresh();
+}
+
+void MainSceneCurrencyBar::Refresh() {
+  const UserModel* model = UserModel::IsCloudRestoreFinished() ? UserModel::Instance() : nullptr;
+  for (size_t i = 0; i < mPropIds.size() && i < mCountTexts.size(); ++i) {
+    if (!mCountTexts[i]) continue;
+    const int64_t count = model ? model->GetPropCount(mPropIds[i]) : 0;
+    mCountTexts[i]->text = GameFunction::GetScienceNumber(count);
+  }
+}
+
+void BuildMainScene(engine::Scene&) {
+  auto* root = engine::GameObject::CreateWith<engine::RectTransform>("MainCanvas");
+  root->AddComponent<engine::Canvas>()->sortingOrder = 0;
+  root->AddComponent<engine::CanvasScaler>();
+
+  // The breeding ground: sky over grass.
+  Rect(Panel("Sky", root->transform(), Hex(0x9FD3E6)), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  Rect(Panel("Ground", root->transform(), Hex(0x6FA34A)), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 1250});
+  Rect(Panel("Field", root->transform(), Hex(0x8BBF5C)), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 260}, {940, 820});
+  auto* caption = Label("Caption", root->transform(), TranslateText("繁殖场"), 60, Hex(0xFFFFFF, 0.85f),
+                        engine::TextAnchor::MiddleCenter);
+  Rect(caption->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 670}, {800, 100});
+
+  // The top bar: one slot per currency, its name above its count.
+  auto* bar = Panel("HeadBar", root->transform(), Hex(0x2B1D12, 0.78f));
+  Rect(bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 190});
+  auto* widget = bar->AddComponent<MainSceneCurrencyBar>();
+  const std::vector<std::pair<std::string, uint32_t>> shown = {
+      {std::string(Constant::Gold_ID), 0xF2C14E},
+      {std::string(Constant::Leaf_ID), 0x8FD16A},
+      {std::string(Constant::Exp_ID), 0x7FC8F8},
+      {std::string(Constant::Diamond_God), 0xE58FF2}};
+  const float slotWidth = 1080.f / float(shown.size());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const auto& [id, rgb] = shown[i];
+    auto* slot = Panel("Slot_" + id, bar->transform(), Hex(0x000000, 0.25f));
+    Rect(slot, {0, 0}, {0, 1}, {0, 0.5f}, {slotWidth * float(i) + 12.f, -10.f}, {slotWidth - 24.f, -60.f});
+    const auto* row = StaticDataInterface::Props.GetProps(id);
+    auto* name = Label("Name", slot->transform(), TranslateText(row ? row->Name : id), 34, Hex(rgb),
+                       engine::TextAnchor::MiddleCenter);
+    Rect(name->gameObject(), {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* count = Label("Count", slot->transform(), "0", 44, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter);
+    Rect(count->gameObject(), {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    widget->mPropIds.push_back(id);
+    widget->mCountTexts.emplace_back(count);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,289 @@
+// The game from launch to "MainScene", headless, on the shipped design data and settings: the
+// login panel and the guest login, the loading bar and the enter button, a second launch with
+// the stored login, the cloud copy on the local game server, and a table that cannot be read.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "engine/assets/AssetCatalogue.hpp"
+#include "engine/backend/headless/Headless.hpp"
+#include "engine/backend/sdl/Screenshot.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/save/SaveFile.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/Widgets.hpp"
+#include "game/core/BuiltinResources.hpp"
+#include "game/core/Constant.hpp"
+#include "game/core/GameSettings.hpp"
+#include "game/core/PlayerPrefsEx.hpp"
+#include "game/core/SceneTransitionHooks.hpp"
+#include "game/platform/LoginDialog.hpp"
+#include "game/platform/NetManager.hpp"
+#include "game/platform/RemoteDataManager.hpp"
+#include "game/platform/SDKManager.hpp"
+#include "game/model/GameFunction.hpp"
+#include "game/model/UserModel.hpp"
+#include "game/start/GameBoot.hpp"
+#include "game/start/MainScene.hpp"
+#include "game/start/StartScene.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/LoadingComponent.hpp"
+#include "game/ui/PopComponent.hpp"
+#include "game/ui/ProgressBarComponent.hpp"
+#include "game/ui/UiHooks.hpp"
+#include "tests/engine/save/TempDir.hpp"
+#include "tests/game/platform/LocalGameServer.hpp"
+
+namespace game::testing {
+namespace {
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Quit();
+    BuiltinResources::SetAssetRoot("");
+    engine::Application::Reset();
+  }
+
+  // One start of the game process: the statics a process starts without are reset, the
+  // shipped settings are read again (pointed at `serverUrl`), and the engine boots.
+  void Launch(const std::string& serverUrl) {
+    Quit();
+    UserModel::ResetForTests();
+    StaticDataInterface::Clear();
+    RemoteDataManager::sUploadsSuspended = false;
+    StartScene::EnterScene.clear();
+    GameSettings::Replace(nullptr);
+    GameSettings* settings = GameSettings::Instance();
+    ASSERT_NE(settings, nullptr);
+    settings->HttpTestUrl = serverUrl;
+    NetManager::Timeout = 2;
+    // A new engine starts from a clean application state: the save folder and asset root follow it.
+    backend = std::make_unique<engine::HeadlessBackend>();
+    engine::Application::SetPersistentDataPath(data.path().string());
+    if (!assetRoot.empty()) engine::AssetCatalogue::Instance().SetRoot(assetRoot);
+    BootGame(backend->engine());
+  }
+  void Quit() {
+    engine::SaveFile::CloseDefault();
+    if (!backend) return;
+    backend.reset();
+    SceneTransitionHooks::Reset();
+    UiHooks::Reset();
+    NetManager::Timeout = 10;
+  }
+
+  // Frames with a little real time between them (server answers take real time), at most 10 s.
+  bool StepUntil(const std::function<bool()>& pred) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      backend->Step();
+      if (pred()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
+  static LoginDialog* Login() { return engine::Engine::Current().FindObjectOfType<LoginDialog>(); }
+  static bool PanelShown() {
+    LoginDialog* d = Login();
+    return d && d->mLoginRoot && d->mLoginRoot->activeInHierarchy();
+  }
+  static bool EnterButtonShown() {
+    auto* l = LoadingComponent::Instance;
+    return l && l->mEntryButton && l->mEntryButton->gameObject()->activeInHierarchy();
+  }
+  static bool InMainScene() {
+    auto* s = engine::SceneManager::GetActiveScene();
+    return s && s->name() == Constant::MainScene && MainSceneCurrencyBar::Instance;
+  }
+  // The currency bar's text for a prop.
+  static std::string Shown(const std::string& propId) {
+    auto* bar = MainSceneCurrencyBar::Instance;
+    if (!bar) return "";
+    for (size_t i = 0; i < bar->mPropIds.size(); ++i)
+      if (bar->mPropIds[i] == propId && bar->mCountTexts[i]) return bar->mCountTexts[i]->text;
+    return "";
+  }
+  // The internal build's notice over the loading screen, acknowledged; false when none is shown.
+  static bool AcknowledgeNotice() {
+    auto* pop = PopComponent::GetInstance();
+    if (!pop || !pop->rootNode || !pop->rootNode->activeInHierarchy()) return false;
+    pop->ButtonEvent("ok");
+    return true;
+  }
+  void TapEnter() {
+    ASSERT_TRUE(StepUntil(EnterButtonShown));
+    LoadingComponent::Instance->mEntryButton->Press();
+    ASSERT_TRUE(StepUntil(InMainScene));
+    backend->Step();  // the scene's objects start
+  }
+
+  // Draws the frame to a PNG in the build folder; a blank or one-colour frame fails.
+  static void Shoot(const std::string& file) {
+    engine::OffscreenRenderer r(1080, 1920);
+    ASSERT_TRUE(r.ok());
+    r.Render();
+    std::set<uint32_t> colours;
+    for (int y = 0; y < r.height(); y += 16)
+      for (int x = 0; x < r.width(); x += 16) colours.insert(r.PixelAt(x, y));
+    EXPECT_GT(colours.size(), 4u) << file;
+    EXPECT_TRUE(r.SavePng(file)) << file;
+  }
+
+  // The player's stored record, decoded.
+  static std::unique_ptr<UserModel> Stored() {
+    auto json = PlayerPrefsEx::GetObject<engine::SaveJson>(Constant::KEY_USER_SAVE_DATA);
+    return json ? UserModel::Decode(*json) : nullptr;
+  }
+
+  // A first launch against `url`: panel, guest login, enter; the gold count set to `gold` and
+  // saved by a focus loss, as when the player leaves the app.
+  void FirstLaunch(const std::string& url, int64_t gold) {
+    Launch(url);
+    ASSERT_TRUE(StepUntil(PanelShown));
+    Login()->ButtonClick("Guest");
+    TapEnter();
+    UserModel::Instance()->mProps[std::string(Constant::Gold_ID)] = gold;
+    UserModel::Instance()->mDataIsChanged = true;
+    engine::Application::NotifyFocus(false);
+    engine::Application::NotifyFocus(true);
+    Quit();
+  }
+
+  // A port nothing listens on.
+  static std::string RefusedUrl() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd);
+    return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+  }
+
+  engine::testing::TempDir data;
+  std::string assetRoot;  // empty: the shipped assets
+  std::unique_ptr<engine::HeadlessBackend> backend;
+};
+
+TEST_F(StartUpTest, AFirstLaunchWithNoServerReachesTheMainSceneAsAGuest) {
+  engine::UseRealGlyphWidths();
+  engine::LogCapture log;
+  Launch(RefusedUrl());
+  ASSERT_TRUE(StepUntil(PanelShown));
+  // The panel takes the loading bar's place.
+  EXPECT_FALSE(LoadingComponent::Instance->mProgress->gameObject()->activeSelf());
+  EXPECT_FALSE(Login()->mAccountPasswordObj->activeSelf());
+  EXPECT_TRUE(AcknowledgeNotice());
+  backend->Step(30);  // the panel's open animation
+  Shoot("e2e_login_panel.png");
+
+  Login()->ButtonClick("Guest");
+  ASSERT_TRUE(StepUntil([] { return !Login() && LoadingComponent::Instance->mCurProgress > 0.06f; }));
+  EXPECT_NE(StaticDataInterface::Props.GetProps("Gold"), nullptr);
+  Shoot("e2e_loading_screen.png");
+
+  // The bar only ever moves forward, and is full when the enter button replaces it.
+  float last = LoadingComponent::Instance->mCurProgress;
+  bool backwards = false;
+  ASSERT_TRUE(StepUntil([&] {
+    const float now = LoadingComponent::Instance->mCurProgress;
+    backwards = backwards || now < last;
+    last = now;
+    return EnterButtonShown();
+  }));
+  EXPECT_FALSE(backwards);
+  EXPECT_FLOAT_EQ(LoadingComponent::Instance->mCurProgress, 1.f);
+  EXPECT_FALSE(LoadingComponent::Instance->mProgress->gameObject()->activeSelf());
+  Shoot("e2e_enter_button.png");
+  EXPECT_EQ(SDKManager::Instance->GetUserID(), "");  // offline play
+
+  TapEnter();
+  backend->Step(60);  // the transition mask opens
+  EXPECT_EQ(Shown("Gold"), std::to_string(UserModel::Instance()->GetPropCount("Gold")));
+  Shoot("e2e_main_scene.png");
+  EXPECT_FALSE(log.Contains("静态表加载失败"));
+}
+
+TEST_F(StartUpTest, ASecondLaunchLogsInWithTheStoredKindAndLoadsTheSavedRecord) {
+  LocalGameServer server;
+  FirstLaunch(server.BaseUrl(), 12345);
+  EXPECT_EQ(server.RequestCount("/user/login"), 1u);
+  ASSERT_NE(Stored(), nullptr);
+  EXPECT_EQ(Stored()->GetPropCount("Gold"), 12345);
+
+  Launch(server.BaseUrl());
+  bool panelSeen = false;
+  ASSERT_TRUE(StepUntil([&] {
+    panelSeen = panelSeen || PanelShown();
+    return EnterButtonShown();
+  }));
+  EXPECT_FALSE(panelSeen);
+  EXPECT_EQ(server.RequestCount("/user/login"), 1u);  // the stored user id needs no server
+  EXPECT_EQ(SDKManager::Instance->GetUserID(), "100001");
+  TapEnter();
+  EXPECT_EQ(Shown("Gold"), GameFunction::GetScienceNumber(12345));
+}
+
+TEST_F(StartUpTest, ACloudCopyReplacesTheLocalRecordOnlyWhenItIsNewer) {
+  struct Case {
+    const char* name;
+    int64_t stampOffsetMs;
+    int64_t expectedGold;
+  };
+  for (const Case& c : {Case{"newer", 1, 777}, Case{"older", -1, 12345}}) {
+    SCOPED_TRACE(c.name);
+    LocalGameServer server;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
+    FirstLaunch(server.BaseUrl(), 12345);
+    std::unique_ptr<UserModel> cloud = Stored();
+    ASSERT_NE(cloud, nullptr);
+    cloud->mProps[std::string(Constant::Gold_ID)] = 777;
+    cloud->mSaveDataTimestamp += c.stampOffsetMs;
+    server.SetBlob("100001", CloudSave::Pack(*cloud));
+
+    Launch(server.BaseUrl());
+    TapEnter();
+    EXPECT_EQ(server.RequestCount("/user/requestGameData"), 2u);
+    EXPECT_EQ(UserModel::Instance()->GetPropCount("Gold"), c.expectedGold);
+    EXPECT_EQ(Shown("Gold"), GameFunction::GetScienceNumber(c.expectedGold));
+    Quit();
+  }
+}
+
+TEST_F(StartUpTest, AMissingTableTextStopsStartUpNamingTheTable) {
+  engine::testing::TempDir assets;
+  std::filesystem::copy(MANTIS_ASSET_ROOT, assets.path(), std::filesystem::copy_options::recursive);
+  std::filesystem::remove(assets.path() / "CSV" / "Prop.txt");
+  BuiltinResources::SetAssetRoot(assets.path().string());
+  assetRoot = assets.path().string();
+
+  engine::LogCapture log;
+  Launch(RefusedUrl());
+  ASSERT_TRUE(StepUntil(PanelShown));
+  Login()->ButtonClick("Guest");
+  ASSERT_TRUE(StepUntil([] { return StartScene::Instance && !StartScene::Instance->mStartError.empty(); }));
+  EXPECT_NE(StartScene::Instance->mStartError.find("Prop"), std::string::npos) << StartScene::Instance->mStartError;
+  EXPECT_TRUE(log.Contains("Prop"));
+  backend->Step(60);
+  EXPECT_FALSE(EnterButtonShown());
+  EXPECT_FALSE(UserModel::IsCloudRestoreFinished());
+}
+
+}  // namespace
+}  // namespace game::testing
