@@ -27,20 +27,11 @@
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/LoadingComponent.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "tests/engine/net/FreePort.hpp"
 
 namespace {
 
-std::string RefusedUrl() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  ::close(fd);
-  return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
-}
+std::string RefusedUrl() { return engine::testing::RefusedHttpUrl(); }
 
 bool EnterButtonShown() {
   auto* l = game::LoadingComponent::Instance;

@@ -45,6 +45,7 @@
 #include "game/ui/UiHooks.hpp"
 #include "tests/engine/save/TempDir.hpp"
 #include "tests/game/platform/LocalGameServer.hpp"
+#include "tests/engine/net/FreePort.hpp"
 
 namespace game::testing {
 namespace {
@@ -164,17 +165,7 @@ class StartUpTest : public ::testing::Test {
   }
 
   // A port nothing listens on.
-  static std::string RefusedUrl() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
-  }
+  static std::string RefusedUrl() { return engine::testing::RefusedHttpUrl(); }
 
   engine::testing::TempDir data;
   std::string assetRoot;  // empty: the shipped assets

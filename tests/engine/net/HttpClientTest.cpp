@@ -13,24 +13,14 @@
 #include "engine/backend/headless/EngineTest.hpp"
 #include "engine/core/MainThread.hpp"
 #include "engine/net/HttpClient.hpp"
+#include "tests/engine/net/FreePort.hpp"
 
 using namespace engine;
 using namespace std::chrono_literals;
 
 namespace {
 
-// A port nothing listens on.
-int ClosedPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
+int ClosedPort() { return engine::testing::FreeLoopbackPort(); }
 
 const HttpHeaders kJson = {{"Content-Type", "application/json;charset=utf-8"}};
 

@@ -26,6 +26,7 @@
 #include "game/core/GameSettings.hpp"
 #include "game/core/WorldTimeManager.hpp"
 #include "tests/engine/save/TempDir.hpp"
+#include "tests/engine/net/FreePort.hpp"
 
 extern char** environ;
 
@@ -50,17 +51,7 @@ fs::path Chronyd(std::string& why) {
   return chronyd;
 }
 
-uint16_t FreeUdpPort() {
-  const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
+uint16_t FreeUdpPort() { return engine::testing::FreeLoopbackPort(SOCK_DGRAM); }
 
 // One raw query, as a readiness probe.
 bool Answers(uint16_t port) {

@@ -19,6 +19,7 @@
 #include "game/ui/UiHooks.hpp"
 #include "game/ui/UiRoot.hpp"
 #include "tests/game/platform/PlatformFixture.hpp"
+#include "tests/game/ui/ShippedTemplates.hpp"
 
 namespace game::testing {
 
@@ -49,13 +50,7 @@ class AdTest : public PlatformTest {
   }
 
   engine::GameObject* Shipped(const std::string& path) {
-    std::ifstream in(std::string(MANTIS_ASSET_ROOT) + "/" + path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string error;
-    auto tpl = engine::Template::Parse(nlohmann::json::parse(ss.str()), path, &engine::AssetCatalogue::Instance(), error);
-    EXPECT_TRUE(tpl) << error;
-    return tpl ? tpl->Instantiate(canvas->transform()) : nullptr;
+    return game::testing::InstantiateShipped(path, canvas->transform());
   }
 
   // The facade's start-up (the publishing SDK, then in the real mode the advertisement adapter

@@ -6,25 +6,14 @@
 #include "engine/ui/Text.hpp"
 #include "game/platform/AdVideoDialog.hpp"
 #include "tests/game/platform/AdFixture.hpp"
+#include "tests/game/ui/ScreenshotShots.hpp"
 
 namespace game::testing {
 namespace {
 
 class AdVideoScreenshotTest : public AdTest {
  protected:
-  static size_t Colours(const engine::OffscreenRenderer& r) {
-    std::set<uint32_t> seen;
-    for (int y = 0; y < r.height(); y += 16)
-      for (int x = 0; x < r.width(); x += 16) seen.insert(r.PixelAt(x, y));
-    return seen.size();
-  }
-  void Shoot(const std::string& file) {
-    engine::OffscreenRenderer r(1080, 1920);
-    ASSERT_TRUE(r.ok());
-    r.Render();
-    EXPECT_GT(Colours(r), 4u) << file;
-    EXPECT_TRUE(r.SavePng(file));
-  }
+  static void Shoot(const std::string& file) { game::testing::ShootPng(file); }
 };
 
 TEST_F(AdVideoScreenshotTest, CountdownAndRewarded) {

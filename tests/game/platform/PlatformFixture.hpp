@@ -18,6 +18,7 @@
 #include "game/platform/SDKManager.hpp"
 #include "tests/game/model/ModelFixture.hpp"
 #include "tests/game/platform/LocalGameServer.hpp"
+#include "tests/engine/net/FreePort.hpp"
 
 namespace game::testing {
 
@@ -62,17 +63,7 @@ class PlatformTest : public ModelTest {
     }
   }
   // Points the client at a port nothing listens on.
-  void RefuseConnections() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    GameSettings::Instance()->HttpTestUrl = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
-  }
+  void RefuseConnections() { GameSettings::Instance()->HttpTestUrl = engine::testing::RefusedHttpUrl(); }
 
   LocalGameServer server;
   engine::GameObject* root = nullptr;

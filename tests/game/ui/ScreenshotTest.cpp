@@ -8,6 +8,7 @@
 #include "game/ui/LoadingComponent.hpp"
 #include "game/ui/UiRoot.hpp"
 #include "tests/game/ui/UiTestBase.hpp"
+#include "tests/game/ui/ScreenshotShots.hpp"
 
 using namespace game;
 
@@ -15,20 +16,7 @@ namespace {
 
 class ScreenshotTest : public uitest::UiTest {
  protected:
-  // Distinct colours on a coarse grid: a blank or one-colour frame has one or two.
-  static size_t Colours(const engine::OffscreenRenderer& r) {
-    std::set<uint32_t> seen;
-    for (int y = 0; y < r.height(); y += 16)
-      for (int x = 0; x < r.width(); x += 16) seen.insert(r.PixelAt(x, y));
-    return seen.size();
-  }
-  void Shoot(const std::string& file) {
-    engine::OffscreenRenderer r(1080, 1920);
-    ASSERT_TRUE(r.ok());
-    r.Render();
-    EXPECT_GT(Colours(r), 4u) << file;
-    EXPECT_TRUE(r.SavePng(file));
-  }
+  static void Shoot(const std::string& file) { game::testing::ShootPng(file); }
 };
 
 TEST_F(ScreenshotTest, LoadingScreenAndPopupOverTip) {

@@ -16,6 +16,7 @@
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/ui/UiTypes.hpp"
+#include "tests/game/ui/ShippedTemplates.hpp"
 
 namespace uitest {
 
@@ -39,13 +40,7 @@ class UiTest : public engine::EngineTest {
 
   // A shipped template (assets/), instantiated under the canvas whatever the catalogue's root.
   engine::GameObject* Shipped(const std::string& path) {
-    std::ifstream in(std::string(MANTIS_ASSET_ROOT) + "/" + path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string error;
-    auto tpl = engine::Template::Parse(nlohmann::json::parse(ss.str()), path, &engine::AssetCatalogue::Instance(), error);
-    EXPECT_TRUE(tpl) << error;
-    return tpl ? tpl->Instantiate(canvas->transform()) : nullptr;
+    return game::testing::InstantiateShipped(path, canvas->transform());
   }
 
   static void Translate(const std::string& zh, const std::string& tw) {
