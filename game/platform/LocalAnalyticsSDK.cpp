@@ -1,5 +1,6 @@
 #include "game/platform/LocalAnalyticsSDK.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -53,6 +54,9 @@ void AnalyticsLog::Write(const std::string& sdk, const std::string& event, const
   if (fields.is_object())
     for (const auto& [k, v] : fields.items()) line[k] = v;
   std::lock_guard lock(FileMutex());
+  // A first start reports before the first save has made the data folder.
+  std::error_code ec;
+  std::filesystem::create_directories(engine::Application::persistentDataPath(), ec);
   std::ofstream out(Path(), std::ios::app);
   if (!out) {
     Log::Warning("analytics log: cannot write " + Path());

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/Application.hpp"
 #include "engine/core/Time.hpp"
 
 #include "game/core/PlayerPrefsEx.hpp"
@@ -167,6 +168,12 @@ TEST_F(AnalyticsTest, ProgressionReachesGameAnalyticsAsRecordedLines) {
   GameSettings::Instance()->ANALYTICS_LOG_ENABLE = false;
   DataAnalyticsManager::OnGuideFinisEvent(13);
   EXPECT_FALSE(std::filesystem::exists(AnalyticsLog::Path()));
+}
+
+TEST_F(AnalyticsTest, AFirstStartWritesItsLinesBeforeTheDataFolderExists) {
+  engine::Application::SetPersistentDataPath((dir.path() / "fresh" / "data").string());
+  DataAnalyticsManager::OnGuideFinisEvent(12);
+  EXPECT_EQ(Progression().size(), 1u);
 }
 
 TEST_F(AnalyticsTest, TheGameDataRequestReportsItsSteps) {
