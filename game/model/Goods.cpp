@@ -52,8 +52,7 @@ std::optional<GoodsList> GameFunction::GetGoodsInfo(GoodsType goodsType, const s
   switch (goodsType) {
     case GoodsType::HeroMantis: {
       auto g = Entry(GoodsType::HeroMantis, goodsID, goodsCount);
-      g->heroMantisInfo = std::make_shared<HeroMantisBaseInfo>();
-      g->heroMantisInfo->ID = goodsID;
+      g->heroMantisInfo = CreateHeroMantaisBaseInfo(goodsID);
       out.push_back(std::move(g));
       return out;
     }
@@ -211,12 +210,10 @@ GoodsList ApiHelper::UpdateProps(const std::vector<std::string>& propsIDs, const
 GoodsList ApiHelper::UpdateGoods(int32_t goodsType, const std::string& goodsID, int64_t count,
                                  ShowRewardEffectType effectType) {
   switch (static_cast<GoodsType>(goodsType)) {
+    // One mantis whatever the count, at the reward appraisal grade.
     case GoodsType::Mantis: {
-      auto info = GameFunction::GetRewardMantisInfo(goodsID, -1);
-      if (!info) return {};
-      auto g = Entry(GoodsType::Mantis, goodsID, 1);
-      g->mantisInfo = info;
-      g->mantisIndex = User().AddMyMantis(info, MantisPlace::Breed);
+      auto g = AddMyMantisByReward(goodsID, MantisPlace::Breed, 0);
+      if (!g) return {};
       return {g};
     }
     case GoodsType::Props: return UpdateProps(goodsID, count, effectType);
@@ -245,10 +242,10 @@ GoodsList ApiHelper::UpdateGoods(const std::vector<int32_t>& goodsTypes, const s
 
 GoodsList ApiHelper::UpdateGoods(const GoodsInfo& goodsInfo) {
   switch (goodsInfo.type) {
+    // The very record the reward showed, so the mantis keeps its traits.
     case GoodsType::Mantis: {
-      if (!goodsInfo.mantisInfo) return {};
-      auto g = std::make_shared<GoodsInfo>(goodsInfo);
-      g->mantisIndex = User().AddMyMantis(goodsInfo.mantisInfo, MantisPlace::Breed);
+      auto g = AddMyMantis(goodsInfo.mantisInfo, MantisPlace::Breed);
+      if (!g) return {};
       return {g};
     }
     case GoodsType::Props: return UpdateProps(goodsInfo.ID, goodsInfo.count, ShowRewardEffectType::Fly);

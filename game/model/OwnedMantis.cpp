@@ -273,11 +273,13 @@ void UserModel::RemoveMyMantis(int64_t uid) {
 }
 
 void UserModel::RemoveTrainEventByMantisUID(int64_t mantisUID) {
+  // Marked changed whenever events are pending, whether or not one was the mantis's.
+  if (mTrainEventInfos.empty()) return;
   std::vector<int64_t> drop;
   for (const auto& [eventUID, event] : mTrainEventInfos)
     if (event && event->mantisUID == mantisUID) drop.push_back(eventUID);
   for (int64_t id : drop) mTrainEventInfos.Erase(id);
-  if (!drop.empty()) mDataIsChanged = true;
+  mDataIsChanged = true;
 }
 
 void UserModel::RemoveHeroMantisWearInfo(int64_t mantisUID) {

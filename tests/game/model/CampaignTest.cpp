@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "ModelFixture.hpp"
 #include "engine/core/Log.hpp"
@@ -51,6 +52,7 @@ class CampaignTest : public ModelTest, public IMessageHandler {
     Set(StaticDataInterface::PublicAttribute, {{{"ID", "209"}, {"InitialValue", "1"}},
                                                {{"ID", "20901"}, {"InitialValue", "7200"}},
                                                {{"ID", "20903"}, {"InitialValue", "1"}}});
+    MoreTables();
     Load();
     UserModel::Instance(std::make_unique<UserModel>());
     user = UserModel::Instance();
@@ -66,10 +68,10 @@ class CampaignTest : public ModelTest, public IMessageHandler {
                        Constant::MSG_NOTIFY_REFRESH_GAME_ATTRIBUTES})
       MessageManager::Instance().AddListener(route, this);
     previousSink = engine::Log::SetSink([this](engine::LogType type, const std::string& text) {
-      if (text.rfind("[tip] ", 0) == 0) events.push_back("tip " + text.substr(6));
+      if (text.rfind("[tip] ", 0) == 0) Note("tip " + text.substr(6));
       // A report without the SDK: marks where an action reports to analytics.
-      else if (text == "数据接口未初始化") events.push_back("analytics");
-      else if (type == engine::LogType::Error) events.push_back("error " + text);
+      else if (text == "数据接口未初始化") Note("analytics");
+      else if (type == engine::LogType::Error) Note("error " + text);
     });
   }
   void TearDown() override {
@@ -77,8 +79,9 @@ class CampaignTest : public ModelTest, public IMessageHandler {
     MessageManager::Instance().RemoveListenerAll(this);
     ModelTest::TearDown();
   }
-  void MessageCallbackHandler(const std::string& route, const std::any&) override { events.push_back(route); }
+  void MessageCallbackHandler(const std::string& route, const std::any&) override { Note(route); }
 
+  virtual void MoreTables() {}
   virtual std::vector<Cells> ChapterRows() {
     return {{{"LevelId", "1001"}, {"Name", "第一关"}, {"RewardPropType", "Gold"}, {"RewardPropNum", "100"},
              {"BattleMantisNum", "3"}},
@@ -106,21 +109,37 @@ class CampaignTest : public ModelTest, public IMessageHandler {
 
   ApiHelper::BattleCallback OnBattle() {
     return [this](int32_t code, const std::shared_ptr<BattleChapterData>& data) {
-      events.push_back("cb " + std::to_string(code));
+      Note("cb " + std::to_string(code));
       battle = data;
     };
   }
   ApiHelper::GoodsCallback OnGoods() {
     return [this](int32_t code, const ApiHelper::GoodsList& list) {
-      events.push_back("cb " + std::to_string(code));
+      Note("cb " + std::to_string(code));
       goods = list;
     };
   }
   ApiHelper::CodeCallback OnCode() {
-    return [this](int32_t code) { events.push_back("cb " + std::to_string(code)); };
+    return [this](int32_t code) { Note("cb " + std::to_string(code)); };
   }
 
-  std::vector<std::string> Take() { return std::exchange(events, {}); }
+  // Each event is preceded by the offers pushed since the one before, so a push shows where it happened.
+  void Note(std::string event) {
+    NotePushes();
+    events.push_back(std::move(event));
+  }
+  void NotePushes() {
+    if (!user) return;
+    for (const auto& [id, push] : user->mGiftPushInfos) {
+      if (!push || push->pushTimes == pushTimes[id]) continue;
+      pushTimes[id] = push->pushTimes;
+      events.push_back("push " + id);
+    }
+  }
+  std::vector<std::string> Take() {
+    NotePushes();
+    return std::exchange(events, {});
+  }
   std::string Goods() const {
     std::string out;
     for (const auto& g : goods) out += g->ID + "x" + std::to_string(g->count) + " ";
@@ -131,6 +150,7 @@ class CampaignTest : public ModelTest, public IMessageHandler {
   UserModel* user = nullptr;
   int64_t mantis = 0;
   std::vector<std::string> events;
+  std::map<std::string, int64_t> pushTimes;
   std::shared_ptr<BattleChapterData> battle;
   ApiHelper::GoodsList goods;
   engine::Log::Sink previousSink;
@@ -307,6 +327,38 @@ TEST_F(CampaignTest, WinningAMainLevelGrantsTimesTheMultipleAndMarksItsLand) {
   EXPECT_EQ(Take(), (Strings{"analytics", "tip 已经通关", "cb 10"}));
   ApiHelper::StartBattle(1004, OnBattle());
   EXPECT_EQ(Take(), (Strings{"tip 已经通关", "cb 10"}));
+}
+
+// Offers pushed on the three main-level triggers; the player is past the population gate of pushes.
+class CampaignPushTest : public CampaignTest {
+ protected:
+  void MoreTables() override {
+    Set(StaticDataInterface::Unlock, {{{"Key", "Lv1001"}, {"Type", "1"}, {"Parameter", "1001"}}});
+    const auto offer = [](const char* id, const char* pushType) -> Cells {
+      return {{"ID", id},          {"GiftType", "3"},         {"CurrencyType", "1"},  {"StartTime", "2000/1/1"},
+              {"EndTime", "2099/12/31"}, {"PushType", pushType}, {"PushPriority", "1"}, {"PushCD", "0"},
+              {"SellTimes", "-1"}};
+    };
+    Cells unlock = offer("LevelGift", "201");
+    unlock["UnlockKey"] = "Lv1001";
+    Cells pass = offer("PassGift", "203");
+    pass["PushContionue"] = "-1";
+    Set(StaticDataInterface::PayShop, {unlock, pass, offer("LoseGift", "204")});
+  }
+  void SetUp() override {
+    CampaignTest::SetUp();
+    user->mPopulationLevel = 3;
+  }
+};
+
+TEST_F(CampaignPushTest, AWinPushesBeforeTheGrantALossAfterTheCallback) {
+  ApiHelper::EndBattle(true, 1, OnGoods());
+  EXPECT_EQ(Take(), (Strings{"analytics", kTask, kTask, "push LevelGift", "push PassGift", kProps, "cb 0", kChapter}));
+  // The unlock push names the level won: winning 1002 does not push the offer of 1001 again.
+  ApiHelper::EndBattle(true, 1, OnGoods());
+  EXPECT_EQ(Take(), (Strings{"analytics", kTask, kTask, "push PassGift", kProps, "cb 0", kChapter}));
+  ApiHelper::EndBattle(false, 1, OnGoods());
+  EXPECT_EQ(Take(), (Strings{"cb 0", "push LoseGift"}));
 }
 
 TEST_F(CampaignTest, LandAndArenaWinsAdvanceTheirChains) {

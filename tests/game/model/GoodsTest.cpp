@@ -142,6 +142,63 @@ TEST_F(GoodsTest, MantisGrantAddsOneWhateverTheCount) {
   EXPECT_EQ(user->mMyMantisInfos.size(), 1u);
 }
 
+TEST_F(GoodsTest, MantisGrantIsARewardMantisAddedLikeAnyOther) {
+  Set(StaticDataInterface::Quality, {{{"Quality", "107"}, {"LastAptitudeMax", "40"}, {"LastAptitudeMin", "5"},
+                                      {"QualityAptitude", "10"}, {"QualityAppraise", "0.3;0.6;0.8;1"}}});
+  StaticDataInterface::Clear();
+  Load();
+  GameSettings::Instance()->FIVE_START_ENABLED = true;
+  auto* running = AddRunningManager();
+  struct : IMessageHandler {
+    int heard = 0;
+    void MessageCallbackHandler(const std::string&, const std::any&) override { ++heard; }
+  } counts;
+  MessageManager::Instance().AddListener(Constant::MSG_UPDATE_REFRESH_MANTISCOUNT, &counts);
+
+  auto got = ApiHelper::UpdateGoods(static_cast<int32_t>(GoodsType::Mantis), "M1", 1);
+  ASSERT_EQ(got.size(), 1u);
+  ASSERT_EQ(user->mMyMantisInfos.size(), 1u);
+  const auto& owned = user->mMyMantisInfos.begin()->second;
+  // The reward grade (fourth appraisal step) of the room above the quality's aptitude: 1 x (40 - 10).
+  EXPECT_FLOAT_EQ(owned->extraZiZhi, 30.f);
+  EXPECT_EQ(got[0]->mantisInfo, owned);
+  EXPECT_EQ(got[0]->mantisIndex, owned->index);
+  EXPECT_EQ(counts.heard, 1);
+  // The first mantis of its quality asks for a rating.
+  ASSERT_TRUE(running->mDelayDialog.Contains(0));
+  EXPECT_EQ(running->mDelayDialog.at(0).at(0)->dialogRes, Constant::FiveStarAppraiseDialog);
+
+  // The record form adds the very mantis the reward showed.
+  GoodsInfo shown;
+  shown.type = GoodsType::Mantis;
+  shown.ID = "M1";
+  shown.count = 1;
+  shown.mantisInfo = GameFunction::GetRewardMantisInfo("M1", 1);
+  shown.mantisInfo->extraZiZhi = 12.f;
+  got = ApiHelper::UpdateGoods(shown);
+  ASSERT_EQ(got.size(), 1u);
+  ASSERT_EQ(user->mMyMantisInfos.size(), 2u);
+  EXPECT_FLOAT_EQ(got[0]->mantisInfo->extraZiZhi, 12.f);
+  EXPECT_EQ(got[0]->mantisIndex, 2);
+  EXPECT_EQ(counts.heard, 2);
+  MessageManager::Instance().RemoveListenerAll(&counts);
+
+  EXPECT_TRUE(ApiHelper::UpdateGoods(static_cast<int32_t>(GoodsType::Mantis), "Nope", 1).empty());
+  EXPECT_EQ(user->mMyMantisInfos.size(), 2u);
+}
+
+TEST_F(GoodsTest, HeroGoodsCarryAnUnownedDisplayRecord) {
+  auto goods = GameFunction::GetGoodsInfo(GoodsType::HeroMantis, "H1", 2);
+  ASSERT_TRUE(goods && goods->size() == 1);
+  const auto& hero = (*goods)[0]->heroMantisInfo;
+  ASSERT_TRUE(hero);
+  EXPECT_EQ(hero->ID, "H1");
+  EXPECT_EQ(hero->uid, -1);
+  EXPECT_EQ(hero->level, 1);
+  EXPECT_EQ(hero->star, 0);
+  EXPECT_EQ((*goods)[0]->count, 2);
+}
+
 TEST_F(GoodsTest, ShortageAmountsInSinglePrecision) {
   Set(StaticDataInterface::Configs, {{{"Key", "ADGoldInadequate"}, {"Value", "1.3"}},
                                      {{"Key", "ADSkipTimeInadequate"}, {"Value", "4"}}});

@@ -19,9 +19,10 @@ struct BusRecorder : IMessageHandler {
   explicit BusRecorder(std::initializer_list<std::string_view> routes) {
     for (auto r : routes) MessageManager::Instance().AddListener(r, this);
   }
+  // The hook runs before the route is written down, so it can note what happened just before it.
   void MessageCallbackHandler(const std::string& route, const std::any&) override {
-    seen.push_back(route);
     if (onRoute) onRoute(route);
+    seen.push_back(route);
   }
   std::vector<std::string> seen;
   std::function<void(const std::string&)> onRoute;
@@ -35,7 +36,14 @@ class StrengthenTest : public ModelTest {
     Set(StaticDataInterface::Props, {{{"Id", "Gold"}, {"Name", "金币"}, {"Type", "1"}},
                                      {{"Id", "Ore"}, {"Name", "矿石"}, {"Type", "0"}}});
     Set(StaticDataInterface::Unlock,
-        {{{"Key", "Pop2"}, {"Type", "2"}, {"Parameter", "2"}, {"Description", "Pop2Tip"}}});
+        {{{"Key", "Pop2"}, {"Type", "2"}, {"Parameter", "2"}, {"Description", "Pop2Tip"}},
+         {{"Key", "Pop3"}, {"Type", "2"}, {"Parameter", "3"}}});
+    // Offers pushed when a population level opens.
+    const auto pushed = [](const char* id, const char* key) -> Cells {
+      return {{"ID", id},           {"GiftType", "3"},     {"CurrencyType", "1"}, {"StartTime", "2000/1/1"},
+              {"EndTime", "2099/12/31"}, {"PushType", "201"}, {"PushPriority", "1"}, {"UnlockKey", key}};
+    };
+    Set(StaticDataInterface::PayShop, {pushed("Pop2Gift", "Pop2"), pushed("Pop3Gift", "Pop3")});
     Set(StaticDataInterface::StrengthenLevel,
         {{{"Id", "2"}, {"Level", "0"}, {"ConsumeProp", "Gold;Ore"}, {"ConsumeNum", "10;5"}},
          {{"Id", "2"}, {"Level", "1"}, {"ConsumeProp", "Gold"}, {"ConsumeNum", "10"}, {"Unlock", "Pop2"}},
@@ -269,6 +277,38 @@ TEST_F(StrengthenTest, PopulationLevelUp) {
   EXPECT_TRUE(got.empty());
   EXPECT_EQ(codes, (std::vector<int32_t>{10, 0, 10, 10}));
   EXPECT_EQ(user->mPopulationLevel, 4);
+}
+
+TEST_F(StrengthenTest, PopulationLevelUpPushesItsOfferLastUnlessAdFree) {
+  for (const bool adFree : {false, true}) {
+    user->mPopulationLevel = 2;
+    user->InitmPopulationLevelTask();
+    for (auto& [id, task] : user->mPopulationLevelTaskInfos) task->taskStatus = TaskStatus::Completed;
+    user->mGiftPushInfos.clear();
+    if (adFree) user->mProps["VipAdsFree"] = 1;
+    BusRecorder bus{Constant::MSG_NOTIFY_EXEC_TASK, Constant::NOTIFY_POPULATION_UP_LEVEL,
+                    Constant::MSG_NOTIFY_REFRESHUNLOCKSTATE};
+    bool noted = false;
+    const auto notePush = [&] {
+      if (noted || user->mGiftPushInfos.empty()) return;
+      noted = true;
+      bus.seen.push_back("push " + user->mGiftPushInfos.begin()->first);
+    };
+    bus.onRoute = [&](const std::string&) { notePush(); };
+    ApiHelper::PopulationUpLevel([&](int32_t c, const ApiHelper::GoodsList&) {
+      notePush();
+      bus.seen.push_back("callback " + std::to_string(c));
+    });
+    notePush();
+    ASSERT_EQ(user->mPopulationLevel, 3) << adFree;
+    // The push names the level reached (3), not the one left: the level-2 offer stays.
+    std::vector<std::string> expected{"callback 0", std::string(Constant::MSG_NOTIFY_EXEC_TASK),
+                                      std::string(Constant::NOTIFY_POPULATION_UP_LEVEL),
+                                      std::string(Constant::MSG_NOTIFY_REFRESHUNLOCKSTATE)};
+    if (!adFree) expected.push_back("push Pop3Gift");
+    EXPECT_EQ(bus.seen, expected) << adFree;
+    EXPECT_EQ(user->mGiftPushInfos.size(), adFree ? 0u : 1u);
+  }
 }
 
 }  // namespace

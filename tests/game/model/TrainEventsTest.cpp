@@ -181,6 +181,15 @@ TEST_F(TrainEventsTest, PendingEventsAreDroppedWhenTheyNoLongerFit) {
   user->RemoveMyMantis(other);
   EXPECT_FALSE(user->mTrainEventInfos.Contains(onOther));
   EXPECT_TRUE(user->mTrainEventInfos.Contains(gold));
+  // With events pending the record is marked changed even when none was the mantis's; with none, not.
+  user->mDataIsChanged = false;
+  user->RemoveTrainEventByMantisUID(424242);
+  EXPECT_TRUE(user->mDataIsChanged);
+  EXPECT_TRUE(user->mTrainEventInfos.Contains(gold));
+  user->mTrainEventInfos.clear();
+  user->mDataIsChanged = false;
+  user->RemoveTrainEventByMantisUID(m);
+  EXPECT_FALSE(user->mDataIsChanged);
 }
 
 TEST_F(TrainEventsTest, ExecutionSpendsAPointOnlyWhenOneIsLeft) {
