@@ -1,5 +1,7 @@
 #include "game/staticdata/CSVReader.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -55,14 +57,29 @@ bool CSVReader::SplitRow(std::string_view line, int columnCount, std::vector<std
   cells.clear();
   const char* p = line.data();
   const char* end = p + line.size();
-  // Cells are short: a plain scan beats a library call per cell.
-  for (;;) {
-    const char* q = p;
-    while (q < end && *q != '|') ++q;
-    cells.emplace_back(p, static_cast<size_t>(q - p));
-    if (q == end) break;
-    p = q + 1;
+  const char* start = p;
+  // Eight bytes at a time: a zero byte of word ^ "||||||||" marks a separator. The test is exact
+  // per byte (no carry crosses bytes), so every set bit is a real '|'.
+  constexpr uint64_t kBars = 0x7C7C7C7C7C7C7C7Cull;
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  for (; std::endian::native == std::endian::little && end - p >= 8; p += 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    const uint64_t x = word ^ kBars;
+    uint64_t hits = ~(((x & kLow7) + kLow7) | x | kLow7);
+    while (hits) {
+      const char* bar = p + (std::countr_zero(hits) >> 3);
+      cells.emplace_back(start, static_cast<size_t>(bar - start));
+      start = bar + 1;
+      hits &= hits - 1;
+    }
   }
+  for (; p < end; ++p)
+    if (*p == '|') {
+      cells.emplace_back(start, static_cast<size_t>(p - start));
+      start = p + 1;
+    }
+  cells.emplace_back(start, static_cast<size_t>(end - start));
   if (cells.size() == static_cast<size_t>(columnCount)) return true;
   std::fputs("load csv file error\n", stdout);
   return false;

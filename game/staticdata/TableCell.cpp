@@ -20,8 +20,35 @@ bool HasDigit(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// Up to 7 digits and a point: the digits and the power of ten are both exact in a float, so one
+// division is correctly rounded and gives what the full decimal conversion gives.
+bool ShortDecimal(std::string_view text, float& out) {
+  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+  size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  int digits = 0;
+  int fraction = -1;  // digits after the point; -1 before it
+  int32_t m = 0;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '.') {
+      if (fraction >= 0) return false;
+      fraction = 0;
+      continue;
+    }
+    if (!IsDigit(c) || ++digits > 7) return false;
+    m = m * 10 + (c - '0');
+    if (fraction >= 0) ++fraction;
+  }
+  if (digits == 0) return false;
+  float v = static_cast<float>(m) / kPow10[fraction < 0 ? 0 : fraction];
+  out = text[0] == '-' ? -v : v;
+  return true;
+}
+
 // Text already known to match the number pattern and to hold a digit.
 float NumberToFloat(std::string_view text) {
+  float fast = 0;
+  if (ShortDecimal(text, fast)) return fast;
   std::string_view body = text;
   if (!body.empty() && body.front() == '+') body.remove_prefix(1);
   float value = 0;
@@ -59,22 +86,6 @@ bool IsNumeric(std::string_view text) {
   while (i < text.size() && IsDigit(text[i])) ++i;
   return i == text.size();
 }
-
-namespace {
-// Plain digits with an optional sign, short enough to be exact in a float: read directly, which
-// gives the same value as the float step and is much faster.
-bool SmallInteger(std::string_view text, int& out) {
-  size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-  if (i == text.size() || text.size() - i > 7) return false;
-  int v = 0;
-  for (size_t k = i; k < text.size(); ++k) {
-    if (!IsDigit(text[k])) return false;
-    v = v * 10 + (text[k] - '0');
-  }
-  out = text[0] == '-' ? -v : v;
-  return true;
-}
-}  // namespace
 
 int ToInt(std::string_view text) {
   int small = 0;

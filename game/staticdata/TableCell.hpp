@@ -20,6 +20,20 @@ namespace cell {
 // Whole text matches ^[+-]?\d*[.]?\d*$ (so "", "+", "." and "-." match too).
 bool IsNumeric(std::string_view text);
 
+// Plain digits with an optional sign, short enough to be exact in a float: read directly, which
+// gives the same value as the float step and is much faster.
+inline bool SmallInteger(std::string_view text, int& out) {
+  size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  if (i == text.size() || text.size() - i > 7) return false;
+  int v = 0;
+  for (size_t k = i; k < text.size(); ++k) {
+    if (text[k] < '0' || text[k] > '9') return false;
+    v = v * 10 + (text[k] - '0');
+  }
+  out = text[0] == '-' ? -v : v;
+  return true;
+}
+
 // 0 for empty or non-numeric text; else read through a 32-bit float and truncated toward zero,
 // clamped to the 32-bit range (so 123456789 reads 123456792).
 int ToInt(std::string_view text);
@@ -63,9 +77,14 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
 // Reading a cell into a row field of each column type.
 inline void ReadCell(std::string_view c, std::string& out) { out.assign(c.data(), c.size()); }
-inline void ReadCell(std::string_view c, int& out) { out = cell::ToInt(c); }
+inline void ReadCell(std::string_view c, int& out) {
+  if (!cell::SmallInteger(c, out)) out = cell::ToInt(c);
+}
 inline void ReadCell(std::string_view c, float& out) { out = cell::ToFloat(c); }
-inline void ReadCell(std::string_view c, int64_t& out) { out = cell::ToLong(c); }
+inline void ReadCell(std::string_view c, int64_t& out) {
+  int small = 0;
+  out = cell::SmallInteger(c, small) ? small : cell::ToLong(c);
+}
 inline void ReadCell(std::string_view c, bool& out) { out = cell::ToBool(c); }
 inline void ReadCell(std::string_view c, StringList& out) { out = cell::ToStrings(c); }
 inline void ReadCell(std::string_view c, IntList& out) { out = cell::ToInts(c); }

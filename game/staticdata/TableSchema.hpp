@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -93,7 +92,9 @@ BuiltRows<Row> BuildRows(std::string_view text, const std::string& table) {
   CSVReader header;
   std::vector<int> index(columns.size());
   std::vector<std::string_view> cells;
-  built.rows.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
+  const size_t lineEnds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  built.rows.reserve(lineEnds);
+  built.lines.reserve(lineEnds);
   int lines = 0;
   try {
     lines = CSVReader::ScanLines(
@@ -109,12 +110,11 @@ BuiltRows<Row> BuildRows(std::string_view text, const std::string& table) {
           if (!CSVReader::SplitRow(line, header.mCloumn, cells)) return;
           Row& row = built.rows.emplace_back();
           built.lines.push_back(fileLine);
-          for (size_t c = 0; c < columns.size(); ++c) {
-            try {
-              columns[c].read(row, cells[static_cast<size_t>(index[c])]);
-            } catch (const CellError& e) {
-              throw StaticDataError(table, fileLine, columns[c].name, e.what());
-            }
+          size_t c = 0;
+          try {
+            Row::ReadCells(row, cells.data(), index.data(), c);
+          } catch (const CellError& e) {
+            throw StaticDataError(table, fileLine, columns[c].name, e.what());
           }
         });
   } catch (const StaticDataError& e) {
@@ -137,10 +137,89 @@ struct TextHash {
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// Open-addressing index over a key list: one slot array, no node per key (a table load builds
+// tens of thousands of these entries).
 template <class Key>
-using KeyIndex = std::conditional_t<std::is_same_v<Key, std::string>,
-                                    std::unordered_map<std::string, size_t, TextHash, std::equal_to<>>,
-                                    std::unordered_map<Key, size_t>>;
+class KeyIndex {
+  static constexpr bool kText = std::is_same_v<Key, std::string>;
+
+ public:
+  template <class K>
+  static size_t Hash(const K& key) {
+    if constexpr (kText) {
+      return std::hash<std::string_view>{}(std::string_view(key));
+    } else if constexpr (std::is_integral_v<Key> || std::is_enum_v<Key>) {
+      const Key k = key;
+      // Ids are often regular (steps of 100): mix before masking.
+      uint64_t x = static_cast<uint64_t>(static_cast<std::conditional_t<std::is_enum_v<Key>, int64_t, Key>>(k));
+      x *= 0x9E3779B97F4A7C15ull;
+      return static_cast<size_t>(x ^ (x >> 29));
+    } else {
+      return std::hash<Key>{}(key);
+    }
+  }
+
+  // Position of the key in keys, or npos.
+  template <class K>
+  size_t Find(const std::vector<Key>& keys, const K& key) const {
+    if (mSlots.empty()) return npos;
+    if constexpr (kText) {
+      const std::string_view k(key);
+      return Probe(keys, k, Hash(k));
+    } else {
+      const Key k = key;
+      return Probe(keys, k, Hash(k));
+    }
+  }
+  // Indexes keys[position]; false, changing nothing, when an equal key is already indexed.
+  bool Insert(const std::vector<Key>& keys, size_t position) {
+    if ((mCount + 1) * 2 > mSlots.size()) Rehash(keys, std::max<size_t>(16, mSlots.size() * 2));
+    const size_t mask = mSlots.size() - 1;
+    for (size_t i = Hash(keys[position]) & mask;; i = (i + 1) & mask) {
+      if (mSlots[i] == 0) {
+        mSlots[i] = position + 1;
+        ++mCount;
+        return true;
+      }
+      if (keys[mSlots[i] - 1] == keys[position]) return false;
+    }
+  }
+  void Reserve(const std::vector<Key>& keys, size_t n) {
+    size_t want = 16;
+    while (want < n * 2) want *= 2;
+    if (want > mSlots.size()) Rehash(keys, want);
+  }
+  void clear() {
+    mSlots.clear();
+    mCount = 0;
+  }
+
+  static constexpr size_t npos = static_cast<size_t>(-1);
+
+ private:
+  template <class K>
+  size_t Probe(const std::vector<Key>& keys, const K& key, size_t hash) const {
+    const size_t mask = mSlots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      if (mSlots[i] == 0) return npos;
+      if (keys[mSlots[i] - 1] == key) return mSlots[i] - 1;
+    }
+  }
+  void Rehash(const std::vector<Key>& keys, size_t slotCount) {
+    std::vector<size_t> old = std::move(mSlots);
+    mSlots.assign(slotCount, 0);
+    const size_t mask = slotCount - 1;
+    for (size_t s : old) {
+      if (s == 0) continue;
+      size_t i = Hash(keys[s - 1]) & mask;
+      while (mSlots[i] != 0) i = (i + 1) & mask;
+      mSlots[i] = s;
+    }
+  }
+
+  std::vector<size_t> mSlots;  // position + 1; 0 is empty
+  size_t mCount = 0;
+};
 
 }  // namespace table
 
@@ -148,19 +227,23 @@ using KeyIndex = std::conditional_t<std::is_same_v<Key, std::string>,
 // pointers that lookups hand out stay valid for the run.
 template <class Key, class Row>
 class OrderedRows {
+  using Index = table::KeyIndex<Key>;
+
  public:
   template <class K>
   const Row* Find(const K& key) const {
-    auto it = mIndex.find(key);
-    return it == mIndex.end() ? nullptr : &mRows[it->second];
+    size_t i = mIndex.Find(mKeys, key);
+    return i == Index::npos ? nullptr : &mRows[i];
   }
   template <class K>
   bool Contains(const K& key) const {
-    return mIndex.find(key) != mIndex.end();
+    return mIndex.Find(mKeys, key) != Index::npos;
   }
   // False, changing nothing, when the key is already present.
   bool Add(const Key& key, Row row) {
-    if (!mIndex.emplace(key, mRows.size()).second) return false;
+    if (Contains(key)) return false;
+    mKeys.push_back(key);
+    mIndex.Insert(mKeys, mKeys.size() - 1);
     mRows.push_back(std::move(row));
     return true;
   }
@@ -169,18 +252,22 @@ class OrderedRows {
   template <class KeyOf, class OnDuplicate>
   void Assign(std::vector<Row>&& rows, KeyOf&& keyOf, OnDuplicate&& onDuplicate) {
     clear();
-    mIndex.reserve(rows.size());
+    mKeys.reserve(rows.size());
+    mIndex.Reserve(mKeys, rows.size());
     std::vector<size_t> dropped;
-    for (size_t i = 0; i < rows.size(); ++i)
-      if (!mIndex.emplace(keyOf(rows[i]), i).second) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      mKeys.push_back(keyOf(rows[i]));
+      if (!mIndex.Insert(mKeys, mKeys.size() - 1)) {
+        mKeys.pop_back();
         onDuplicate(i, keyOf(rows[i]));
         dropped.push_back(i);
       }
+    }
     if (dropped.empty()) {
       mRows = std::move(rows);
       return;
     }
-    mIndex.clear();
+    // Keys and index already skip the dropped rows; only the rows need closing up.
     mRows.reserve(rows.size() - dropped.size());
     size_t next = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -188,17 +275,18 @@ class OrderedRows {
         ++next;
         continue;
       }
-      mIndex.emplace(keyOf(rows[i]), mRows.size());
       mRows.push_back(std::move(rows[i]));
     }
   }
   void clear() {
     mRows.clear();
+    mKeys.clear();
     mIndex.clear();
   }
   void reserve(size_t n) {
     mRows.reserve(n);
-    mIndex.reserve(n);
+    mKeys.reserve(n);
+    mIndex.Reserve(mKeys, n);
   }
 
   size_t size() const { return mRows.size(); }
@@ -212,7 +300,8 @@ class OrderedRows {
 
  private:
   std::vector<Row> mRows;
-  table::KeyIndex<Key> mIndex;
+  std::vector<Key> mKeys;  // mKeys[i] is the key of mRows[i]
+  Index mIndex;
 };
 
 // The insertion-ordered map that queries hand out (key to row pointer or value).
@@ -292,6 +381,10 @@ class ListTable {
 }  // namespace game
 
 #define MANTIS_ROW_FIELD(type, name) type name{};
+// Fills the fields in column order with direct calls; c names the column being read.
+#define MANTIS_ROW_READ(type, name)                                    \
+  ::game::ReadCell(cells[static_cast<size_t>(index[c])], row.name); \
+  ++c;
 #define MANTIS_ROW_COLUMN(type, name) \
   ::game::table::Column<Self>{#name, &::game::table::ReadMember<&Self::name>, ::game::table::KindOf<type>()},
 
@@ -303,5 +396,8 @@ class ListTable {
       using Self = RowName;                                                                         \
       static const ::game::table::RowSchema<RowName> schema{#RowName, {COLUMNS(MANTIS_ROW_COLUMN)}}; \
       return schema;                                                                                \
+    }                                                                                               \
+    static void ReadCells(RowName& row, const std::string_view* cells, const int* index, size_t& c) { \
+      COLUMNS(MANTIS_ROW_READ)                                                                      \
     }                                                                                               \
   };

@@ -1,12 +1,16 @@
 // The line and cell rules of the table text, and the cell conversions.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <climits>
 
 #include "game/staticdata/CSVReader.hpp"
 #include "game/staticdata/StaticDataError.hpp"
 #include "game/staticdata/TableCell.hpp"
+#include "game/staticdata/TableSchema.hpp"
 
 namespace game {
 namespace {
@@ -47,6 +51,68 @@ TEST(CSVReaderTest, CellsAreNeverTrimmedAndCountsMustMatch) {
   EXPECT_EQ(reader.GetRow(1).FileLine(), 7);
   // "1|2" (two cells) and "1|2|3|" (four) are dropped, each with one line.
   EXPECT_EQ(out, "load csv file error\nload csv file error\n");
+}
+
+TEST(CSVReaderTest, LongRowsSplitAtEveryBar) {
+  // Bars at every offset of the word-wise scan, wide characters and empty cells included.
+  std::string header = "c\n", row;
+  std::vector<std::string> expected;
+  for (int c = 0; c < 40; ++c) {
+    header += (c ? "|" : "") + ("N" + std::to_string(c));
+    std::string cellText = c % 5 == 0 ? "" : std::string(static_cast<size_t>(c % 11), c % 2 ? 'x' : '|' + 1) + "螳";
+    row += (c ? "|" : "") + cellText;
+    expected.push_back(cellText);
+  }
+  const auto rows = Rows(header + "\nt\n" + row + "\n" + row);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], expected);
+  EXPECT_EQ(rows[1], expected);
+}
+
+TEST(TableCellTest, ShortDecimalsReadAsTheFullConversion) {
+  // Short decimals take a quicker path; it must round exactly as strtof does.
+  for (const char* text : {"0.1", "-0.3", "+2.675", "16777.21", "9999999", ".0000001", "1234.567", "0.0000003",
+                           "3.", "-0", "0.30000001", "12345678.9"}) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(cell::ToFloat(text)),
+              std::bit_cast<uint32_t>(std::strtof(text[0] == '+' ? text + 1 : text, nullptr)))
+        << text;
+  }
+  for (int m = 0; m < 200000; m += 31)
+    for (int point = 0; point <= 6; ++point) {
+      std::string digits = std::to_string(m);
+      while (digits.size() <= static_cast<size_t>(point)) digits.insert(0, "0");
+      digits.insert(digits.size() - static_cast<size_t>(point), ".");
+      ASSERT_EQ(std::bit_cast<uint32_t>(cell::ToFloat(digits)), std::bit_cast<uint32_t>(std::strtof(digits.c_str(), nullptr)))
+          << digits;
+    }
+  EXPECT_EQ(cell::ToInt("-2.9"), -2);
+}
+
+TEST(OrderedRowsTest, IndexKeepsOrderAndFirstKey) {
+  OrderedRows<int, int> byId;
+  // Regular ids (steps of 1024) must not pile up in one slot run, and growth keeps every key.
+  for (int i = 0; i < 5000; ++i) EXPECT_TRUE(byId.Add(i * 1024, i));
+  EXPECT_FALSE(byId.Add(1024, -1));
+  ASSERT_EQ(byId.size(), 5000u);
+  for (int i = 0; i < 5000; i += 37) ASSERT_EQ(*byId.Find(i * 1024), i);
+  EXPECT_EQ(byId.Find(1), nullptr);
+  EXPECT_EQ(byId.back(), 4999);
+
+  OrderedRows<std::string, std::pair<std::string, int>> byName;
+  std::vector<size_t> duplicates;
+  byName.Assign({{"a", 1}, {"b", 2}, {"a", 3}, {"c", 4}, {"b", 5}}, [](const auto& r) -> const std::string& { return r.first; },
+                [&](size_t i, const std::string&) { duplicates.push_back(i); });
+  EXPECT_EQ(duplicates, (std::vector<size_t>{2, 4}));
+  ASSERT_EQ(byName.size(), 3u);
+  EXPECT_EQ(byName[2].second, 4);
+  EXPECT_EQ(byName.Find("a")->second, 1);
+  EXPECT_EQ(byName.Find(std::string_view("c"))->second, 4);
+  EXPECT_TRUE(byName.Contains(std::string("b")));
+  EXPECT_FALSE(byName.Contains(""));
+  EXPECT_TRUE(byName.Add("", {"", 6}));
+  EXPECT_EQ(byName.Find("")->second, 6);
+  byName.clear();
+  EXPECT_EQ(byName.Find("a"), nullptr);
 }
 
 TEST(CSVReaderTest, MissingOrEmptyTextReadsNothing) {
