@@ -15,27 +15,13 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "bench/BenchTables.hpp"
 
 namespace {
 
 using namespace game;
-using Cells = std::map<std::string, std::string>;
+using bench::Cells;
 
-template <class Row>
-std::string MakeTable(const std::vector<Cells>& rows) {
-  const auto& columns = Row::Schema().columns;
-  std::string text = "# bench\n";
-  for (size_t c = 0; c < columns.size(); ++c) text += (c ? "|" : "") + std::string(columns[c].name);
-  text += "\ntypes\n";
-  for (const Cells& row : rows) {
-    for (size_t c = 0; c < columns.size(); ++c) {
-      auto it = row.find(columns[c].name);
-      text += (c ? "|" : "") + (it == row.end() ? std::string() : it->second);
-    }
-    text += "\n";
-  }
-  return text;
-}
 
 struct World {
   std::map<std::string, std::string> texts;
@@ -43,7 +29,7 @@ struct World {
 
   template <class Table>
   void Set(const Table& table, const std::vector<Cells>& rows) {
-    texts["CSV/" + std::string(table.Name())] = MakeTable<typename Table::RowType>(rows);
+    texts["CSV/" + std::string(table.Name())] = bench::MakeTableText<typename Table::RowType>(rows);
   }
 
   World() {
@@ -89,11 +75,7 @@ struct World {
         {{{"ChapterType", "0"}, {"LevelId", "1"}, {"UnlockQuality", "107;106;105;104;103"}}});
     Set(StaticDataInterface::ManTisEgg, {{{"Egg", "104"}, {"EggTime", "600"}}});
     StaticDataInterface::Init(
-        [this](const std::string& path) -> std::optional<std::string> {
-          auto it = texts.find(path);
-          if (it == texts.end()) return std::nullopt;
-          return it->second;
-        },
+        bench::ServeTexts(texts),
         "CSV");
     UserModel::OnCloudRestoreFinished();
     UserModel::Instance(std::make_unique<UserModel>());

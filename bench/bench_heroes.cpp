@@ -11,37 +11,23 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "bench/BenchTables.hpp"
 
 namespace {
 
 using namespace game;
-using Cells = std::map<std::string, std::string>;
+using bench::Cells;
 
-template <class Row>
-std::string Table(const std::vector<Cells>& rows) {
-  const auto& columns = Row::Schema().columns;
-  std::string text = "# bench\n";
-  for (size_t c = 0; c < columns.size(); ++c) text += (c ? "|" : "") + std::string(columns[c].name);
-  text += "\ntypes\n";
-  for (const Cells& row : rows) {
-    for (size_t c = 0; c < columns.size(); ++c) {
-      auto it = row.find(columns[c].name);
-      text += (c ? "|" : "") + (it == row.end() ? std::string() : it->second);
-    }
-    text += "\n";
-  }
-  return text;
-}
 
 void LoadTables() {
   std::map<std::string, std::string> texts;
 #define MANTIS_BENCH_EMPTY(field) \
   texts["CSV/" + std::string(StaticDataInterface::field.Name())] = \
-      Table<decltype(StaticDataInterface::field)::RowType>({});
+      bench::MakeTableText<decltype(StaticDataInterface::field)::RowType>({});
   MANTIS_STATIC_TABLES(MANTIS_BENCH_EMPTY)
 #undef MANTIS_BENCH_EMPTY
   const auto set = [&](const auto& table, const std::vector<Cells>& rows) {
-    texts["CSV/" + std::string(table.Name())] = Table<typename std::decay_t<decltype(table)>::RowType>(rows);
+    texts["CSV/" + std::string(table.Name())] = bench::MakeTableText<typename std::decay_t<decltype(table)>::RowType>(rows);
   };
   std::vector<Cells> heroes;
   for (int i = 0; i < 300; ++i)
@@ -65,11 +51,7 @@ void LoadTables() {
   set(StaticDataInterface::HeroMantisTotem, totems);
   set(StaticDataInterface::HeroMantisFightPower,
       {{{"FightPowerLevel", "0"}, {"AddValue", "0"}}, {{"FightPowerLevel", "100"}, {"AddValue", "0.5"}}});
-  StaticDataInterface::Init([texts](const std::string& path) -> std::optional<std::string> {
-    auto it = texts.find(path);
-    if (it == texts.end()) return std::nullopt;
-    return it->second;
-  });
+  StaticDataInterface::Init(bench::ServeTexts(texts));
 }
 
 struct Setup {

@@ -11,6 +11,7 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "bench/BenchTables.hpp"
 
 namespace {
 
@@ -59,11 +60,7 @@ void BM_NotifyGiftPush(benchmark::State& state) {
 #undef MANTIS_BENCH_TABLE
   texts["CSV/PayShop"] = PayShopText(400);
   StaticDataInterface::Init(
-      [&texts](const std::string& path) -> std::optional<std::string> {
-        auto it = texts.find(path);
-        if (it == texts.end()) return std::nullopt;
-        return it->second;
-      },
+      bench::ServeTexts(texts),
       "CSV");
   UserModel::OnCloudRestoreFinished();
   UserModel::Instance(std::make_unique<UserModel>());

@@ -9,22 +9,14 @@
 
 #include "engine/routine/Routine.hpp"
 #include "game/core/CustomBehaviour.hpp"
+#include "game/platform/DataAnalyticsManager.hpp"
 
 namespace game {
 
 class StartScene : public CustomBehaviour {
  public:
   // The analytics codes of the start-up steps.
-  enum class DataGameInitSetp : int32_t {
-    SDKInit = 1,
-    InitTime = 2,
-    FinsihedLoadRes = 3,
-    LoadStaticData = 4,
-    Login = 5,
-    LoadSaveData = 7,
-    InitUserData = 8,
-    EnterMain = 10,
-  };
+  using DataGameInitSetp = game::DataGameInitSetp;
 
   // Set by the start hook when the app was started in a scene whose name begins with "Test".
   static inline std::string EnterScene;
