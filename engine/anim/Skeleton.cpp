@@ -239,11 +239,7 @@ TrackEntryPtr AnimationState::AddAnimation(int track, const std::string& name, b
     e->delay = std::max(0.f, delay);
     SetCurrent(track, e);
   } else {
-    // The delay counts on the track time of the entry it follows.
-    TrackEntry* last = cur.get();
-    while (last->next_) last = last->next_.get();
-    e->delay = std::max(0.f, delay <= 0 ? last->animationEnd() + delay : delay);
-    last->next_ = e;
+    QueueAfter(cur.get(), e, delay);
   }
   Drain();
   return e;
@@ -256,13 +252,17 @@ TrackEntryPtr AnimationState::AddEmptyAnimation(int track, float /*mix*/, float 
     e->delay = std::max(0.f, delay);
     SetCurrent(track, e);
   } else {
-    TrackEntry* last = cur.get();
-    while (last->next_) last = last->next_.get();
-    e->delay = std::max(0.f, delay <= 0 ? last->animationEnd() + delay : delay);
-    last->next_ = e;
+    QueueAfter(cur.get(), e, delay);
   }
   Drain();
   return e;
+}
+
+void AnimationState::QueueAfter(TrackEntry* current, const TrackEntryPtr& e, float delay) {
+  TrackEntry* last = current;
+  while (last->next_) last = last->next_.get();
+  e->delay = std::max(0.f, delay <= 0 ? last->animationEnd() + delay : delay);
+  last->next_ = e;
 }
 
 void AnimationState::ClearTrack(int track) {

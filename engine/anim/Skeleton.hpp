@@ -187,6 +187,8 @@ class AnimationState {
   };
   TrackEntryPtr NewEntry(int track, const std::string& name, const SkeletonData::Animation* a, bool loop);
   void SetCurrent(int track, TrackEntryPtr e);
+  // Appends after the last queued entry; the delay counts on the track time of the entry it follows.
+  static void QueueAfter(TrackEntry* current, const TrackEntryPtr& e, float delay);
   void Keys(const TrackEntryPtr& e, float from, float to);
   void Drain();
   int Listen(std::vector<std::pair<int, TrackEntry::Listener>>& v, TrackEntry::Listener l);

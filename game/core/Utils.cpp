@@ -153,28 +153,32 @@ std::vector<std::string> Utils::ParseStrings(std::string_view szString, char spl
   }
 }
 
-std::vector<int> Utils::ParseIntStrings(std::string_view szString, char split) {
-  std::vector<int> out;
-  for (auto& piece : ParseStrings(szString, split)) out.push_back(IntParseByString(piece));
+namespace {
+
+// Every piece of a split text through one of the never-throwing parsers.
+template <class T, class Parse>
+std::vector<T> ParseEach(std::string_view szString, char split, Parse parse) {
+  std::vector<T> out;
+  for (auto& piece : Utils::ParseStrings(szString, split)) out.push_back(parse(piece));
   return out;
+}
+
+}  // namespace
+
+std::vector<int> Utils::ParseIntStrings(std::string_view szString, char split) {
+  return ParseEach<int>(szString, split, [](const std::string& s) { return IntParseByString(s); });
 }
 
 std::vector<float> Utils::ParseFloatStrings(std::string_view szString, char split) {
-  std::vector<float> out;
-  for (auto& piece : ParseStrings(szString, split)) out.push_back(FloatParseByString(piece));
-  return out;
+  return ParseEach<float>(szString, split, [](const std::string& s) { return FloatParseByString(s); });
 }
 
 std::vector<int64_t> Utils::ParseLongStrings(std::string_view szString, char split) {
-  std::vector<int64_t> out;
-  for (auto& piece : ParseStrings(szString, split)) out.push_back(LongParseByString(piece));
-  return out;
+  return ParseEach<int64_t>(szString, split, [](const std::string& s) { return LongParseByString(s); });
 }
 
 std::vector<bool> Utils::ParseBooleanStrings(std::string_view szString, char split) {
-  std::vector<bool> out;
-  for (auto& piece : ParseStrings(szString, split)) out.push_back(BooleanParseByString(piece));
-  return out;
+  return ParseEach<bool>(szString, split, [](const std::string& s) { return BooleanParseByString(s); });
 }
 
 std::string Utils::GetTimeHMS(int64_t t) {
