@@ -79,6 +79,8 @@ void BM_DrawFullScreenUi(benchmark::State& state) {
       });
   state.counters["elements"] = off.drawer().stats().elements;
   state.counters["glyphs"] = off.drawer().stats().glyphs;
+  state.counters["commands"] = off.drawer().stats().commands;
+  state.counters["skipped"] = off.drawer().stats().skipped;
   Text::SetGlyphMeasure(nullptr);
 }
 BENCHMARK(BM_DrawFullScreenUi)->Arg(540)->Arg(1080)->UseManualTime()->Unit(benchmark::kMillisecond);

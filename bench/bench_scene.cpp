@@ -35,6 +35,8 @@ void BM_MainSceneDraw(benchmark::State& state) {
         SDL_RenderPresent(r);
       });
   state.counters["elements"] = off.drawer().stats().elements;
+  state.counters["commands"] = off.drawer().stats().commands;
+  state.counters["skipped"] = off.drawer().stats().skipped;
   engine::Text::SetGlyphMeasure(nullptr);
 }
 BENCHMARK(BM_MainSceneDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);

@@ -303,11 +303,14 @@ SDL_Rect Reach(const SDL_FRect& r, bool clipped, const SDL_Rect& clip) {
   if (clipped && !SDL_IntersectRect(&out, &clip, &out)) out = {0, 0, 0, 0};
   return out;
 }
-// Pixels an unblended opaque fill surely sets: whole pixels inside it, clipped.
+// Pixels an unblended opaque fill surely sets, clipped: those inside it under both ways a
+// renderer may round it (the edges cut to whole pixels, or the corner and size truncated).
 SDL_Rect Covered(const SDL_FRect& r, bool clipped, const SDL_Rect& clip) {
-  SDL_Rect out{int(std::ceil(r.x)) + 1, int(std::ceil(r.y)) + 1, 0, 0};
-  out.w = std::max(0, int(std::floor(r.x + r.w)) - 1 - out.x);
-  out.h = std::max(0, int(std::floor(r.y + r.h)) - 1 - out.y);
+  if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0) return {0, 0, 0, 0};
+  int x0 = std::max(int(std::ceil(r.x)), int(r.x)), y0 = std::max(int(std::ceil(r.y)), int(r.y));
+  int x1 = std::min(int(std::floor(r.x + r.w)), int(r.x) + int(r.w));
+  int y1 = std::min(int(std::floor(r.y + r.h)), int(r.y) + int(r.h));
+  SDL_Rect out{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   if (clipped && !SDL_IntersectRect(&out, &clip, &out)) out = {0, 0, 0, 0};
   return out;
 }
@@ -336,6 +339,8 @@ void SceneDrawer::Execute() {
     } else {
       reach = Reach(c.dst, c.clipped, c.clip);
     }
+    const SDL_Rect target{0, 0, f.width, f.height};
+    if (!SDL_IntersectRect(&reach, &target, &reach)) reach = {0, 0, 0, 0};
     bool hidden = reach.w <= 0 || reach.h <= 0 ||
                   std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& r) { return Inside(reach, r); });
     if (hidden && c.kind != Command::Kind::Clear) {
@@ -383,7 +388,9 @@ void SceneDrawer::Execute() {
         SDL_SetTextureBlendMode(c.tex, c.blend);
         SDL_SetTextureColorMod(c.tex, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(c.tex, c.color.a);
-        SDL_RenderCopyExF(r_, c.tex, &c.src, &c.dst, 0, nullptr, SDL_RendererFlip(c.flip));
+        // The plain copy blits straight into the target; the flipping one goes through scratch surfaces.
+        if (c.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, c.tex, &c.src, &c.dst);
+        else SDL_RenderCopyExF(r_, c.tex, &c.src, &c.dst, 0, nullptr, SDL_RendererFlip(c.flip));
         SDL_SetTextureColorMod(c.tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(c.tex, 255);
         break;

@@ -349,16 +349,19 @@ TEST_F(DrawTest, MixedFrameMatchesItsReferencePicture) {
   ASSERT_NE(ref, nullptr);
   ASSERT_EQ(ref->w, off.width());
   ASSERT_EQ(ref->h, off.height());
-  int differing = 0, firstX = -1, firstY = -1;
+  int differing = 0;
+  SDL_Rect box{ref->w, ref->h, 0, 0};  // the differing pixels' bounds: corner, far corner
   for (int y = 0; y < ref->h; ++y)
     for (int x = 0; x < ref->w; ++x) {
       const uint8_t* p = static_cast<const uint8_t*>(ref->pixels) + size_t(y) * size_t(ref->pitch) + size_t(x) * 4;
       uint32_t want = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-      if (off.PixelAt(x, y) != want && differing++ == 0) firstX = x, firstY = y;
+      if (off.PixelAt(x, y) == want) continue;
+      ++differing;
+      box = {std::min(box.x, x), std::min(box.y, y), std::max(box.w, x), std::max(box.h, y)};
     }
   SDL_FreeSurface(ref);
   if (differing) off.SavePng(std::string(MANTIS_SDL_OUTPUT) + "/mixed_frame_actual.png");
-  EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY;
+  EXPECT_EQ(differing, 0) << "within " << box.x << "," << box.y << " .. " << box.w << "," << box.h;
 }
 
 }  // namespace sdltest
