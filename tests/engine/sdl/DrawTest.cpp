@@ -364,4 +364,39 @@ TEST_F(DrawTest, MixedFrameMatchesItsReferencePicture) {
   EXPECT_EQ(differing, 0) << "within " << box.x << "," << box.y << " .. " << box.w << "," << box.h;
 }
 
+TEST_F(DrawTest, AnUnchangedFrameIsNotDrawnAgain) {
+  auto* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  canvasGo->AddComponent<CanvasScaler>();
+  auto* go = GameObject::CreateWith<RectTransform>("Box", canvasGo->transform());
+  dynamic_cast<RectTransform*>(go->transform())->SetSizeDelta({400, 400});
+  auto* img = go->AddComponent<Image>();
+  img->color = {1, 0.5f, 0, 1};
+  Step();
+  OffscreenRenderer off(Screen::width(), Screen::height());
+  SceneDrawer& d = off.drawer();
+  const int w = off.width(), h = off.height();
+  EXPECT_TRUE(d.DrawFrameIfChanged(w, h));  // nothing drawn yet
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool drawn;
+  };
+  std::vector<Case> cases = {
+      {"nothing", [] {}, false},
+      {"colour", [&] { img->color = {0, 0.5f, 1, 1}; }, true},
+      {"moved", [&] { dynamic_cast<RectTransform*>(go->transform())->SetAnchoredPosition({10, 0}); }, true},
+      {"hidden", [&] { go->SetActive(false); }, true},
+      {"still hidden", [] {}, false},
+  };
+  for (auto& c : cases) {
+    c.change();
+    Step();
+    EXPECT_EQ(d.DrawFrameIfChanged(w, h), c.drawn) << c.name;
+  }
+  EXPECT_TRUE(d.DrawFrameIfChanged(w, h, true)) << "forced";
+  // What was drawn is what shows: the box is gone.
+  EXPECT_EQ(Split(off.PixelAt(w / 2, h / 2)).r, 0);
+}
+
 }  // namespace sdltest
