@@ -283,9 +283,10 @@ std::string Application::persistentDataPath() {
   return "./data";
 }
 
-void Application::OpenURL(const std::string& url) {
-  if (urlOpener_) urlOpener_(url);
-  else Log::Info("OpenURL: " + url);
+bool Application::OpenURL(const std::string& url) {
+  if (urlOpener_) return urlOpener_(url);
+  Log::Info("OpenURL: " + url);
+  return false;
 }
 
 void Application::Reset() {

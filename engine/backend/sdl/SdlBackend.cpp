@@ -62,7 +62,13 @@ SdlBackend::SdlBackend(WindowOptions options) : engine_(std::make_unique<Engine>
   if (audio_->open()) AudioSource::SetDevice(audio_);
 
   Application::SetUrlOpener([](const std::string& url) {
-    if (!OpenWithDesktop(url)) Log::Warning("OpenURL: not a URL: " + url);
+    if (!IsOpenableUrl(url)) {
+      Log::Warning("OpenURL: not a URL: " + url);
+      return false;
+    }
+    if (OpenWithDesktop(url)) return true;
+    Log::Warning("OpenURL: no desktop opener (xdg-open) for " + url);
+    return false;
   });
   Clipboard::Install([](const std::string& t) { SDL_SetClipboardText(t.c_str()); },
                      [] {
@@ -216,17 +222,15 @@ bool SdlBackend::IsOpenableUrl(const std::string& url) {
 bool SdlBackend::OpenWithDesktop(const std::string& url) {
   // The URL is one argument of xdg-open; no shell ever sees it.
   if (!IsOpenableUrl(url)) return false;
-  std::string copy = url;
-  std::thread([copy] {
-    char prog[] = "xdg-open";
-    std::string arg = copy;
-    char* argv[] = {prog, arg.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) {
-      return;
-    }
+  // Spawned here so that a missing opener is known at once; reaped on a worker.
+  char prog[] = "xdg-open";
+  std::string arg = url;
+  char* argv[] = {prog, arg.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) return false;
+  std::thread([pid] {
     int status = 0;
-    waitpid(pid, &status, 0);  // reaps the child; the game does not wait for the browser
+    waitpid(pid, &status, 0);  // the game does not wait for the browser
   }).detach();
   return true;
 }
