@@ -16,6 +16,7 @@
 #include "game/ui/LoadingCricleComponent.hpp"
 #include "game/ui/PopComponent.hpp"
 #include "game/ui/ProgressBarComponent.hpp"
+#include "game/ui/ReuseScrollRectCtrl.hpp"
 #include "game/ui/TipComponent.hpp"
 #include "game/ui/TransitionScene.hpp"
 #include "game/ui/Translation.hpp"
@@ -63,6 +64,7 @@ void RegisterUiTypes() {
       .Field("progressBarWidth", &ProgressBarComponent::progressBarWidth)
       .Field("percentText", &ProgressBarComponent::percentText)
       .Method("SetProgress", &ProgressBarComponent::SetProgress);
+  ComponentRegistry::Register<ReuseScrollRectCtrl>("ReuseScrollRectCtrl");
   ComponentRegistry::Register<LoadingComponent>("LoadingComponent")
       .Field("mProgress", &LoadingComponent::mProgress)
       .Field("mTipText", &LoadingComponent::mTipText)
