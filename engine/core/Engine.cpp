@@ -157,6 +157,14 @@ void Engine::Step(float dt) {
       Guarded([&] { c->Start(); });
     }
   }
+  for (int steps = Time::FixedStepsDue(); steps > 0; --steps) {
+    Time::AdvanceFixed();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = behaviours_[i];
+      if (c && c->receivesFixedUpdate_ && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->FixedUpdate(); });
+    }
+    RunSystems(Phase::FixedUpdate);
+  }
   for (size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->Update(); });
