@@ -1,6 +1,7 @@
 #include "game/battlefield/MapMsg.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "game/core/RandomHelper.hpp"
@@ -14,21 +15,15 @@ bool IsWhole(float v) { return std::floor(v) == v; }
 // Inside [0, count) after truncation toward zero, so -0.5 truncates onto row 0; NaN is outside.
 bool TruncatesInto(float v, int32_t count) { return v > -1.f && v < static_cast<float>(count); }
 
-bool Before(float costA, uint32_t seqA, float costB, uint32_t seqB) {
-  return costA < costB || (costA == costB && seqA < seqB);
-}
+// Costs are never negative, so their bit patterns order like the costs themselves.
+uint64_t OpenKey(float cost, uint32_t seq) { return (static_cast<uint64_t>(std::bit_cast<uint32_t>(cost)) << 32) | seq; }
 
 }  // namespace
 
 void MapMsg::Init() {
   mMapNodeList = MapNodeArray(mRowNum, mColNum);
   mScanList.assign({{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}});
-  const size_t count = mMapNodeList.Nodes().size();
-  if (mSearchNodes.size() != count) {
-    mSearchNodes.assign(count, SearchNode{});
-    mSearchStamp = 0;
-  }
-  mOpenHeap.reserve(count);
+  PrepareBuffers(mMapNodeList.Nodes().size());
   mScanSteps.reserve(mScanList.size());
 }
 
@@ -76,6 +71,8 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
 
   const int32_t start = static_cast<int32_t>(startsite.x) * mColNum + static_cast<int32_t>(startsite.y);
   const int32_t goal = static_cast<int32_t>(endsite.x) * mColNum + static_cast<int32_t>(endsite.y);
+  // Units standing round a target wall it in on all sides: a full search would only exhaust the grid.
+  if (Sealed(goal, start, -1) || Sealed(start, goal, 1)) return;
   const int32_t found = Search(start, goal);
   if (found < 0) return;
 
@@ -94,18 +91,34 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
   }
 }
 
+// True when no scan step leads from node (sign 1) or into it (sign -1) from other or a FREE node: then the
+// search can never leave the start, or never open the goal.
+bool MapMsg::Sealed(int32_t node, int32_t other, int32_t sign) const {
+  const int32_t x = node / mColNum;
+  const int32_t y = node % mColNum;
+  const Mapnode* marks = mMapNodeList.Nodes().data();
+  for (const engine::Vec2& d : mScanList) {
+    const int32_t nx = x + sign * static_cast<int32_t>(d.x);
+    const int32_t ny = y + sign * static_cast<int32_t>(d.y);
+    if (nx < 0 || ny < 0 || nx >= mRowNum || ny >= mColNum) continue;
+    const int32_t n = nx * mColNum + ny;
+    if (n == node) continue;  // a zero step only comes back to a closed node
+    if (n == other || marks[n]._mapsign == MapSign::FREE) return false;
+  }
+  return true;
+}
+
 // Returns the goal's index once it is picked, or -1 when the open nodes run out.
 int32_t MapMsg::Search(int32_t start, int32_t goal) {
   const size_t count = static_cast<size_t>(mRowNum) * static_cast<size_t>(mColNum);
-  if (mSearchNodes.size() != count) {
-    mSearchNodes.assign(count, SearchNode{});
-    mSearchStamp = 0;
-  }
-  if (++mSearchStamp == 0) {
+  PrepareBuffers(count);
+  mSearchStamp += 2;
+  if (mSearchStamp < 2) {  // wrapped: old stamps could read as current
     for (SearchNode& s : mSearchNodes) s.stamp = 0;
-    mSearchStamp = 1;
+    mSearchStamp = 2;
   }
-  const uint32_t stamp = mSearchStamp;
+  const uint32_t open = mSearchStamp;
+  const uint32_t closed = mSearchStamp + 1;
 
   mScanSteps.clear();
   for (const engine::Vec2& d : mScanList)
@@ -117,16 +130,21 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   const float goalY = static_cast<float>(goal % mColNum);
   const Mapnode* marks = mMapNodeList.Nodes().data();
   SearchNode* nodes = mSearchNodes.data();
+  int32_t* opened = mOpenedNodes.data();
 
   mOpenHeap.clear();
   uint32_t seq = 0;
-  nodes[start] = SearchNode{stamp, 0.f, 0.f, -1, -1};
-  HeapPush({0.f, seq++, start});
+  nodes[start] = SearchNode{open, 0.f, 0.f, -1};
+  opened[seq] = start;
+  HeapPush(OpenKey(0.f, seq++));
 
   while (!mOpenHeap.empty()) {
-    const int32_t pick = HeapPop();
+    const uint64_t key = HeapPop();
+    const int32_t pick = opened[static_cast<uint32_t>(key)];
+    SearchNode& p = nodes[pick];
+    if (p.stamp != open || OpenKey(p.cost, static_cast<uint32_t>(key)) != key) continue;  // outdated entry
+    p.stamp = closed;
     if (pick == goal) return pick;
-    const SearchNode& p = nodes[pick];
     const int32_t px = pick / mColNum;
     const int32_t py = pick % mColNum;
     for (const ScanStep& d : mScanSteps) {
@@ -136,76 +154,81 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
       const int32_t n = nx * mColNum + ny;
       SearchNode& s = nodes[n];
       const float g = p.startcost + d.length;
-      if (s.stamp == stamp) {
-        if (s.heapPos < 0 || !(g < s.startcost)) continue;  // closed, or no better
+      if (s.stamp == open) {
+        if (!(g < s.startcost)) continue;
+        // Keeps its opening number, so it keeps its place among equal costs.
         s.father = pick;
         s.cost = g + (s.cost - s.startcost);
         s.startcost = g;
-        mOpenHeap[static_cast<size_t>(s.heapPos)].cost = s.cost;
-        HeapMove(s.heapPos);
+        HeapPush(OpenKey(s.cost, s.openSeq));
         continue;
       }
+      if (s.stamp == closed) continue;
       // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
       if (n != goal && marks[n]._mapsign != MapSign::FREE) continue;
       const float hx = static_cast<float>(nx) - goalX;
       const float hy = static_cast<float>(ny) - goalY;
       const float cost = g + std::sqrt(hx * hx + hy * hy);
-      s = SearchNode{stamp, g, cost, pick, -1};
-      HeapPush({cost, seq++, n});
+      s = SearchNode{open, g, cost, pick, seq};
+      opened[seq] = n;
+      HeapPush(OpenKey(cost, seq++));
     }
   }
   return -1;
 }
 
-void MapMsg::HeapPush(OpenEntry e) {
-  mOpenHeap.push_back(e);
-  const auto pos = static_cast<int32_t>(mOpenHeap.size() - 1);
-  mSearchNodes[static_cast<size_t>(e.node)].heapPos = pos;
-  HeapMove(pos);
+void MapMsg::PrepareBuffers(size_t count) {
+  if (mSearchNodes.size() == count) return;
+  mSearchNodes.assign(count, SearchNode{});
+  mSearchStamp = 0;
+  mOpenedNodes.assign(count, -1);
+  // A node enters once when first reached and once more per better road, which only a closed neighbour other
+  // than the first can bring: at most one entry per neighbour direction.
+  mOpenHeap.clear();
+  mOpenHeap.reserve(count * std::max<size_t>(mScanList.size(), 8));
 }
 
-int32_t MapMsg::HeapPop() {
-  const int32_t top = mOpenHeap.front().node;
-  mSearchNodes[static_cast<size_t>(top)].heapPos = -1;
-  const OpenEntry last = mOpenHeap.back();
-  mOpenHeap.pop_back();
-  if (!mOpenHeap.empty()) {
-    mOpenHeap.front() = last;
-    mSearchNodes[static_cast<size_t>(last.node)].heapPos = 0;
-    HeapMove(0);
-  }
-  return top;
-}
-
-// Restores the heap order around one entry whose cost moved either way: a cost carried over through
-// "old cost minus old start cost" can round upwards, so an improved road may rank later.
-void MapMsg::HeapMove(int32_t pos) {
-  OpenEntry* heap = mOpenHeap.data();
-  SearchNode* nodes = mSearchNodes.data();
-  const OpenEntry e = heap[pos];
-  const auto size = static_cast<int32_t>(mOpenHeap.size());
-  int32_t i = pos;
+// A four-way heap of plain keys: shallower than a binary one, and the children share a cache line.
+void MapMsg::HeapPush(uint64_t key) {
+  mOpenHeap.push_back(key);
+  uint64_t* heap = mOpenHeap.data();
+  size_t i = mOpenHeap.size() - 1;
   while (i > 0) {
-    const int32_t parent = (i - 1) / 2;
-    if (!Before(e.cost, e.seq, heap[parent].cost, heap[parent].seq)) break;
+    const size_t parent = (i - 1) / 4;
+    if (heap[parent] <= key) break;
     heap[i] = heap[parent];
-    nodes[heap[i].node].heapPos = i;
     i = parent;
   }
-  if (i == pos) {
-    for (;;) {
-      int32_t child = 2 * i + 1;
-      if (child >= size) break;
-      if (child + 1 < size && Before(heap[child + 1].cost, heap[child + 1].seq, heap[child].cost, heap[child].seq))
-        ++child;
-      if (!Before(heap[child].cost, heap[child].seq, e.cost, e.seq)) break;
-      heap[i] = heap[child];
-      nodes[heap[i].node].heapPos = i;
-      i = child;
+  heap[i] = key;
+}
+
+uint64_t MapMsg::HeapPop() {
+  uint64_t* heap = mOpenHeap.data();
+  const uint64_t top = heap[0];
+  const uint64_t last = mOpenHeap.back();
+  mOpenHeap.pop_back();
+  const size_t size = mOpenHeap.size();
+  if (size == 0) return top;
+  size_t i = 0;
+  for (;;) {
+    const size_t first = 4 * i + 1;
+    size_t best = first;
+    if (first + 3 < size) {
+      // All four children: pick the least without branches, the comparisons are coin tosses.
+      const size_t a = heap[first + 1] < heap[first] ? first + 1 : first;
+      const size_t b = heap[first + 3] < heap[first + 2] ? first + 3 : first + 2;
+      best = heap[b] < heap[a] ? b : a;
+    } else {
+      if (first >= size) break;
+      for (size_t c = first + 1; c < size; ++c)
+        if (heap[c] < heap[best]) best = c;
     }
+    if (heap[best] >= last) break;
+    heap[i] = heap[best];
+    i = best;
   }
-  heap[i] = e;
-  nodes[e.node].heapPos = i;
+  heap[i] = last;
+  return top;
 }
 
 }  // namespace game

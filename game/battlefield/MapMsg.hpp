@@ -74,21 +74,14 @@ class MapMsg {
   void FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& road);
 
  private:
-  // A node touched by the current search (stamp equal to mSearchStamp); any other node still has its
-  // grid mark, read only when the search first reaches it. heapPos < 0 means closed.
+  // A node the current search has touched: open when its stamp is the search's open stamp, closed when it is
+  // the closed stamp (one above); openSeq is its opening number. Any other node still has its grid mark, read when the search first reaches it.
   struct SearchNode {
     uint32_t stamp = 0;
     float startcost = 0;
     float cost = 0;
     int32_t father = -1;
-    int32_t heapPos = -1;
-  };
-  // Open nodes are ordered by cost, then by the order they were first opened, which is the order a linear
-  // scan of an insertion-ordered open list with "strictly smaller wins" picks them in.
-  struct OpenEntry {
-    float cost;
-    uint32_t seq;
-    int32_t node;
+    uint32_t openSeq = 0;
   };
   struct ScanStep {
     int32_t dx;
@@ -96,13 +89,18 @@ class MapMsg {
     float length;
   };
 
+  bool Sealed(int32_t node, int32_t other, int32_t sign) const;
   int32_t Search(int32_t start, int32_t goal);
-  void HeapPush(OpenEntry e);
-  int32_t HeapPop();
-  void HeapMove(int32_t pos);
+  void PrepareBuffers(size_t count);
+  void HeapPush(uint64_t key);
+  uint64_t HeapPop();
 
   std::vector<SearchNode> mSearchNodes;
-  std::vector<OpenEntry> mOpenHeap;
+  // Open entries keyed by cost, then by the order their nodes were first opened: the order a linear scan of
+  // an insertion-ordered open list with "strictly smaller wins" picks them in. Key = cost bits << 32 | opening
+  // number; a cost that changes pushes a new entry and the outdated one is skipped when it comes up.
+  std::vector<uint64_t> mOpenHeap;
+  std::vector<int32_t> mOpenedNodes;  // node by opening number
   std::vector<ScanStep> mScanSteps;
   uint32_t mSearchStamp = 0;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -91,6 +92,14 @@ std::vector<Mapnode> ReferenceRoad(const MapMsg& map, Vec2 startsite, Vec2 endsi
   return ::testing::AssertionSuccess();
 }
 
+// Bans the square ring at the given distance round a node.
+void WallIn(MapMsg& map, Vec2 c, int distance) {
+  for (int dx = -distance; dx <= distance; ++dx)
+    for (int dy = -distance; dy <= distance; ++dy)
+      if (std::max(std::abs(dx), std::abs(dy)) == distance)
+        map.ChangeMapNodeSign({c.x + static_cast<float>(dx), c.y + static_cast<float>(dy)}, MapSign::BAN);
+}
+
 Vec2 RandomNode(std::mt19937& rng) {
   std::uniform_int_distribution<int> cell(0, 79);
   return {static_cast<float>(cell(rng)), static_cast<float>(cell(rng))};
@@ -115,12 +124,9 @@ TEST(RoadCrossCheckTest, MatchesTheDocumentedSearchOnRandomGrids) {
       goal = {std::clamp(start.x + static_cast<float>(grid % 9) - 4.f, 0.f, 79.f),
               std::clamp(start.y + static_cast<float>(grid % 5) - 2.f, 0.f, 79.f)};
     }
-    if (grid % 10 == 5) {  // a target walled in by the units around it: the search exhausts what it can reach
-      for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-          if (dx != 0 || dy != 0)
-            map.ChangeMapNodeSign({goal.x + static_cast<float>(dx), goal.y + static_cast<float>(dy)}, MapSign::BAN);
-    }
+    if (grid % 10 == 5) WallIn(map, goal, 1);  // a target walled in by the units around it
+    if (grid % 10 == 6) WallIn(map, goal, 2);  // a wider pen: only a full search finds it shut
+    if (grid % 10 == 7) WallIn(map, start, 1);
     bannedGoals += map.mMapNodeList[static_cast<int>(goal.x)][static_cast<int>(goal.y)]._mapsign == MapSign::BAN;
     const std::vector<Mapnode> marks = map.mMapNodeList.Nodes();
 
@@ -132,7 +138,7 @@ TEST(RoadCrossCheckTest, MatchesTheDocumentedSearchOnRandomGrids) {
   }
   // The sample must hold both outcomes and goals that units stand on.
   EXPECT_GT(found, 1000);
-  EXPECT_GT(unreachable, 150);
+  EXPECT_GT(unreachable, 400);
   EXPECT_GT(bannedGoals, 500);
 }
 
@@ -142,11 +148,10 @@ TEST(RoadCrossCheckTest, WalledTargetsExhaustTheGridAlike) {
   for (int round = 0; round < 20; ++round) {
     map.ResetMapNode();
     const Vec2 goal{static_cast<float>(1 + round * 3), static_cast<float>(78 - round * 2)};
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        map.ChangeMapNodeSign({goal.x + static_cast<float>(dx), goal.y + static_cast<float>(dy)}, MapSign::BAN);
+    WallIn(map, goal, 1 + round % 3);
     // One gap in the wall on odd rounds: the road must come through it.
-    if (round % 2 == 1) map.ChangeMapNodeSign({goal.x + 1, goal.y - 1}, MapSign::FREE);
+    const float gap = static_cast<float>(1 + round % 3);
+    if (round % 2 == 1) map.ChangeMapNodeSign({goal.x + gap, goal.y - gap}, MapSign::FREE);
     const Vec2 start{79 - goal.x, 79 - goal.y};
     const std::vector<Mapnode> expected = ReferenceRoad(map, start, goal);
     EXPECT_TRUE(SameRoad(map.FindRoad(start, goal), expected)) << "round " << round;
