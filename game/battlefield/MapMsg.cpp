@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 
 #include "game/core/RandomHelper.hpp"
 
@@ -71,8 +72,6 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
 
   const int32_t start = static_cast<int32_t>(startsite.x) * mColNum + static_cast<int32_t>(startsite.y);
   const int32_t goal = static_cast<int32_t>(endsite.x) * mColNum + static_cast<int32_t>(endsite.y);
-  // Units standing round a target wall it in on all sides: a full search would only exhaust the grid.
-  if (Sealed(goal, start, -1) || Sealed(start, goal, 1)) return;
   const int32_t found = Search(start, goal);
   if (found < 0) return;
 
@@ -91,34 +90,26 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
   }
 }
 
-// True when no scan step leads from node (sign 1) or into it (sign -1) from other or a FREE node: then the
-// search can never leave the start, or never open the goal.
-bool MapMsg::Sealed(int32_t node, int32_t other, int32_t sign) const {
-  const int32_t x = node / mColNum;
-  const int32_t y = node % mColNum;
-  const Mapnode* marks = mMapNodeList.Nodes().data();
-  for (const engine::Vec2& d : mScanList) {
-    const int32_t nx = x + sign * static_cast<int32_t>(d.x);
-    const int32_t ny = y + sign * static_cast<int32_t>(d.y);
-    if (nx < 0 || ny < 0 || nx >= mRowNum || ny >= mColNum) continue;
-    const int32_t n = nx * mColNum + ny;
-    if (n == node) continue;  // a zero step only comes back to a closed node
-    if (n == other || marks[n]._mapsign == MapSign::FREE) return false;
-  }
-  return true;
-}
-
-// Returns the goal's index once it is picked, or -1 when the open nodes run out.
+// Returns the goal's index once it is picked, or -1 when the open nodes run out or the goal is found shut in.
+//
+// Beside the search, a plain flood walks backwards from the goal, one node per picked node, over the nodes
+// a road into the goal could come through. Once it meets a node the search has reached, the goal is known to
+// be reachable and the flood stops. If it runs out first, the goal is shut in (units standing round a target
+// make this every step) and no road exists: without the flood the search would exhaust the rest of the grid
+// to find that out. Either way the road returned is the one the search alone would return.
 int32_t MapMsg::Search(int32_t start, int32_t goal) {
   const size_t count = static_cast<size_t>(mRowNum) * static_cast<size_t>(mColNum);
   PrepareBuffers(count);
-  mSearchStamp += 2;
-  if (mSearchStamp < 2) {  // wrapped: old stamps could read as current
-    for (SearchNode& s : mSearchNodes) s.stamp = 0;
+  // One byte per node keeps the stamps of the whole grid in the nearest cache; they wrap every 127 searches.
+  mSearchStamp = static_cast<uint8_t>(mSearchStamp + 2);
+  if (mSearchStamp < 2) {
+    std::fill(mStamps.begin(), mStamps.end(), uint8_t{0});
+    std::fill(mFloodStamps.begin(), mFloodStamps.end(), uint8_t{0});
     mSearchStamp = 2;
   }
-  const uint32_t open = mSearchStamp;
-  const uint32_t closed = mSearchStamp + 1;
+  const uint8_t open = mSearchStamp;
+  const uint8_t closed = static_cast<uint8_t>(mSearchStamp + 1);
+  uint8_t* stamps = mStamps.data();
 
   mScanSteps.clear();
   for (const engine::Vec2& d : mScanList)
@@ -132,18 +123,27 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   SearchNode* nodes = mSearchNodes.data();
   int32_t* opened = mOpenedNodes.data();
 
-  mOpenHeap.clear();
-  uint32_t seq = 0;
-  nodes[start] = SearchNode{open, 0.f, 0.f, -1};
-  opened[seq] = start;
-  HeapPush(OpenKey(0.f, seq++));
+  uint8_t* flooded = mFloodStamps.data();
+  int32_t* floodQueue = mFloodQueue.data();
+  size_t floodHead = 0;
+  size_t floodTail = 0;
+  bool floodDone = false;
+  floodQueue[floodTail++] = goal;
+  flooded[goal] = open;
 
-  while (!mOpenHeap.empty()) {
-    const uint64_t key = HeapPop();
+  OpenClear();
+  uint32_t seq = 0;
+  nodes[start] = SearchNode{0.f, 0.f, -1, seq};
+  stamps[start] = open;
+  opened[seq] = start;
+  OpenPush(OpenKey(0.f, seq++));
+
+  uint64_t key = 0;
+  while (OpenPop(key)) {
     const int32_t pick = opened[static_cast<uint32_t>(key)];
     SearchNode& p = nodes[pick];
-    if (p.stamp != open || OpenKey(p.cost, static_cast<uint32_t>(key)) != key) continue;  // outdated entry
-    p.stamp = closed;
+    if (stamps[pick] != open || OpenKey(p.cost, static_cast<uint32_t>(key)) != key) continue;  // outdated entry
+    stamps[pick] = closed;
     if (pick == goal) return pick;
     const int32_t px = pick / mColNum;
     const int32_t py = pick % mColNum;
@@ -152,26 +152,48 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
       const int32_t ny = py + d.dy;
       if (static_cast<uint32_t>(nx) >= rows || static_cast<uint32_t>(ny) >= cols) continue;
       const int32_t n = nx * mColNum + ny;
+      const uint8_t stamp = stamps[n];
+      if (stamp == closed) continue;
       SearchNode& s = nodes[n];
       const float g = p.startcost + d.length;
-      if (s.stamp == open) {
+      if (stamp == open) {
         if (!(g < s.startcost)) continue;
         // Keeps its opening number, so it keeps its place among equal costs.
         s.father = pick;
         s.cost = g + (s.cost - s.startcost);
         s.startcost = g;
-        HeapPush(OpenKey(s.cost, s.openSeq));
+        OpenPush(OpenKey(s.cost, s.openSeq));
         continue;
       }
-      if (s.stamp == closed) continue;
       // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
       if (n != goal && marks[n]._mapsign != MapSign::FREE) continue;
       const float hx = static_cast<float>(nx) - goalX;
       const float hy = static_cast<float>(ny) - goalY;
       const float cost = g + std::sqrt(hx * hx + hy * hy);
-      s = SearchNode{open, g, cost, pick, seq};
+      s = SearchNode{g, cost, pick, seq};
+      stamps[n] = open;
       opened[seq] = n;
-      HeapPush(OpenKey(cost, seq++));
+      OpenPush(OpenKey(cost, seq++));
+    }
+
+    if (floodDone) continue;
+    if (floodHead == floodTail) return -1;  // shut in
+    const int32_t q = floodQueue[floodHead++];
+    const int32_t qx = q / mColNum;
+    const int32_t qy = q % mColNum;
+    for (const ScanStep& d : mScanSteps) {
+      const int32_t fx = qx - d.dx;
+      const int32_t fy = qy - d.dy;
+      if (static_cast<uint32_t>(fx) >= rows || static_cast<uint32_t>(fy) >= cols) continue;
+      const int32_t f = fx * mColNum + fy;
+      if (flooded[f] == open) continue;
+      if (stamps[f] == open || stamps[f] == closed) {  // the search reached it (the start included)
+        floodDone = true;
+        break;
+      }
+      if (marks[f]._mapsign != MapSign::FREE) continue;
+      flooded[f] = open;
+      floodQueue[floodTail++] = f;
     }
   }
   return -1;
@@ -180,12 +202,81 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
 void MapMsg::PrepareBuffers(size_t count) {
   if (mSearchNodes.size() == count) return;
   mSearchNodes.assign(count, SearchNode{});
+  mStamps.assign(count, uint8_t{0});
+  mFloodStamps.assign(count, uint8_t{0});
+  mFloodQueue.assign(count, -1);
   mSearchStamp = 0;
   mOpenedNodes.assign(count, -1);
-  // A node enters once when first reached and once more per better road, which only a closed neighbour other
-  // than the first can bring: at most one entry per neighbour direction.
+  // A node enters once when first reached and once more per better road; on open ground fewer than one node
+  // in two is bettered. A search that needs more grows these once and they stay grown.
+  mOpenHeap.reserve(2 * count);
+  mBandKeys.reserve(2 * count);
+  mBandNext.reserve(2 * count);
+  mBandHeads.assign(kBands, -1);
+}
+
+int64_t MapMsg::BandOf(uint64_t key) {
+  return static_cast<int64_t>(std::bit_cast<float>(static_cast<uint32_t>(key >> 32)) * kBandsPerCost);
+}
+
+void MapMsg::OpenClear() {
   mOpenHeap.clear();
-  mOpenHeap.reserve(count * std::max<size_t>(mScanList.size(), 8));
+  mFarHeap.clear();
+  mBandKeys.clear();
+  mBandNext.clear();
+  std::fill(mBandHeads.begin(), mBandHeads.end(), -1);
+  mBandEntries = 0;
+  mBand = 0;
+}
+
+// Keys of the current band and below go to the heap; later bands within reach wait unsorted in their
+// band's list; anything further waits in a heap of its own. Every heap key costs less than every waiting
+// one, so the heap's least key is the least of all.
+void MapMsg::OpenPush(uint64_t key) {
+  const int64_t band = BandOf(key);
+  if (band <= mBand) {
+    HeapPush(key);
+  } else if (band < mBand + kBands) {
+    int32_t& head = mBandHeads[static_cast<size_t>(band % kBands)];
+    mBandNext.push_back(head);
+    head = static_cast<int32_t>(mBandKeys.size());
+    mBandKeys.push_back(key);
+    ++mBandEntries;
+  } else {
+    mFarHeap.push_back(key);
+    std::push_heap(mFarHeap.begin(), mFarHeap.end(), std::greater<>());
+  }
+}
+
+bool MapMsg::OpenPop(uint64_t& key) {
+  if (mOpenHeap.empty()) {
+    // Move on to the next band that holds anything.
+    int64_t next = -1;
+    if (mBandEntries > 0)
+      for (int64_t b = mBand + 1; b < mBand + kBands; ++b)
+        if (mBandHeads[static_cast<size_t>(b % kBands)] >= 0) {
+          next = b;
+          break;
+        }
+    if (!mFarHeap.empty() && (next < 0 || BandOf(mFarHeap.front()) < next)) next = BandOf(mFarHeap.front());
+    if (next < 0) return false;
+    int32_t& head = mBandHeads[static_cast<size_t>(next % kBands)];
+    if (next < mBand + kBands) {
+      for (int32_t e = head; e >= 0; e = mBandNext[static_cast<size_t>(e)]) {
+        HeapPush(mBandKeys[static_cast<size_t>(e)]);
+        --mBandEntries;
+      }
+      head = -1;
+    }
+    mBand = next;
+    while (!mFarHeap.empty() && BandOf(mFarHeap.front()) <= mBand) {
+      HeapPush(mFarHeap.front());
+      std::pop_heap(mFarHeap.begin(), mFarHeap.end(), std::greater<>());
+      mFarHeap.pop_back();
+    }
+  }
+  key = HeapPop();
+  return true;
 }
 
 // A four-way heap of plain keys: shallower than a binary one, and the children share a cache line.

@@ -75,9 +75,9 @@ class MapMsg {
 
  private:
   // A node the current search has touched: open when its stamp is the search's open stamp, closed when it is
-  // the closed stamp (one above); openSeq is its opening number. Any other node still has its grid mark, read when the search first reaches it.
+  // the closed stamp (one above); openSeq is its opening number. A node with an older stamp still has its
+  // grid mark, read when the search first reaches it.
   struct SearchNode {
-    uint32_t stamp = 0;
     float startcost = 0;
     float cost = 0;
     int32_t father = -1;
@@ -89,20 +89,36 @@ class MapMsg {
     float length;
   };
 
-  bool Sealed(int32_t node, int32_t other, int32_t sign) const;
   int32_t Search(int32_t start, int32_t goal);
   void PrepareBuffers(size_t count);
+  static int64_t BandOf(uint64_t key);
+  void OpenClear();
+  void OpenPush(uint64_t key);
+  bool OpenPop(uint64_t& key);
   void HeapPush(uint64_t key);
   uint64_t HeapPop();
 
   std::vector<SearchNode> mSearchNodes;
+  std::vector<uint8_t> mStamps;
+  std::vector<uint8_t> mFloodStamps;  // flooded from the goal when equal to the search's open stamp
+  std::vector<int32_t> mFloodQueue;
   // Open entries keyed by cost, then by the order their nodes were first opened: the order a linear scan of
   // an insertion-ordered open list with "strictly smaller wins" picks them in. Key = cost bits << 32 | opening
   // number; a cost that changes pushes a new entry and the outdated one is skipped when it comes up.
+  // Costs are cut into bands; only the current band is kept sorted (a small heap). A new node costs at most
+  // two diagonal steps more than the node it came from, so the waiting bands span less than three cost units.
+  static constexpr float kBandsPerCost = 16.f;
+  static constexpr int64_t kBands = 64;
   std::vector<uint64_t> mOpenHeap;
+  std::vector<int32_t> mBandHeads;  // circular over bands: latest entry of each waiting band, -1 for none
+  std::vector<uint64_t> mBandKeys;
+  std::vector<int32_t> mBandNext;  // entry before each one in its band's list
+  std::vector<uint64_t> mFarHeap;  // bands beyond the circle (only odd scan steps reach them)
+  size_t mBandEntries = 0;
+  int64_t mBand = 0;
   std::vector<int32_t> mOpenedNodes;  // node by opening number
   std::vector<ScanStep> mScanSteps;
-  uint32_t mSearchStamp = 0;
+  uint8_t mSearchStamp = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,301 @@
+#include "game/battlefield/MapMsg.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <functional>
+
+#include "game/core/RandomHelper.hpp"
+
+namespace game {
+
+namespace {
+
+bool IsWhole(float v) { return std::floor(v) == v; }
+
+// Inside [0, count) after truncation toward zero, so -0.5 truncates onto row 0; NaN is outside.
+bool TruncatesInto(float v, int32_t count) { return v > -1.f && v < static_cast<float>(count); }
+
+// Costs are never negative, so their bit patterns order like the costs themselves.
+uint64_t OpenKey(float cost, uint32_t seq) { return (static_cast<uint64_t>(std::bit_cast<uint32_t>(cost)) << 32) | seq; }
+
+}  // namespace
+
+void MapMsg::Init() {
+  mMapNodeList = MapNodeArray(mRowNum, mColNum);
+  mScanList.assign({{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}});
+  PrepareBuffers(mMapNodeList.Nodes().size());
+  mScanSteps.reserve(mScanList.size());
+}
+
+void MapMsg::ResetMapNode() {
+  for (Mapnode& node : mMapNodeList.Nodes()) node._mapsign = MapSign::FREE;
+}
+
+void MapMsg::ChangeMapNodeSign(engine::Vec2 pos, MapSign sign) {
+  if (!TruncatesInto(pos.x, mMapNodeList.Rows()) || !TruncatesInto(pos.y, mMapNodeList.Cols())) return;
+  mMapNodeList[static_cast<int32_t>(pos.x)][static_cast<int32_t>(pos.y)]._mapsign = sign;
+}
+
+engine::Vec2 MapMsg::GetMapNodePosByWorldPos(engine::Vec2 wPos) const {
+  return {std::floor((wPos.x + mRectLength * static_cast<float>(mRowNum / 2)) / mRectLength),
+          std::floor((wPos.y + mRectLength * static_cast<float>(mColNum / 2)) / mRectLength)};
+}
+
+engine::Vec2 MapMsg::GetWorldPosByMapNodePos(engine::Vec2 nPos) const {
+  return {nPos.x * mRectLength - static_cast<float>(mRowNum - 1) * mRectLength / 2.f,
+          nPos.y * mRectLength - static_cast<float>(mColNum - 1) * mRectLength / 2.f};
+}
+
+engine::Vec2 MapMsg::GetOffsetPos(float change) const {
+  return {0.f, RandomHelper::RandomRange(-change * mRectLength, change * mRectLength)};
+}
+
+MapRoad MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite) {
+  MapRoad road;
+  FindRoad(startsite, endsite, road);
+  return road;
+}
+
+void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& road) {
+  road.clear();
+  if (startsite == endsite) return;
+  if (endsite.x < 0 || endsite.y < 0 || endsite.x >= static_cast<float>(mRowNum) ||
+      endsite.y >= static_cast<float>(mColNum))
+    return;
+  // A goal between nodes can never equal a node's position: the search would only exhaust the grid.
+  if (!IsWhole(endsite.x) || !IsWhole(endsite.y)) return;
+  if (!(startsite.x >= 0 && startsite.y >= 0 && startsite.x < static_cast<float>(mRowNum) &&
+        startsite.y < static_cast<float>(mColNum)))
+    return;
+  if (mMapNodeList.Rows() != mRowNum || mMapNodeList.Cols() != mColNum) return;  // not initialised
+
+  const int32_t start = static_cast<int32_t>(startsite.x) * mColNum + static_cast<int32_t>(startsite.y);
+  const int32_t goal = static_cast<int32_t>(endsite.x) * mColNum + static_cast<int32_t>(endsite.y);
+  // Units standing round a target wall it in on all sides: a full search would only exhaust the grid.
+  if (Sealed(goal, start, -1) || Sealed(start, goal, 1)) return;
+  const int32_t found = Search(start, goal);
+  if (found < 0) return;
+
+  size_t length = 0;
+  for (int32_t n = found; mSearchNodes[static_cast<size_t>(n)].father >= 0; n = mSearchNodes[static_cast<size_t>(n)].father)
+    ++length;
+  road.reserve(length);
+  for (int32_t n = found; mSearchNodes[static_cast<size_t>(n)].father >= 0; n = mSearchNodes[static_cast<size_t>(n)].father) {
+    const SearchNode& s = mSearchNodes[static_cast<size_t>(n)];
+    Mapnode node;
+    node._pos = {static_cast<float>(n / mColNum), static_cast<float>(n % mColNum)};
+    node._startcost = s.startcost;
+    node._cost = s.cost;
+    node._mapsign = MapSign::CLOSE;
+    road.push(node);
+  }
+}
+
+// True when no scan step leads from node (sign 1) or into it (sign -1) from other or a FREE node: then the
+// search can never leave the start, or never open the goal.
+bool MapMsg::Sealed(int32_t node, int32_t other, int32_t sign) const {
+  const int32_t x = node / mColNum;
+  const int32_t y = node % mColNum;
+  const Mapnode* marks = mMapNodeList.Nodes().data();
+  for (const engine::Vec2& d : mScanList) {
+    const int32_t nx = x + sign * static_cast<int32_t>(d.x);
+    const int32_t ny = y + sign * static_cast<int32_t>(d.y);
+    if (nx < 0 || ny < 0 || nx >= mRowNum || ny >= mColNum) continue;
+    const int32_t n = nx * mColNum + ny;
+    if (n == node) continue;  // a zero step only comes back to a closed node
+    if (n == other || marks[n]._mapsign == MapSign::FREE) return false;
+  }
+  return true;
+}
+
+// Returns the goal's index once it is picked, or -1 when the open nodes run out.
+int32_t MapMsg::Search(int32_t start, int32_t goal) {
+  const size_t count = static_cast<size_t>(mRowNum) * static_cast<size_t>(mColNum);
+  PrepareBuffers(count);
+  mSearchStamp += 2;
+  if (mSearchStamp < 2) {  // wrapped: old stamps could read as current
+    for (SearchNode& s : mSearchNodes) s.stamp = 0;
+    mSearchStamp = 2;
+  }
+  const uint32_t open = mSearchStamp;
+  const uint32_t closed = mSearchStamp + 1;
+
+  mScanSteps.clear();
+  for (const engine::Vec2& d : mScanList)
+    mScanSteps.push_back({static_cast<int32_t>(d.x), static_cast<int32_t>(d.y), d.Length()});
+
+  const auto rows = static_cast<uint32_t>(mRowNum);
+  const auto cols = static_cast<uint32_t>(mColNum);
+  const float goalX = static_cast<float>(goal / mColNum);
+  const float goalY = static_cast<float>(goal % mColNum);
+  const Mapnode* marks = mMapNodeList.Nodes().data();
+  SearchNode* nodes = mSearchNodes.data();
+  int32_t* opened = mOpenedNodes.data();
+
+  OpenClear();
+  uint32_t seq = 0;
+  nodes[start] = SearchNode{open, 0.f, 0.f, -1};
+  opened[seq] = start;
+  OpenPush(OpenKey(0.f, seq++));
+
+  uint64_t key = 0;
+  while (OpenPop(key)) {
+    const int32_t pick = opened[static_cast<uint32_t>(key)];
+    SearchNode& p = nodes[pick];
+    if (p.stamp != open || OpenKey(p.cost, static_cast<uint32_t>(key)) != key) continue;  // outdated entry
+    p.stamp = closed;
+    if (pick == goal) return pick;
+    const int32_t px = pick / mColNum;
+    const int32_t py = pick % mColNum;
+    for (const ScanStep& d : mScanSteps) {
+      const int32_t nx = px + d.dx;
+      const int32_t ny = py + d.dy;
+      if (static_cast<uint32_t>(nx) >= rows || static_cast<uint32_t>(ny) >= cols) continue;
+      const int32_t n = nx * mColNum + ny;
+      SearchNode& s = nodes[n];
+      const float g = p.startcost + d.length;
+      if (s.stamp == open) {
+        if (!(g < s.startcost)) continue;
+        // Keeps its opening number, so it keeps its place among equal costs.
+        s.father = pick;
+        s.cost = g + (s.cost - s.startcost);
+        s.startcost = g;
+        OpenPush(OpenKey(s.cost, s.openSeq));
+        continue;
+      }
+      if (s.stamp == closed) continue;
+      // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
+      if (n != goal && marks[n]._mapsign != MapSign::FREE) continue;
+      const float hx = static_cast<float>(nx) - goalX;
+      const float hy = static_cast<float>(ny) - goalY;
+      const float cost = g + std::sqrt(hx * hx + hy * hy);
+      s = SearchNode{open, g, cost, pick, seq};
+      opened[seq] = n;
+      OpenPush(OpenKey(cost, seq++));
+    }
+  }
+  return -1;
+}
+
+void MapMsg::PrepareBuffers(size_t count) {
+  if (mSearchNodes.size() == count) return;
+  mSearchNodes.assign(count, SearchNode{});
+  mSearchStamp = 0;
+  mOpenedNodes.assign(count, -1);
+  // A node enters once when first reached and once more per better road; on open ground fewer than one node
+  // in two is bettered. A search that needs more grows these once and they stay grown.
+  mOpenHeap.reserve(2 * count);
+  mBandKeys.reserve(2 * count);
+  mBandNext.reserve(2 * count);
+  mBandHeads.assign(kBands, -1);
+}
+
+int64_t MapMsg::BandOf(uint64_t key) {
+  return static_cast<int64_t>(std::bit_cast<float>(static_cast<uint32_t>(key >> 32)) * kBandsPerCost);
+}
+
+void MapMsg::OpenClear() {
+  mOpenHeap.clear();
+  mFarHeap.clear();
+  mBandKeys.clear();
+  mBandNext.clear();
+  std::fill(mBandHeads.begin(), mBandHeads.end(), -1);
+  mBandEntries = 0;
+  mBand = 0;
+}
+
+// Keys of the current band and below go to the heap; later bands within reach wait unsorted in their
+// band's list; anything further waits in a heap of its own. Every heap key costs less than every waiting
+// one, so the heap's least key is the least of all.
+void MapMsg::OpenPush(uint64_t key) {
+  const int64_t band = BandOf(key);
+  if (band <= mBand) {
+    HeapPush(key);
+  } else if (band < mBand + kBands) {
+    int32_t& head = mBandHeads[static_cast<size_t>(band % kBands)];
+    mBandNext.push_back(head);
+    head = static_cast<int32_t>(mBandKeys.size());
+    mBandKeys.push_back(key);
+    ++mBandEntries;
+  } else {
+    mFarHeap.push_back(key);
+    std::push_heap(mFarHeap.begin(), mFarHeap.end(), std::greater<>());
+  }
+}
+
+bool MapMsg::OpenPop(uint64_t& key) {
+  if (mOpenHeap.empty()) {
+    // Move on to the next band that holds anything.
+    int64_t next = -1;
+    if (mBandEntries > 0)
+      for (int64_t b = mBand + 1; b < mBand + kBands; ++b)
+        if (mBandHeads[static_cast<size_t>(b % kBands)] >= 0) {
+          next = b;
+          break;
+        }
+    if (!mFarHeap.empty() && (next < 0 || BandOf(mFarHeap.front()) < next)) next = BandOf(mFarHeap.front());
+    if (next < 0) return false;
+    int32_t& head = mBandHeads[static_cast<size_t>(next % kBands)];
+    if (next < mBand + kBands) {
+      for (int32_t e = head; e >= 0; e = mBandNext[static_cast<size_t>(e)]) {
+        HeapPush(mBandKeys[static_cast<size_t>(e)]);
+        --mBandEntries;
+      }
+      head = -1;
+    }
+    mBand = next;
+    while (!mFarHeap.empty() && BandOf(mFarHeap.front()) <= mBand) {
+      HeapPush(mFarHeap.front());
+      std::pop_heap(mFarHeap.begin(), mFarHeap.end(), std::greater<>());
+      mFarHeap.pop_back();
+    }
+  }
+  key = HeapPop();
+  return true;
+}
+
+// A four-way heap of plain keys: shallower than a binary one, and the children share a cache line.
+void MapMsg::HeapPush(uint64_t key) {
+  mOpenHeap.push_back(key);
+  uint64_t* heap = mOpenHeap.data();
+  size_t i = mOpenHeap.size() - 1;
+  while (i > 0) {
+    const size_t parent = (i - 1) / 4;
+    if (heap[parent] <= key) break;
+    heap[i] = heap[parent];
+    i = parent;
+  }
+  heap[i] = key;
+}
+
+uint64_t MapMsg::HeapPop() {
+  uint64_t* heap = mOpenHeap.data();
+  const uint64_t top = heap[0];
+  const uint64_t last = mOpenHeap.back();
+  mOpenHeap.pop_back();
+  const size_t size = mOpenHeap.size();
+  if (size == 0) return top;
+  size_t i = 0;
+  for (;;) {
+    const size_t first = 4 * i + 1;
+    size_t best = first;
+    if (first + 3 < size) {
+      // All four children: pick the least without branches, the comparisons are coin tosses.
+      const size_t a = heap[first + 1] < heap[first] ? first + 1 : first;
+      const size_t b = heap[first + 3] < heap[first + 2] ? first + 3 : first + 2;
+      best = heap[b] < heap[a] ? b : a;
+    } else {
+      if (first >= size) break;
+      for (size_t c = first + 1; c < size; ++c)
+        if (heap[c] < heap[best]) best = c;
+    }
+    if (heap[best] >= last) break;
+    heap[i] = heap[best];
+    i = best;
+  }
+  heap[i] = last;
+  return top;
+}
+
+}  // namespace game
