@@ -1,8 +1,9 @@
 // Road search on the battle's 80 by 80 walking grid, beside Boost Graph's astar_search on the same grids
-// with the same step costs and estimate, in the same run. Four roads on an otherwise open grid: a target
-// walled in by the units round it (units walking to it re-plan every time they reach a node), a typical 10
-// to 20 cell road among a battle's units, a 60-cell diagonal through obstacles, and a target penned in one
-// node further out, which only a search of the whole grid finds unreachable.
+// with the same step costs and estimate, in the same run: a target walled in by the units round it on an
+// otherwise open grid (units walking to it re-plan every time they reach a node), a typical 10 to 20 cell
+// road among a battle's units, a 60-cell diagonal through obstacles, a target penned in one node further
+// out, a field cut in two by a line of units (our worst: the search exhausts its half), and the same line
+// with a gap at the far end (a reachable goal behind most of the field).
 // Prints our time over Boost's per road at the end.
 #include <benchmark/benchmark.h>
 
@@ -56,7 +57,7 @@ void Wall(MapMsg& map, Vec2 c, int distance) {
 
 std::vector<RoadCase>& Cases() {
   static std::vector<RoadCase> cases = [] {
-    std::vector<RoadCase> out(4);
+    std::vector<RoadCase> out(6);
     for (RoadCase& c : out) c.map.Init();
 
     out[0].name = "walled_target";
@@ -92,6 +93,18 @@ std::vector<RoadCase>& Cases() {
     out[3].start = {5, 5};
     out[3].goal = {60, 52};
     Wall(out[3].map, out[3].goal, 2);
+
+    // A line of units across the whole field: both halves are large, and the search must exhaust its own.
+    out[4].name = "split_field";
+    for (int y = 0; y < 80; ++y) out[4].map.ChangeMapNodeSign({40, static_cast<float>(y)}, MapSign::BAN);
+    out[4].start = {5, 5};
+    out[4].goal = {70, 60};
+
+    // The same line with one gap at the far end: a reachable goal behind most of the field.
+    out[5].name = "detour";
+    for (int y = 0; y < 79; ++y) out[5].map.ChangeMapNodeSign({40, static_cast<float>(y)}, MapSign::BAN);
+    out[5].start = {5, 5};
+    out[5].goal = {70, 5};
     return out;
   }();
   return cases;

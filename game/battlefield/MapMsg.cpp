@@ -1,5 +1,13 @@
 #include "game/battlefield/MapMsg.hpp"
 
+
+
+
+
+
+
+
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -96,7 +104,8 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
 // a road into the goal could come through. Once it meets a node the search has reached, the goal is known to
 // be reachable and the flood stops. If it runs out first, the goal is shut in (units standing round a target
 // make this every step) and no road exists: without the flood the search would exhaust the rest of the grid
-// to find that out. Either way the road returned is the one the search alone would return.
+// to find that out. Either way the road returned is the one the search alone would return. The flood gives
+// up past a few hundred nodes, so a road in open ground pays for little of it.
 int32_t MapMsg::Search(int32_t start, int32_t goal) {
   const size_t count = static_cast<size_t>(mRowNum) * static_cast<size_t>(mColNum);
   PrepareBuffers(count);
@@ -178,6 +187,10 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
 
     if (floodDone) continue;
     if (floodHead == floodTail) return -1;  // shut in
+    if (floodTail > kFloodLimit) {  // a pen this large is rare; the search alone will tell
+      floodDone = true;
+      continue;
+    }
     const int32_t q = floodQueue[floodHead++];
     const int32_t qx = q / mColNum;
     const int32_t qy = q % mColNum;

@@ -102,6 +102,7 @@ class MapMsg {
   std::vector<uint8_t> mStamps;
   std::vector<uint8_t> mFloodStamps;  // flooded from the goal when equal to the search's open stamp
   std::vector<int32_t> mFloodQueue;
+  static constexpr size_t kFloodLimit = 256;
   // Open entries keyed by cost, then by the order their nodes were first opened: the order a linear scan of
   // an insertion-ordered open list with "strictly smaller wins" picks them in. Key = cost bits << 32 | opening
   // number; a cost that changes pushes a new entry and the outdated one is skipped when it comes up.

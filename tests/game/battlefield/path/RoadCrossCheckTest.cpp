@@ -127,6 +127,11 @@ TEST(RoadCrossCheckTest, MatchesTheDocumentedSearchOnRandomGrids) {
     if (grid % 10 == 5) WallIn(map, goal, 1);  // a target walled in by the units around it
     if (grid % 10 == 6) WallIn(map, goal, 2);  // a wider pen: only a full search finds it shut
     if (grid % 10 == 7) WallIn(map, start, 1);
+    if (grid % 10 == 8) {  // a line of units across the field, on every other such grid with one gap
+      const int row = 20 + grid % 40;
+      for (int y = 0; y < 80; ++y)
+        if (grid % 20 != 8 || y != 79 - grid % 30) map.ChangeMapNodeSign({static_cast<float>(row), static_cast<float>(y)}, MapSign::BAN);
+    }
     bannedGoals += map.mMapNodeList[static_cast<int>(goal.x)][static_cast<int>(goal.y)]._mapsign == MapSign::BAN;
     const std::vector<Mapnode> marks = map.mMapNodeList.Nodes();
 
