@@ -225,14 +225,28 @@ void BM_BoostAstar(benchmark::State& state, size_t index) {
   state.counters["road_cost"] = result.second;
 }
 
+// Keeps each benchmark's time for the ratios: the median when repetitions are asked for, else the run.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      const std::string name = r.run_name.str();
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        medians[name] = r.GetAdjustedRealTime();
+      else if (r.run_type == Run::RT_Iteration)
+        runsByName[name] = r.GetAdjustedRealTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> times;
+  const double* Time(const std::string& name) const {
+    if (auto m = medians.find(name); m != medians.end()) return &m->second;
+    if (auto r = runsByName.find(name); r != runsByName.end()) return &r->second;
+    return nullptr;
+  }
+
+ private:
+  std::map<std::string, double> medians;
+  std::map<std::string, double> runsByName;
 };
 
 }  // namespace
@@ -252,11 +266,10 @@ int main(int argc, char** argv) {
 
   std::printf("\nroad search time, ours / Boost astar_search (same grid, costs and estimate):\n");
   for (const RoadCase& c : Cases()) {
-    const auto ours = reporter.times.find("FindRoad/" + c.name);
-    const auto peer = reporter.times.find("BoostAstar/" + c.name);
-    if (ours == reporter.times.end() || peer == reporter.times.end()) continue;
-    std::printf("  %-14s %9.2f us / %9.2f us = %.2fx\n", c.name.c_str(), ours->second, peer->second,
-                ours->second / peer->second);
+    const double* ours = reporter.Time("FindRoad/" + c.name);
+    const double* peer = reporter.Time("BoostAstar/" + c.name);
+    if (ours == nullptr || peer == nullptr) continue;
+    std::printf("  %-14s %9.2f us / %9.2f us = %.2fx\n", c.name.c_str(), *ours, *peer, *ours / *peer);
   }
   return 0;
 }

@@ -1,17 +1,8 @@
 #include "game/battlefield/MapMsg.hpp"
 
-
-
-
-
-
-
-
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <functional>
 
 #include "game/core/RandomHelper.hpp"
 
@@ -140,15 +131,15 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   floodQueue[floodTail++] = goal;
   flooded[goal] = open;
 
-  OpenClear();
+  mOpenHeap.clear();
   uint32_t seq = 0;
   nodes[start] = SearchNode{0.f, 0.f, -1, seq};
   stamps[start] = open;
   opened[seq] = start;
-  OpenPush(OpenKey(0.f, seq++));
+  HeapPush(OpenKey(0.f, seq++));
 
-  uint64_t key = 0;
-  while (OpenPop(key)) {
+  while (!mOpenHeap.empty()) {
+    const uint64_t key = HeapPop();
     const int32_t pick = opened[static_cast<uint32_t>(key)];
     SearchNode& p = nodes[pick];
     if (stamps[pick] != open || OpenKey(p.cost, static_cast<uint32_t>(key)) != key) continue;  // outdated entry
@@ -171,7 +162,7 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
         s.father = pick;
         s.cost = g + (s.cost - s.startcost);
         s.startcost = g;
-        OpenPush(OpenKey(s.cost, s.openSeq));
+        HeapPush(OpenKey(s.cost, s.openSeq));
         continue;
       }
       // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
@@ -182,7 +173,7 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
       s = SearchNode{g, cost, pick, seq};
       stamps[n] = open;
       opened[seq] = n;
-      OpenPush(OpenKey(cost, seq++));
+      HeapPush(OpenKey(cost, seq++));
     }
 
     if (floodDone) continue;
@@ -221,75 +212,8 @@ void MapMsg::PrepareBuffers(size_t count) {
   mSearchStamp = 0;
   mOpenedNodes.assign(count, -1);
   // A node enters once when first reached and once more per better road; on open ground fewer than one node
-  // in two is bettered. A search that needs more grows these once and they stay grown.
+  // in two is bettered. A search that needs more grows it once and it stays grown.
   mOpenHeap.reserve(2 * count);
-  mBandKeys.reserve(2 * count);
-  mBandNext.reserve(2 * count);
-  mBandHeads.assign(kBands, -1);
-}
-
-int64_t MapMsg::BandOf(uint64_t key) {
-  return static_cast<int64_t>(std::bit_cast<float>(static_cast<uint32_t>(key >> 32)) * kBandsPerCost);
-}
-
-void MapMsg::OpenClear() {
-  mOpenHeap.clear();
-  mFarHeap.clear();
-  mBandKeys.clear();
-  mBandNext.clear();
-  std::fill(mBandHeads.begin(), mBandHeads.end(), -1);
-  mBandEntries = 0;
-  mBand = 0;
-}
-
-// Keys of the current band and below go to the heap; later bands within reach wait unsorted in their
-// band's list; anything further waits in a heap of its own. Every heap key costs less than every waiting
-// one, so the heap's least key is the least of all.
-void MapMsg::OpenPush(uint64_t key) {
-  const int64_t band = BandOf(key);
-  if (band <= mBand) {
-    HeapPush(key);
-  } else if (band < mBand + kBands) {
-    int32_t& head = mBandHeads[static_cast<size_t>(band % kBands)];
-    mBandNext.push_back(head);
-    head = static_cast<int32_t>(mBandKeys.size());
-    mBandKeys.push_back(key);
-    ++mBandEntries;
-  } else {
-    mFarHeap.push_back(key);
-    std::push_heap(mFarHeap.begin(), mFarHeap.end(), std::greater<>());
-  }
-}
-
-bool MapMsg::OpenPop(uint64_t& key) {
-  if (mOpenHeap.empty()) {
-    // Move on to the next band that holds anything.
-    int64_t next = -1;
-    if (mBandEntries > 0)
-      for (int64_t b = mBand + 1; b < mBand + kBands; ++b)
-        if (mBandHeads[static_cast<size_t>(b % kBands)] >= 0) {
-          next = b;
-          break;
-        }
-    if (!mFarHeap.empty() && (next < 0 || BandOf(mFarHeap.front()) < next)) next = BandOf(mFarHeap.front());
-    if (next < 0) return false;
-    int32_t& head = mBandHeads[static_cast<size_t>(next % kBands)];
-    if (next < mBand + kBands) {
-      for (int32_t e = head; e >= 0; e = mBandNext[static_cast<size_t>(e)]) {
-        HeapPush(mBandKeys[static_cast<size_t>(e)]);
-        --mBandEntries;
-      }
-      head = -1;
-    }
-    mBand = next;
-    while (!mFarHeap.empty() && BandOf(mFarHeap.front()) <= mBand) {
-      HeapPush(mFarHeap.front());
-      std::pop_heap(mFarHeap.begin(), mFarHeap.end(), std::greater<>());
-      mFarHeap.pop_back();
-    }
-  }
-  key = HeapPop();
-  return true;
 }
 
 // A four-way heap of plain keys: shallower than a binary one, and the children share a cache line.

@@ -91,10 +91,6 @@ class MapMsg {
 
   int32_t Search(int32_t start, int32_t goal);
   void PrepareBuffers(size_t count);
-  static int64_t BandOf(uint64_t key);
-  void OpenClear();
-  void OpenPush(uint64_t key);
-  bool OpenPop(uint64_t& key);
   void HeapPush(uint64_t key);
   uint64_t HeapPop();
 
@@ -106,17 +102,7 @@ class MapMsg {
   // Open entries keyed by cost, then by the order their nodes were first opened: the order a linear scan of
   // an insertion-ordered open list with "strictly smaller wins" picks them in. Key = cost bits << 32 | opening
   // number; a cost that changes pushes a new entry and the outdated one is skipped when it comes up.
-  // Costs are cut into bands; only the current band is kept sorted (a small heap). A new node costs at most
-  // two diagonal steps more than the node it came from, so the waiting bands span less than three cost units.
-  static constexpr float kBandsPerCost = 16.f;
-  static constexpr int64_t kBands = 64;
   std::vector<uint64_t> mOpenHeap;
-  std::vector<int32_t> mBandHeads;  // circular over bands: latest entry of each waiting band, -1 for none
-  std::vector<uint64_t> mBandKeys;
-  std::vector<int32_t> mBandNext;  // entry before each one in its band's list
-  std::vector<uint64_t> mFarHeap;  // bands beyond the circle (only odd scan steps reach them)
-  size_t mBandEntries = 0;
-  int64_t mBand = 0;
   std::vector<int32_t> mOpenedNodes;  // node by opening number
   std::vector<ScanStep> mScanSteps;
   uint8_t mSearchStamp = 0;
