@@ -16,6 +16,7 @@ ActionAttribute Action(const char* type, int order, const char* execution, const
   a.Order = order;
   a.ExcutionType = execution;
   a.ActionClass = cls;
+  a.ActionClassType = typeid(T);
   a.Create = [](ActionExcutionReason reason) -> std::shared_ptr<ActionBase> {
     if constexpr (std::is_constructible_v<T, ActionExcutionReason>) {
       return std::make_shared<T>(reason);
@@ -43,9 +44,8 @@ const std::vector<ActionAttribute>& ActionAttribute::All() {
 }
 
 const ActionAttribute* ActionAttribute::Of(const ActionBase& action) {
-  const std::string name = engine::RecordRegistry::NameOf(typeid(action));
   for (auto& a : All())
-    if (a.ActionClass == name) return &a;
+    if (a.ActionClassType == typeid(action)) return &a;
   return nullptr;
 }
 

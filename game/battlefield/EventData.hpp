@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "game/battlefield/ExcutionReason.hpp"
@@ -39,6 +40,7 @@ struct ActionAttribute {
   int Order = 0;
   std::string ExcutionType;
   std::string ActionClass;  // the registered record class
+  std::type_index ActionClassType = typeid(void);
   std::function<std::shared_ptr<ActionBase>(ActionExcutionReason)> Create;
 
   // Every action class, in declaration order.

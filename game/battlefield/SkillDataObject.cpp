@@ -144,7 +144,10 @@ const SkillAttribute* SkillAttribute::Of(const std::string& templateClass) {
   return nullptr;
 }
 
-const SkillAttribute* SkillAttribute::Of(const SkillConfigBase& config) { return Of(RecordRegistry::NameOf(typeid(config))); }
+const SkillAttribute* SkillAttribute::Of(const SkillConfigBase& config) {
+  RegisterSkillDataTypes();  // the class names below come from the registry
+  return Of(RecordRegistry::NameOf(typeid(config)));
+}
 
 const ConfigTypeAttribute& SkillDataObject::ConfigType() const {
   static const ConfigTypeAttribute tag("Skill");
@@ -167,6 +170,7 @@ std::vector<std::string> SkillDataObject::SkillTypeSelect() {
 
 void SkillDataObject::CreateSkillConfig() {
   if (SkillTypeName == kChooseTemplatePlaceholder) return;
+  RegisterSkillDataTypes();
   for (auto& a : SkillAttribute::All()) {
     if (a.Type != SkillTypeName) continue;
     if (SkillTemplateConfig && RecordRegistry::NameOf(typeid(*SkillTemplateConfig)) == a.TemplateClass) return;
