@@ -159,7 +159,12 @@ TEST_F(NetAPITest, RepliesDecodeAsTheEndpointsSay) {
     std::string text;
     std::string text2;
   };
+  // Hostile replies: nesting that would overflow a recursive parser, a code no integer holds.
+  const std::string deep = R"({"code":0,"msg":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
   const std::vector<Case> cases = {
+      {"nested 100000 deep", "/user/login", deep, LoginCall(LoginType::did, "d"), 0, "返回数据为空", ""},
+      {"code 1e300", "/user/login", R"({"code":1e300,"msg":{}})", LoginCall(LoginType::did, "d"), 0,
+       "code错误:1e+300", ""},
       {"login", "/user/login", R"({"code":0,"msg":{"uid":"123","bindTypes":"[\"did\"]"}})",
        LoginCall(LoginType::did, "d"), 1, "123", R"(["did"])"},
       {"login without bindTypes", "/user/login", R"({"code":0,"msg":{"uid":"123"}})", LoginCall(LoginType::did, "d"),
