@@ -23,6 +23,12 @@ void Send(const std::string& path, const JsonObject& body, std::function<void(co
     if (onFail) onFail("网络未初始化");
     return;
   }
+  if (settings->HttpUrl().empty()) {
+    // No server configured: offline play, which is no error.
+    Log::Debug(path + ": 未配置服务器");
+    if (onFail) onFail("未配置服务器");
+    return;
+  }
   NetManager::Instance->Post(settings->HttpUrl() + path, body, std::move(onReply),
                              [onFail = std::move(onFail)](const std::string& error) {
                                Log::Warning(error);

@@ -79,6 +79,11 @@ std::unique_ptr<UserModel> CloudSave::Unpack(const std::string& blob) {
   }
 }
 
+namespace {
+constexpr int kMainLineType = 0;
+constexpr int kLandType = 1;
+}  // namespace
+
 std::optional<std::string> CloudSave::CheckBounds(const engine::SaveJson& envelope) {
   if (!envelope.is_object()) return std::nullopt;  // the decoder says what is wrong with it
   auto record = envelope.find("record");
@@ -133,10 +138,14 @@ std::optional<std::string> CloudSave::CheckPlausible(const UserModel& model, int
   // Progress counters point at the next row, so one past the last row is reachable; a table
   // that is not loaded checks nothing.
   auto beyond = [](int64_t value, int64_t highestRow) { return highestRow > 0 && value > highestRow + 1; };
-  int64_t lastLevel = 0;
-  for (const auto& row : StaticDataInterface::Chapter.mDatas) lastLevel = std::max<int64_t>(lastLevel, row.LevelId);
+  // Main-line levels and lands are rows of one table, told apart by their type.
+  auto last = [](int type) -> int64_t {
+    const auto* row = StaticDataInterface::Chapter.GetLastChapter(type);
+    return row ? row->LevelId : 0;
+  };
+  const int64_t lastLevel = last(kMainLineType), lastLand = last(kLandType);
   if (beyond(model.mChapterID, lastLevel)) return "chapter " + std::to_string(model.mChapterID) + " is not in the table";
-  if (beyond(model.mUnlcokLandID, lastLevel)) return "land " + std::to_string(model.mUnlcokLandID) + " is not in the table";
+  if (beyond(model.mUnlcokLandID, lastLand)) return "land " + std::to_string(model.mUnlcokLandID) + " is not in the table";
   int64_t lastPopulation = 0;
   for (const auto& row : StaticDataInterface::PopulationLevel.mDatas)
     lastPopulation = std::max<int64_t>(lastPopulation, row.Level);
@@ -198,6 +207,11 @@ void RemoteDataManager::UploadGameData() {
   if (!sdk || !sdk->mSDKInterface || sdk->mSDKInterface->GetUserID().empty()) return;
   const std::string blob = GetGameData();
   if (blob.empty()) return;
+  // The download refuses a blob over the cap, so one uploaded over it could never come back.
+  if (blob.size() > CloudSave::MaxBlobBytes()) {
+    Log::Error("存档过大，不上传: " + std::to_string(blob.size()) + " bytes");
+    return;
+  }
   ++uploads_;
   sdk->mSDKInterface->UploadGameData(blob, [](bool ok) {
     Log::Debug(std::string("定时上传存档回调：") + (ok ? "True" : "False"));
