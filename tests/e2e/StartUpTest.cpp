@@ -290,6 +290,7 @@ TEST_F(StartUpTest, AnUnwritableDataFolderStillReachesTheMainSceneWithANotice) {
   // A data path that is a regular file cannot be written by anyone, root included.
   dataPath = (data.path() / "not-a-folder").string();
   { std::ofstream(dataPath) << "x"; }
+  engine::UseRealGlyphWidths();
   engine::LogCapture log;
   Launch(RefusedUrl());
   ASSERT_TRUE(StepUntil(PanelShown));
@@ -298,6 +299,8 @@ TEST_F(StartUpTest, AnUnwritableDataFolderStillReachesTheMainSceneWithANotice) {
   EXPECT_TRUE(PlayerPrefsEx::SaveFailureReported());
   EXPECT_TRUE(log.Contains("存档写入失败"));
   EXPECT_TRUE(PopComponent::GetInstance() && PopComponent::GetInstance()->IsShown());
+  backend->Step(90);  // the transition mask and the popup open
+  Shoot("e2e_cannot_save_notice.png");
   // Play goes on and saving is still tried.
   UserModel::Instance()->mDataIsChanged = true;
   log.Clear();
