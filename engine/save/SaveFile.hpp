@@ -2,9 +2,10 @@
 //
 // The contents live in memory and every set that changes a value rewrites the file durably
 // before it returns: the new text goes to "<file>.tmp", is flushed and synced, the current
-// file becomes the backup "<file>.bak", and the temporary file replaces the current one by rename. A file that
-// cannot be read is moved aside (never overwritten) with an error logged, and the backup is
-// used when it is good. A failed write throws SaveError and leaves the store as it was.
+// file becomes the backup "<file>.bak", and the temporary file replaces the current one by
+// rename. A file that cannot be read is moved aside (never overwritten) with an error logged,
+// and the backup is used when it is good. A failed write throws SaveError, leaves the store as
+// it was and removes what it wrote of the temporary file.
 //
 // On disk: {"format":1,"entries":{"<key>":{"t":"string"|"int"|"float"|"object","v":<value>}}}
 // Main thread use is expected; calls are serialised by a lock all the same.

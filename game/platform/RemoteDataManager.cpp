@@ -59,14 +59,14 @@ std::unique_ptr<UserModel> CloudSave::Unpack(const std::string& blob) {
   try {
     const RemoteData remote = engine::Deserialize<RemoteData>(engine::Base64Decode(envelope));
     if (remote.mUserModel.empty()) return nullptr;
-    const engine::SaveJson envelope = engine::ParseSaveJson(engine::Base64Decode(remote.mUserModel));
+    const engine::SaveJson saved = engine::ParseSaveJson(engine::Base64Decode(remote.mUserModel));
     // Sizes are checked on the text, before decoding: a few bytes per empty entry can stand
     // for kilobytes of decoded record.
-    if (auto error = CheckBounds(envelope)) {
+    if (auto error = CheckBounds(saved)) {
       Log::Warning("远程存档无效: " + *error);
       return nullptr;
     }
-    auto model = UserModel::Decode(envelope);
+    auto model = UserModel::Decode(saved);
     if (!model) return nullptr;
     if (auto error = CheckPlausible(*model, GameTimestampNow())) {
       Log::Warning("远程存档无效: " + *error);

@@ -296,6 +296,17 @@ TEST_F(NetAPITest, EachTransportFailureGivesOneFailureCallback) {
   }
 }
 
+TEST_F(NetAPITest, WithoutAServerAddressRequestsFailAtOnceQuietly) {
+  GameSettings::Instance()->HttpTestUrl.clear();
+  engine::LogCapture log;
+  Outcome out;
+  LoginCall(LoginType::did, "d")(out);
+  EXPECT_EQ(out.failures, 1);  // already, with no frame stepped
+  EXPECT_EQ(Run(RequestDataCall("u")).failures, 1);
+  EXPECT_EQ(server.RequestCount("/user/login") + server.RequestCount("/user/requestGameData"), 0u);
+  EXPECT_EQ(log.Count(engine::LogType::Warning) + log.Count(engine::LogType::Error), 0);
+}
+
 TEST_F(NetAPITest, PlayerTextsReachTheLogOnlyWithTheDebugSwitch) {
   engine::LogCapture log;
   Run(LoginCall(LoginType::did, "secret-login-id"));
