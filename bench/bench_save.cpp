@@ -2,7 +2,9 @@
 // save file. Serialisation runs on the main thread every 60 s; the durable write includes
 // the sync.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -11,6 +13,7 @@
 
 #include "engine/save/Compression.hpp"
 #include "engine/save/SaveFile.hpp"
+#include "bench/Ratio.hpp"
 
 namespace benchsave {
 
@@ -89,6 +92,42 @@ static void BM_DurableWrite(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DurableWrite)->Unit(benchmark::kMillisecond);
+
+namespace benchsave {
+
+// The least a durable replace takes: write a temporary file, sync it, rename it over the old
+// one, sync the folder.
+void BareDurableWrite(const std::filesystem::path& dir, const std::string& bytes) {
+  const std::string tmp = (dir / "bare.json.tmp").string(), path = (dir / "bare.json").string();
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::fsync(fd);
+  ::close(fd);
+  ::rename(tmp.c_str(), path.c_str());
+  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+}  // namespace benchsave
+
+// The save file's durable write beside the bare sequence on the same bytes and folder, in one loop.
+static void BM_DurableWriteVsBare(benchmark::State& state) {
+  const std::string json = engine::Serialize(benchsave::MakeRecord());
+  const auto dir = benchsave::BenchFolder();
+  bench::CompareWithReference(
+      state, [&] { engine::WriteFileDurably(dir / "save.json", json); },
+      [&] { benchsave::BareDurableWrite(dir, json); });
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DurableWriteVsBare)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The whole SetObject of the player record, as the 60 s save does it.
 static void BM_SetObject(benchmark::State& state) {

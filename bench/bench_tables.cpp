@@ -1,7 +1,12 @@
 // Start-up cost of the static tables: all 52 loaded from about 2 MB of generated table texts.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <optional>
 #include <string>
 
@@ -99,7 +104,65 @@ void BM_ReadTextsOnly(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(total));
 }
 
+// The 52 shipped tables loaded from memory beside a memchr line scan of the same bytes, both timed
+// in each iteration; ratio is the scan's time over the load's (the load's share of the scan's speed).
+void BM_LoadShippedTablesVsLineScan(benchmark::State& state) {
+  engine::Log::SetEnabled(false);
+  std::map<std::string, std::string> texts;
+  size_t total = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(MANTIS_ASSET_ROOT) + "/CSV")) {
+    if (entry.path().extension() != ".txt") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto& t = texts["CSV/" + entry.path().stem().string()];
+    t = ss.str();
+    total += t.size();
+  }
+  auto source = [&](const std::string& path) -> std::optional<std::string> {
+    auto it = texts.find(path);
+    if (it == texts.end()) return std::nullopt;
+    return it->second;
+  };
+  using Clock = std::chrono::steady_clock;
+  double loadTotal = 0, scanTotal = 0;
+  int64_t n = 0;
+  for (auto _ : state) {
+    StaticDataInterface::Clear();
+    auto t0 = Clock::now();
+    size_t lines = 0;
+    for (const auto& [path, t] : texts) {
+      const char* p = t.data();
+      const char* end = p + t.size();
+      while (const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) {
+        ++lines;
+        p = lf + 1;
+      }
+    }
+    benchmark::DoNotOptimize(lines);
+    auto t1 = Clock::now();
+    StaticDataInterface::Init(source);
+    auto t2 = Clock::now();
+    benchmark::DoNotOptimize(StaticDataInterface::MantisType.GetCount());
+    const double scan = std::chrono::duration<double>(t1 - t0).count();
+    const double load = std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(load);
+    scanTotal += scan;
+    loadTotal += load;
+    ++n;
+  }
+  StaticDataInterface::Clear();
+  engine::Log::ResetDefaults();
+  if (n == 0) return;
+  state.counters["tables"] = static_cast<double>(texts.size());
+  state.counters["KB"] = static_cast<double>(total) / 1024.0;
+  state.counters["scan_ms"] = scanTotal / double(n) * 1e3;
+  state.counters["ratio"] = loadTotal > 0 ? scanTotal / loadTotal : 0;
+}
+
 }  // namespace
+
+BENCHMARK(BM_LoadShippedTablesVsLineScan)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ReadTextsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);

@@ -191,16 +191,35 @@ void WriteMember(SaveJson& j, const char* name, const T& value) {
 }
 
 template <class T>
-void ReadMember(const SaveJson& j, const char* name, T& out) {
-  auto it = j.find(name);
-  if (it == j.end()) return;
+void ReadMemberValue(const SaveJson& value, const char* name, T& out) {
   try {
-    it->get_to(out);
+    value.get_to(out);
   } catch (const SaveError& e) {
     throw SaveError(std::string(name) + ": " + e.what());
   } catch (const SaveJson::exception& e) {
     throw SaveError(std::string(name) + ": " + e.what());
   }
+}
+
+template <class T>
+void ReadMember(const SaveJson& j, const char* name, T& out) {
+  auto it = j.find(name);
+  if (it != j.end()) ReadMemberValue(*it, name, out);
+}
+
+// Records read their members in the order they wrote them, so the member at next is tried
+// before a search; next moves past the member found.
+template <class T>
+void ReadMember(const SaveJson& j, const char* name, T& out, size_t& next) {
+  if (!j.is_object()) return;
+  const auto& members = static_cast<const SaveJson::object_t::Container&>(j.get_ref<const SaveJson::object_t&>());
+  if (next >= members.size() || members[next].first != name) {
+    size_t i = 0;
+    while (i < members.size() && members[i].first != name) ++i;
+    if (i == members.size()) return;
+    next = i;
+  }
+  ReadMemberValue(members[next++].second, name, out);
 }
 
 }  // namespace save_detail
@@ -233,7 +252,8 @@ T Deserialize(std::string_view bytes) {
 }  // namespace engine
 
 #define MANTIS_SAVE_WRITE_ONE(field) ::engine::save_detail::WriteMember(mantis_save_j, #field, mantis_save_v.field);
-#define MANTIS_SAVE_READ_ONE(field) ::engine::save_detail::ReadMember(mantis_save_j, #field, mantis_save_v.field);
+#define MANTIS_SAVE_READ_ONE(field) \
+  ::engine::save_detail::ReadMember(mantis_save_j, #field, mantis_save_v.field, mantis_save_next);
 #define MANTIS_SAVE_COUNT_ONE(field) +1
 
 // Statement forms, for records with more members than one macro takes (64): call them in a
@@ -251,6 +271,7 @@ T Deserialize(std::string_view bytes) {
   do {                                                                               \
     const ::engine::SaveJson& mantis_save_j = (json);                                \
     auto& mantis_save_v = (obj);                                                     \
+    size_t mantis_save_next = 0;                                                     \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MANTIS_SAVE_READ_ONE, __VA_ARGS__))     \
   } while (0)
 

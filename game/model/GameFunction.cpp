@@ -90,15 +90,43 @@ float GameFunction::GetMantisExtraZiZhi(const MantisBaseInfo* info) {
   return info->extraZiZhi + (q ? static_cast<float>(q->QualityAptitude) : 0.f);
 }
 
-float GameFunction::GetMantisAllZiZhi(const MantisBaseInfo* info) {
-  if (!info) return 0.f;
-  const auto* t = StaticDataInterface::MantisType.GetMantisType(info->ID);
-  if (!t) return 0.f;
-  const float qa = Config().GetFloatDataById("QualityAddition");
-  const int32_t steps = 107 - info->starQuality - t->Quality;
-  const float factor = static_cast<float>(std::pow(static_cast<double>(qa), static_cast<double>(steps)));
-  return factor * (GetMantisBaseZiZhi(info->ID) + GetMantisExtraZiZhi(info));
-}
+namespace {
+
+// The full aptitude of mantises, with the config values read once and the quality factor worked
+// out once per quality step.
+class AllZiZhi {
+ public:
+  AllZiZhi()
+      : mQualityAddition(Config().GetFloatDataById("QualityAddition")),
+        mAtkRatio(Config().GetFloatDataById("ATKAptitudeRatio")) {}
+
+  float operator()(const MantisBaseInfo& info) {
+    const auto* t = StaticDataInterface::MantisType.GetMantisType(info.ID);
+    if (!t) return 0.f;
+    const int32_t steps = 107 - info.starQuality - t->Quality;
+    // The base and extra aptitude, as GetMantisBaseZiZhi and GetMantisExtraZiZhi give them.
+    const float base = mAtkRatio * static_cast<float>(t->ATK) + static_cast<float>(t->HP);
+    const auto* q = StaticDataInterface::Quality.GetQuality(info.starQuality + t->Quality);
+    const float extra = info.extraZiZhi + (q ? static_cast<float>(q->QualityAptitude) : 0.f);
+    return Factor(steps) * (base + extra);
+  }
+
+ private:
+  float Factor(int32_t steps) {
+    for (const auto& [s, f] : mFactors)
+      if (s == steps) return f;
+    const float f = static_cast<float>(std::pow(static_cast<double>(mQualityAddition), static_cast<double>(steps)));
+    mFactors.emplace_back(steps, f);
+    return f;
+  }
+
+  float mQualityAddition, mAtkRatio;
+  std::vector<std::pair<int32_t, float>> mFactors;
+};
+
+}  // namespace
+
+float GameFunction::GetMantisAllZiZhi(const MantisBaseInfo* info) { return info ? AllZiZhi()(*info) : 0.f; }
 
 int32_t GameFunction::GetMantisZiZhiScore(const MantisBaseInfo* info) {
   if (!info) return 0;
@@ -241,13 +269,23 @@ std::shared_ptr<MantisBaseInfo> GameFunction::GetStartMantisInfo(const std::stri
 }
 
 std::vector<std::shared_ptr<MyMantisInfo>> GameFunction::GetMantisByFinialZiZhi(int32_t count) {
-  std::vector<std::shared_ptr<MyMantisInfo>> list;
+  // The sort needs only the aptitude: the cached derived values hold it, and a mantis without them
+  // gets it alone rather than every derived value.
+  struct Ranked {
+    float ziZhi;
+    const std::shared_ptr<MyMantisInfo>* info;
+  };
+  std::vector<Ranked> ranked;
+  AllZiZhi allZiZhi;
   for (const auto& [uid, info] : UserModel::Instance()->mMyMantisInfos)
-    if (info && info->place == MantisPlace::Breed) list.push_back(info);
-  std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-    return a->GetRealData()->finialZiZhi > b->GetRealData()->finialZiZhi;
-  });
-  if (count >= 0 && list.size() > static_cast<size_t>(count)) list.resize(static_cast<size_t>(count));
+    if (info && info->place == MantisPlace::Breed)
+      ranked.push_back({info->mantisProperty ? info->mantisProperty->finialZiZhi : allZiZhi(*info), &info});
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.ziZhi > b.ziZhi; });
+  size_t n = ranked.size();
+  if (count >= 0 && n > static_cast<size_t>(count)) n = static_cast<size_t>(count);
+  std::vector<std::shared_ptr<MyMantisInfo>> list;
+  list.reserve(n);
+  for (size_t i = 0; i < n; ++i) list.push_back(*ranked[i].info);
   return list;
 }
 

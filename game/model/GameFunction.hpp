@@ -64,6 +64,11 @@ class GameFunction {
   static std::vector<int64_t> GetCanRemoveTalentMyMantisInfo();
   static engine::OrderedMap<int64_t, std::vector<std::string>> GetCanUpLevelTalentMyMantisInfo(int32_t count);
   static std::vector<int64_t> GetCanAddZiZhiMyMantisInfo(int32_t count);
+  // The same three queries over a list GetMantisByFinialZiZhi gave, so one ranking serves them all.
+  using MantisList = std::vector<std::shared_ptr<MyMantisInfo>>;
+  static std::vector<int64_t> GetCanAddTalentMyMantisInfo(const MantisList& ranked);
+  static engine::OrderedMap<int64_t, std::vector<std::string>> GetCanUpLevelTalentMyMantisInfo(const MantisList& ranked);
+  static std::vector<int64_t> GetCanAddZiZhiMyMantisInfo(const MantisList& ranked);
   static std::vector<MantisPartType> GetMantisPartTypes();
   static std::vector<MantisCareerType> GetMantisCareerTypes();
   static std::string GetCarrerString(int32_t carrerType);

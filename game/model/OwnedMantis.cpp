@@ -207,8 +207,12 @@ std::shared_ptr<MyMantisInfo> GameFunction::GetMantisByMaxFightpower() {
 }
 
 std::vector<int64_t> GameFunction::GetCanAddTalentMyMantisInfo(int32_t count) {
+  return GetCanAddTalentMyMantisInfo(GetMantisByFinialZiZhi(count));
+}
+
+std::vector<int64_t> GameFunction::GetCanAddTalentMyMantisInfo(const MantisList& ranked) {
   std::vector<int64_t> out;
-  for (const auto& info : GetMantisByFinialZiZhi(count)) {
+  for (const auto& info : ranked) {
     const auto* q = RealQualityRow(*info);
     if (q && static_cast<int32_t>(info->talentInfos.size()) < q->MaxTalentNum) out.push_back(info->uid);
   }
@@ -223,9 +227,14 @@ std::vector<int64_t> GameFunction::GetCanRemoveTalentMyMantisInfo() {
 }
 
 engine::OrderedMap<int64_t, std::vector<std::string>> GameFunction::GetCanUpLevelTalentMyMantisInfo(int32_t count) {
+  return GetCanUpLevelTalentMyMantisInfo(GetMantisByFinialZiZhi(count));
+}
+
+engine::OrderedMap<int64_t, std::vector<std::string>> GameFunction::GetCanUpLevelTalentMyMantisInfo(
+    const MantisList& ranked) {
   engine::OrderedMap<int64_t, std::vector<std::string>> out;
   const int32_t maxLevel = StaticDataInterface::Configs.GetIntDataById("TalentMaxLevel");
-  for (const auto& info : GetMantisByFinialZiZhi(count)) {
+  for (const auto& info : ranked) {
     std::vector<std::string> ids;
     for (const auto& [id, talent] : info->talentInfos)
       if (talent && talent->level < maxLevel) ids.push_back(id);
@@ -235,8 +244,12 @@ engine::OrderedMap<int64_t, std::vector<std::string>> GameFunction::GetCanUpLeve
 }
 
 std::vector<int64_t> GameFunction::GetCanAddZiZhiMyMantisInfo(int32_t count) {
+  return GetCanAddZiZhiMyMantisInfo(GetMantisByFinialZiZhi(count));
+}
+
+std::vector<int64_t> GameFunction::GetCanAddZiZhiMyMantisInfo(const MantisList& ranked) {
   std::vector<int64_t> out;
-  for (const auto& info : GetMantisByFinialZiZhi(count)) {
+  for (const auto& info : ranked) {
     const auto* q = RealQualityRow(*info);
     if (q && info->extraZiZhi < static_cast<float>(q->LastAptitudeMax - q->QualityAptitude)) out.push_back(info->uid);
   }

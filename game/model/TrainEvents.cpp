@@ -68,10 +68,11 @@ float GameFunction::GetTrainEventMantisAddZiZhiValue(const MantisBaseInfo* manti
 // ---- state operations ----
 
 void UserModel::AddTrainEvent() {
-  const auto canAdd = GameFunction::GetCanAddTalentMyMantisInfo(5);
+  const auto ranked = GameFunction::GetMantisByFinialZiZhi(5);
+  const auto canAdd = GameFunction::GetCanAddTalentMyMantisInfo(ranked);
   const auto canRemove = GameFunction::GetCanRemoveTalentMyMantisInfo();
-  const auto canUp = GameFunction::GetCanUpLevelTalentMyMantisInfo(5);
-  const auto canZiZhi = GameFunction::GetCanAddZiZhiMyMantisInfo(5);
+  const auto canUp = GameFunction::GetCanUpLevelTalentMyMantisInfo(ranked);
+  const auto canZiZhi = GameFunction::GetCanAddZiZhiMyMantisInfo(ranked);
 
   std::vector<const Static_MantisEvent_t*> rows;
   std::vector<int> weights;

@@ -55,23 +55,63 @@ std::vector<T> StrictList(std::string_view text, F&& parse) {
 }  // namespace
 
 bool StaticConfig::Init() {
+  mParsed.clear();
   KeyedTable::Init();
+  std::vector<Parsed> parsed(mDatas.size());
   try {
     for (const KnownKey& k : kKnownKeys) {
+      const Static_Config_t* row = Find(std::string_view(k.key));
+      Parsed* slot = row ? &parsed[static_cast<size_t>(row - mDatas.Rows().data())] : nullptr;
       switch (k.as) {
-        case ReadAs::Int: GetIntDataById(k.key); break;
-        case ReadAs::Long: GetLongDataById(k.key); break;
-        case ReadAs::Float: GetFloatDataById(k.key); break;
-        case ReadAs::IntList: GetIntArrayDataById(k.key); break;
-        case ReadAs::LongList: GetLongArrayDataById(k.key); break;
-        case ReadAs::FloatList: GetFloatArrayDataById(k.key); break;
+        case ReadAs::Int: {
+          int v = GetIntDataById(k.key);
+          if (slot) slot->i = v, slot->forms |= Parsed::kInt;
+          break;
+        }
+        case ReadAs::Long: {
+          int64_t v = GetLongDataById(k.key);
+          if (slot) slot->l = v, slot->forms |= Parsed::kLong;
+          break;
+        }
+        case ReadAs::Float: {
+          float v = GetFloatDataById(k.key);
+          if (slot) slot->f = v, slot->forms |= Parsed::kFloat;
+          break;
+        }
+        case ReadAs::IntList: {
+          IntList v = GetIntArrayDataById(k.key);
+          if (slot) slot->ints = std::move(v), slot->forms |= Parsed::kIntList;
+          break;
+        }
+        case ReadAs::LongList: {
+          LongList v = GetLongArrayDataById(k.key);
+          if (slot) slot->longs = std::move(v), slot->forms |= Parsed::kLongList;
+          break;
+        }
+        case ReadAs::FloatList: {
+          FloatList v = GetFloatArrayDataById(k.key);
+          if (slot) slot->floats = std::move(v), slot->forms |= Parsed::kFloatList;
+          break;
+        }
       }
     }
   } catch (...) {
     DeInit();
     throw;
   }
+  mParsed = std::move(parsed);
   return true;
+}
+
+void StaticConfig::DeInit() {
+  KeyedTable::DeInit();
+  mParsed.clear();
+}
+
+const StaticConfig::Parsed* StaticConfig::ParsedOf(const Static_Config_t* row, uint8_t form) const {
+  if (!row || mParsed.size() != mDatas.size()) return nullptr;
+  const Parsed& p = mParsed[static_cast<size_t>(row - mDatas.Rows().data())];
+  return p.forms & form ? &p : nullptr;
 }
 
 template <class F>
@@ -91,26 +131,32 @@ std::string StaticConfig::GetDataById(std::string_view id) const {
 }
 
 int StaticConfig::GetIntDataById(std::string_view id) const {
+  if (const Parsed* p = ParsedOf(Find(id), Parsed::kInt)) return p->i;
   return Strict(id, [](std::string_view v) { return v.empty() ? 0 : cell::StrictInt(v); });
 }
 
 float StaticConfig::GetFloatDataById(std::string_view id) const {
+  if (const Parsed* p = ParsedOf(Find(id), Parsed::kFloat)) return p->f;
   return Strict(id, [](std::string_view v) { return v.empty() ? 0.f : cell::StrictFloat(v); });
 }
 
 int64_t StaticConfig::GetLongDataById(std::string_view id) const {
+  if (const Parsed* p = ParsedOf(Find(id), Parsed::kLong)) return p->l;
   return Strict(id, [](std::string_view v) { return v.empty() ? int64_t{0} : cell::StrictLong(v); });
 }
 
 IntList StaticConfig::GetIntArrayDataById(std::string_view id) const {
+  if (const Parsed* p = ParsedOf(Find(id), Parsed::kIntList)) return p->ints;
   return Strict(id, [](std::string_view v) { return StrictList<int>(v, cell::StrictInt); });
 }
 
 LongList StaticConfig::GetLongArrayDataById(std::string_view id) const {
+  if (const Parsed* p = ParsedOf(Find(id), Parsed::kLongList)) return p->longs;
   return Strict(id, [](std::string_view v) { return StrictList<int64_t>(v, cell::StrictLong); });
 }
 
 FloatList StaticConfig::GetFloatArrayDataById(std::string_view id) const {
+  if (const Parsed* p = ParsedOf(Find(id), Parsed::kFloatList)) return p->floats;
   return Strict(id, [](std::string_view v) { return StrictList<float>(v, cell::StrictFloat); });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/staticdata/TableSchema.hpp"
 
@@ -20,6 +21,7 @@ class StaticConfig : public KeyedTable<Static_Config_t, &Static_Config_t::Key> {
   // Loads the rows, then checks every key the game reads against the type it is read as, so a
   // malformed value stops start-up instead of turning into a number later.
   bool Init();
+  void DeInit();
 
   // A missing key reads as an empty value. A value that does not parse strictly throws
   // StaticDataError naming the key (never an invented number).
@@ -33,8 +35,24 @@ class StaticConfig : public KeyedTable<Static_Config_t, &Static_Config_t::Key> {
   StringList GetStringArrayDataById(std::string_view id) const;
 
  private:
+  // The values of the keys the game reads, parsed once at load in the type they are read as;
+  // a read in another type parses the text.
+  struct Parsed {
+    enum Form : uint8_t { kInt = 1, kLong = 2, kFloat = 4, kIntList = 8, kLongList = 16, kFloatList = 32 };
+    uint8_t forms = 0;
+    int i = 0;
+    int64_t l = 0;
+    float f = 0;
+    IntList ints;
+    LongList longs;
+    FloatList floats;
+  };
+  const Parsed* ParsedOf(const Static_Config_t* row, uint8_t form) const;
+
   template <class F>
   auto Strict(std::string_view id, F&& parse) const;
+
+  std::vector<Parsed> mParsed;  // by row position
 };
 
 }  // namespace game

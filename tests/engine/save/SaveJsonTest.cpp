@@ -3,7 +3,11 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Records.hpp"
 #include "engine/save/SaveJson.hpp"
@@ -163,4 +167,57 @@ TEST(SaveJson, InvalidUtf8TextIsReplacedNotFatal) {
   const auto back = Deserialize<std::vector<std::string>>(Serialize(texts));
   EXPECT_EQ(back[0], "ok");
   EXPECT_EQ(back[1], "bad\xEF\xBF\xBD");
+}
+
+// The save parser reads every text as the JSON library's own parser does: the same values and
+// number kinds, the same texts refused.
+TEST(SaveJson, ParserAgreesWithTheLibraryParser) {
+  const std::vector<std::string> texts = {
+      // accepted
+      R"({"a":1,"b":-2,"c":18446744073709551615,"d":-9223372036854775808,"e":1.5e-3,"f":-0,"g":0.0})",
+      R"([true,false,null,"",[],{},[[]],{"x":{}}])",
+      " \t\r\n[ 1 , 2 ]\n ",
+      R"({"k":1,"j":2,"k":3})",  // a repeated key overwrites in its place
+      R"("\"\\\/\b\f\n\r\t\u0041\u00e9\u4e2d\ud83d\ude00\u0000")",
+      "\"螳螂 \xF0\x9F\x90\x9B \xE2\x82\xAC\"",
+      "\xEF\xBB\xBF{\"bom\":true}",
+      "18446744073709551616", "-9223372036854775809", "1e308", "1e-400", "123456789012345678901234567890",
+      "2.2250738585072014e-308", "0.1", "-1.7976931348623157e308", "1E+2", "4.9e-324",
+      // refused
+      "", " ", "{", "[1,]", "[1 2]", "{\"a\" 1}", "{\"a\":}", "{,}", "{\"a\":1,}", "{1:2}", "01", "1.", ".5",
+      "-", "1e", "1e+", "+1", "1e400", "-1e400", "tru", "nul", "True", "[1]x", "\"abc", "\"a\nb\"", "\"\\x\"",
+      "\"\\u12\"", "\"\\u12G4\"", "\"\\ud83d\"", "\"\\ud83dx\"", "\"\\ud83d\\u0041\"", "\"\\ude00\"",
+      "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xE0\x80\xAF\"", "\"\xC3\"", "\"\x80\"",
+      "\xEF\xBB{}", "'a'", "[1]]", "NaN", "Infinity"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    std::optional<SaveJson> expected;
+    try {
+      expected = SaveJson::parse(text);
+    } catch (const SaveJson::exception&) {
+    }
+    if (!expected) {
+      EXPECT_THROW(ParseSaveJson(text), SaveError);
+      continue;
+    }
+    const SaveJson got = ParseSaveJson(text);
+    EXPECT_EQ(got, *expected);
+    EXPECT_EQ(got.dump(), expected->dump());
+    // Equal numbers of another kind would compare equal; the kinds must match too.
+    std::function<void(const SaveJson&, const SaveJson&)> sameKinds = [&](const SaveJson& a, const SaveJson& b) {
+      ASSERT_EQ(a.type(), b.type());
+      if (a.is_structured()) {
+        ASSERT_EQ(a.size(), b.size());
+        auto ia = a.begin(), ib = b.begin();
+        for (; ia != a.end(); ++ia, ++ib) sameKinds(*ia, *ib);
+      }
+    };
+    sameKinds(got, *expected);
+  }
+}
+
+TEST(SaveJson, DeepNestingIsRefused) {
+  EXPECT_NO_THROW(ParseSaveJson(std::string(200, '[') + std::string(200, ']')));
+  EXPECT_THROW(ParseSaveJson(std::string(201, '[') + std::string(201, ']')), SaveError);
+  EXPECT_THROW(ParseSaveJson(std::string(100000, '[')), SaveError);
 }

@@ -131,6 +131,19 @@ TEST_F(StaticDataTest, ConfigGettersParseStrictly) {
   EXPECT_THROW(config.GetIntDataById("Free"), StaticDataError);
 }
 
+// Values kept from one load never answer for the next.
+TEST_F(StaticDataTest, ConfigValuesFollowAReload) {
+  Set(SDI::Configs, {{{"Key", "GrowsPowerBonus"}, {"Value", "0.2;0.3"}}, {{"Key", "MaxHunger"}, {"Value", "0.5"}}});
+  Load();
+  EXPECT_EQ(SDI::Configs.GetFloatArrayDataById("GrowsPowerBonus"), (FloatList{0.2f, 0.3f}));
+  EXPECT_FLOAT_EQ(SDI::Configs.GetFloatDataById("MaxHunger"), 0.5f);
+  Set(SDI::Configs, {{{"Key", "EventMaxCount"}, {"Value", "3"}}, {{"Key", "GrowsPowerBonus"}, {"Value", "1;2;4"}}});
+  Load();
+  EXPECT_EQ(SDI::Configs.GetFloatArrayDataById("GrowsPowerBonus"), (FloatList{1.f, 2.f, 4.f}));
+  EXPECT_EQ(SDI::Configs.GetFloatDataById("MaxHunger"), 0.f);
+  EXPECT_EQ(SDI::Configs.GetIntDataById("EventMaxCount"), 3);
+}
+
 TEST_F(StaticDataTest, ConfigValuesTheGameReadsAreCheckedAtLoad) {
   for (const Cells& bad : std::vector<Cells>{{{"Key", "StartGameLevelID"}, {"Value", "1.5"}},
                                              {{"Key", "MaxHunger"}, {"Value", "full"}},
