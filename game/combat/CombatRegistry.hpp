@@ -1,0 +1,6 @@
+// Registers the combat runtime's scene component types by name.
+#pragma once
+
+namespace game {
+void RegisterCombatTypes();
+}
