@@ -384,7 +384,7 @@ TEST_F(StartUpTest, AfterTheBootThePlayerModelReachesAnalyticsAndRewardedVideos)
     s.AD_SIMULATED_VIDEO_TIME = 1;
   };
   Launch(RefusedUrl());
-  ASSERT_TRUE(StepUntil(PanelShown));
+  ASSERT_TRUE(ReachPanel());
   Login()->ButtonClick("Guest");
   TapEnter();
 
