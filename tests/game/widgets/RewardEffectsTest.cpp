@@ -8,6 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/Widgets.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -175,6 +176,9 @@ TEST_F(RewardEffectsTest, TheRewardListShowsClickableIconsAndCallsBackOnceOnItsT
   ASSERT_EQ(icons.size(), 3u);
   EXPECT_EQ(icons[0]->mPropCountTxt->text, "500");
   for (GoodsItem* icon : icons) EXPECT_TRUE(icon->mClickBtnObj->activeSelf());
+  // A copied icon's tap reaches the copy, not the hidden template it was made from.
+  icons[1]->mClickBtnObj->GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(clicks, 1);
   dialog->ButtonClick();
   Step();
   EXPECT_EQ(called, 1);
