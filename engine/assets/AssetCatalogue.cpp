@@ -284,6 +284,10 @@ std::shared_ptr<Asset> AssetCatalogue::Fetch(const std::string& key, Kind kind, 
         found = true;
         atlas->spritePaths.emplace(StemOf(m), m);
       }
+    // A folder declared missing names no files: its atlas exists, and its sprites are
+    // placeholders looked up by path (IsMissingArt).
+    for (auto& f : missingArtFolders_)
+      if (AtlasNameFor(f) == name) found = true;
     if (!found) {
       error = "Sprite atlas not found: " + key;
       return nullptr;

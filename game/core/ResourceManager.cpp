@@ -346,8 +346,9 @@ void ResourceManager::LoadSprite(const std::string& path, std::function<void(std
   LoadSpriteAtlas(SpriteAtlasFileName(path), [path, callback](const SpriteMapPtr& map) {
     std::shared_ptr<engine::Sprite> sprite;
     auto it = map->find(FileStem(path));
-    if (it == map->end()) Log::Error("图集中未加载到图片：" + path);
-    else sprite = Catalogue().Load<engine::Sprite>(it->second);
+    if (it != map->end()) sprite = Catalogue().Load<engine::Sprite>(it->second);
+    else if (Catalogue().IsMissingArt(path)) sprite = Catalogue().Load<engine::Sprite>(path);  // in a folder declared missing
+    else Log::Error("图集中未加载到图片：" + path);
     SaveResourceItem(path, sprite);
     LogNewResource(path);
     if (callback) callback(sprite);

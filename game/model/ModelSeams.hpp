@@ -92,6 +92,8 @@ class AnalyticsSeam : public SeamSlot<AnalyticsSeam> {
   virtual void HeroMantisLevelUp() {}
   virtual void HeroMantisStarUp() {}
   virtual void HeroMantisTalentUp() {}
+  // A finished main task: its id and its description.
+  virtual void TaskMainThread(const std::string& /*taskId*/, const std::string& /*taskName*/) {}
 };
 
 // Rewarded videos. `callback` receives how the video closed; `failedCallBack` runs when none

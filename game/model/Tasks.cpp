@@ -309,9 +309,9 @@ void UserModel::UpdateMainTaskInfo(TaskType taskType, int32_t condition, int64_t
   const auto* row = StaticDataInterface::Task.GetTask(*mMainTaskID);
   if (!row || row->TaskType != static_cast<int32_t>(taskType)) return;
   if (Advance(mMainTaskTimes, mMainTaskStatus, *row, taskType, condition, times, cType)) {
-    const std::string text = "完成主线：" + StaticDataInterface::Task.GetDiscription(row->ID);
-    Log::Debug(text);
-    RewardEffectSeam::Get().ShowFinishedEffect(text);
+    const std::string description = StaticDataInterface::Task.GetDiscription(row->ID);
+    RewardEffectSeam::Get().ShowFinishedEffect("完成主线：" + description);
+    AnalyticsSeam::Get().TaskMainThread(row->ID, description);
   }
   mDataIsChanged = true;
   MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REFRESH_MAIN_TASK);

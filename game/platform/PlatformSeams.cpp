@@ -34,6 +34,9 @@ class PlatformAnalytics : public AnalyticsSeam {
   void HeroMantisLevelUp() override { DA::HeroMantisLevelUp(); }
   void HeroMantisStarUp() override { DA::HeroMantisStarUp(); }
   void HeroMantisTalentUp() override { DA::HeroMantisTalentUp(); }
+  void TaskMainThread(const std::string& taskId, const std::string& taskName) override {
+    DA::TaskMainThread(taskId, taskName);
+  }
 };
 
 class PlatformRewardedVideo : public RewardedVideoSeam {

@@ -23,6 +23,7 @@
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiRoot.hpp"
 #include "game/ui/UiTypes.hpp"
+#include "game/widgets/WidgetSeams.hpp"
 #include "game/widgets/WidgetTypes.hpp"
 
 namespace game {
@@ -51,6 +52,7 @@ void BuildStartScene(engine::Scene&) {
   InstallCoreDialogHooks();
   InstallPlatformSeams();
   InstallStandInSeams();
+  InstallWidgetSeams();
   UiRoot::Create(true);
   Manager<ResourceManager>("ResourceManager");
   Manager<SceneHelper>("SceneHelper");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/Shortcuts.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -230,6 +231,23 @@ void ShakeComponent::OnDestroy() { MessageManager::Instance().RemoveListenerAll(
 void ShowFinishedEffectComponent::ShowEffect(const std::string& text) {
   if (auto* t = mText.get()) t->text = TranslateText(text);
   if (auto* a = mEffectAnim.get()) a->Play("Show", 0, 0);
+  engine::GameObject* banner = mBanner.get();
+  if (!banner) return;
+  if (pop_) pop_->Kill(false);
+  if (hide_) hide_->Kill(false);
+  banner->SetActive(true);
+  banner->transform()->SetLocalScale({0.6f, 0.6f, 1});
+  pop_ = engine::tween::Scale(banner->transform(), 1.f, 0.2f)->SetEase(engine::Ease::OutBack);
+  engine::Ref<engine::GameObject> ref(banner);
+  hide_ = engine::Tweens::DelayedCall(mShowTime, [ref] {
+    if (engine::GameObject* b = ref.get()) b->SetActive(false);
+  }, this);
+}
+
+void ShowFinishedEffectComponent::OnDestroy() {
+  if (pop_) pop_->Kill(false);
+  if (hide_) hide_->Kill(false);
+  if (Instance == this) Instance = nullptr;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Tween.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
@@ -138,20 +139,26 @@ class ShakeComponent : public engine::Component, public IMessageHandler {
   void OnDestroy() override;
 };
 
-// The banner that announces a finished main task.
+// The banner that announces a finished main task: it pops up with the text, stays mShowTime
+// seconds and hides again; a new text restarts it.
 class ShowFinishedEffectComponent : public engine::Component {
  public:
   static inline ShowFinishedEffectComponent* Instance = nullptr;
   engine::Ref<engine::Animator> mEffectAnim;
   engine::Ref<engine::Text> mText;
+  // The banner's panel, hidden while no text shows (may be absent).
+  engine::Ref<engine::GameObject> mBanner;
+  float mShowTime = 2.f;
 
   ShowFinishedEffectComponent() { receivesFrameCalls_ = false; }
   void ShowEffect(const std::string& text);
 
   void Awake() override { Instance = this; }
-  void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
-  }
+  void OnDestroy() override;
+
+ private:
+  engine::TweenPtr hide_;
+  engine::TweenPtr pop_;
 };
 
 // A random point inside the unit sphere, from the engine's generator.

@@ -214,7 +214,9 @@ void RegisterUiTypes() {
       .Method("RunShake", &ShakeComponent::RunShake);
   ComponentRegistry::Register<ShowFinishedEffectComponent>("ShowFinishedEffectComponent")
       .Field("mEffectAnim", &ShowFinishedEffectComponent::mEffectAnim)
-      .Field("mText", &ShowFinishedEffectComponent::mText);
+      .Field("mText", &ShowFinishedEffectComponent::mText)
+      .Field("mBanner", &ShowFinishedEffectComponent::mBanner)
+      .Field("mShowTime", &ShowFinishedEffectComponent::mShowTime);
 
   // Input, layout and debug components.
   ComponentRegistry::Register<ButtonLongPress>("ButtonLongPress")

@@ -131,6 +131,9 @@ TEST_F(CatalogueTest, SpritesDecodeAndAtlasesAreNamedByTheirFirstTwoFolders) {
   EXPECT_EQ(cat().LoadSpriteAtlas("common_imageres"), atlas);
 
   EXPECT_TRUE(cat().Load<Sprite>("Common/Later/anything.png")->placeholder) << "a declared missing folder";
+  auto later = cat().LoadSpriteAtlas("common_later");
+  ASSERT_TRUE(later) << "a declared missing folder has an atlas, with no files in it";
+  EXPECT_TRUE(later->spritePaths.empty());
   LogCapture log;
   EXPECT_FALSE(cat().Load<Sprite>("Common/ImageRes/nope.png"));
   EXPECT_FALSE(cat().LoadSpriteAtlas("nothing_here"));

@@ -22,7 +22,8 @@ class AssetFixture : public engine::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Write("missing_art.json",
-          R"(["Common/ImageRes/Icon_Gold.png", "Common/ImageRes/Sub/Icon_Leaf.png", "Common/ImageRes/Frame(Clone).png"])");
+          R"(["Common/ImageRes/Icon_Gold.png", "Common/ImageRes/Sub/Icon_Leaf.png", "Common/ImageRes/Frame(Clone).png",
+              "Later/Art/"])");
     Write("labels.json", R"({"preload": ["Common/Data/A.txt", "Common/Data/B.txt", "Common/Data/Gone.txt"]})");
     Write("Common/Data/A.txt", "a");
     Write("Common/Data/B.txt", "b");

@@ -152,6 +152,17 @@ TEST_F(ResourceManagerTest, BadSpritePathsAndMissingSpritesGiveNothing) {
   Step();
   ResourceManager::LoadSprite("Nothing/Here/B.png", [&](auto s) { EXPECT_FALSE(s); });
   EXPECT_EQ(ErrorsWith(log, "图集加载失败：SpriteAtlas/nothing_here.spriteatlas"), 1);
+
+  // A folder declared missing: each of its sprites is a placeholder, and nothing is logged.
+  log.Clear();
+  ResourceManager::LoadSprite("Later/Art/Any.png", [&](auto s) {
+    ++calls;
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->placeholder);
+  });
+  Step();
+  EXPECT_EQ(calls, 4);
+  EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
 TEST_F(ResourceManagerTest, UpdateSpriteLeavesADestroyedTargetAloneAndReportsAFailedLoad) {

@@ -133,16 +133,28 @@ TEST_F(TasksTest, MainChainCompletesAndAdvances) {
   EXPECT_TRUE(log.Contains("当前任务不存在"));
 }
 
-TEST_F(TasksTest, ACompletedMainTaskShowsTheFinishedBanner) {
+// The main-task reports, in order.
+class MainTaskReports : public AnalyticsSeam {
+ public:
+  void TaskMainThread(const std::string& taskId, const std::string& taskName) override {
+    reports.emplace_back(taskId, taskName);
+  }
+  std::vector<std::pair<std::string, std::string>> reports;
+};
+
+TEST_F(TasksTest, ACompletedMainTaskShowsTheFinishedBannerAndIsReportedOnce) {
   auto effects = EffectRecorder::Installed();
+  auto analytics = std::make_shared<MainTaskReports>();
+  AnalyticsSeam::Install(analytics);
   user->mChapterID = 10003;
   GameFunction::ExecTaskEvent(TaskType::GameLevelID, 1, -1);
   EXPECT_TRUE(effects->banners.empty());
   user->mChapterID = 10004;
   GameFunction::ExecTaskEvent(TaskType::GameLevelID, 1, -1);
   GameFunction::ExecTaskEvent(TaskType::GameLevelID, 1, -1);  // already completed
-  EXPECT_EQ(effects->banners,
-            (std::vector<std::string>{"完成主线：" + StaticDataInterface::Task.GetDiscription("MainTask1")}));
+  const std::string description = StaticDataInterface::Task.GetDiscription("MainTask1");
+  EXPECT_EQ(effects->banners, (std::vector<std::string>{"完成主线：" + description}));
+  EXPECT_EQ(analytics->reports, (std::vector<std::pair<std::string, std::string>>{{"MainTask1", description}}));
 }
 
 TEST_F(TasksTest, EventsWaitForTheLoadAndEqualTypesIgnoreTimes) {
@@ -265,11 +277,12 @@ TEST_F(TasksTest, SevenDayPointsOfTakenRewards) {
 TEST_F(TasksTest, AnErrorInsideAnEventDropsTheRestOfIt) {
   user->mChapterID = 10004;
   std::vector<std::string> lines;
-  // The main list's completion line fails, after the main task has advanced.
-  auto previous = engine::Log::SetSink([&](engine::LogType, const std::string& text) {
-    if (text.rfind("完成主线", 0) == 0) throw std::runtime_error("sink down");
-    lines.push_back(text);
-  });
+  // The main list's finished banner fails, after the main task has advanced.
+  struct FailingBanner : RewardEffectSeam {
+    void ShowFinishedEffect(const std::string&) override { throw std::runtime_error("banner down"); }
+  };
+  RewardEffectSeam::Install(std::make_shared<FailingBanner>());
+  auto previous = engine::Log::SetSink([&](engine::LogType, const std::string& text) { lines.push_back(text); });
   GameFunction::ExecTaskEvent(TaskType::GameLevelID, 1, -1);
   engine::Log::SetSink(previous);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "执行任务报错：GameLevelID"), lines.end());

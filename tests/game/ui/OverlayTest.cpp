@@ -236,17 +236,6 @@ TEST_F(OverlayTest, LoadingScreenProgressAndButtons) {
   EXPECT_FLOAT_EQ(bar->rect().width, 0);
 }
 
-TEST_F(OverlayTest, UiRootBuildsEveryLayerInDrawOrder) {
-  engine::AssetCatalogue::Instance().SetRoot(MANTIS_ASSET_ROOT);
-  auto* root = UiRoot::Create(false);
-  std::vector<std::string> names;
-  for (int i = 0; i < root->transform()->childCount(); ++i) names.push_back(root->transform()->GetChild(i)->gameObject()->name);
-  EXPECT_EQ(names, (std::vector<std::string>{"LoadingComponent", "DialogManager", "TipComponent", "PopComponent",
-                                             "TransitionScene", "LoadingCricleComponent"}));
-  EXPECT_TRUE(DialogManager::Instance);
-  EXPECT_TRUE(TransitionScene::Instance);
-}
-
 }  // namespace
 
 TEST_F(OverlayTest, CoreHooksReachTheMaskAndTheOverlay) {

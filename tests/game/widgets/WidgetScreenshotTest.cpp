@@ -1,0 +1,61 @@
+// The reward list with several goods, reward flights and floating amounts under way, and the
+// gold shortage offer, drawn to PNG.
+#include <gtest/gtest.h>
+
+#include "engine/backend/sdl/Screenshot.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "game/model/GameFunction.hpp"
+#include "game/widgets/ShowRewardComponent.hpp"
+#include "tests/game/ui/ScreenshotShots.hpp"
+#include "tests/game/widgets/WidgetFixture.hpp"
+
+namespace game::testing {
+namespace {
+
+class WidgetScreenshotTest : public WidgetTest {
+ protected:
+  void SetUp() override {
+    WidgetTest::SetUp();
+    engine::UseRealGlyphWidths();
+    // A plain backdrop standing in for the main screen.
+    auto* bg = engine::GameObject::CreateWith<engine::RectTransform>("Backdrop", canvas->transform());
+    bg->transform()->SetSiblingIndex(0);
+    static_cast<engine::RectTransform*>(bg->transform())->SetSizeDelta({1080, 1920});
+    bg->AddComponent<engine::Image>()->color = {0.36f, 0.52f, 0.33f, 1};
+  }
+};
+
+TEST_F(WidgetScreenshotTest, RewardListWithSeveralGoods) {
+  auto hero = std::make_shared<HeroMantisBaseInfo>();
+  hero->ID = "Hero1";
+  auto heroGoods = Goods(GoodsType::HeroMantis, "Hero1", 1);
+  heroGoods->heroMantisInfo = hero;
+  GameFunction::OpenRewardDialog({Goods(GoodsType::Props, "Gold", 15000), Goods(GoodsType::Props, "Leaf", 600),
+                                  Goods(GoodsType::Props, "Exp", 300), Goods(GoodsType::Props, "Diamond_God", 5),
+                                  Goods(GoodsType::Props, "SkipTime", 120), Goods(GoodsType::MantisPart, "H1", 1), heroGoods},
+                                 {});
+  Step(5);
+  ShootPng("widgets_reward_list.png");
+}
+
+TEST_F(WidgetScreenshotTest, FlightsAndFloatingAmountsUnderWay) {
+  auto* effects = Shipped(std::string(UiRoot::RewardEffects))->GetComponent<ShowRewardComponent>();
+  Step();
+  effects->ShowRewardEffect("Gold", 3000, ShowRewardEffectType::Fly, {});
+  effects->ShowRewardEffect("Exp", 600, ShowRewardEffectType::Fly, {});
+  effects->ShowRewardEffect("Gold", 120, ShowRewardEffectType::Slip, {300, 700, 0});
+  effects->ShowRewardEffect("Exp", 35, ShowRewardEffectType::Slip, {300, 700, 0});
+  RunFor(0.3f);
+  ShootPng("widgets_reward_flight.png");
+}
+
+TEST_F(WidgetScreenshotTest, GoldShortageOffer) {
+  user->UpdateProps("Diamond_God", 12);
+  user->mGoldEnoughAdsTimes = 2;
+  GameFunction::OpenPropIsNotEnough("Gold");
+  Step(5);
+  ShootPng("widgets_shortage_gold.png");
+}
+
+}  // namespace
+}  // namespace game::testing
