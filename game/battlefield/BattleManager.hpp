@@ -9,6 +9,8 @@
 
 #include "engine/save/OrderedMap.hpp"
 #include "game/battlefield/BattleObjectList.hpp"
+#include "game/battlefield/BattleQueries.hpp"
+#include "game/battlefield/MapMsg.hpp"
 #include "game/battlefield/BattlePorts.hpp"
 #include "game/battlefield/BattleUnitObjectData.hpp"
 
@@ -71,16 +73,74 @@ class BattleManager : public IBattleObjectRegistry {
     AddBattleObjectData(std::static_pointer_cast<BattleBaseObjectData>(data));
     return data;
   }
+  // Unit factories: id "gou" + 1 or 2, Init, kind, camp, battlefield effects, a random spot, registered.
   std::shared_ptr<BattleUnitObjectData> CreatePlayerData();
   std::shared_ptr<BattleUnitObjectData> CreateEnemyData();
+  // The player's support unit: of kind EFFECT, so no unit query, end test or grid mark sees it.
+  std::shared_ptr<BattleUnitObjectData> CreateSupportData();
+  // A summoned unit from "Creater" (the summoner), "EnemyId" and "Position" (a Vec3); null,
+  // with an error logged, when an entry or the Enemy row is missing.
+  std::shared_ptr<BattleUnitObjectData> CreateEnemyDataByConfig(const ParamMap& config);
+  // The same, then its view through the scene; always answers null.
+  std::shared_ptr<BattleUnitObjectData> CreateEnemyUnitByConfig(const ParamMap& config);
+  void CreateEnemyUnit();
+  std::shared_ptr<BattleHeroObjectData> InitBattleHeroData();
 
+  // Queries (new lists per call; see BattleQueries.hpp for the tie rules).
   static BattleObjectCampType GetEnemyCampType(BattleObjectCampType cType);
-  std::vector<std::shared_ptr<BattleUnitObjectData>> GetAppointCampUnitList(BattleObjectCampType cType) const;
-  std::vector<std::shared_ptr<BattleUnitObjectData>> GetHostileUnitList(BattleObjectCampType cType) const;
-  std::vector<std::shared_ptr<BattleUnitObjectData>> GetAppointCampUnitListWithoutTarget(
-      BattleObjectCampType cType, const BattleBaseObjectData* target) const;
+  BattleUnitList GetAppointCampUnitList(BattleObjectCampType cType) const;
+  BattleUnitList GetHostileUnitList(BattleObjectCampType cType) const;
+  BattleUnitList GetAppointCampUnitListWithoutTarget(BattleObjectCampType cType,
+                                                     const BattleBaseObjectData* target) const;
+  BattleUnitList GetCanAttackBattleEnemyListInRangeWithoutTarget(const engine::Vec3& selfPos, float range,
+                                                                 const BattleUnitList& alreadyAttackList,
+                                                                 BattleObjectCampType cType) const;
+  BattleUnitList GetAppointCampUnitListInRangeWithoutTarget(const engine::Vec3& selfPos, float range,
+                                                            const BattleUnitList& alreadyAttackList,
+                                                            BattleObjectCampType cType) const;
+  static bool IsUnitInList(const BattleBaseObjectData* unit, const BattleUnitList& list);
   std::shared_ptr<BattleUnitObjectData> GetOneNearestEnemyByPos(const engine::Vec3& pos,
                                                                BattleObjectCampType cType) const;
+  float GetNearestEnemyDis(const engine::Vec3& selfPos, BattleObjectCampType cType) const;
+  std::shared_ptr<BattleUnitObjectData> GetAppointCampHeaviestInjuryUnitWithoutTarget(
+      BattleObjectCampType cType, const BattleBaseObjectData* target) const;
+  BattleObjectList GetHostileBulletList(BattleObjectCampType cType) const;
+  BattleObjectList GetAppointCampBulletList(BattleObjectCampType cType) const;
+  int GetBattleEnemyNum() const;
+  int GetCanAttackBattleEnemyNum() const;
+  bool IsNotHaveEnemy() const { return GetCanAttackBattleEnemyNum() == 0; }
+  int GetNotDeadBattlePlayerNum() const;
+  int GetNotDeadBattleEnemyNum() const;
+  BattleUnitList GetSomePlayerNearestEnemy(int /*num*/) const { return {}; }
+  std::shared_ptr<BattleUnitObjectData> GetPlayerDataByFormationPos(int px, int py) const;
+  std::shared_ptr<BattleUnitObjectData> GetPlayerDataByUid(int64_t uid) const;
+  float GetPlayerMantisFightNum() const;
+  // Edges included; the boundaries are read from the scene on every call (false without one).
+  bool IsInBoundary(const engine::Vec3& pos) const;
+  MapRoad GetMapRoad(engine::Vec2 startPoint, engine::Vec2 endPoint);
+  // By the BattleGrids of the player's current chapter (not the battle's); 0 for other grids.
+  float GetCurCameraOrthographicSize() const;
+  float GetCurMovePos() const;
+
+  // Bulk unit controls.
+  void SetAllPlayerControll(bool key);
+  void SetAllUnitTypePaint(bool key);
+  void ClearAllPlayer();
+  void DestroyUnitByKey(int32_t key);
+  void HideAllUnit(const BattleBaseObjectData* notData = nullptr);
+  void CancelHideAllUnit();
+  void KillAllEnemy();
+  void SetAllUnitEnterStaticStateExceptPlayer();
+  void SetTargetCampUnitEnterStaticStateExceptPlayer(BattleObjectCampType cType);
+  void SetAllUnitEnterStaticExceptTarget(const BattleBaseObjectData* target);
+  void SetUnitEnterStaticState(BattleBaseObjectData& unit) { unit.EnterStaticState(); }
+  void SetAllUnitCancelStaticState();
+  void SetTargetCampUnitCancelStaticState(BattleObjectCampType cType);
+
+  // The boss damage stages reached; the stage table comes with the boss-dungeon mode.
+  bool IsMaxDamageState() const { return false; }
+
+  MapMsg mMapMsg;
 
  private:
   // Every model registered this battle, so references between models stay valid until Init.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/battlefield/BattleObjectList.hpp"
+#include "game/battlefield/BattleQueries.hpp"
 #include "game/battlefield/BattlePorts.hpp"
 #include "game/battlefield/BattleUnitObjectData.hpp"
 
@@ -42,7 +43,28 @@ class PkManager : public IBattleObjectRegistry {
 
   std::shared_ptr<BattleBaseObjectData> AddBattleObjectData(std::shared_ptr<BattleBaseObjectData> data) override;
   static BattleObjectCampType GetEnemyCampType(BattleObjectCampType cType) {
-    return cType == BattleObjectCampType::PLAYER ? BattleObjectCampType::ENEMY : BattleObjectCampType::PLAYER;
+    return battle_queries::GetEnemyCampType(cType);
+  }
+  // The queries the shared unit, bullet and skill code asks every mode.
+  BattleUnitList GetAppointCampUnitList(BattleObjectCampType cType) const {
+    return battle_queries::GetAppointCampUnitList(mBattleObjectList, cType);
+  }
+  BattleUnitList GetHostileUnitList(BattleObjectCampType cType) const {
+    return GetAppointCampUnitList(GetEnemyCampType(cType));
+  }
+  BattleUnitList GetAppointCampUnitListWithoutTarget(BattleObjectCampType cType,
+                                                     const BattleBaseObjectData* target) const {
+    return battle_queries::GetAppointCampUnitListWithoutTarget(mBattleObjectList, cType, target);
+  }
+  BattleUnitList GetCanAttackBattleEnemyListInRangeWithoutTarget(const engine::Vec3& selfPos, float range,
+                                                                 const BattleUnitList& alreadyAttackList,
+                                                                 BattleObjectCampType cType) const {
+    return battle_queries::GetCanAttackBattleEnemyListInRangeWithoutTarget(mBattleObjectList, selfPos, range,
+                                                                           alreadyAttackList, cType);
+  }
+  std::shared_ptr<BattleUnitObjectData> GetOneNearestEnemyByPos(const engine::Vec3& pos,
+                                                               BattleObjectCampType cType) const {
+    return battle_queries::GetOneNearestEnemyByPos(mBattleObjectList, pos, cType);
   }
 
  private:
