@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "engine/anim/UiShortcuts.hpp"
 #include "engine/core/Transform.hpp"
+#include "game/battlefield/BattleManager.hpp"
 #include "game/battlefield/BattleMode.hpp"
 #include "game/battlefield/BattleUnitObjectData.hpp"
 #include "game/core/RandomHelper.hpp"
+#include "game/core/RunaHelper.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
 
 namespace game {
 namespace {
@@ -18,18 +22,8 @@ void BattleBaseObjectUnit::Init(const std::shared_ptr<BattleBaseObjectData>& dat
                                 float needAppear) {
   mBaseObjectData = data;
   mObj = obj;
-  if (obj) {
-    mAnimator = obj->GetComponentInChildren<engine::Animator>(true);
-    mBattleUnitConfig = obj->GetComponent<BattleUnitConfig>();
-    if (engine::Animator* a = mAnimator.get()) {
-      a->speed = mCurAnimSpeed;
-      a->gameObject()->transform()->SetLocalEulerAngles({0, 0, 0});
-      mRenderer = a->gameObject()->GetComponent<engine::Renderer>();
-    } else {
-      mSkeletonAnimation = obj->GetComponentInChildren<engine::SkeletonComponent>(true);
-      mRenderer = obj->GetComponentInChildren<engine::Renderer>(true);
-    }
-  }
+  FindParts(true);
+  if (engine::Animator* a = mAnimator.get()) a->gameObject()->transform()->SetLocalEulerAngles({0, 0, 0});
   if (data) data->SetBattleBaseObjectUnit(shared_from_this());
   SetMaterialsFloat("_FadeAmount", 0);
   InitUnitData();
@@ -39,9 +33,51 @@ void BattleBaseObjectUnit::Init(const std::shared_ptr<BattleBaseObjectData>& dat
   if (data) data->mIsInitFinish = true;
 }
 
+void BattleBaseObjectUnit::FindParts(bool rendererOnAnimatorObject) {
+  mAnimator = nullptr;
+  mBattleUnitConfig = nullptr;
+  mSkeletonAnimation = nullptr;
+  mRenderer = nullptr;
+  engine::GameObject* obj = mObj.get();
+  if (!obj) return;
+  mAnimator = obj->GetComponentInChildren<engine::Animator>(true);
+  mBattleUnitConfig = obj->GetComponent<BattleUnitConfig>();
+  if (engine::Animator* a = mAnimator.get()) a->speed = mCurAnimSpeed;
+  else mSkeletonAnimation = obj->GetComponentInChildren<engine::SkeletonComponent>(true);
+  if (engine::Animator* a = mAnimator.get(); a && rendererOnAnimatorObject)
+    mRenderer = a->gameObject()->GetComponent<engine::Renderer>();
+  else
+    mRenderer = obj->GetComponentInChildren<engine::Renderer>(true);
+}
+
 void BattleBaseObjectUnit::InitUnitData() {
   if (!AsUnit(Model().get())) return;
   SetBarAlpha(0);
+  SetBarSpriteByCamp();
+}
+
+void BattleBaseObjectUnit::SetBarSpriteByCamp() {
+  BattleUnitConfig* config = mBattleUnitConfig.get();
+  if (!config || !config->mHpBarValue1) return;
+  auto model = Model();
+  const bool player = model && model->mCampType == BattleObjectCampType::PLAYER;
+  RunaHelper::UpdateSprite(player ? "Scene/BattleScene/Image/tiao_pic_8.png" : "Scene/BattleScene/Image/tiao_pic_1.png",
+                           config->mHpBarValue1, false, nullptr);
+}
+
+void BattleBaseObjectUnit::UpdateMode(engine::GameObject* unitMode) {
+  engine::GameObject* old = mObj.get();
+  if (!unitMode || unitMode == old) return;
+  if (old) {
+    unitMode->transform()->SetParent(old->transform()->parent(), false);
+    unitMode->transform()->SetLocalPosition(old->transform()->localPosition());
+    engine::Destroy(old);
+  }
+  mObj = unitMode;
+  FindParts(false);
+  // For every kind of object, unlike the first set-up.
+  SetBarAlpha(0);
+  SetBarSpriteByCamp();
 }
 
 void BattleBaseObjectUnit::SelfDestroy() {
@@ -69,6 +105,7 @@ void BattleBaseObjectUnit::BattleUpdate(float time) {
   }
   if (obj) obj->SetActive(true);
   if (auto* unit = AsUnit(model.get())) {
+    if (unit->mIsComing) UpdateComing(time);
     if (unit->mCurBattleUnitState == BattleUnitState::HIT_FLY) {
       UpdateHitFlyAnim(time);
       return;
@@ -353,6 +390,153 @@ std::vector<engine::GameObject*> BattleBaseObjectUnit::SkillEffectObjects() cons
   if (UnitCanvasComponent* canvas = config ? config->mUnitCanvasComponent.get() : nullptr)
     for (auto& o : canvas->mSkillEffectObject) out.push_back(o.get());
   return out;
+}
+
+void BattleBaseObjectUnit::Talk(const std::string& text, float waitTime) {
+  if (!AsUnit(Model().get())) return;
+  BattleUnitConfig* config = mBattleUnitConfig.get();
+  engine::GameObject* talk = config ? config->mTalkObject.get() : nullptr;
+  if (!talk) return;
+  if (engine::Text* label = config->mTextTalk.get()) label->text = StaticDataInterface::TranslationText.GetText(text);
+  engine::CanvasGroup* group = config->mTalkObjectCanvasGroup.get();
+  auto seq = engine::Tweens::Sequence(talk);
+  seq->Insert(waitTime, engine::tween::Scale(talk->transform(), 1.f, 0.3f));
+  if (group) seq->Insert(waitTime, engine::tween::Fade(group, 1, 0.3f));
+  seq->Insert(waitTime + 2.3f, engine::tween::Scale(talk->transform(), 0.f, 0.3f));
+  if (group) seq->Insert(waitTime + 2.3f, engine::tween::Fade(group, 0, 0.3f));
+}
+
+engine::GameObject* BattleBaseObjectUnit::StatusBubbleObject() const {
+  BattleUnitConfig* config = mBattleUnitConfig.get();
+  UnitCanvasComponent* canvas = config ? config->mUnitCanvasComponent.get() : nullptr;
+  engine::CanvasGroup* group = canvas ? canvas->mCanvasGroupStatusObject.get() : nullptr;
+  return group ? group->gameObject() : nullptr;
+}
+
+void BattleBaseObjectUnit::ShowStatusBubble(HorseStatusType statusType, float timer) {
+  mCurStatusType = statusType;
+  mIsShowStatusBubble = true;
+  if (mSequencestatus) mSequencestatus->Kill();
+  mSequencestatus = nullptr;
+  engine::GameObject* bubble = StatusBubbleObject();
+  if (!bubble) return;
+  bubble->transform()->SetLocalScale({0, 0, 0});
+  bubble->SetActive(true);
+  const auto& expressions = mBattleUnitConfig->mUnitCanvasComponent->mSkeletonGraphicExpressionList;
+  for (size_t i = 0; i < expressions.size(); ++i) {
+    engine::SkeletonGraphic* g = expressions[i].get();
+    if (!g) continue;
+    const float s = static_cast<int>(i) == static_cast<int>(statusType) - 1 ? 1.f : 0.f;
+    g->transform()->SetLocalScale({s, s, s});
+  }
+  auto seq = engine::Tweens::Sequence(bubble);
+  seq->Append(engine::tween::Scale(bubble->transform(), 1.2f, 0.1f));
+  seq->Append(engine::tween::Scale(bubble->transform(), 1.f, 0.2f));
+  if (timer != 0) {
+    seq->AppendInterval(timer);
+    seq->Append(engine::tween::Scale(bubble->transform(), 1.2f, 0.1f));
+    seq->Append(engine::tween::Scale(bubble->transform(), 0.f, 0.2f));
+    std::weak_ptr<BattleBaseObjectUnit> self = weak_from_this();
+    seq->OnComplete([self] {
+      if (auto view = self.lock()) {
+        view->mIsShowStatusBubble = false;
+        view->mCurStatusType = HorseStatusType::NONE;
+      }
+    });
+  }
+  mSequencestatus = seq;
+}
+
+void BattleBaseObjectUnit::HideStatusBubble(HorseStatusType /*statusType*/) {
+  mCurStatusType = HorseStatusType::NONE;
+  mIsShowStatusBubble = false;
+  if (mSequencestatus) mSequencestatus->Kill();
+  mSequencestatus = nullptr;
+  engine::GameObject* bubble = StatusBubbleObject();
+  if (!bubble) return;
+  auto seq = engine::Tweens::Sequence(bubble);
+  seq->Append(engine::tween::Scale(bubble->transform(), 1.2f, 0.1f));
+  seq->Append(engine::tween::Scale(bubble->transform(), 0.f, 0.2f));
+  std::weak_ptr<BattleBaseObjectUnit> self = weak_from_this();
+  seq->OnComplete([self] {
+    if (auto view = self.lock()) view->mIsShowStatusBubble = false;
+  });
+  mSequencestatus = seq;
+}
+
+void BattleBaseObjectUnit::StartComing() {
+  auto* unit = AsUnit(Model().get());
+  if (!unit) return;
+  unit->mIsComing = true;
+  unit->mComingTimer = 0;
+  unit->mComingState = 1;
+  if (unit->mEnemyType != 3 || unit->mUnitId == "EnemyShakeKing") unit->SetPos(0, 20, unit->mPos.z);
+  Display();
+}
+
+void BattleBaseObjectUnit::FinishComing() {
+  if (auto* unit = AsUnit(Model().get())) unit->mIsComing = false;
+}
+
+void BattleBaseObjectUnit::UpdateComing(float time) {
+  auto* unit = AsUnit(Model().get());
+  if (!unit) return;
+  int& phase = unit->mComingState;
+  float& clock = unit->mComingTimer;
+  if (phase == 4) {
+    FinishComing();
+    return;
+  }
+  clock += time;
+  // The landing always shakes the chapter battle's scene.
+  auto shake = [] {
+    if (BattleScenePort* scene = BattleManager::Instance()->mScene.get()) scene->StartShake(1, 0.12f);
+  };
+  auto place = [unit](float x, float y) { unit->SetPos(x, y, unit->mPos.z); };
+  // Falls at 100 units/s; true once it has landed at floor.
+  auto fall = [&](float floor) {
+    unit->SetPos(unit->mPos.x, unit->mPos.y - 100 * time, unit->mPos.z);
+    if (unit->mPos.y > floor) return false;
+    place(0, floor);
+    shake();
+    return true;
+  };
+  const std::string& id = unit->mUnitId;
+  if (unit->mEnemyType != 3) {
+    if (phase == 1) phase = 2;
+    else if (phase == 2 && fall(0)) {
+      Talk("给我死吧！", 0.5f);
+      phase = 3;
+    } else if (phase == 3 && clock >= 3) phase = 4;
+  } else if (id == "EnemyShakeKing" || id == "EnemyCrocodileKing") {
+    if (phase == 1) {
+      SetCommonTrigger("Coming");
+      phase = 2;
+    } else if (phase == 2 && clock >= 0.1f) {
+      shake();
+      place(0, -1);
+      phase = 3;
+    } else if (phase == 3 && clock >= 2.5f) phase = 4;
+  } else if (id == "EnemyMonkeyKing") {
+    if (phase == 1) {
+      place(0, -1);
+      shake();
+      phase = 2;
+    } else if (phase == 2 && clock >= 0.5f) {
+      SetCommonTrigger("Coming");
+      clock = 0;
+      phase = 3;
+    } else if (phase == 3 && clock >= 2) phase = 4;
+  } else {
+    if (phase == 1) {
+      SetCommonTrigger("Coming");
+      phase = 2;
+    } else if (phase == 2 && fall(-1)) {
+      Talk("感受痛苦吧！", 1);
+      phase = 3;
+    } else if (phase == 3 && clock >= 3.5f) phase = 4;
+  }
+  if (phase == 4) clock = 0;
 }
 
 }  // namespace game

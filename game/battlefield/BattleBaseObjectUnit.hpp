@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/anim/SkeletonComponent.hpp"
+#include "engine/anim/Tween.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/world/Animator.hpp"
 #include "engine/world/Renderer.hpp"
 #include "game/battlefield/BattleBaseObjectData.hpp"
@@ -22,7 +24,20 @@ class UnitCanvasComponent : public engine::Component {
  public:
   std::vector<engine::Ref<engine::GameObject>> mSkillEffectObject;
   engine::Ref<engine::CanvasGroup> mCanvasGroupStatusObject;
+  // One expression per status, starting at TALK.
+  std::vector<engine::Ref<engine::SkeletonGraphic>> mSkeletonGraphicExpressionList;
   engine::Ref<engine::GameObject> mImageType;
+  engine::Ref<engine::Image> mImagePinZhi;
+  engine::Ref<engine::Image> mImageZiZhi;
+  engine::Ref<engine::Text> mStarQuality;
+  engine::Ref<engine::GameObject> mMsgObject;
+  engine::Ref<engine::GameObject> mPickObject;
+  engine::Ref<engine::Image> mPickValue;
+  engine::Ref<engine::GameObject> mHeroMsgObject;
+  engine::Ref<engine::Image> mImageHeroPinZhi;
+  engine::Ref<engine::Image> mImageHeroStar;
+  engine::Ref<engine::Text> mTextHeroLevel;
+  engine::Ref<engine::Text> mTextHeroStar;
   void Init() {}
 };
 
@@ -40,9 +55,14 @@ class BattleUnitConfig : public engine::Component {
   engine::Ref<engine::Image> mHpBarValue1;
   engine::Ref<engine::Image> mHpBarValue2;
   engine::Ref<engine::CanvasGroup> mHpBarObjectCanvasGroup;
+  engine::Ref<engine::CanvasGroup> mObjectCanvasGroup;
+  engine::Ref<engine::GameObject> mDarkTrailObject;
   engine::Ref<engine::GameObject> mTalkObject;
+  engine::Ref<engine::CanvasGroup> mTalkObjectCanvasGroup;
+  engine::Ref<engine::Text> mTextTalk;
   engine::Ref<engine::SkeletonComponent> mSkeletonMecanim;
   engine::Ref<UnitCanvasComponent> mUnitCanvasComponent;
+  engine::Ref<engine::GameObject> mKuangBaoObject;
 
   bool NeedPaintHp() const { return mNeedPaintHp; }
   void NeedPaintHp(bool v) { mNeedPaintHp = v; }
@@ -75,6 +95,7 @@ class BattleBaseObjectUnit : public BattleObjectViewPort, public std::enable_sha
   float mNeedAppearTimer = 0;
   engine::Vec3 mBeforeHideScale{1, 1, 1};
   bool mIsAlreadyCreateDeadAnim = false;
+  engine::SequencePtr mSequencestatus;
   bool mIsShowStatusBubble = false;
   HorseStatusType mCurStatusType = HorseStatusType::NONE;
 
@@ -82,6 +103,9 @@ class BattleBaseObjectUnit : public BattleObjectViewPort, public std::enable_sha
   // for needAppear seconds when that is not 0.
   virtual void Init(const std::shared_ptr<BattleBaseObjectData>& data, engine::GameObject* obj, float needAppear);
   virtual void InitUnitData();
+  // Swaps the shown scene object for unitMode (same parent and local position); the old one is
+  // destroyed and everything found in it is searched again in the new one.
+  virtual void UpdateMode(engine::GameObject* unitMode);
 
   // View port.
   void BattleUpdate(float time) override;
@@ -103,7 +127,8 @@ class BattleBaseObjectUnit : public BattleObjectViewPort, public std::enable_sha
   void StartDeadAnim() override;
   void StartHitFlyAnim() override;
   void StartAttackWarningAnim(float /*duration*/) override {}
-  void Talk(const std::string& /*text*/, float /*waitTime*/) override {}
+  // Units only: the translated text pops in after waitTime and out 2.3 s later.
+  void Talk(const std::string& text, float waitTime) override;
   void ChangeAttachment(MantisPartType partType, const std::string& key) override;
   void SetNeedPaintHp(bool on) override;
   void SetCanControll(bool /*on*/) override {}
@@ -120,6 +145,13 @@ class BattleBaseObjectUnit : public BattleObjectViewPort, public std::enable_sha
   void UpdateDeadAnim(float time);
   void UpdateHitFlyAnim(float time);
   void ReBirth();
+  // A status bubble that pops in and, with a timer, pops out timer seconds later (0: stays).
+  void ShowStatusBubble(HorseStatusType statusType, float timer);
+  void HideStatusBubble(HorseStatusType statusType);
+  // The entrance: runs only while the unit's mIsComing is set.
+  void StartComing();
+  void UpdateComing(float time);
+  void FinishComing();
   void StartStaticAnim();
 
   // The skeleton slots of one body part, in order; none for other parts.
@@ -132,6 +164,10 @@ class BattleBaseObjectUnit : public BattleObjectViewPort, public std::enable_sha
  private:
   void SetMaterialsFloat(const std::string& key, float v);
   void SetBarAlpha(float a);
+  // Searches animator, configuration, renderer and skeleton in the shown object.
+  void FindParts(bool rendererInChildren);
+  void SetBarSpriteByCamp();
+  engine::GameObject* StatusBubbleObject() const;
   float mHpBarAlpha = 0;
 };
 
