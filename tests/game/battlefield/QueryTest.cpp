@@ -157,6 +157,49 @@ TEST_F(QueryTest, ControlsEndPlayersAndKeyedUnits) {
   EXPECT_FALSE(e->mIsStatic);
 }
 
+// The duel and PK managers: their own keys, the summon clamped into their scene and always an
+// enemy without a set-up record, the fight sum truncated, their fixed camera sizes.
+TEST_F(QueryTest, DuelAndPkManagersSummonIntoTheirSceneAndSizeTheirCamera) {
+  harness->scene->left = -2, harness->scene->right = 2, harness->scene->down = -3, harness->scene->up = 3;
+  auto check = [&](auto* mgr, float camera) {
+    mgr->mScene = harness->scene;
+    mgr->mIsAutoFight = true;
+    mgr->Init();
+    auto player = mgr->CreatePlayerData();
+    EXPECT_EQ(player->mUniqueKey, 1);
+    EXPECT_TRUE(player->mUnitId == "gou1" || player->mUnitId == "gou2") << player->mUnitId;
+    player->mBattleMantisInfo = std::make_shared<BattleMantisInfo>();
+    player->mBattleMantisInfo->fight = 10.75f;
+    EXPECT_EQ(mgr->GetPlayerMantisFightNum(), 10);
+    auto summon = [&](engine::Vec3 pos) {
+      return mgr->CreateEnemyDataByConfig(
+          ParamMap{{"Creater", std::static_pointer_cast<BattleUnitObjectData>(player)}, {"EnemyId", std::string("E1")},
+                   {"Position", pos}});
+    };
+    for (auto [in, out] : std::vector<std::pair<engine::Vec3, engine::Vec3>>{
+             {{-5, 9, 0}, {-2, 3, 0}}, {{5, -9, 0}, {2, -3, 0}}, {{1, 1, 0}, {1, 1, 0}}}) {
+      auto unit = summon(in);
+      ASSERT_TRUE(unit);
+      EXPECT_EQ(unit->mCampType, Camp::ENEMY);  // whatever the summoner's camp
+      EXPECT_EQ(unit->mUnitId, "E1");
+      EXPECT_EQ(unit->mBattleMantisInfo, nullptr);
+      EXPECT_EQ(unit->mPos.x, out.x);
+      EXPECT_EQ(unit->mPos.y, out.y);
+    }
+    EXPECT_EQ(mgr->GetBattleEnemyNum(), 3);
+    EXPECT_EQ(mgr->CreateEnemyDataByConfig(ParamMap{{"EnemyId", std::string("E1")}}), nullptr);
+    EXPECT_EQ(mgr->GetCurCameraOrthographicSize(), camera);
+    EXPECT_EQ(BattleManager::Instance()->GetBattleEnemyNum(), 0);  // lists are each manager's own
+    mgr->Init();
+    EXPECT_EQ(mgr->CreateEnemyData()->mUniqueKey, 1);
+    mgr->mScene.reset();
+  };
+  check(DeulManager::Instance(), 6.6000004f);
+  EXPECT_TRUE(DeulManager::Instance()->mIsAutoFight);
+  check(PkManager::Instance(), 9);
+  EXPECT_FALSE(PkManager::Instance()->mIsAutoFight);  // every PK fight starts without it
+}
+
 class CameraTest : public StaticDataTest {
  protected:
   void TearDown() override {

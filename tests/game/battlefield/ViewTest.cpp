@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BattlefieldTestBase.hpp"
+#include "engine/anim/SkeletonComponent.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/model/RunningManager.hpp"
@@ -131,6 +132,99 @@ TEST_F(ViewTest, HpBarStaysFourSecondsAfterTheLastHitAndTheTrailCatchesUp) {
   Run(0.375f);
   EXPECT_FLOAT_EQ(view->HpBarAlpha(), 0);
   EXPECT_FALSE(view->mIsHpAlreadyAppear);
+}
+
+// Tweened bubbles, stepped by the engine's frames of 0.1 s.
+class BubbleTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    backend().SetFrameSeconds(0.1f);
+    auto* canvasObj = engine::GameObject::Create("Canvas", obj->transform());
+    canvas = canvasObj->AddComponent<UnitCanvasComponent>();
+    config->mUnitCanvasComponent = canvas;
+    bubble = engine::GameObject::Create("Status", canvasObj->transform());
+    canvas->mCanvasGroupStatusObject = bubble->AddComponent<engine::CanvasGroup>();
+    for (int i = 0; i < 5; ++i)
+      canvas->mSkeletonGraphicExpressionList.push_back(
+          engine::GameObject::Create("Expr", bubble->transform())->AddComponent<engine::SkeletonGraphic>());
+    view->Init(unit, obj, 0);
+  }
+  float Scale(engine::GameObject* o) const { return o->transform()->localScale().x; }
+  UnitCanvasComponent* canvas = nullptr;
+  engine::GameObject* bubble = nullptr;
+};
+
+TEST_F(BubbleTest, StatusBubbleWithoutTimerStaysAndWithTimerLeavesAfterItsWait) {
+  view->ShowStatusBubble(HorseStatusType::LOVE_SUCCESS, 0);
+  EXPECT_EQ(Scale(bubble), 0);
+  EXPECT_TRUE(bubble->activeSelf());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Scale(canvas->mSkeletonGraphicExpressionList[i]->gameObject()), i == 1 ? 1 : 0);
+  Step(40);
+  EXPECT_FLOAT_EQ(Scale(bubble), 1);
+  EXPECT_TRUE(view->mIsShowStatusBubble);
+  EXPECT_EQ(view->mCurStatusType, HorseStatusType::LOVE_SUCCESS);
+
+  view->ShowStatusBubble(HorseStatusType::TALK, 2);  // replaces the running one
+  Step(3);  // popped in
+  EXPECT_FLOAT_EQ(Scale(bubble), 1);
+  Step(19);  // 1.9 s after the pop-in: still waiting
+  EXPECT_FLOAT_EQ(Scale(bubble), 1);
+  Step(3);  // popping out
+  EXPECT_LT(Scale(bubble), 1.2f);
+  EXPECT_TRUE(view->mIsShowStatusBubble);
+  Step(2);  // 2.3 s after the pop-in ended, plus a frame
+  EXPECT_NEAR(Scale(bubble), 0, 1e-4f);
+  EXPECT_FALSE(view->mIsShowStatusBubble);
+  EXPECT_EQ(view->mCurStatusType, HorseStatusType::NONE);
+
+  view->ShowStatusBubble(HorseStatusType::BREED, 0);
+  Step(3);
+  view->HideStatusBubble(HorseStatusType::BREED);
+  EXPECT_EQ(view->mCurStatusType, HorseStatusType::NONE);
+  Step(4);
+  EXPECT_NEAR(Scale(bubble), 0, 1e-4f);
+  EXPECT_FALSE(view->mIsShowStatusBubble);
+}
+
+TEST_F(BubbleTest, TalkShowsTheLineAfterItsWaitAndHidesItTwoPointThreeSecondsLater) {
+  auto* talk = engine::GameObject::Create("Talk", obj->transform());
+  talk->transform()->SetLocalScale({0, 0, 0});
+  config->mTalkObject = talk;
+  auto* group = talk->AddComponent<engine::CanvasGroup>();
+  group->alpha = 0;
+  config->mTalkObjectCanvasGroup = group;
+  config->mTextTalk = engine::GameObject::Create("Text", talk->transform())->AddComponent<engine::Text>();
+  view->Talk("hello", 0.5f);
+  EXPECT_EQ(config->mTextTalk->text, "hello");  // no translation row: the key itself
+  Step(5);
+  EXPECT_EQ(Scale(talk), 0);
+  Step(3);
+  EXPECT_FLOAT_EQ(Scale(talk), 1);
+  EXPECT_FLOAT_EQ(group->alpha, 1);
+  Step(20);  // 2.8 s: hiding from 2.8 to 3.1
+  EXPECT_FLOAT_EQ(Scale(talk), 1);
+  Step(3);
+  EXPECT_NEAR(Scale(talk), 0, 1e-4f);
+  EXPECT_NEAR(group->alpha, 0, 1e-4f);
+}
+
+TEST_F(ViewTest, ModelSwapKeepsPlaceAndParentAndFindsTheNewParts) {
+  auto* parent = engine::GameObject::Create("Parent");
+  obj->transform()->SetParent(parent->transform(), false);
+  obj->transform()->SetLocalPosition({2, 3, 0});
+  view->Init(unit, obj, 0);
+  auto* other = engine::GameObject::Create("Other");
+  auto* otherRenderer = engine::GameObject::Create("Body", other->transform())->AddComponent<engine::SpriteRenderer>();
+  engine::Ref<engine::GameObject> old(obj);
+  view->UpdateMode(other);
+  EXPECT_EQ(view->GetObj(), other);
+  EXPECT_EQ(other->transform()->parent(), parent->transform());
+  EXPECT_EQ(other->transform()->localPosition().x, 2);
+  EXPECT_EQ(view->mRenderer.get(), otherRenderer);
+  EXPECT_EQ(view->mBattleUnitConfig.get(), nullptr);
+  Step();
+  EXPECT_FALSE(old);  // the old model is gone
 }
 
 }  // namespace
