@@ -1,14 +1,21 @@
 // Battle start over the shipped tables with a long-played roster: 500 owned mantises of the
 // shipped types, 20 of them fielded. The set-up is built on the main thread at every battle
 // start (and by every dungeon sweep).
+//
+// The manager's target queries: each call walks the object list and returns a new list, since
+// callers walk a result while asking further questions. Each is measured beside the same walk
+// without the result list (the "Walk" runs), over battles of 16 to 128 objects (half units of
+// either camp, a quarter bullets), to show what the list per call costs.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "engine/core/Log.hpp"
+#include "game/battlefield/BattleQueries.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
@@ -74,5 +81,74 @@ void BM_GenerateBattleDataColdCaches(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GenerateBattleDataColdCaches)->Unit(benchmark::kMicrosecond);
+
+// A battle of n objects: units of both camps spread over the field, and bullets.
+BattleObjectList MakeBattle(int n) {
+  BattleObjectList list;
+  for (int i = 0; i < n; ++i) {
+    std::shared_ptr<BattleBaseObjectData> data;
+    if (i % 4 == 3) {
+      data = std::make_shared<BattleBaseObjectData>();
+      data->mBaseType = BattleBaseObjectType::BULLET;
+    } else {
+      auto unit = std::make_shared<BattleUnitObjectData>();
+      unit->Init();
+      unit->mBaseType = BattleBaseObjectType::UNIT;
+      unit->AttributeComponent().SetAbilityByType(AttributeType::MaxHp, 100);
+      unit->AttributeComponent().SetAbilityByType(AttributeType::Hp, 100);
+      data = unit;
+    }
+    data->mCampType = i % 2 ? BattleObjectCampType::ENEMY : BattleObjectCampType::PLAYER;
+    data->mUniqueKey = i + 1;
+    data->mPos = {static_cast<float>(i % 9) - 4, static_cast<float>(i % 13) - 6, 0};
+    list.push_back(data);
+  }
+  return list;
+}
+
+void BM_QueryNearestEnemy(benchmark::State& state) {
+  const BattleObjectList list = MakeBattle(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(battle_queries::GetOneNearestEnemyByPos(list, {0, 0, 0}, BattleObjectCampType::ENEMY));
+}
+BENCHMARK(BM_QueryNearestEnemy)->Arg(16)->Arg(48)->Arg(128);
+
+void BM_QueryInRangeList(benchmark::State& state) {
+  const BattleObjectList list = MakeBattle(static_cast<int>(state.range(0)));
+  const BattleUnitList alreadyHit;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(battle_queries::GetCanAttackBattleEnemyListInRangeWithoutTarget(
+        list, {0, 0, 0}, 4, alreadyHit, BattleObjectCampType::ENEMY));
+}
+BENCHMARK(BM_QueryInRangeList)->Arg(16)->Arg(48)->Arg(128);
+
+// The same selection, counted instead of listed.
+void BM_QueryInRangeWalk(benchmark::State& state) {
+  const BattleObjectList list = MakeBattle(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    int found = 0;
+    for (const auto& data : list) {
+      if (data->mCampType != BattleObjectCampType::ENEMY || data->mBaseType != BattleBaseObjectType::UNIT) continue;
+      auto* unit = dynamic_cast<BattleUnitObjectData*>(data.get());
+      if (!unit || !unit->IsEnableAttacked()) continue;
+      const float dx = unit->mPos.x, dy = unit->mPos.y;
+      if (std::sqrt(dx * dx + dy * dy) < 4) ++found;
+    }
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_QueryInRangeWalk)->Arg(16)->Arg(48)->Arg(128);
+
+void BM_QueryCampList(benchmark::State& state) {
+  const BattleObjectList list = MakeBattle(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(battle_queries::GetAppointCampUnitList(list, BattleObjectCampType::ENEMY));
+}
+BENCHMARK(BM_QueryCampList)->Arg(16)->Arg(48)->Arg(128);
+
+void BM_QueryCampWalk(benchmark::State& state) {
+  const BattleObjectList list = MakeBattle(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(battle_queries::GetBattleEnemyNum(list));
+}
+BENCHMARK(BM_QueryCampWalk)->Arg(16)->Arg(48)->Arg(128);
 
 }  // namespace

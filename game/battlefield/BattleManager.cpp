@@ -3,26 +3,17 @@
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/core/RandomHelper.hpp"
+#include "engine/core/Log.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
 
 namespace game {
+namespace q = battle_queries;
 namespace {
 std::unique_ptr<BattleManager>& Slot() {
   static std::unique_ptr<BattleManager> instance = std::make_unique<BattleManager>();
   return instance;
-}
-
-// A unit of a camp, with id "gou" plus 1 or 2, Init, kind, camp and a random spot.
-std::shared_ptr<BattleUnitObjectData> NewUnit(BattleObjectCampType camp, float yLow, float yHigh) {
-  auto unit = std::make_shared<BattleUnitObjectData>();
-  unit->mUnitId = "gou" + std::to_string(RandomHelper::RandomRange(1, 3));
-  unit->Init();
-  unit->mBaseType = BattleBaseObjectType::UNIT;
-  unit->mCampType = camp;
-  const float x = RandomHelper::RandomRange(-4.f, 4.f);
-  const float y = RandomHelper::RandomRange(yLow, yHigh);
-  unit->SetPos(x, y, 0);
-  return unit;
 }
 }  // namespace
 
@@ -30,36 +21,11 @@ BattleManager* BattleManager::Instance() { return Slot().get(); }
 void BattleManager::ResetInstance() { Slot() = std::make_unique<BattleManager>(); }
 
 void BattleManager::Init() {
-  mDpsParameters = {};
-  mTimeScale = 1;
-  mTotalTime = 0;
+  InitCommon();
   mBossState = 0;
   mBossDamage = 0;
   mBossTimer = 120;
-  mIsPause = mIsNeedResume = mIsGameOver = mIsInitFinish = false;
-  mBattleState = BattleState::BATTLE_START;
-  mBattleObjectList.clear();
-  mBattleObjectKeepAlive.clear();
-  mIsGameFinish = false;
-  mBattleStartState = 1;
-  mBattleStartTimer = 0;
-  uniqueObjectKey = 1;
-  uniqueSkillKey = 1;
-  mWaitAutoDrawTime = 0;
   mIsInitFinish = true;
-}
-
-void BattleManager::UpdateBattleStart(float time) {
-  if (mBattleStartState == 1 || mBattleStartState == 2) {
-    mBattleStartTimer += time;
-    if (mBattleStartTimer >= 0.1f) {
-      mBattleStartTimer = 0;
-      ++mBattleStartState;
-    }
-  } else if (mBattleStartState == 3) {
-    mBattleStartTimer += time;
-    if (mBattleStartTimer >= 0.1f) mBattleStartState = 4;
-  }
 }
 
 void BattleManager::BattleUpdate(float time) {
@@ -68,111 +34,84 @@ void BattleManager::BattleUpdate(float time) {
     UpdateBattleStart(time);
     return;
   }
-  if (mBattleState != BattleState::BATTLE_OVER) {
-    int players = 0, enemies = 0;
-    for (const auto& data : mBattleObjectList) {
-      if (data->mBaseType != BattleBaseObjectType::UNIT) continue;
-      const auto* unit = dynamic_cast<const BattleUnitObjectData*>(data.get());
-      if (!unit || unit->mIsDead) continue;
-      if (unit->mCampType == BattleObjectCampType::PLAYER && unit->mIsActive) ++players;
-      if (unit->mCampType == BattleObjectCampType::ENEMY) ++enemies;
-    }
-    if (players == 0 || enemies == 0) {
-      mBattleState = BattleState::BATTLE_OVER;
-      mBattleResult = enemies == 0 ? 1 : 0;
-      mIsGameOver = true;
-      MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_CLOSE_BATTLEMANTISMSG);
-      for (const auto& data : mBattleObjectList)
-        if (data->mBaseType == BattleBaseObjectType::UNIT)
-          if (auto view = data->BattleBaseObjectUnit()) view->SetIsFighting(false);
-    }
+  if (mBattleState != BattleState::BATTLE_OVER) CheckBattleEnd();
+  StepObjects(time);
+}
+
+std::shared_ptr<BattleUnitObjectData> BattleManager::CreateSupportData() {
+  auto unit = NewUnit(BattleObjectCampType::PLAYER, -6.f, -5.f);
+  unit->mBaseType = BattleBaseObjectType::EFFECT;
+  return AddBattleObjectData(unit);
+}
+
+std::shared_ptr<BattleUnitObjectData> BattleManager::CreateEnemyDataByConfig(const ParamMap& config) {
+  auto entry = [&](const char* key) { auto it = config.find(key); return it == config.end() ? nullptr : &it->second; };
+  const auto* creater = entry("Creater") ? std::any_cast<std::shared_ptr<BattleUnitObjectData>>(entry("Creater")) : nullptr;
+  const auto* enemyId = entry("EnemyId") ? std::any_cast<std::string>(entry("EnemyId")) : nullptr;
+  const auto* position = entry("Position") ? std::any_cast<engine::Vec3>(entry("Position")) : nullptr;
+  if (!creater || !*creater || !enemyId || !position) {
+    engine::Log::Error("CreateEnemyDataByConfig needs Creater, EnemyId and Position");
+    return nullptr;
   }
-  StepBattleObjects(mBattleObjectList, time);
-  RemoveInactiveBattleObjects(mBattleObjectList);
-  UpdateBattleObjectDepth(mBattleObjectList);
-}
-
-void BattleManager::Pause() {
-  if (mIsPause) {
-    mIsNeedResume = false;
-    return;
+  const auto* row = StaticDataInterface::Enemy.GetEnemy(*enemyId);
+  if (!row) {
+    engine::Log::Error("CreateEnemyDataByConfig: no Enemy row " + *enemyId);
+    return nullptr;
   }
-  mPauseTimeScale = mTimeScale;
-  mTimeScale = 0;
-  mIsPause = true;
+  const BattleUnitObjectData& summoner = **creater;
+  auto unit = std::make_shared<BattleUnitObjectData>();
+  unit->mUnitId = *enemyId;
+  unit->Init();
+  unit->mBaseType = BattleBaseObjectType::UNIT;
+  unit->mCampType = summoner.mCampType;
+  unit->DealAllBattlefielsEffect();
+  engine::Log::Info("CreateEnemyDataByConfig data.UnitId = " + unit->mUnitId);
+  auto info = std::make_shared<BattleMantisInfo>();
+  if (summoner.mBattleMantisInfo) {
+    info->px = summoner.mBattleMantisInfo->px;
+    info->py = summoner.mBattleMantisInfo->py;
+  }
+  info->isBoss = true;
+  auto attributes = std::make_shared<BattleAttributes>();
+  if (summoner.mBattleMantisInfo && summoner.mBattleMantisInfo->attributes)
+    for (const auto& [code, value] : *summoner.mBattleMantisInfo->attributes) (*attributes)[code] = value;
+  info->attributes = std::move(attributes);
+  info->baseAttack = "NormalAttack";
+  unit->mBattleMantisInfo = std::move(info);
+  unit->mUnitMod = row->Mod;
+  unit->SetPos(position->x, position->y, position->z);
+  return AddBattleObjectData(unit);
 }
 
-void BattleManager::Resume() {
-  mTimeScale = mPauseTimeScale;
-  mIsPause = false;
+std::shared_ptr<BattleUnitObjectData> BattleManager::CreateEnemyUnitByConfig(const ParamMap& config) {
+  auto unit = CreateEnemyDataByConfig(config);
+  if (unit)
+    if (BattleScenePort* scene = mScene.get()) scene->AddEnemyUnitByData(unit);
+  return nullptr;
 }
 
-void BattleManager::GameOver() {
-  mIsGameOver = true;
-  if (BattleScenePort* scene = mScene.get()) scene->Pause();
+void BattleManager::CreateEnemyUnit() {
+  auto unit = CreateEnemyData();
+  if (BattleScenePort* scene = mScene.get()) scene->AddEnemyUnitByData(unit);
 }
 
-std::shared_ptr<BattleBaseObjectData> BattleManager::AddBattleObjectData(std::shared_ptr<BattleBaseObjectData> data) {
-  if (!data) return data;
-  data->mUniqueKey = uniqueObjectKey;
-  mBattleObjectList.push_back(data);
-  mBattleObjectKeepAlive.push_back(data);
-  ++uniqueObjectKey;
-  return data;
+BattleUnitList BattleManager::GetAppointCampUnitListInRangeWithoutTarget(const engine::Vec3& selfPos, float range,
+                                                                         const BattleUnitList& alreadyAttackList,
+                                                                         BattleObjectCampType cType) const {
+  return q::GetCanAttackBattleEnemyListInRangeWithoutTarget(mBattleObjectList, selfPos, range, alreadyAttackList, cType);
 }
-
-std::shared_ptr<BattleUnitObjectData> BattleManager::CreatePlayerData() {
-  return AddBattleObjectData(NewUnit(BattleObjectCampType::PLAYER, -6.f, -5.f));
-}
-
-std::shared_ptr<BattleUnitObjectData> BattleManager::CreateEnemyData() {
-  return AddBattleObjectData(NewUnit(BattleObjectCampType::ENEMY, 5.f, 6.f));
-}
-
-BattleObjectCampType BattleManager::GetEnemyCampType(BattleObjectCampType cType) {
-  return cType == BattleObjectCampType::PLAYER ? BattleObjectCampType::ENEMY : BattleObjectCampType::PLAYER;
-}
-
-std::vector<std::shared_ptr<BattleUnitObjectData>> BattleManager::GetAppointCampUnitList(
-    BattleObjectCampType cType) const {
-  std::vector<std::shared_ptr<BattleUnitObjectData>> out;
-  for (const auto& data : mBattleObjectList)
-    if (data->mCampType == cType && data->mBaseType == BattleBaseObjectType::UNIT)
-      if (auto unit = std::dynamic_pointer_cast<BattleUnitObjectData>(data)) out.push_back(std::move(unit));
-  return out;
-}
-
-std::vector<std::shared_ptr<BattleUnitObjectData>> BattleManager::GetHostileUnitList(BattleObjectCampType cType) const {
-  return GetAppointCampUnitList(GetEnemyCampType(cType));
-}
-
-std::vector<std::shared_ptr<BattleUnitObjectData>> BattleManager::GetAppointCampUnitListWithoutTarget(
+std::shared_ptr<BattleUnitObjectData> BattleManager::GetAppointCampHeaviestInjuryUnitWithoutTarget(
     BattleObjectCampType cType, const BattleBaseObjectData* target) const {
-  std::vector<std::shared_ptr<BattleUnitObjectData>> out;
-  for (const auto& data : mBattleObjectList) {
-    if (cType != BattleObjectCampType::NONE && data->mCampType != cType) continue;
-    if (data->mBaseType != BattleBaseObjectType::UNIT || !data->mIsActive) continue;
-    if (target && data->mUniqueKey == target->mUniqueKey) continue;
-    if (auto unit = std::dynamic_pointer_cast<BattleUnitObjectData>(data)) out.push_back(std::move(unit));
-  }
-  return out;
+  return q::GetAppointCampHeaviestInjuryUnitWithoutTarget(mBattleObjectList, cType, target);
 }
-
-std::shared_ptr<BattleUnitObjectData> BattleManager::GetOneNearestEnemyByPos(const engine::Vec3& pos,
-                                                                            BattleObjectCampType cType) const {
-  std::shared_ptr<BattleUnitObjectData> best;
-  float bestDis = 999999;
-  for (const auto& data : mBattleObjectList) {
-    if (data->mCampType != cType || data->mBaseType != BattleBaseObjectType::UNIT) continue;
-    auto unit = std::dynamic_pointer_cast<BattleUnitObjectData>(data);
-    if (!unit || !unit->IsEnableAttacked()) continue;
-    const float dis = GameFunction::getDistanceByPoint(pos, unit->mPos);
-    if (dis < bestDis) {
-      bestDis = dis;
-      best = std::move(unit);
-    }
-  }
-  return best;
+float BattleManager::GetCurCameraOrthographicSize() const {
+  // Single-precision products, as the camera has always been sized.
+  const float unit = 1.1f;
+  const std::string grids = CurBattleGrids();
+  if (grids == "2;2" || grids == "4;2") return unit * 7.f;
+  if (grids == "4;3") return unit * 9.f;
+  if (grids == "4;4" || grids == "6;4") return unit * 12.f;
+  return 0;
 }
 
 }  // namespace game

@@ -16,6 +16,12 @@ IBattleObjectRegistry& BattleMode::RunningRegistry() {
   return *BattleManager::Instance();
 }
 
+BattleObjectList& BattleMode::RunningObjectList() {
+  if (IsDeulFight()) return DeulManager::Instance()->mBattleObjectList;
+  if (IsPkFight()) return PkManager::Instance()->mBattleObjectList;
+  return BattleManager::Instance()->mBattleObjectList;
+}
+
 BattleScenePort* BattleMode::RunningScene() {
   if (IsDeulFight()) return DeulManager::Instance()->mScene.get();
   if (IsPkFight()) return PkManager::Instance()->mScene.get();

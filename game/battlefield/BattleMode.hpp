@@ -2,6 +2,7 @@
 // is set, else PK when its PK flag is set, else the chapter-type battle. The duel flag is
 // always tested first.
 #pragma once
+#include "game/battlefield/BattleObjectList.hpp"
 #include "game/battlefield/BattlePorts.hpp"
 
 namespace game {
@@ -12,6 +13,8 @@ class BattleMode {
   static bool IsPkFight();
   // The running mode's manager, as the registry its objects join.
   static IBattleObjectRegistry& RunningRegistry();
+  // The running mode's object list.
+  static BattleObjectList& RunningObjectList();
   // The running mode's scene; null when none is bound.
   static BattleScenePort* RunningScene();
 };

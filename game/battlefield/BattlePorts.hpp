@@ -140,6 +140,11 @@ class BattleScenePort {
   virtual engine::GameObject* EnemyPosObject() const { return nullptr; }
   virtual void StartLeftBranchShake(float /*time*/, float /*strength*/) {}
   virtual void StartRightBranchShake(float /*time*/, float /*strength*/) {}
+  // Battle scene: the world position of cell (px, py) of the player's or the enemy's formation
+  // group; false when the scene has no such cell.
+  virtual bool GetFormationCellWorldPos(bool /*playerGroup*/, int /*px*/, int /*py*/, engine::Vec3& /*out*/) {
+    return false;
+  }
   // Breeding scene: the manager its own effects register with (none elsewhere).
   virtual IBattleObjectRegistry* BreedObjectRegistry() const { return nullptr; }
 };

@@ -3,13 +3,19 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.hpp"
+#include "game/battlefield/BattleManager.hpp"
 #include "game/battlefield/BattleMode.hpp"
+#include "game/battlefield/BattleQueries.hpp"
+#include "game/battlefield/BattleSkillExecution.hpp"
+#include "game/battlefield/PkManager.hpp"
+#include "game/core/AudioManager.hpp"
 #include "game/core/RandomHelper.hpp"
+#include "game/model/GameFunction.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
 
 namespace game {
 namespace {
-
-float FinalOf(const game::AttributeComponent* a, AttributeType code) { return a ? a->GetAbilityByType(code) : 0.f; }
 
 template <class T>
 const T* Param(const ParamMap* parameters, const char* key) {
@@ -18,13 +24,27 @@ const T* Param(const ParamMap* parameters, const char* key) {
   return it == parameters->end() ? nullptr : std::any_cast<T>(&it->second);
 }
 
+constexpr const char* kAceSound = "Sound/bosszhan.mp3";
+
 }  // namespace
+
+float BattleUnitObjectData::Final(AttributeType code) const {
+  return mAttributeComponent ? mAttributeComponent->GetAbilityByType(code) : 0.f;
+}
 
 void BattleUnitObjectData::Init() {
   BattleBaseObjectData::Init();
   mCurBattleUnitState = BattleUnitState::IDLE;
   mAttributeComponent = std::make_shared<game::AttributeComponent>();
   mAttributeComponent->Init();
+  // Init may run on a unit no shared pointer holds yet; the hub and the AI then have no owner.
+  auto self = std::static_pointer_cast<BattleUnitObjectData>(weak_from_this().lock());
+  mEventComponent = std::make_shared<game::EventComponent>();
+  mEventComponent->mOwner = self;
+  mBattleSkillDataList.clear();
+  mBattleExecutionList.clear();
+  mBattleBaseAI = std::make_shared<BattleCommonAI>();
+  mBattleBaseAI->Init(self);
   InitAttribute();
 }
 
@@ -46,54 +66,300 @@ void BattleUnitObjectData::InitAttribute() {
   a.SetAbilityByType(AttributeType::CritDamageAddition, 0.5f);
 }
 
+void BattleUnitObjectData::InitUnitByBattleMantisInfo(const std::shared_ptr<BattleMantisInfo>& info, bool isSunmmon) {
+  mBattleMantisInfo = info;
+  if (!info) return;
+  auto view = BattleBaseObjectUnit();
+
+  // Looks.
+  BattleScenePort* battleScene = BattleManager::Instance()->mScene.get();
+  auto setup = battleScene ? battleScene->CurBattleChapterData() : nullptr;
+  if (info->isBoss && !BattleMode::IsDeulFight() && setup && setup->battleType == BattleType::BossDungeon) {
+    mIsDamageMode = true;
+    if (view) view->SetNeedPaintHp(false);
+  } else if (!info->isHero && view) {
+    auto modOf = [&](MantisPartType part) -> std::string {
+      const std::string* id = info->parts ? info->parts->Find(part) : nullptr;
+      const auto* row = id ? StaticDataInterface::MantisBodyParts.GetMantisPart(*id) : nullptr;
+      return row ? row->Mod : std::string();
+    };
+    const std::string body = modOf(MantisPartType::Body);
+    view->ChangeAttachment(MantisPartType::Head, modOf(MantisPartType::Head));
+    view->ChangeAttachment(MantisPartType::Body, body);
+    view->ChangeAttachment(MantisPartType::Claw, modOf(MantisPartType::Claw));
+    view->ChangeAttachment(MantisPartType::Wing, info->moltTimes != 0 ? body : "0");
+  }
+
+  // Skills. The base attack's reach is scaled by the placeholder AttackRange: the record's
+  // attributes come only below.
+  std::string baseAttack = info->baseAttack;
+  if (info->isHero) {
+    if (const auto* hero = StaticDataInterface::MantisHero.GetMantisHero(info->ID)) {
+      const std::string& ace =
+          info->star > 2 && !hero->EvolutionSuperSkill.empty() ? hero->EvolutionSuperSkill : hero->SuperSkill;
+      if (const auto* talent = StaticDataInterface::Talent.GetTalentByID(ace)) AddSuperSkillById(talent->SkillConfig);
+      if (!hero->NormalAttack.empty()) baseAttack = hero->NormalAttack;
+    }
+  } else {
+    if (info->baseAttack == "NormalAttack2") info->baseAttack = "NormalAttack4";
+    else if (info->baseAttack == "CommonShoot")
+      info->baseAttack = "CommonShoot" + std::to_string(RandomHelper::RandomRange(8, 11));
+    baseAttack = info->baseAttack;
+  }
+  AddBaseAttackSkillById(baseAttack);
+
+  // Attributes: the record's map is read, never written.
+  if (info->attributes)
+    for (const auto& [code, value] : *info->attributes) mAttributeComponent->SetAbilityByType(code, value);
+  mAttributeComponent->SetAbilityByType(AttributeType::Hp, Final(AttributeType::MaxHp));
+  mAttributeComponent->SetAbilityByType(AttributeType::MoveSpeed, RandomHelper::RandomRange(1.f, 3.f));
+
+  if (BattleMode::IsDeulFight() || BattleMode::IsPkFight()) return;
+
+  for (const auto& [id, talentInfo] : info->talentInfos) {
+    if (!talentInfo) continue;
+    if (const auto* talent = StaticDataInterface::Talent.GetTalentByID(talentInfo->Id))
+      AddSkillById(talent->SkillConfig, talentInfo->level);
+  }
+  if (!isSunmmon) ResetFormationWorldPos();
+}
+
+void BattleUnitObjectData::ResetFormationWorldPos() {
+  if (!mBattleMantisInfo) return;
+  BattleScenePort* scene = BattleManager::Instance()->mScene.get();
+  engine::Vec3 pos;
+  if (scene && scene->GetFormationCellWorldPos(mCampType == BattleObjectCampType::PLAYER, mBattleMantisInfo->px,
+                                               mBattleMantisInfo->py, pos))
+    SetPos(pos.x, pos.y, pos.z);
+}
+
+void BattleUnitObjectData::DealAllBattlefielsEffect() {
+  // No battlefield effect changes a unit yet: the chapter manager's list is always empty.
+}
+
 void BattleUnitObjectData::BattleUpdate(float time) {
-  if (mIsDead || mIsStatic || mIsHide || mIsGuide || mIsComing || mIsWaitComing) return;
+  BattleBaseObjectData::BattleUpdate(time);
+  if (mIsWaitComing || mIsComing) return;
   UpdateAI(time);
+  UpdateSkillList(time);
+  UpdateExecutionList(time);
+  UpdateAlwaysSkill(time);
+  UpdateBuffData(time);
+}
+
+void BattleUnitObjectData::UpdateAI(float time) {
+  if (mIsStatic || mIsDead || mIsGuide || mIsHide) return;
+  if (mBattleBaseAI) mBattleBaseAI->BattleUpdate(time);
+  if (mCurAction) mCurAction->BattleUpdate(time);
+  if (Final(AttributeType::AttackCoolDownTimer) != 0) {
+    mAttributeComponent->ChangeAbilityByType(AttributeType::AttackCoolDownTimer, -time);
+    if (Final(AttributeType::AttackCoolDownTimer) <= 0)
+      mAttributeComponent->SetAbilityByType(AttributeType::AttackCoolDownTimer, 0);
+  }
+  if (mAceSkill && !BattleMode::IsDeulFight() &&
+      (BattleManager::Instance()->mIsAutoFight || mCampType == BattleObjectCampType::ENEMY))
+    StartSuperSkill();
+}
+
+void BattleHeroObjectData::UpdateAI(float time) {
+  if (mIsStatic || mIsDead || mIsHide) return;
+  if (mBattleBaseAI) mBattleBaseAI->BattleUpdate(time);
+  if (mCurAction) mCurAction->BattleUpdate(time);
+}
+
+void BattleUnitObjectData::UpdateSkillList(float time) {
+  for (size_t i = 0; i < mBattleSkillDataList.size(); ++i) {
+    auto& skill = *mBattleSkillDataList[i];
+    if (skill.mCooldownTime > 0) {
+      skill.mCooldownTime -= time;
+      if (skill.mCooldownTime < 0) skill.mCooldownTime = 0;
+    }
+  }
+}
+
+void BattleUnitObjectData::UpdateExecutionList(float time) {
+  for (size_t i = 0; i < mBattleExecutionList.size(); ++i) {
+    auto e = mBattleExecutionList[i];
+    e->BattleUpdate(time);
+  }
 }
 
 float BattleUnitObjectData::GetMoveSpeed() {
   if (BattleMode::IsDeulFight()) return 1;
-  return FinalOf(mAttributeComponent.get(), AttributeType::MoveSpeed);
+  return Final(AttributeType::MoveSpeed);
 }
 
 bool BattleUnitObjectData::IsEnableAttacked() {
-  return mIsActive && !mIsDead && !mIsHide && !mIsInvincible &&
-         FinalOf(mAttributeComponent.get(), AttributeType::Hp) > 0;
+  return mIsActive && !mIsDead && !mIsHide && !mIsInvincible && Final(AttributeType::Hp) > 0;
 }
 
-float BattleUnitObjectData::GetCurHp() const { return std::ceil(FinalOf(mAttributeComponent.get(), AttributeType::Hp)); }
-float BattleUnitObjectData::GetMaxHp() const {
-  return std::ceil(FinalOf(mAttributeComponent.get(), AttributeType::MaxHp));
+bool BattleUnitObjectData::IsHaveLockOnTarget() const {
+  auto target = CurLockOnTarget();
+  return target && target->IsEnableAttacked();
 }
 
-void BattleUnitObjectData::RecoveryHp(float num) {
-  if (!mAttributeComponent) return;
-  mAttributeComponent->ChangeAbilityByType(AttributeType::Hp, num);
-  if (GetCurHp() > GetMaxHp()) mAttributeComponent->SetAbilityByType(AttributeType::Hp, GetMaxHp());
+bool BattleUnitObjectData::IsTargetInBaseAttackRange() const {
+  auto target = CurLockOnTarget();
+  if (!target || !mBaseAttackSkill) return false;
+  return GameFunction::getDistanceByPoint(mPos, target->mPos) <= mBaseAttackSkill->GetSkillCheckRange();
 }
+
+// Skills.
+
+BattleUnitObjectData::SkillPtr BattleUnitObjectData::NewSkill(const std::string& id) {
+  auto skill = std::make_shared<BattleSkillData>();
+  auto self = std::static_pointer_cast<BattleUnitObjectData>(weak_from_this().lock());
+  return skill->Init(id, self) ? skill : nullptr;
+}
+
+BattleUnitObjectData::SkillPtr BattleUnitObjectData::AddSkillById(const std::string& id, int level) {
+  auto skill = NewSkill(id);
+  if (!skill) return nullptr;
+  skill->mLevel = level;
+  if (!(skill->mIsUnique && IsHaveSkillById(id))) mBattleSkillDataList.push_back(skill);
+  PresetSpecialSkill();
+  return skill;
+}
+
+BattleUnitObjectData::SkillPtr BattleUnitObjectData::AddUniqueSkillById(const std::string& id) {
+  if (IsHaveSkillById(id)) return nullptr;
+  return AddSkillById(id, 1);
+}
+
+bool BattleUnitObjectData::IsHaveSkillById(const std::string& id) const {
+  for (const auto& s : mBattleSkillDataList)
+    if (s->mSkillId == id) return true;
+  return false;
+}
+
+BattleUnitObjectData::SkillPtr BattleUnitObjectData::GetSkillDataById(const std::string& sId) const {
+  SkillPtr found;
+  for (const auto& s : mBattleSkillDataList)
+    if (s->mSkillId == sId) found = s;
+  return found;
+}
+
+void BattleUnitObjectData::RemoveSkillById(const std::string& id, int level) {
+  for (size_t i = mBattleSkillDataList.size(); i-- > 0;) {
+    auto skill = mBattleSkillDataList[i];
+    if (skill->mSkillId != id || skill->mLevel != level) continue;
+    if (skill->mRelationUnitKey != -1) BattleManager::Instance()->DestroyUnitByKey(skill->mRelationUnitKey);
+    mBattleSkillDataList.erase(mBattleSkillDataList.begin() + static_cast<std::ptrdiff_t>(i));
+    break;
+  }
+  PresetSpecialSkill();
+}
+
+void BattleUnitObjectData::PresetSpecialSkill() {
+  mSpecialSkill = nullptr;
+  for (const auto& s : mBattleSkillDataList)
+    if (s->mTriggerType == EventTriggerBaseType::ActiveUseSkill) mSpecialSkill = s;
+}
+
+BattleUnitObjectData::SkillPtr BattleUnitObjectData::AddSuperSkillById(const std::string& id) {
+  auto skill = NewSkill(id);
+  if (!skill) return nullptr;
+  mBattleSkillDataList.push_back(skill);
+  mAceSkill = skill;
+  return skill;
+}
+
+BattleUnitObjectData::SkillPtr BattleUnitObjectData::AddBaseAttackSkillById(const std::string& id) {
+  auto skill = NewSkill(id);
+  if (!skill) return nullptr;
+  mBattleSkillDataList.push_back(skill);
+  mBaseAttackSkill = skill;
+  skill->mIsBaseAttack = true;
+  skill->mCheckRange *= Final(AttributeType::AttackRange);
+  return skill;
+}
+
+BattleUnitObjectData::SkillPtr BattleUnitObjectData::AddSupportSkillById(const std::string& id, int pos) {
+  auto skill = NewSkill(id);
+  if (!skill) return nullptr;
+  mBattleSkillDataList.push_back(skill);
+  (pos == 1 ? mSupportSkill1 : mSupportSkill2) = skill;
+  return skill;
+}
+
+BattleUnitObjectData::SkillPtr BattleUnitObjectData::AddDeulBaseAttackSkillById(const std::string& id, int pos) {
+  auto skill = NewSkill(id);
+  if (!skill) return nullptr;
+  mBattleSkillDataList.push_back(skill);
+  (pos == 1 ? mDeulBaseAttackSkill1 : mDeulBaseAttackSkill2) = skill;
+  return skill;
+}
+
+bool BattleUnitObjectData::CanSupportSkill(int pos) const {
+  auto skill = GetSupportSkillByPos(pos);
+  return skill && skill->mCooldownTime == 0;
+}
+bool BattleUnitObjectData::CanBaseAttack() const { return mBaseAttackSkill && mBaseAttackSkill->mCooldownTime == 0; }
+bool BattleUnitObjectData::CanSuperskill() const { return mAceSkill && mAceSkill->mCooldownTime == 0; }
+
+// Casts.
+
+void BattleUnitObjectData::StartNewAction(const std::shared_ptr<BattleExecution>& e) {
+  if (mCurAction && !mCurAction->IsFinish()) mCurAction->FinishExecution();
+  mCurAction = e;
+}
+
+void BattleUnitObjectData::AddBattleExecution(const std::shared_ptr<BattleExecution>& e) {
+  if (!e) return;
+  e->StartExecution();
+  mBattleExecutionList.push_back(e);
+}
+
+void BattleUnitObjectData::StartSuperSkill() {
+  auto* manager = BattleManager::Instance();
+  if (manager->mIsGameOver || !mAceSkill || mAceSkill->mCooldownTime != 0) return;
+  // The cast turns towards its target: without one the skill waits, still ready.
+  auto target = CurLockOnTarget();
+  if (!target) return;
+  if (AudioManager::Instance) AudioManager::Instance->PlaySound(kAceSound, true, 1);
+  auto view = BattleBaseObjectUnit();
+  if (view) view->SetMoveStatus(false);
+  const float angle = GetAngle(BodyPos(), target->mPos);
+  ParamMap parameters{{"MoveDir", angle}, {"TargetEnemy", target}};
+  ChangeDirectionByAngle(angle);
+  mAceSkill->CoolDown();
+  if (auto e = mAceSkill->CreateExecution()) {
+    e->Creater(shared_from_this());
+    e->SetParameter(std::move(parameters));
+    StartNewAction(e);
+  }
+  if (BattleScenePort* scene = manager->mScene.get()) scene->CreateEffectUnit("BaoQi", 0, 1, &mPos);
+}
+
+// Combat.
 
 std::shared_ptr<BattleHurtData> BattleUnitObjectData::GetBattleHurtData(float damageRate, const ParamMap* parameters) {
   auto hit = std::make_shared<BattleHurtData>();
   hit->mAttacker = SharedUnit();
   if (const auto* t = Param<game::AttackType>(parameters, "AttackType")) hit->mAttackType = *t;
   else if (const auto* i = Param<int32_t>(parameters, "AttackType")) hit->mAttackType = static_cast<game::AttackType>(*i);
-  const auto* a = mAttributeComponent.get();
-  hit->mDamage = std::ceil(damageRate * FinalOf(a, AttributeType::Attack));
+  hit->mDamage = std::ceil(damageRate * Final(AttributeType::Attack));
   // At least the draw, so a chance of 0 still crits on a draw of 0.
   const int draw = RandomHelper::RandomRange(0, 10000);
-  if (FinalOf(a, AttributeType::CritProbability) * 10000 >= static_cast<float>(draw)) {
+  if (Final(AttributeType::CritProbability) * 10000 >= static_cast<float>(draw)) {
     hit->mIsCrit = true;
-    hit->mDamage = std::ceil(hit->mDamage * (1 + FinalOf(a, AttributeType::CritDamageAddition)));
+    hit->mDamage = std::ceil(hit->mDamage * (1 + Final(AttributeType::CritDamageAddition)));
   }
   if (const auto* d = Param<float>(parameters, "DeulBeatBackDis")) hit->mDeulBeatBackDis = *d;
   if (const auto* d = Param<float>(parameters, "DeulHurtTimer")) hit->mDeulHurtTimer = *d;
   return hit;
 }
 
+void BattleUnitObjectData::RaiseOn(BattleUnitObjectData& unit, EventTriggerBaseType t) {
+  if (unit.mEventComponent) unit.mEventComponent->TriggerEvent(t, std::make_shared<TriggerData>());
+}
+
 void BattleUnitObjectData::Onhurt(const std::shared_ptr<BattleHurtData>& hData) {
   if (!hData || !mAttributeComponent) return;
   auto& a = *mAttributeComponent;
   if (a.GetAbilityByType(AttributeType::Hp) <= 0 || !IsEnableAttacked()) return;
+  auto attacker = hData->Attacker();
+  if (attacker) RaiseOn(*attacker, hData->mIsCrit ? EventTriggerBaseType::Crit : EventTriggerBaseType::NotCrit);
   // In place: a record handed on to the next target carries the reduced damage.
   hData->mDamage = hData->mDamage * (1 - a.GetAbilityByType(AttributeType::CommonDamageReduce));
   auto view = BattleBaseObjectUnit();
@@ -104,8 +370,26 @@ void BattleUnitObjectData::Onhurt(const std::shared_ptr<BattleHurtData>& hData) 
   if (hData->mPrintDamage)
     if (BattleScenePort* scene = BattleMode::RunningScene())
       scene->ShowDamage(view.get(), std::trunc(hData->mDamage), hData->mIsCrit);
-  a.ChangeAbilityByType(AttributeType::Hp, -hData->mDamage);
-  if (a.GetAbilityByType(AttributeType::Hp) <= 0) Dead();
+  if (mIsDamageMode) {
+    auto* manager = BattleManager::Instance();
+    manager->mBossDamage += static_cast<int64_t>(std::trunc(hData->mDamage));
+    if (manager->IsMaxDamageState()) a.SetAbilityByType(AttributeType::Hp, 0);
+  } else {
+    a.ChangeAbilityByType(AttributeType::Hp, -hData->mDamage);
+  }
+  RaiseOn(*this, EventTriggerBaseType::OnHurt);
+  if (a.GetAbilityByType(AttributeType::Hp) <= 0) {
+    auto kill = std::make_shared<TriggerData>();
+    kill->mParameters["TargetEnemy"] = SharedUnit();
+    if (attacker && attacker->mEventComponent) attacker->mEventComponent->TriggerEvent(EventTriggerBaseType::Kill, kill);
+    Dead();
+  }
+  if (BattleMode::IsPkFight() && !BattleMode::IsDeulFight())
+    if (BattleScenePort* pk = PkManager::Instance()->mScene.get()) {
+      if (mCampType == BattleObjectCampType::PLAYER) pk->StartLeftBranchShake(0.5f, 0.5f);
+      else pk->StartRightBranchShake(0.5f, 0.5f);
+    }
+  if (BattleMode::IsDeulFight() && !mIsDead) StartDeulOnhurt(hData->mDeulBeatBackDis, hData->mDeulHurtTimer);
 }
 
 void BattleUnitObjectData::Dead() {
@@ -115,6 +399,75 @@ void BattleUnitObjectData::Dead() {
     view->SetMoveStatus(false);
     view->StartHpBarDisappear();
   }
+  if (mBattleUnitType != BattleUnitType::COMMON) return;
+  RaiseOn(*this, EventTriggerBaseType::Dead);
+  const BattleObjectList& list = BattleMode::RunningObjectList();
+  for (auto& u : battle_queries::GetAppointCampUnitListWithoutTarget(list, mCampType, this))
+    RaiseOn(*u, EventTriggerBaseType::SelfDead);
+  for (auto& u : battle_queries::GetAppointCampUnitListWithoutTarget(list, battle_queries::GetEnemyCampType(mCampType),
+                                                                     this))
+    RaiseOn(*u, EventTriggerBaseType::EnemyDead);
+  for (auto& u : battle_queries::GetAppointCampUnitListWithoutTarget(list, BattleObjectCampType::NONE, this))
+    RaiseOn(*u, EventTriggerBaseType::CommonDead);
+}
+
+void BattleUnitObjectData::CheckTrigger(EventTriggerBaseType t, const std::shared_ptr<TriggerData>& /*data*/) {
+  if (t == EventTriggerBaseType::LineAttackHurt) RecoveryRageByLineAttack();
+  else if (t == EventTriggerBaseType::Kill) RecoveryRageByKill();
+}
+
+// Statistics.
+
+float BattleUnitObjectData::GetCurHp() const { return std::ceil(Final(AttributeType::Hp)); }
+float BattleUnitObjectData::GetMaxHp() const { return std::ceil(Final(AttributeType::MaxHp)); }
+float BattleUnitObjectData::GetCurMp() const { return std::ceil(Final(AttributeType::Mp)); }
+float BattleUnitObjectData::GetMaxMp() const { return std::ceil(Final(AttributeType::MaxMp)); }
+float BattleUnitObjectData::GetCurRage() const { return std::ceil(Final(AttributeType::CurRage)); }
+float BattleUnitObjectData::GetMaxRage() const { return std::ceil(Final(AttributeType::MaxRage)); }
+
+void BattleUnitObjectData::RecoveryHp(float num) {
+  if (!mAttributeComponent) return;
+  mAttributeComponent->ChangeAbilityByType(AttributeType::Hp, num);
+  if (GetCurHp() > GetMaxHp()) mAttributeComponent->SetAbilityByType(AttributeType::Hp, GetMaxHp());
+}
+
+void BattleUnitObjectData::RecoveryRage(float num) {
+  if (!mAttributeComponent) return;
+  mAttributeComponent->ChangeAbilityByType(AttributeType::CurRage, num);
+  if (GetCurRage() > GetMaxRage()) mAttributeComponent->SetAbilityByType(AttributeType::CurRage, GetMaxRage());
+}
+
+void BattleUnitObjectData::RecoveryRageByKill() { RecoveryRage(std::ceil(Final(AttributeType::RageRecoveryKill))); }
+void BattleUnitObjectData::RecoveryRageByOnhurt() { RecoveryRage(std::ceil(Final(AttributeType::RageRecoveryOnhurt))); }
+float BattleUnitObjectData::GetRageRecoveryTime() const { return Final(AttributeType::RageRecoveryTime); }
+
+void BattleUnitObjectData::UpdateRageRecovery(float time) {
+  if (GetCurRage() != GetMaxRage()) RecoveryRage(GetRageRecoveryTime() * time);
+}
+
+void BattleUnitObjectData::UseAllRage() {
+  if (mAttributeComponent) mAttributeComponent->SetAbilityByType(AttributeType::CurRage, 0);
+}
+
+void BattleUnitObjectData::ChangeAttributeByType(int32_t type, float num) {
+  if (type == 0 || !mAttributeComponent) return;
+  auto& a = *mAttributeComponent;
+  if (type >= 20100 && type <= 20199) {
+    const float before = a.GetAbilityByType(AttributeType::MaxHp);
+    a.ChangeAbilityByType(type, num);
+    a.ChangeAbilityByType(AttributeType::Hp, a.GetAbilityByType(AttributeType::MaxHp) - before);
+    return;
+  }
+  a.ChangeAbilityByType(type, num);
+}
+
+float BattleUnitObjectData::GetRandomValue(float value, float range) const {
+  if (range == 0) return value;
+  return RandomHelper::RandomRange(value * (1 - range), value * (1 + range));
+}
+
+MantisCareerType BattleUnitObjectData::GetMantisCareerType() const {
+  return mBattleMantisInfo ? mBattleMantisInfo->career : MantisCareerType::None;
 }
 
 }  // namespace game

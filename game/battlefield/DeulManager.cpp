@@ -12,40 +12,17 @@ DeulManager* DeulManager::Instance() { return Slot().get(); }
 void DeulManager::ResetInstance() { Slot() = std::make_unique<DeulManager>(); }
 
 void DeulManager::Init() {
-  mTimeScale = 1;
-  mIsPause = mIsGameOver = mIsInitFinish = false;
-  mBattleState = BattleState::BATTLE_START;
-  mBattleObjectList.clear();
-  mBattleObjectKeepAlive.clear();
-  uniqueObjectKey = 1;
+  InitCommon();
   mIsInitFinish = true;
 }
 
 void DeulManager::BattleUpdate(float time) {
-  if (!mIsInitFinish || mBattleState == BattleState::BATTLE_START) return;
-  StepBattleObjects(mBattleObjectList, time);
-  RemoveInactiveBattleObjects(mBattleObjectList);
-  UpdateBattleObjectDepth(mBattleObjectList);
-}
-
-void DeulManager::Pause() {
-  if (mIsPause) return;
-  mPauseTimeScale = mTimeScale;
-  mTimeScale = 0;
-  mIsPause = true;
-}
-
-void DeulManager::Resume() {
-  mTimeScale = mPauseTimeScale;
-  mIsPause = false;
-}
-
-std::shared_ptr<BattleBaseObjectData> DeulManager::AddBattleObjectData(std::shared_ptr<BattleBaseObjectData> data) {
-  if (!data) return data;
-  data->mUniqueKey = uniqueObjectKey++;
-  mBattleObjectList.push_back(data);
-  mBattleObjectKeepAlive.push_back(data);
-  return data;
+  if (!mIsInitFinish) return;
+  if (mBattleState == BattleState::BATTLE_START) {
+    UpdateBattleStart(time);
+    return;
+  }
+  StepObjects(time);
 }
 
 }  // namespace game

@@ -1,52 +1,48 @@
-// The one-to-one duel's manager: a plain process singleton bound by the duel scene. Held here in
-// its least form: the registry, the time scale and the object step the shared code needs.
+// The one-to-one duel's manager: a plain process singleton bound by the duel scene, with the
+// duel's own tutorial flags, summon, fight sum and camera size.
 #pragma once
 #include <cstdint>
 #include <memory>
 
-#include "game/battlefield/BattleObjectList.hpp"
-#include "game/battlefield/BattlePorts.hpp"
-#include "game/battlefield/BattleUnitObjectData.hpp"
+#include "game/battlefield/BattleManagerBase.hpp"
 
 namespace game {
 
-class DeulManager : public IBattleObjectRegistry {
+class DeulManager : public BattleManagerBase {
  public:
   static DeulManager* Instance();
   // Tests: a fresh singleton.
   static void ResetInstance();
 
-  // The DeulScene while one is bound.
-  ScenePortRef mScene;
-  float mTimeScale = 1;
-  float mBattleTimeRate = 1;
-  float mPauseTimeScale = 0;
-  bool mIsPause = false;
-  bool mIsInitFinish = false;
-  bool mIsGameOver = false;
-  bool mIsAutoFight = false;
-  BattleState mBattleState = BattleState::COMMON;
-  int32_t mBattleResult = -1;
+  // Seconds since the duel ended; Init leaves it alone.
   float mBattleOverTimer = 0;
-  int32_t uniqueObjectKey = 1;
-  BattleObjectList mBattleObjectList;
+  // The duel tutorial and what it lets the controls do; Init leaves them alone.
+  bool mIsGuideStart = false;
+  bool mIsGuideNeedMove = false;
+  bool mIsGuideNeedAttack = false;
+  bool mIsGuideNeedSkill = false;
 
   // Resets for a new fight and releases the models of the last one.
   void Init();
   void BattleUpdate(float time);
-  void FinishBattleStart() { mBattleState = BattleState::COMMON; }
-  float TimeScale() const { return mTimeScale * mBattleTimeRate; }
-  void TimeScale(float v) { mTimeScale = v; }
-  void Pause();
-  void Resume();
 
-  std::shared_ptr<BattleBaseObjectData> AddBattleObjectData(std::shared_ptr<BattleBaseObjectData> data) override;
-  static BattleObjectCampType GetEnemyCampType(BattleObjectCampType cType) {
-    return cType == BattleObjectCampType::PLAYER ? BattleObjectCampType::ENEMY : BattleObjectCampType::PLAYER;
+  using BattleManagerBase::AddBattleObjectData;
+  // "EnemyId" and "Position" (clamped into the duel scene's boundaries); camp always ENEMY.
+  std::shared_ptr<BattleUnitObjectData> CreateEnemyDataByConfig(const ParamMap& config) {
+    return CreateEnemyDataInBoundary(config);
   }
+  // The model only: the duel builds no view for it; always answers null.
+  std::shared_ptr<BattleUnitObjectData> CreateEnemyUnitByConfig(const ParamMap& config) {
+    CreateEnemyDataByConfig(config);
+    return nullptr;
+  }
+  void CreateEnemyUnit() { CreateEnemyData(); }
 
- private:
-  BattleObjectList mBattleObjectKeepAlive;
+  // Truncated toward zero.
+  int32_t GetPlayerMantisFightNum() const { return static_cast<int32_t>(SumPlayerMantisFightNum()); }
+  // The duel camera's size, whatever the chapter (the single-precision 1.1 x 6).
+  float GetCurCameraOrthographicSize() const { return 1.1f * 6.f; }
+  void UpdateMapMsg(float /*time*/) {}
 };
 
 }  // namespace game

@@ -12,41 +12,30 @@ PkManager* PkManager::Instance() { return Slot().get(); }
 void PkManager::ResetInstance() { Slot() = std::make_unique<PkManager>(); }
 
 void PkManager::Init() {
-  mTimeScale = 1;
-  mIsPause = mIsGameOver = mIsInitFinish = false;
-  mBattleState = BattleState::BATTLE_START;
-  mBattleObjectList.clear();
-  mBattleObjectKeepAlive.clear();
-  uniqueObjectKey = 1;
+  InitCommon();
   mIsAutoFight = false;
   mIsInitFinish = true;
 }
 
 void PkManager::BattleUpdate(float time) {
-  if (!mIsInitFinish || mBattleState == BattleState::BATTLE_START) return;
-  StepBattleObjects(mBattleObjectList, time);
-  RemoveInactiveBattleObjects(mBattleObjectList);
-  UpdateBattleObjectDepth(mBattleObjectList);
+  if (!mIsInitFinish) return;
+  if (mBattleState == BattleState::BATTLE_START) {
+    UpdateBattleStart(time);
+    return;
+  }
+  StepObjects(time);
 }
 
-void PkManager::Pause() {
-  if (mIsPause) return;
-  mPauseTimeScale = mTimeScale;
-  mTimeScale = 0;
-  mIsPause = true;
+std::shared_ptr<BattleUnitObjectData> PkManager::CreateEnemyUnitByConfig(const ParamMap& config) {
+  auto unit = CreateEnemyDataByConfig(config);
+  if (unit)
+    if (BattleScenePort* scene = mScene.get()) scene->AddEnemyUnitByData(unit);
+  return nullptr;
 }
 
-void PkManager::Resume() {
-  mTimeScale = mPauseTimeScale;
-  mIsPause = false;
-}
-
-std::shared_ptr<BattleBaseObjectData> PkManager::AddBattleObjectData(std::shared_ptr<BattleBaseObjectData> data) {
-  if (!data) return data;
-  data->mUniqueKey = uniqueObjectKey++;
-  mBattleObjectList.push_back(data);
-  mBattleObjectKeepAlive.push_back(data);
-  return data;
+void PkManager::CreateEnemyUnit() {
+  auto unit = CreateEnemyData();
+  if (BattleScenePort* scene = mScene.get()) scene->AddEnemyUnitByData(unit);
 }
 
 }  // namespace game

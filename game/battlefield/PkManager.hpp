@@ -1,52 +1,41 @@
-// The automatic one-to-one PK fight's manager: a plain process singleton bound by the PK scene.
-// Held here in its least form: the registry, the time scale and the object step.
+// The automatic one-to-one PK fight's manager: a plain process singleton bound by the PK scene,
+// with the PK fight's own summon, fight sum and camera size.
 #pragma once
 #include <cstdint>
 #include <memory>
 
-#include "game/battlefield/BattleObjectList.hpp"
-#include "game/battlefield/BattlePorts.hpp"
-#include "game/battlefield/BattleUnitObjectData.hpp"
+#include "game/battlefield/BattleManagerBase.hpp"
 
 namespace game {
 
-class PkManager : public IBattleObjectRegistry {
+class PkManager : public BattleManagerBase {
  public:
   static PkManager* Instance();
   // Tests: a fresh singleton.
   static void ResetInstance();
 
-  // The PkScene while one is bound.
-  ScenePortRef mScene;
-  float mTimeScale = 1;
-  float mBattleTimeRate = 1;
-  float mPauseTimeScale = 0;
-  bool mIsPause = false;
-  bool mIsInitFinish = false;
-  bool mIsGameOver = false;
-  bool mIsAutoFight = false;
-  BattleState mBattleState = BattleState::COMMON;
-  int32_t mBattleResult = -1;
+  // Seconds since the fight ended.
   float mBattleOverTimer = 0;
-  int32_t uniqueObjectKey = 1;
-  BattleObjectList mBattleObjectList;
 
-  // Resets for a new fight and releases the models of the last one.
+  // Resets for a new fight (automatic fighting off) and releases the models of the last one.
   void Init();
   void BattleUpdate(float time);
-  void FinishBattleStart() { mBattleState = BattleState::COMMON; }
-  float TimeScale() const { return mTimeScale * mBattleTimeRate; }
-  void TimeScale(float v) { mTimeScale = v; }
-  void Pause();
-  void Resume();
 
-  std::shared_ptr<BattleBaseObjectData> AddBattleObjectData(std::shared_ptr<BattleBaseObjectData> data) override;
-  static BattleObjectCampType GetEnemyCampType(BattleObjectCampType cType) {
-    return cType == BattleObjectCampType::PLAYER ? BattleObjectCampType::ENEMY : BattleObjectCampType::PLAYER;
+  using BattleManagerBase::AddBattleObjectData;
+  // "EnemyId" and "Position" (clamped into the PK scene's boundaries); camp always ENEMY.
+  std::shared_ptr<BattleUnitObjectData> CreateEnemyDataByConfig(const ParamMap& config) {
+    return CreateEnemyDataInBoundary(config);
   }
+  // The model, handed to the PK scene's view builder (which builds nothing); always null.
+  std::shared_ptr<BattleUnitObjectData> CreateEnemyUnitByConfig(const ParamMap& config);
+  void CreateEnemyUnit();
+  using BattleManagerBase::InitBattleHeroData;
+  using BattleManagerBase::GetNearestEnemyDis;
 
- private:
-  BattleObjectList mBattleObjectKeepAlive;
+  // Truncated toward zero.
+  int32_t GetPlayerMantisFightNum() const { return static_cast<int32_t>(SumPlayerMantisFightNum()); }
+  float GetCurCameraOrthographicSize() const { return 9; }
+  void UpdateMapMsg(float /*time*/) {}
 };
 
 }  // namespace game

@@ -377,6 +377,7 @@ class HarnessFighter : public BattleUnitObjectData {
  public:
   float mCooldown = 0;
   void UpdateAI(float time) override {
+    if (mIsDead || mIsStatic || mIsHide) return;
     auto* manager = BattleManager::Instance();
     if (manager->mIsGameOver) return;
     auto& a = AttributeComponent();

@@ -1,0 +1,308 @@
+#include "game/battlefield/BattleManagerBase.hpp"
+
+#include <any>
+
+#include "engine/core/Log.hpp"
+#include "game/core/Constant.hpp"
+#include "game/core/MessageManager.hpp"
+#include "game/core/RandomHelper.hpp"
+#include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+
+namespace game {
+namespace q = battle_queries;
+
+void BattleManagerBase::InitCommon() {
+  mDpsParameters = {};
+  mTimeScale = 1;
+  mTotalTime = 0;
+  mIsPause = mIsNeedResume = mIsGameOver = mIsInitFinish = false;
+  mBattleState = BattleState::BATTLE_START;
+  mBattleObjectList.clear();
+  mBattleObjectKeepAlive.clear();
+  mIsGameFinish = false;
+  mBattleStartState = 1;
+  mBattleStartTimer = 0;
+  uniqueObjectKey = 1;
+  uniqueSkillKey = 1;
+  mMapMsg.Init();
+  mWaitAutoDrawTime = 0;
+}
+
+void BattleManagerBase::UpdateBattleStart(float time) {
+  if (mBattleStartState == 1 || mBattleStartState == 2) {
+    mBattleStartTimer += time;
+    if (mBattleStartTimer >= 0.1f) {
+      mBattleStartTimer = 0;
+      ++mBattleStartState;
+    }
+  } else if (mBattleStartState == 3) {
+    mBattleStartTimer += time;
+    if (mBattleStartTimer >= 0.1f) mBattleStartState = 4;
+  }
+}
+
+bool BattleManagerBase::CheckBattleEnd() {
+  int players = 0, enemies = 0;
+  for (const auto& data : mBattleObjectList) {
+    if (data->mBaseType != BattleBaseObjectType::UNIT) continue;
+    const auto* unit = dynamic_cast<const BattleUnitObjectData*>(data.get());
+    if (!unit || unit->mIsDead) continue;
+    if (unit->mCampType == BattleObjectCampType::PLAYER && unit->mIsActive) ++players;
+    if (unit->mCampType == BattleObjectCampType::ENEMY) ++enemies;
+  }
+  if (players != 0 && enemies != 0) return false;
+  mBattleState = BattleState::BATTLE_OVER;
+  mBattleResult = enemies == 0 ? 1 : 0;
+  mIsGameOver = true;
+  MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_CLOSE_BATTLEMANTISMSG);
+  for (const auto& data : mBattleObjectList)
+    if (data->mBaseType == BattleBaseObjectType::UNIT)
+      if (auto view = data->BattleBaseObjectUnit()) view->SetIsFighting(false);
+  return true;
+}
+
+void BattleManagerBase::StepObjects(float time) {
+  StepBattleObjects(mBattleObjectList, time);
+  RemoveInactiveBattleObjects(mBattleObjectList);
+  UpdateBattleObjectDepth(mBattleObjectList);
+}
+
+void BattleManagerBase::Pause() {
+  if (mIsPause) {
+    mIsNeedResume = false;
+    return;
+  }
+  mPauseTimeScale = mTimeScale;
+  mTimeScale = 0;
+  mIsPause = true;
+}
+
+void BattleManagerBase::Resume() {
+  mTimeScale = mPauseTimeScale;
+  mIsPause = false;
+}
+
+void BattleManagerBase::GameOver() {
+  mIsGameOver = true;
+  if (BattleScenePort* scene = mScene.get()) scene->Pause();
+}
+
+std::shared_ptr<BattleBaseObjectData> BattleManagerBase::AddBattleObjectData(std::shared_ptr<BattleBaseObjectData> data) {
+  if (!data) return data;
+  data->mUniqueKey = uniqueObjectKey;
+  mBattleObjectList.push_back(data);
+  mBattleObjectKeepAlive.push_back(data);
+  ++uniqueObjectKey;
+  return data;
+}
+
+std::shared_ptr<BattleUnitObjectData> BattleManagerBase::NewUnit(BattleObjectCampType camp, float yLow, float yHigh) {
+  auto unit = std::make_shared<BattleUnitObjectData>();
+  unit->mUnitId = "gou" + std::to_string(RandomHelper::RandomRange(1, 3));
+  unit->Init();
+  unit->mBaseType = BattleBaseObjectType::UNIT;
+  unit->mCampType = camp;
+  unit->DealAllBattlefielsEffect();
+  const float x = RandomHelper::RandomRange(-4.f, 4.f);
+  const float y = RandomHelper::RandomRange(yLow, yHigh);
+  unit->SetPos(x, y, 0);
+  return unit;
+}
+
+std::shared_ptr<BattleUnitObjectData> BattleManagerBase::CreatePlayerData() {
+  return AddBattleObjectData(NewUnit(BattleObjectCampType::PLAYER, -6.f, -5.f));
+}
+
+std::shared_ptr<BattleUnitObjectData> BattleManagerBase::CreateEnemyData() {
+  return AddBattleObjectData(NewUnit(BattleObjectCampType::ENEMY, 5.f, 6.f));
+}
+
+std::shared_ptr<BattleUnitObjectData> BattleManagerBase::CreateEnemyDataInBoundary(const ParamMap& config) {
+  auto entry = [&](const char* key) { auto it = config.find(key); return it == config.end() ? nullptr : &it->second; };
+  const auto* enemyId = entry("EnemyId") ? std::any_cast<std::string>(entry("EnemyId")) : nullptr;
+  const auto* position = entry("Position") ? std::any_cast<engine::Vec3>(entry("Position")) : nullptr;
+  if (!enemyId || !position) {
+    engine::Log::Error("CreateEnemyDataByConfig needs EnemyId and Position");
+    return nullptr;
+  }
+  auto unit = std::make_shared<BattleUnitObjectData>();
+  unit->mUnitId = *enemyId;
+  unit->Init();
+  unit->mBaseType = BattleBaseObjectType::UNIT;
+  unit->mCampType = BattleObjectCampType::ENEMY;
+  unit->DealAllBattlefielsEffect();
+  engine::Vec3 pos = *position;
+  if (BattleScenePort* scene = mScene.get()) {
+    // Left before right and down before up, as a clamp does.
+    const float left = scene->GetBattleLeftBoundary(), right = scene->GetBattleRightBoundary();
+    const float down = scene->GetBattleDownBoundary(), up = scene->GetBattleUpBoundary();
+    if (pos.x < left) pos.x = left;
+    else if (pos.x > right) pos.x = right;
+    if (pos.y < down) pos.y = down;
+    else if (pos.y > up) pos.y = up;
+  }
+  unit->SetPos(pos.x, pos.y, pos.z);
+  return AddBattleObjectData(unit);
+}
+
+std::shared_ptr<BattleHeroObjectData> BattleManagerBase::InitBattleHeroData() {
+  auto hero = std::make_shared<BattleHeroObjectData>();
+  hero->Init();
+  hero->mBaseType = BattleBaseObjectType::UNIT;
+  hero->mCampType = BattleObjectCampType::PLAYER;
+  hero->SetPos(0, 0, 0);
+  return AddBattleObjectData(hero);
+}
+
+BattleObjectCampType BattleManagerBase::GetEnemyCampType(BattleObjectCampType cType) { return q::GetEnemyCampType(cType); }
+BattleUnitList BattleManagerBase::GetAppointCampUnitList(BattleObjectCampType cType) const {
+  return q::GetAppointCampUnitList(mBattleObjectList, cType);
+}
+BattleUnitList BattleManagerBase::GetHostileUnitList(BattleObjectCampType cType) const {
+  return q::GetAppointCampUnitList(mBattleObjectList, GetEnemyCampType(cType));
+}
+BattleUnitList BattleManagerBase::GetAppointCampUnitListWithoutTarget(BattleObjectCampType cType,
+                                                                      const BattleBaseObjectData* target) const {
+  return q::GetAppointCampUnitListWithoutTarget(mBattleObjectList, cType, target);
+}
+BattleUnitList BattleManagerBase::GetCanAttackBattleEnemyListInRangeWithoutTarget(
+    const engine::Vec3& selfPos, float range, const BattleUnitList& alreadyAttackList, BattleObjectCampType cType) const {
+  return q::GetCanAttackBattleEnemyListInRangeWithoutTarget(mBattleObjectList, selfPos, range, alreadyAttackList, cType);
+}
+bool BattleManagerBase::IsUnitInList(const BattleBaseObjectData* unit, const BattleUnitList& list) {
+  return q::IsUnitInList(unit, list);
+}
+std::shared_ptr<BattleUnitObjectData> BattleManagerBase::GetOneNearestEnemyByPos(const engine::Vec3& pos,
+                                                                                BattleObjectCampType cType) const {
+  return q::GetOneNearestEnemyByPos(mBattleObjectList, pos, cType);
+}
+float BattleManagerBase::GetNearestEnemyDis(const engine::Vec3& selfPos, BattleObjectCampType cType) const {
+  return q::GetNearestEnemyDis(mBattleObjectList, selfPos, cType);
+}
+BattleObjectList BattleManagerBase::GetHostileBulletList(BattleObjectCampType cType) const {
+  return q::GetAppointCampBulletList(mBattleObjectList, GetEnemyCampType(cType));
+}
+BattleObjectList BattleManagerBase::GetAppointCampBulletList(BattleObjectCampType cType) const {
+  return q::GetAppointCampBulletList(mBattleObjectList, cType);
+}
+int BattleManagerBase::GetBattleEnemyNum() const { return q::GetBattleEnemyNum(mBattleObjectList); }
+int BattleManagerBase::GetCanAttackBattleEnemyNum() const { return q::GetCanAttackBattleEnemyNum(mBattleObjectList); }
+int BattleManagerBase::GetNotDeadBattlePlayerNum() const { return q::GetNotDeadBattlePlayerNum(mBattleObjectList); }
+int BattleManagerBase::GetNotDeadBattleEnemyNum() const { return q::GetNotDeadBattleEnemyNum(mBattleObjectList); }
+std::shared_ptr<BattleUnitObjectData> BattleManagerBase::GetPlayerDataByFormationPos(int px, int py) const {
+  return q::GetPlayerDataByFormationPos(mBattleObjectList, px, py);
+}
+std::shared_ptr<BattleUnitObjectData> BattleManagerBase::GetPlayerDataByUid(int64_t uid) const {
+  return q::GetPlayerDataByUid(mBattleObjectList, uid);
+}
+float BattleManagerBase::SumPlayerMantisFightNum() const { return q::GetPlayerMantisFightNum(mBattleObjectList); }
+
+bool BattleManagerBase::IsInBoundary(const engine::Vec3& pos) const {
+  BattleScenePort* scene = mScene.get();
+  if (!scene) return false;
+  return scene->GetBattleLeftBoundary() <= pos.x && pos.x <= scene->GetBattleRightBoundary() &&
+         scene->GetBattleDownBoundary() <= pos.y && pos.y <= scene->GetBattleUpBoundary();
+}
+
+MapRoad BattleManagerBase::GetMapRoad(engine::Vec2 startPoint, engine::Vec2 endPoint) {
+  return mMapMsg.FindRoad(startPoint, endPoint);
+}
+
+std::string BattleManagerBase::CurBattleGrids() {
+  const UserModel* user = UserModel::Instance();
+  const auto* row = user ? StaticDataInterface::Chapter.GetChapter(user->mChapterID) : nullptr;
+  return row ? row->BattleGrids : std::string();
+}
+
+float BattleManagerBase::GetCurMovePos() const {
+  const std::string grids = CurBattleGrids();
+  if (grids == "2;2" || grids == "4;2") return -5;
+  if (grids == "4;3") return -7;
+  if (grids == "4;4" || grids == "6;4") return -9;
+  return 0;
+}
+
+namespace {
+template <class F>
+void ForEachUnit(const BattleObjectList& list, F&& f) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto data = list[i];
+    if (data->mBaseType != BattleBaseObjectType::UNIT) continue;
+    if (auto* unit = dynamic_cast<BattleUnitObjectData*>(data.get())) f(*unit);
+  }
+}
+void EndObject(BattleBaseObjectData& data) {
+  data.mIsActive = false;
+  if (auto view = data.BattleBaseObjectUnit()) view->NeedDestroy(true);
+}
+}  // namespace
+
+void BattleManagerBase::SetAllPlayerControll(bool key) {
+  ForEachUnit(mBattleObjectList, [&](BattleUnitObjectData& u) {
+    if (u.mCampType != BattleObjectCampType::PLAYER) return;
+    if (auto view = u.BattleBaseObjectUnit()) view->SetCanControll(key);
+  });
+}
+
+void BattleManagerBase::SetAllUnitTypePaint(bool key) {
+  ForEachUnit(mBattleObjectList, [&](BattleUnitObjectData& u) {
+    if (!u.mIsActive) return;
+    if (auto view = u.BattleBaseObjectUnit()) view->SetUnitTypePaint(key);
+  });
+}
+
+void BattleManagerBase::ClearAllPlayer() {
+  ForEachUnit(mBattleObjectList, [&](BattleUnitObjectData& u) {
+    if (u.mCampType == BattleObjectCampType::PLAYER) EndObject(u);
+  });
+}
+
+void BattleManagerBase::DestroyUnitByKey(int32_t key) {
+  if (auto data = q::FindByKey(mBattleObjectList, key)) EndObject(*data);
+}
+
+void BattleManagerBase::HideAllUnit(const BattleBaseObjectData* notData) {
+  for (const auto& data : mBattleObjectList) {
+    if (notData && data->mUniqueKey == notData->mUniqueKey) continue;
+    if (auto view = data->BattleBaseObjectUnit()) view->Hide();
+  }
+}
+
+void BattleManagerBase::CancelHideAllUnit() {
+  for (const auto& data : mBattleObjectList)
+    if (auto view = data->BattleBaseObjectUnit()) view->Display();
+}
+
+void BattleManagerBase::KillAllEnemy() {
+  ForEachUnit(mBattleObjectList, [&](BattleUnitObjectData& u) {
+    if (u.mCampType == BattleObjectCampType::ENEMY) u.Dead();
+  });
+}
+
+void BattleManagerBase::SetAllUnitEnterStaticStateExceptPlayer() {
+  for (const auto& data : mBattleObjectList)
+    if (!(data->mCampType == BattleObjectCampType::PLAYER && data->mBaseType == BattleBaseObjectType::UNIT))
+      data->EnterStaticState();
+}
+
+void BattleManagerBase::SetTargetCampUnitEnterStaticStateExceptPlayer(BattleObjectCampType cType) {
+  for (const auto& data : mBattleObjectList)
+    if (data->mCampType == cType) data->EnterStaticState();
+}
+
+void BattleManagerBase::SetAllUnitEnterStaticExceptTarget(const BattleBaseObjectData* target) {
+  for (const auto& data : mBattleObjectList)
+    if (!target || data->mUniqueKey != target->mUniqueKey) data->EnterStaticState();
+}
+
+void BattleManagerBase::SetAllUnitCancelStaticState() {
+  for (const auto& data : mBattleObjectList) data->CancelStaticState();
+}
+
+void BattleManagerBase::SetTargetCampUnitCancelStaticState(BattleObjectCampType cType) {
+  for (const auto& data : mBattleObjectList)
+    if (data->mCampType == cType) data->CancelStaticState();
+}
+
+}  // namespace game

@@ -1,0 +1,135 @@
+// What the battle, duel and PK managers hold alike: the registry and its object keys, the time
+// scale and pause, the intro sub-states, the object step, the shared queries, the two unit
+// factories and the bulk unit controls. Each manager stays its own singleton with its own list;
+// operations only some modes have are protected here and made public by those managers.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/save/OrderedMap.hpp"
+#include "game/battlefield/BattleObjectList.hpp"
+#include "game/battlefield/BattlePorts.hpp"
+#include "game/battlefield/BattleQueries.hpp"
+#include "game/battlefield/BattleUnitObjectData.hpp"
+#include "game/battlefield/MapMsg.hpp"
+
+namespace game {
+
+class BattleManagerBase : public IBattleObjectRegistry {
+ public:
+  ScenePortRef mScene;
+  float mTimeScale = 1;
+  float mBattleTimeRate = 1;
+  float mPauseTimeScale = 0;
+  bool mIsPause = false;
+  bool mIsNeedResume = false;
+  bool mIsInitFinish = false;
+  bool mIsGameOver = false;
+  bool mIsGameFinish = false;
+  bool mIsAutoFight = false;
+  float mWaitAutoDrawTime = 0;
+  BattleState mBattleState = BattleState::COMMON;
+  int32_t mBattleStartState = 1;
+  float mBattleStartTimer = 0;
+  int32_t mBattleResult = -1;
+  float mTotalTime = 0;
+  int32_t uniqueObjectKey = 1;
+  int32_t uniqueSkillKey = 1;
+  int32_t uniqueTestKey = 1;
+  BattleObjectList mBattleObjectList;
+  engine::OrderedMap<std::string, int32_t> mDpsParameters;
+  bool mIsGuideBattleMove = false;
+  MapMsg mMapMsg;
+
+  void UpdateBattleStart(float time);
+  void FinishBattleStart() { mBattleState = BattleState::COMMON; }
+
+  // Frame time factor: pause/slow-motion times the player's speed choice. Setting writes only
+  // the first.
+  float TimeScale() const { return mTimeScale * mBattleTimeRate; }
+  void TimeScale(float v) { mTimeScale = v; }
+  void Pause();
+  void Resume();
+  void GameOver();
+
+  std::shared_ptr<BattleBaseObjectData> AddBattleObjectData(std::shared_ptr<BattleBaseObjectData> data) override;
+  template <class T>
+  std::shared_ptr<T> AddBattleObjectData(std::shared_ptr<T> data) {
+    AddBattleObjectData(std::static_pointer_cast<BattleBaseObjectData>(data));
+    return data;
+  }
+  // Unit factories: id "gou" + 1 or 2, Init, kind, camp, battlefield effects, a random spot, registered.
+  std::shared_ptr<BattleUnitObjectData> CreatePlayerData();
+  std::shared_ptr<BattleUnitObjectData> CreateEnemyData();
+
+  // Queries (new lists per call; see BattleQueries.hpp for the tie rules).
+  static BattleObjectCampType GetEnemyCampType(BattleObjectCampType cType);
+  BattleUnitList GetAppointCampUnitList(BattleObjectCampType cType) const;
+  BattleUnitList GetHostileUnitList(BattleObjectCampType cType) const;
+  BattleUnitList GetAppointCampUnitListWithoutTarget(BattleObjectCampType cType,
+                                                     const BattleBaseObjectData* target) const;
+  BattleUnitList GetCanAttackBattleEnemyListInRangeWithoutTarget(const engine::Vec3& selfPos, float range,
+                                                                 const BattleUnitList& alreadyAttackList,
+                                                                 BattleObjectCampType cType) const;
+  static bool IsUnitInList(const BattleBaseObjectData* unit, const BattleUnitList& list);
+  std::shared_ptr<BattleUnitObjectData> GetOneNearestEnemyByPos(const engine::Vec3& pos,
+                                                               BattleObjectCampType cType) const;
+  BattleObjectList GetHostileBulletList(BattleObjectCampType cType) const;
+  BattleObjectList GetAppointCampBulletList(BattleObjectCampType cType) const;
+  int GetBattleEnemyNum() const;
+  int GetCanAttackBattleEnemyNum() const;
+  bool IsNotHaveEnemy() const { return GetCanAttackBattleEnemyNum() == 0; }
+  int GetNotDeadBattlePlayerNum() const;
+  int GetNotDeadBattleEnemyNum() const;
+  BattleUnitList GetSomePlayerNearestEnemy(int /*num*/) const { return {}; }
+  std::shared_ptr<BattleUnitObjectData> GetPlayerDataByFormationPos(int px, int py) const;
+  std::shared_ptr<BattleUnitObjectData> GetPlayerDataByUid(int64_t uid) const;
+  // Edges included; the boundaries are read from the scene on every call (false without one).
+  bool IsInBoundary(const engine::Vec3& pos) const;
+  MapRoad GetMapRoad(engine::Vec2 startPoint, engine::Vec2 endPoint);
+  // By the BattleGrids of the player's current chapter (not the battle's); 0 for other grids.
+  float GetCurMovePos() const;
+
+  // Bulk unit controls.
+  void SetAllPlayerControll(bool key);
+  void ClearAllPlayer();
+  void DestroyUnitByKey(int32_t key);
+  void HideAllUnit(const BattleBaseObjectData* notData = nullptr);
+  void CancelHideAllUnit();
+  void KillAllEnemy();
+  void SetAllUnitEnterStaticStateExceptPlayer();
+  void SetTargetCampUnitEnterStaticStateExceptPlayer(BattleObjectCampType cType);
+  void SetAllUnitEnterStaticExceptTarget(const BattleBaseObjectData* target);
+  void SetUnitEnterStaticState(BattleBaseObjectData& unit) { unit.EnterStaticState(); }
+  void SetAllUnitCancelStaticState();
+  void SetTargetCampUnitCancelStaticState(BattleObjectCampType cType);
+
+ protected:
+  // The part of Init every mode shares; releases the models of the last battle.
+  void InitCommon();
+  // The end test: a side with no living unit ends the battle (result 1 when no enemy lives);
+  // true in the step it ends.
+  bool CheckBattleEnd();
+  // Every object's step (objects added meanwhile included), removal of the inactive, draw depth.
+  void StepObjects(float time);
+
+  // Operations only some modes have.
+  float GetNearestEnemyDis(const engine::Vec3& selfPos, BattleObjectCampType cType) const;
+  float SumPlayerMantisFightNum() const;
+  std::shared_ptr<BattleHeroObjectData> InitBattleHeroData();
+  void SetAllUnitTypePaint(bool key);
+  // The duel's and PK's summon: "EnemyId" and "Position" (clamped into the scene's boundaries),
+  // camp ENEMY, no set-up record; null, with an error logged, when an entry is missing.
+  std::shared_ptr<BattleUnitObjectData> CreateEnemyDataInBoundary(const ParamMap& config);
+  // The BattleGrids of the player's current chapter ("" without one).
+  static std::string CurBattleGrids();
+  // A unit of a camp, with id "gou" plus 1 or 2, Init, kind, camp, effects and a random spot.
+  static std::shared_ptr<BattleUnitObjectData> NewUnit(BattleObjectCampType camp, float yLow, float yHigh);
+
+ private:
+  // Every model registered this battle, so references between models stay valid until Init.
+  BattleObjectList mBattleObjectKeepAlive;
+};
+
+}  // namespace game
