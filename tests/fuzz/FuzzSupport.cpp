@@ -1,0 +1,40 @@
+#include "tests/fuzz/FuzzSupport.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+
+namespace fuzz {
+
+std::string AssetRoot() { return MANTIS_ASSET_ROOT; }
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::optional<std::string> ShippedTableText(const std::string& path) { return ReadFile(AssetRoot() + "/" + path + ".txt"); }
+
+void LoadShippedTables() { game::StaticDataInterface::Init(ShippedTableText); }
+
+void QuietLogs() { engine::Log::SetEnabled(false); }
+
+void ExportGeneratedSeeds() {
+  const char* out = std::getenv("MANTIS_FUZZ_SEED_OUT");
+  if (!out || !*out) return;
+  std::filesystem::create_directories(out);
+  int n = 0;
+  for (const std::string& seed : GeneratedSeeds()) {
+    std::ofstream f(std::filesystem::path(out) / ("asset-" + std::to_string(n++)), std::ios::binary);
+    f << seed;
+  }
+}
+
+}  // namespace fuzz
