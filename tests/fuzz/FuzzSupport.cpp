@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/core/Log.hpp"
@@ -20,7 +21,13 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return ss.str();
 }
 
-std::optional<std::string> ShippedTableText(const std::string& path) { return ReadFile(AssetRoot() + "/" + path + ".txt"); }
+std::optional<std::string> ShippedTableText(const std::string& path) {
+  // Read once: the table target reads a shipped text back after every input.
+  static std::map<std::string, std::optional<std::string>> cache;
+  auto it = cache.find(path);
+  if (it == cache.end()) it = cache.emplace(path, ReadFile(AssetRoot() + "/" + path + ".txt")).first;
+  return it->second;
+}
 
 void LoadShippedTables() { game::StaticDataInterface::Init(ShippedTableText); }
 
