@@ -1,14 +1,26 @@
 #include "game/breeding/BreedManager.hpp"
 
+#include <memory>
+
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
 
 namespace game {
 
-BreedManager* BreedManager::Instance() {
-  static BreedManager instance;
-  return &instance;
+namespace {
+std::unique_ptr<BreedManager>& Slot() {
+  static std::unique_ptr<BreedManager> instance;
+  return instance;
 }
+}  // namespace
+
+BreedManager* BreedManager::Instance() {
+  auto& slot = Slot();
+  if (!slot) slot = std::make_unique<BreedManager>();
+  return slot.get();
+}
+
+void BreedManager::ResetInstance() { Slot() = std::make_unique<BreedManager>(); }
 
 // The creatures themselves arrive with the breeding ground.
 void BreedScene::AddMantisUnit(std::shared_ptr<MyMantisInfo>) {}

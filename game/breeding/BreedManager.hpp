@@ -8,6 +8,8 @@ namespace game {
 class BreedManager {
  public:
   static BreedManager* Instance();
+  // A fresh manager in place of the one that held the last scene's objects (tests).
+  static void ResetInstance();
   // Set when the main scene's breeding scene starts; a destroyed scene reads as none.
   engine::Ref<BreedScene> mScene;
 };

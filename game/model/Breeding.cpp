@@ -10,9 +10,9 @@
 #include "game/core/RandomHelper.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
-#include "game/platform/DataAnalyticsManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/staticdata/TableCell.hpp"
 #include "game/ui/DialogManager.hpp"
@@ -474,7 +474,7 @@ std::shared_ptr<BreedEggResultInfo> ApiHelper::OpenMantisEgg(const std::shared_p
     }
   }
   GameFunction::ExecTaskEvent(TaskType::BreedOnce, 1, -1);
-  DataAnalyticsManager::BreederFinished();
+  AnalyticsSeam::Get().BreederFinished();
   return result;
 }
 

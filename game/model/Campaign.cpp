@@ -9,8 +9,8 @@
 #include "game/core/Utils.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
-#include "game/platform/DataAnalyticsManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 
@@ -115,12 +115,12 @@ void ApiHelper::StartBattle(int32_t chapterID, BattleCallback callBack) {
   auto data = GameFunction::GenerateBattleData(chapterID, 0, -1);
   if (!data) return Battle(callBack, kRefused);
   Battle(callBack, kDone, data);
-  DataAnalyticsManager::StartBattle(chapterID, 0);
+  AnalyticsSeam::Get().StartBattle(chapterID, 0);
 }
 
 void ApiHelper::EndBattle(bool isWin, int32_t multiple, GoodsCallback callBack) {
   auto& user = User();
-  DataAnalyticsManager::EndBattle(user.mChapterID, 0, isWin);
+  AnalyticsSeam::Get().EndBattle(user.mChapterID, 0, isWin);
   const int32_t c = user.mChapterID;
   if (!isWin) {
     Goods(callBack, kDone);
@@ -198,13 +198,13 @@ void ApiHelper::StartOccupyLand(int32_t landID, BattleCallback callBack) {
   if (!data) return Battle(callBack, kRefused);
   user.StartOccupyLand();
   Battle(callBack, kDone, data);
-  DataAnalyticsManager::StartOccupyLandBattle(landID);
+  AnalyticsSeam::Get().StartOccupyLandBattle(landID);
 }
 
 void ApiHelper::EndOccupyLand(int32_t landID, bool isWin, int32_t multiple, GoodsCallback callBack) {
   auto& user = User();
   if (!isWin) {
-    DataAnalyticsManager::EndOccupyLandBattle(landID, false);
+    AnalyticsSeam::Get().EndOccupyLandBattle(landID, false);
     return Goods(callBack, kDone);
   }
   if (landID != user.mUnlcokLandID) {
@@ -229,7 +229,7 @@ void ApiHelper::EndOccupyLand(int32_t landID, bool isWin, int32_t multiple, Good
   Goods(callBack, kDone, granted);
   GameFunction::ExecTaskEvent(TaskType::OccupyChapter, 1, -1);
   MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REFRESH_GAME_ATTRIBUTES);
-  DataAnalyticsManager::EndOccupyLandBattle(landID, true);
+  AnalyticsSeam::Get().EndOccupyLandBattle(landID, true);
 }
 
 void UserModel::EndOccupyLand() {
@@ -264,13 +264,13 @@ void ApiHelper::StartOneByOne(int32_t levelID, int64_t myMantisUID, BattleCallba
   user.StartOneByOne(myMantisUID);
   Battle(callBack, kDone, data);
   // The analytics facade takes the level only.
-  DataAnalyticsManager::StartOneByOneBattle(levelID);
+  AnalyticsSeam::Get().StartOneByOneBattle(levelID);
 }
 
 void ApiHelper::EndOneByOne(int32_t levelID, bool isWin, int32_t multiple, GoodsCallback callBack) {
   auto& user = User();
   if (!isWin) {
-    DataAnalyticsManager::EndOneByOneBattle(levelID, false);
+    AnalyticsSeam::Get().EndOneByOneBattle(levelID, false);
     return Goods(callBack, kDone);
   }
   if (levelID != user.mOneByOneLevelID) {
@@ -294,7 +294,7 @@ void ApiHelper::EndOneByOne(int32_t levelID, bool isWin, int32_t multiple, Goods
   user.EndOneByOne();
   Goods(callBack, kDone, granted);
   GameFunction::ExecTaskEvent(TaskType::OneByOnePassChapter, 1, -1);
-  DataAnalyticsManager::EndOneByOneBattle(levelID, true);
+  AnalyticsSeam::Get().EndOneByOneBattle(levelID, true);
 }
 
 void UserModel::StartOneByOne(int64_t myMantisUID) {

@@ -8,8 +8,8 @@
 #include "game/core/Utils.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
-#include "game/platform/DataAnalyticsManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 
@@ -57,7 +57,7 @@ void UserModel::UpdateSampleByMantisTypeID(const std::string& mantisTypeID) {
   mDataIsChanged = true;
   if (mIsLoadFinish) GameFunction::ExecTaskEvent(TaskType::SampleCount, 1, -1);
   DropDerivedValues(*this);
-  DataAnalyticsManager::SampleCollectionFinished();
+  AnalyticsSeam::Get().SampleCollectionFinished();
 }
 
 void UserModel::UpdateSampleMantisInfo(const MantisBaseInfo* mantisInfo) {
@@ -278,7 +278,7 @@ void ApiHelper::EndMakeMantisSpecimen(int32_t slotIndex, MantisPartType mantisPa
   if (callBack) callBack(0, granted);
   GameFunction::ExecTaskEvent(TaskType::DoingSpecimentCount, 1, -1);
   GameFunction::ExecTaskEvent(TaskType::FinishSpecimentCount, 1, -1);
-  DataAnalyticsManager::BiaoBenFinsihed();
+  AnalyticsSeam::Get().BiaoBenFinsihed();
 }
 
 void ApiHelper::UpdateSpeimentSlotInfo(int32_t slotIndex, SpecimenSlotStatue slotStatue,

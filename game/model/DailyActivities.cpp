@@ -8,8 +8,8 @@
 #include "game/core/Utils.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
-#include "game/platform/DataAnalyticsManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 
@@ -214,7 +214,7 @@ void ApiHelper::StartPlaySanXianGuiDong(bool isAd, bool isGuide,
   for (int i = 0; i < row->ExchangeNum; ++i) info.actionTypes.push_back(RandomHelper::RandomWeightsIndex(swapWeights) + 1);
   if (callBack) callBack(0, &info);
   GameFunction::ExecTaskEvent(TaskType::FinishedSanYuanCount, 1, -1);
-  DataAnalyticsManager::SanXianGuiDong();
+  AnalyticsSeam::Get().SanXianGuiDong();
 }
 
 void UserModel::StartPlaySanXianGuiDong() {

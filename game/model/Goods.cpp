@@ -10,6 +10,7 @@
 #include "game/core/RandomHelper.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
@@ -177,7 +178,8 @@ bool ApiHelper::CostProps(const std::vector<std::string>& propsIDs, const std::v
   return true;
 }
 
-GoodsList ApiHelper::UpdateProps(const std::string& propsID, int64_t count, ShowRewardEffectType, Position) {
+GoodsList ApiHelper::UpdateProps(const std::string& propsID, int64_t count, ShowRewardEffectType effectType,
+                                 Position worldPosition) {
   if (!StaticDataInterface::Props.GetProps(propsID)) {
     DialogManager::AddTipDialog("道具不存在:" + propsID);
     return {};
@@ -191,7 +193,8 @@ GoodsList ApiHelper::UpdateProps(const std::string& propsID, int64_t count, Show
       amount = static_cast<int64_t>((GameFunction::GetResourcesPct() + 1.f) * static_cast<float>(amount));
     User().UpdateProps(g->ID, amount);
   }
-  // The fly/slip effect belongs to the reward layer, which draws nothing yet.
+  for (const auto& g : result)
+    if (g->count > 0) RewardEffectSeam::Get().ShowRewardEffect(g->ID, g->count, effectType, worldPosition);
   MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
   return result;
 }

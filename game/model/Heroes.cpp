@@ -9,9 +9,9 @@
 #include "game/core/Utils.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
-#include "game/platform/DataAnalyticsManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 
@@ -299,7 +299,7 @@ void ApiHelper::DrawCardByHeroMantis(bool isAds, GoodsCallback callBack) {
   }
   answer(0, result);
   GameFunction::ExecTaskEvent(TaskType::OpenDardCardCount, 1, -1);
-  DataAnalyticsManager::DrawCardFinished();
+  AnalyticsSeam::Get().DrawCardFinished();
 }
 
 void ApiHelper::AddHeroMantis(const std::string& heroMantisID, GoodsCallback callBack) {
@@ -331,7 +331,7 @@ void ApiHelper::HeroMantisUpLevel(int64_t myHeroMantisUID, CodeCallback callBack
   User().HeroMantisUpLevel(myHeroMantisUID);
   Answer<int32_t>(callBack, 0);
   GameFunction::ExecTaskEvent(TaskType::HasHeroManitsLvCount, 1, -1);
-  DataAnalyticsManager::HeroMantisLevelUp();
+  AnalyticsSeam::Get().HeroMantisLevelUp();
 }
 
 void ApiHelper::HeroMantisUpStar(int64_t myHeroMantisUID, CodeCallback callBack) {
@@ -341,7 +341,7 @@ void ApiHelper::HeroMantisUpStar(int64_t myHeroMantisUID, CodeCallback callBack)
   UpdateProps(material, -count, ShowRewardEffectType::Fly);
   User().HeroMantisUpStar(myHeroMantisUID);
   Answer<int32_t>(callBack, 0);
-  DataAnalyticsManager::HeroMantisStarUp();
+  AnalyticsSeam::Get().HeroMantisStarUp();
 }
 
 void ApiHelper::HeroMantisStartUpTalent(int64_t myHeroMantisUID, bool isAds, const TalentList& keepTalentInfos,
@@ -382,7 +382,7 @@ void ApiHelper::HeroMantisReplaceTalent(int64_t myHeroMantisUID, const TalentInf
   if (!OwnedHero(myHeroMantisUID)) return TipThenAnswer("不存在的螳螂", callBack);
   User().HeroMantisReplaceTalent(myHeroMantisUID, addTalentInfo, removeTalentID);
   Answer<int32_t>(callBack, 0);
-  DataAnalyticsManager::HeroMantisTalentUp();
+  AnalyticsSeam::Get().HeroMantisTalentUp();
 }
 
 void ApiHelper::WearHeroMantis(int64_t mantisUID, int64_t heroMantisUID, CodeCallback callBack) {

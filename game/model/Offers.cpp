@@ -2,9 +2,8 @@
 #include "game/core/Constant.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
-#include "game/platform/AdManager.hpp"
-#include "game/platform/DataAnalyticsManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 
@@ -47,7 +46,7 @@ std::optional<GoodsList> GameFunction::GetAdsBoxReward() {
 
 void GameFunction::ShowRewardAd(const std::string& adPosition, std::function<void()> callBack,
                                 std::function<void()> fialCallBack) {
-  DataAnalyticsManager::OnRewardVideoButtonClick(adPosition);
+  AnalyticsSeam::Get().OnRewardVideoButtonClick(adPosition);
   if (IsBuyFreeAdsVip()) {
     if (callBack) callBack();
     ExecTaskEvent(TaskType::AdsOnce, 1, -1);
@@ -55,7 +54,7 @@ void GameFunction::ShowRewardAd(const std::string& adPosition, std::function<voi
     return;
   }
   DialogManager::AddLoadingCricle(2.f);
-  AdManager::ShowRewardAd(
+  RewardedVideoSeam::Get().ShowRewardAd(
       adPosition,
       [callBack](AdCloseType type) {
         DialogManager::RemoveLoadingCricle();

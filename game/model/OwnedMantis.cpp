@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "game/core/Utils.hpp"
-#include "game/breeding/BreedManager.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/IdGenerater.hpp"
@@ -14,6 +13,7 @@
 #include "game/core/RandomHelper.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
@@ -381,14 +381,15 @@ void ApiHelper::SellMantis(int64_t uid, std::function<void(int32_t, const GoodsL
 
   GoodsList gathered;
   for (const auto& entry : GameFunction::GetSellMantisReward(mantis->ID)) {
-    // Experience also flies to the HUD; the reward layer draws both effects.
     auto part = UpdateProps(entry->ID, entry->count, ShowRewardEffectType::Slip, {0.f, -6.8f, 0.f});
+    // Experience also flies to the HUD.
+    if (entry->ID == Constant::Exp_ID)
+      RewardEffectSeam::Get().ShowRewardEffect(entry->ID, entry->count, ShowRewardEffectType::Fly, {0.f, 0.f, 0.f});
     gathered.insert(gathered.end(), part.begin(), part.end());
   }
   user.RemoveMyMantis(uid);
   MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_REFRESH_MANTISCOUNT);
-  if (BreedScene* scene = BreedManager::Instance()->mScene.get())
-    if (auto* hint = scene->mNeedSellObject.get()) hint->SetActive(false);
+  BreedSeam::Get().HideNeedSellObject();
   GameFunction::ExecTaskEvent(TaskType::SellOnce, 1, -1);
   if (callBack) callBack(0, gathered);
 }

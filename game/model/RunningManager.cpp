@@ -8,9 +8,9 @@
 #include "game/core/Log.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/core/RandomHelper.hpp"
-#include "game/mainscreen/GuideManager.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
@@ -122,7 +122,7 @@ void RunningManager::AddDelayDialog(const std::string& dialogRes, std::shared_pt
 
 void RunningManager::OpenDelayDialog() {
   if (mDelayDialog.empty() || CurScene != Constant::MainScene) return;
-  if (GuideManager::Instance()->mCurGuide || DialogManager::IsDialogExist()) return;
+  if (GuideSeam::Get().HasCurrentStep() || DialogManager::IsDialogExist()) return;
   int32_t top = mDelayDialog.begin()->first;
   for (const auto& [priority, list] : mDelayDialog) top = std::max(top, priority);
   auto& list = mDelayDialog.at(top);

@@ -7,8 +7,8 @@
 #include "game/core/MessageManager.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
-#include "game/platform/DataAnalyticsManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 
@@ -115,7 +115,7 @@ void UserModel::UpLevelStrength(StrengthType strength) {
   const int32_t now = *level;
   ClearMyMantisCacheData();
   ClearMyHeroMantisCacheData();
-  DataAnalyticsManager::Upgrade(StrengthTypeName(strength), now);
+  AnalyticsSeam::Get().Upgrade(StrengthTypeName(strength), now);
   mDataIsChanged = true;
 }
 
@@ -188,7 +188,7 @@ void ApiHelper::MantisBuildUpLevel(int32_t buildID, std::function<void(int32_t)>
   GameFunction::ExecTaskEvent(TaskType::BuildLevel, 1, -1);
   Emit(Constant::MSG_NOTIFY_REFRESH_GAME_ATTRIBUTES);
   if (level == 1) Emit(Constant::NOTIFY_MSG_BUILD_UP_LEVEL);
-  DataAnalyticsManager::UpBuildLevel(buildID, level);
+  AnalyticsSeam::Get().UpBuildLevel(buildID, level);
 }
 
 void ApiHelper::PopulationUpLevel(GoodsCallback callBack) {
@@ -210,7 +210,7 @@ void ApiHelper::PopulationUpLevel(GoodsCallback callBack) {
   GameFunction::ExecTaskEvent(TaskType::PopulationLevel, 1, -1);
   Emit(Constant::NOTIFY_POPULATION_UP_LEVEL);
   Emit(Constant::MSG_NOTIFY_REFRESHUNLOCKSTATE);
-  DataAnalyticsManager::UpPopulationLevel(level);
+  AnalyticsSeam::Get().UpPopulationLevel(level);
   if (!GameFunction::IsBuyFreeAdsVip()) {
     engine::OrderedMap<UnlockFunticonType, std::string> parameters;
     parameters[UnlockFunticonType::PopulationLevel] = std::to_string(level);

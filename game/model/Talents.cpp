@@ -5,9 +5,9 @@
 #include "game/core/RandomHelper.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
-#include "game/platform/DataAnalyticsManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 
@@ -157,7 +157,7 @@ void UserModel::InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, 
   }
   ClearMyMantisCacheData(myMantisUID1);
   RemoveMyMantis(myMantisUID2);
-  DataAnalyticsManager::TunShiFinished();
+  AnalyticsSeam::Get().TunShiFinished();
   mDataIsChanged = true;
 }
 

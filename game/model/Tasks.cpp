@@ -7,9 +7,9 @@
 #include "game/core/MessageManager.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
-#include "game/breeding/BreedManager.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {
@@ -217,7 +217,7 @@ void GameFunction::TaskJump(const std::string& taskID, std::function<void(int32_
   const auto toHole = [] {
     MessageManager::Instance().EmitMessage(Constant::MSG_REFRESH_SCENE_UI, true);
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_HEIGHT_SHOWDIAMONDGOD);
-    if (BreedScene* scene = BreedManager::Instance()->mScene.get()) scene->ChangeCameraToHole();
+    BreedSeam::Get().ChangeCameraToHole();
   };
   const auto now = [&callBack] {
     if (callBack) callBack(0);
@@ -308,8 +308,11 @@ void UserModel::UpdateMainTaskInfo(TaskType taskType, int32_t condition, int64_t
   if (mMainTaskStatus == TaskStatus::Completed || !mMainTaskID) return;
   const auto* row = StaticDataInterface::Task.GetTask(*mMainTaskID);
   if (!row || row->TaskType != static_cast<int32_t>(taskType)) return;
-  if (Advance(mMainTaskTimes, mMainTaskStatus, *row, taskType, condition, times, cType))
-    Log::Debug("完成主线：" + StaticDataInterface::Task.GetDiscription(row->ID));
+  if (Advance(mMainTaskTimes, mMainTaskStatus, *row, taskType, condition, times, cType)) {
+    const std::string text = "完成主线：" + StaticDataInterface::Task.GetDiscription(row->ID);
+    Log::Debug(text);
+    RewardEffectSeam::Get().ShowFinishedEffect(text);
+  }
   mDataIsChanged = true;
   MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REFRESH_MAIN_TASK);
 }

@@ -7,8 +7,8 @@
 #include "game/core/RandomHelper.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
-#include "game/platform/DataAnalyticsManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 
 namespace game {
@@ -175,7 +175,7 @@ void ApiHelper::ExectTrainEvent(int64_t eventUID, int32_t selectIndex, bool /*is
   user.RemoveTrainEvent(eventUID);
   if (agree) user.UpdateTrainPoint(-1);
   if (callBack) callBack(0);
-  DataAnalyticsManager::TrainEvent();
+  AnalyticsSeam::Get().TrainEvent();
 }
 
 void ApiHelper::AddTrainAdsTimes(int32_t times, GoodsCallback callBack) {

@@ -6,7 +6,6 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Clock.hpp"
-#include "game/breeding/BreedManager.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/IdGenerater.hpp"
@@ -14,6 +13,7 @@
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/core/WorldTimeManager.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/RecordVersion.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
@@ -398,7 +398,7 @@ int64_t UserModel::AddMyMantis(const std::shared_ptr<MantisBaseInfo>& mantisBase
     GameFunction::ExecTaskEvent(TaskType::HasQualityMantisCount, 1, -1);
     GameFunction::ExecTaskEvent(TaskType::MantisBreedScore, 1, -1);
   }
-  if (BreedScene* scene = BreedManager::Instance()->mScene.get()) scene->AddMantisUnit(info);
+  BreedSeam::Get().AddMantisUnit(info);
   MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_ADD_MANTIS_TO_BREED_AREA, info->uid);
   const int32_t quality = info->starQuality + t->Quality;
   if (!Contains(mFirstMantisQualitys, quality)) mFirstMantisQualitys.push_back(quality);

@@ -1,4 +1,5 @@
-// What the advertisement manager asks of an advertisement adapter, and the outcome of a video.
+// What the advertisement manager asks of an advertisement adapter. The outcome of a video,
+// `AdCloseType`, sits with the player model's rewarded-video seam.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -6,10 +7,9 @@
 #include <optional>
 #include <string>
 
-namespace game {
+#include "game/model/ModelSeams.hpp"
 
-// Only FINISHED pays.
-enum class AdCloseType : int32_t { NONE = 0, LOAD_FAILED = 1, CLOSE = 2, FINISHED = 3 };
+namespace game {
 
 // The mediation SDK's record of the video shown.
 struct AdInfo {

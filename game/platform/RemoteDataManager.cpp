@@ -8,6 +8,7 @@
 #include "game/core/GameSettings.hpp"
 #include "game/core/Log.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
+#include "game/core/ReflashDataManager.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/platform/PlatformLog.hpp"
@@ -19,7 +20,7 @@ std::string CloudSave::Pack(const UserModel& model) {
   RemoteData remote;
   remote.mUserModel = engine::Base64Encode(model.Serialize());
   try {
-    remote.mLastLoginTime = PlayerPrefsEx::GetString("LASH_LOGIN_TIME_KYE");
+    remote.mLastLoginTime = PlayerPrefsEx::GetString(ReflashDataManager::LASH_LOGIN_TIME_KYE);
   } catch (const std::exception&) {
     remote.mLastLoginTime.clear();
   }

@@ -13,13 +13,16 @@
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
+#include "game/platform/PlatformSeams.hpp"
 #include "game/platform/RemoteDataManager.hpp"
 #include "game/platform/SDKManager.hpp"
 #include "game/start/MainScene.hpp"
+#include "game/start/StandInSeams.hpp"
 #include "game/start/StartScene.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiRoot.hpp"
 #include "game/ui/UiTypes.hpp"
+#include "game/widgets/WidgetTypes.hpp"
 
 namespace game {
 
@@ -37,12 +40,15 @@ T* Manager(const char* name) {
 
 void RegisterStartTypes() {
   RegisterUiTypes();
+  RegisterWidgetTypes();
   RegisterLoginDialogType();
 }
 
 void BuildStartScene(engine::Scene&) {
   RegisterStartTypes();
   InstallCoreDialogHooks();
+  InstallPlatformSeams();
+  InstallStandInSeams();
   UiRoot::Create(true);
   Manager<ResourceManager>("ResourceManager");
   Manager<SceneHelper>("SceneHelper");

@@ -13,8 +13,8 @@ namespace game {
 // Every component type the game's templates may name. Repeated calls are harmless.
 void RegisterStartTypes();
 
-// The boot scene: the UI root, the long-lived managers (kept across scene changes) and the
-// StartScene controller.
+// The boot scene: the player model's seams, the UI root, the long-lived managers (kept across
+// scene changes) and the StartScene controller.
 void BuildStartScene(engine::Scene& scene);
 
 // Registers "StartScene" and "MainScene" with the engine and adds the start hook.

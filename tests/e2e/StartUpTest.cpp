@@ -1,6 +1,7 @@
 // The game from launch to "MainScene", headless, on the shipped design data and settings: the
 // login panel and the guest login, the loading bar and the enter button, a second launch with
-// the stored login, the cloud copy on the local game server, and a table that cannot be read.
+// the stored login, the cloud copy on the local game server, a table that cannot be read, and
+// the platform's analytics and rewarded videos as the player model reaches them after the boot.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -29,16 +30,23 @@
 #include "game/core/GameSettings.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/core/SceneTransitionHooks.hpp"
+#include "game/breeding/BreedManager.hpp"
+#include "game/platform/AdManager.hpp"
+#include "game/platform/AdVideoDialog.hpp"
+#include "game/platform/LocalAnalyticsSDK.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
 #include "game/platform/RemoteDataManager.hpp"
 #include "game/platform/SDKManager.hpp"
+#include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/start/GameBoot.hpp"
 #include "game/start/MainScene.hpp"
 #include "game/start/StartScene.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/DialogManager.hpp"
 #include "game/ui/LoadingComponent.hpp"
 #include "game/ui/PopComponent.hpp"
 #include "game/ui/ProgressBarComponent.hpp"
@@ -63,6 +71,7 @@ class StartUpTest : public ::testing::Test {
   void Launch(const std::string& serverUrl) {
     Quit();
     UserModel::ResetForTests();
+    BreedManager::ResetInstance();
     StaticDataInterface::Clear();
     RemoteDataManager::sUploadsSuspended = false;
     StartScene::EnterScene.clear();
@@ -70,6 +79,7 @@ class StartUpTest : public ::testing::Test {
     GameSettings* settings = GameSettings::Instance();
     ASSERT_NE(settings, nullptr);
     settings->HttpTestUrl = serverUrl;
+    if (tuneSettings) tuneSettings(*settings);
     NetManager::Timeout = 2;
     // A new engine starts from a clean application state: the save folder and asset root follow it.
     backend = std::make_unique<engine::HeadlessBackend>();
@@ -83,6 +93,7 @@ class StartUpTest : public ::testing::Test {
     backend.reset();
     SceneTransitionHooks::Reset();
     UiHooks::Reset();
+    ResetModelSeams();
     NetManager::Timeout = 10;
   }
 
@@ -169,6 +180,7 @@ class StartUpTest : public ::testing::Test {
 
   engine::testing::TempDir data;
   std::string assetRoot;  // empty: the shipped assets
+  std::function<void(GameSettings&)> tuneSettings;  // changes to the shipped settings
   std::unique_ptr<engine::HeadlessBackend> backend;
 };
 
@@ -274,6 +286,48 @@ TEST_F(StartUpTest, AMissingTableTextStopsStartUpNamingTheTable) {
   backend->Step(60);
   EXPECT_FALSE(EnterButtonShown());
   EXPECT_FALSE(UserModel::IsCloudRestoreFinished());
+}
+
+TEST_F(StartUpTest, AfterTheBootThePlayerModelReachesAnalyticsAndRewardedVideos) {
+  tuneSettings = [](GameSettings& s) {
+    s.AdShowType = AD_SHOW_TYPE::Real;
+    s.AdSimulatedResult = AD_SIMULATED_RESULT::Player;
+    s.AD_SIMULATED_VIDEO_TIME = 1;
+  };
+  Launch(RefusedUrl());
+  ASSERT_TRUE(StepUntil(PanelShown));
+  Login()->ButtonClick("Guest");
+  TapEnter();
+
+  // A chapter battle's start reaches the analytics log.
+  const auto levelStarts = [] {
+    int n = 0;
+    for (auto& line : AnalyticsLog::ReadAll())
+      if (line["event"] == "progression" && line["status"] == "Start" && line["progression01"] == "gameLevel") ++n;
+    return n;
+  };
+  EXPECT_EQ(levelStarts(), 0);
+  int32_t code = -1;
+  ApiHelper::StartBattle(UserModel::Instance()->mChapterID, [&](int32_t c, const auto&) { code = c; });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(levelStarts(), 1);
+
+  // A rewarded video plays the simulated video, then pays.
+  ASSERT_TRUE(StepUntil([] { return AdManager::Instance && AdManager::Instance->mIsAdReady; }));
+  int rewarded = 0;
+  GameFunction::ShowRewardAd("双倍挂机奖励", [&] { ++rewarded; }, nullptr);
+  const auto video = [] {
+    return DialogManager::Instance
+               ? dynamic_cast<AdVideoDialog*>(DialogManager::Instance->FindDialog(std::string(AdVideoDialog::Path)))
+               : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return video() != nullptr; }));
+  EXPECT_EQ(rewarded, 0);
+  ASSERT_TRUE(StepUntil([&] { return rewarded == 1; }));
+  video()->ButtonClick("Close");
+  ASSERT_TRUE(StepUntil([&] { return video() == nullptr; }));
+  backend->Step(5);
+  EXPECT_EQ(rewarded, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/core/MessageManager.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/platform/PlatformSeams.hpp"
 
 namespace game::testing {
 namespace {
@@ -18,6 +19,7 @@ class CampaignTest : public ModelTest, public IMessageHandler {
  public:
   void SetUp() override {
     ModelTest::SetUp();
+    InstallPlatformSeams();  // reports and videos reach the platform, as in the game
     SetStandardTables();
     Set(StaticDataInterface::Configs, {{{"Key", "DungeonExtraTimes_Ads"}, {"Value", "2"}},
                                        {{"Key", "DungeonExtraTimes_Diamond"}, {"Value", "1"}},

@@ -1,9 +1,11 @@
 #include "ModelFixture.hpp"
+#include "SeamRecorders.hpp"
 #include "engine/core/Log.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/platform/PlatformSeams.hpp"
 
 namespace game::testing {
 namespace {
@@ -12,6 +14,7 @@ class GoodsTest : public ModelTest, public IMessageHandler {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
+    InstallPlatformSeams();  // reports and videos reach the platform, as in the game
     SetStandardTables();
     Set(StaticDataInterface::Props,
         {{{"Id", "Gold"}, {"Name", "金币"}, {"Type", "1"}},
@@ -269,6 +272,35 @@ TEST_F(GoodsTest, AdFreePerkRewardsAtOnce) {
   GameFunction::ShowRewardAd("pos", [&] { ++rewarded; }, [&] { ++failed; });
   EXPECT_EQ(rewarded, 1);
   EXPECT_EQ(failed, 1);
+}
+
+TEST_F(GoodsTest, TheRewardLayerShowsEveryGainButNoCost) {
+  auto effects = EffectRecorder::Installed();
+  using E = EffectRecorder::Effect;
+  ApiHelper::UpdateProps("Gold", 30, ShowRewardEffectType::Fly, {1.f, 2.f, 3.f});
+  ApiHelper::UpdateProps("Gold", -10, ShowRewardEffectType::Fly, {1.f, 2.f, 3.f});
+  ApiHelper::UpdateProps("Gold", -1000, ShowRewardEffectType::Fly);  // refused
+  ApiHelper::UpdateProps("Leaf", 5, ShowRewardEffectType::Slip, {0.f, -1.f, 0.f});
+  EXPECT_EQ(effects->effects, (std::vector<E>{{"Gold", 30, ShowRewardEffectType::Fly, {1.f, 2.f, 3.f}},
+                                              {"Leaf", 5, ShowRewardEffectType::Slip, {0.f, -1.f, 0.f}}}));
+}
+
+TEST_F(GoodsTest, WithoutThePlatformNoVideoIsReadyAndNothingIsReported) {
+  GameSettings::Instance()->SetAdType(AD_SHOW_TYPE::Simulation);
+  user->mStrengthInfos[StrengthType::Attack] = 0;
+  int rewarded = 0, failed = 0;
+  for (bool platform : {true, false}) {
+    SCOPED_TRACE(platform ? "platform installed" : "no platform");
+    if (!platform) ResetModelSeams();
+    rewarded = failed = 0;
+    engine::LogCapture log;
+    GameFunction::ShowRewardAd("pos", [&] { ++rewarded; }, [&] { ++failed; });
+    user->UpLevelStrength(StrengthType::Attack);  // reports the upgrade
+    EXPECT_EQ(rewarded, platform ? 1 : 0);
+    EXPECT_EQ(failed, platform ? 0 : 1);
+    EXPECT_EQ(log.Contains("广告模式：模拟"), platform);
+    EXPECT_EQ(log.Contains("数据接口未初始化"), platform);
+  }
 }
 
 }  // namespace

@@ -250,6 +250,13 @@ TEST_F(ModelTest, DelayedDialogQueue) {
   running->OpenDelayDialog();  // not on the main screen
   EXPECT_EQ(running->mDelayDialog.at(0).size(), 2u);
   running->CurScene = "MainScene";
+  struct StepShowing : GuideSeam {
+    bool HasCurrentStep() override { return true; }
+  };
+  GuideSeam::Install(std::make_shared<StepShowing>());
+  running->OpenDelayDialog();  // a tutorial step is showing
+  EXPECT_EQ(running->mDelayDialog.at(0).size(), 2u);
+  GuideSeam::Reset();
   running->OpenDelayDialog();
   EXPECT_EQ(running->mDelayDialog.at(0).size(), 1u);
   running->OpenDelayDialog();

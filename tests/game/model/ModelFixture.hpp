@@ -1,5 +1,6 @@
 // Fixture for the player model: fixture tables (every other table header-only), a fresh save
-// folder, default settings, the cloud restore marked done and a run-state component.
+// folder, default settings, the cloud restore marked done, no seam installed and a run-state
+// component.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/save/SaveFile.hpp"
 #include "game/core/GameSettings.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
 #include "tests/engine/save/TempDir.hpp"
@@ -24,8 +26,10 @@ class ModelTest : public StaticDataTest {
     GameSettings::Replace(std::make_unique<GameSettings>());
     UserModel::ResetForTests();
     UserModel::OnCloudRestoreFinished();
+    ResetModelSeams();
   }
   void TearDown() override {
+    ResetModelSeams();
     UserModel::ResetForTests();
     GameSettings::Replace(nullptr);
     StaticDataTest::TearDown();

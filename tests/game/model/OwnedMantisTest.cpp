@@ -1,4 +1,5 @@
 #include "ModelFixture.hpp"
+#include "SeamRecorders.hpp"
 #include "engine/core/Log.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
@@ -201,6 +202,28 @@ TEST_F(OwnedMantisTest, SellPaysTableAmountsAndRemovesEverywhere) {
   EXPECT_EQ(hero->mWearMantisUid, 0);
   EXPECT_EQ(routes, (std::vector<std::string>{std::string(Constant::MSG_NOTIFY_REMOVE_MANTIS),
                                               std::string(Constant::MSG_UPDATE_REFRESH_MANTISCOUNT)}));
+}
+
+TEST_F(OwnedMantisTest, TheBreedingGroundAndTheRewardLayerSeeAddsAndSales) {
+  auto breed = BreedRecorder::Installed();
+  auto effects = EffectRecorder::Installed();
+  const int64_t a = Own("M1", 10);
+  Own("M2", 20);
+  Own("M3", 30);
+  ASSERT_EQ(breed->added.size(), 3u);
+  EXPECT_EQ(breed->added[0], user->mMyMantisInfos.at(a));
+  ApiHelper::SellMantis(a);
+  // Each payment floats up from the ground; the experience also flies to the HUD.
+  using E = EffectRecorder::Effect;
+  const RewardEffectSeam::Position ground{0.f, -6.8f, 0.f};
+  EXPECT_EQ(effects->effects, (std::vector<E>{{"Gold", 30, ShowRewardEffectType::Slip, ground},
+                                              {"Exp", 7, ShowRewardEffectType::Slip, ground},
+                                              {"Exp", 7, ShowRewardEffectType::Fly, {0.f, 0.f, 0.f}}}));
+  EXPECT_EQ(breed->hints, 1);
+  // A refused sale shows and hides nothing.
+  ApiHelper::SellMantis(999);
+  EXPECT_EQ(effects->effects.size(), 3u);
+  EXPECT_EQ(breed->hints, 1);
 }
 
 TEST_F(OwnedMantisTest, QuickSellKeepsStrongestPerTypeAndLocked) {

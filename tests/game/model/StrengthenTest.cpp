@@ -10,6 +10,7 @@
 #include "game/core/MessageManager.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/platform/PlatformSeams.hpp"
 
 namespace game::testing {
 namespace {
@@ -32,6 +33,7 @@ class StrengthenTest : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
+    InstallPlatformSeams();  // reports and videos reach the platform, as in the game
     SetStandardTables();
     Set(StaticDataInterface::Props, {{{"Id", "Gold"}, {"Name", "金币"}, {"Type", "1"}},
                                      {{"Id", "Ore"}, {"Name", "矿石"}, {"Type", "0"}}});

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "ModelFixture.hpp"
+#include "SeamRecorders.hpp"
 #include "engine/core/Log.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
@@ -130,6 +131,18 @@ TEST_F(TasksTest, MainChainCompletesAndAdvances) {
   ApiHelper::ReceiveGuideTaskReward([&](int32_t c, const ApiHelper::GoodsList&) { code = c; });
   EXPECT_EQ(code, 10);
   EXPECT_TRUE(log.Contains("当前任务不存在"));
+}
+
+TEST_F(TasksTest, ACompletedMainTaskShowsTheFinishedBanner) {
+  auto effects = EffectRecorder::Installed();
+  user->mChapterID = 10003;
+  GameFunction::ExecTaskEvent(TaskType::GameLevelID, 1, -1);
+  EXPECT_TRUE(effects->banners.empty());
+  user->mChapterID = 10004;
+  GameFunction::ExecTaskEvent(TaskType::GameLevelID, 1, -1);
+  GameFunction::ExecTaskEvent(TaskType::GameLevelID, 1, -1);  // already completed
+  EXPECT_EQ(effects->banners,
+            (std::vector<std::string>{"完成主线：" + StaticDataInterface::Task.GetDiscription("MainTask1")}));
 }
 
 TEST_F(TasksTest, EventsWaitForTheLoadAndEqualTypesIgnoreTimes) {

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.hpp"
 #include "game/platform/NetManager.hpp"
 #include "game/platform/PlatformLog.hpp"
+#include "game/platform/PlatformSeams.hpp"
 #include "game/platform/RemoteDataManager.hpp"
 #include "game/platform/SDKInterfaceVelmo.hpp"
 #include "game/platform/SDKManager.hpp"
@@ -26,6 +27,7 @@ class PlatformTest : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
+    InstallPlatformSeams();
     auto settings = std::make_unique<GameSettings>();
     settings->HttpTestUrl = server.BaseUrl();
     GameSettings::Replace(std::move(settings));

@@ -1,0 +1,25 @@
+#include "game/battlefield/BattleMode.hpp"
+
+#include "game/battlefield/BattleManager.hpp"
+#include "game/battlefield/DeulManager.hpp"
+#include "game/battlefield/PkManager.hpp"
+#include "game/model/RunningManager.hpp"
+
+namespace game {
+
+bool BattleMode::IsDeulFight() { return RunningManager::Instance && RunningManager::Instance->IsDeulFight; }
+bool BattleMode::IsPkFight() { return RunningManager::Instance && RunningManager::Instance->IsPkFight; }
+
+IBattleObjectRegistry& BattleMode::RunningRegistry() {
+  if (IsDeulFight()) return *DeulManager::Instance();
+  if (IsPkFight()) return *PkManager::Instance();
+  return *BattleManager::Instance();
+}
+
+BattleScenePort* BattleMode::RunningScene() {
+  if (IsDeulFight()) return DeulManager::Instance()->mScene.get();
+  if (IsPkFight()) return PkManager::Instance()->mScene.get();
+  return BattleManager::Instance()->mScene.get();
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "game/start/StandInSeams.hpp"
+
+#include <memory>
+
+#include "game/breeding/BreedManager.hpp"
+#include "game/mainscreen/GuideManager.hpp"
+#include "game/model/ModelSeams.hpp"
+
+namespace game {
+
+namespace {
+
+class StandInBreed : public BreedSeam {
+ public:
+  void AddMantisUnit(std::shared_ptr<MyMantisInfo> mantisInfo) override {
+    if (BreedScene* scene = Scene()) scene->AddMantisUnit(std::move(mantisInfo));
+  }
+  void ChangeCameraToHole() override {
+    if (BreedScene* scene = Scene()) scene->ChangeCameraToHole();
+  }
+  void HideNeedSellObject() override {
+    if (BreedScene* scene = Scene())
+      if (auto* hint = scene->mNeedSellObject.get()) hint->SetActive(false);
+  }
+
+ private:
+  static BreedScene* Scene() { return BreedManager::Instance()->mScene.get(); }
+};
+
+// The driver has no commands yet: a step is current or not.
+class StandInGuide : public GuideSeam {
+ public:
+  bool HasCurrentStep() override { return GuideManager::Instance()->mCurGuide != nullptr; }
+  bool IsGuiding() override { return HasCurrentStep(); }
+};
+
+}  // namespace
+
+void InstallStandInSeams() {
+  BreedSeam::Install(std::make_shared<StandInBreed>());
+  GuideSeam::Install(std::make_shared<StandInGuide>());
+}
+
+}  // namespace game
