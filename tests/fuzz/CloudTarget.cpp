@@ -10,7 +10,13 @@
 
 using game::CloudSave;
 
-std::vector<std::string> fuzz::GeneratedSeeds() { return {}; }
+// Every layer nested too deep for a reader that recurses without a limit.
+std::vector<std::string> fuzz::GeneratedSeeds() {
+  std::vector<std::string> seeds;
+  for (char layer = 0; layer < 5; ++layer) seeds.push_back(layer + Nested(kDeepNesting));
+  seeds.push_back("\4{\"version\":1,\"record\":{\"mProps\":" + Nested(kDeepNesting) + "}}");
+  return seeds;
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLogs();

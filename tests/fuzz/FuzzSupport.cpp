@@ -31,6 +31,10 @@ std::optional<std::string> ShippedTableText(const std::string& path) {
 
 void LoadShippedTables() { game::StaticDataInterface::Init(ShippedTableText); }
 
+std::string Nested(size_t depth, std::string_view inner) {
+  return std::string(depth, '[') + std::string(inner) + std::string(depth, ']');
+}
+
 void QuietLogs() { engine::Log::SetEnabled(false); }
 
 void ExportGeneratedSeeds() {

@@ -17,6 +17,12 @@ namespace fuzz {
 // the files under tests/fuzz/seeds/<target>/.
 std::vector<std::string> GeneratedSeeds();
 
+// `depth` nested JSON arrays around `inner`: deep enough at the 120,000 the targets use to
+// overflow the stack of a reader that recurses without a limit, short enough for one input of
+// the 256 KB the fuzz run allows.
+std::string Nested(size_t depth, std::string_view inner = "");
+inline constexpr size_t kDeepNesting = 120000;
+
 // The asset root the build was configured with.
 std::string AssetRoot();
 std::optional<std::string> ReadFile(const std::string& path);

@@ -28,7 +28,12 @@ void Write(const std::filesystem::path& path, std::string_view bytes) {
 
 }  // namespace
 
-std::vector<std::string> fuzz::GeneratedSeeds() { return {}; }
+// A store and a record nested too deep for a reader that recurses without a limit.
+std::vector<std::string> fuzz::GeneratedSeeds() {
+  const std::string entry = "{\"format\":1,\"entries\":{\"KEY_USER_SAVE_DATA_MANTIS\":{\"t\":\"object\",\"v\":";
+  return {'\0' + Nested(kDeepNesting), '\0' + entry + Nested(kDeepNesting) + "}}}",
+          '\0' + entry + "{\"version\":1,\"record\":{\"mProps\":" + Nested(kDeepNesting) + "}}}}}"};
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLogs();
