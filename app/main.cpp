@@ -1,9 +1,11 @@
 // The executable: picks a backend, boots "StartScene" and runs the frame loop.
-//   mantis                      a window, until it is closed
+//   mantis                      a window, until it is closed (headless when there is no display)
 //   mantis --headless           no window (with --seconds N, default 10)
 //   --seconds N                 stop after N seconds of game time
 //   --screenshot PATH           write the last frame as PNG
 //   --auto-enter                take the guest login and tap the enter button unattended
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +85,16 @@ void RunHeadless(engine::HeadlessBackend& backend, float seconds) {
   }
 }
 
+// Without a desktop session SDL quietly takes its offscreen or dummy driver, whose window
+// nobody sees.
+bool DisplayAvailable() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool shown = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return shown;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +103,10 @@ int main(int argc, char** argv) {
   Options o;
   if (!Parse(argc, argv, o)) return 2;
 
+  if (!o.headless && !DisplayAvailable()) {
+    std::fprintf(stderr, "no display found: running headless; pass --headless to silence this\n");
+    o.headless = true;
+  }
   if (!o.headless) {
     engine::SdlBackend window;
     if (window.ok()) {

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include <SDL.h>
+
 #include "engine/assets/AssetCatalogue.hpp"
+#include "Ratio.hpp"
 #include "engine/backend/headless/Headless.hpp"
 #include "engine/backend/sdl/SceneDrawer.hpp"
 #include "engine/backend/sdl/Screenshot.hpp"
@@ -61,11 +64,25 @@ void BM_DrawFullScreenUi(benchmark::State& state) {
   backend.Step();
   OffscreenRenderer off(w, h);
   off.Render();  // glyphs and textures cached
-  for (auto _ : state) off.Render();
+  SDL_Renderer* r = off.renderer();
+  // Beside a bare clear plus one unblended full-screen fill of the same surface.
+  bench::CompareWithReference(
+      state, [&] { off.Render(); },
+      [&] {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 40, 60, 50, 255);
+        SDL_Rect all{0, 0, w, h};
+        SDL_RenderFillRect(r, &all);
+        SDL_RenderPresent(r);
+      });
   state.counters["elements"] = off.drawer().stats().elements;
   state.counters["glyphs"] = off.drawer().stats().glyphs;
+  state.counters["commands"] = off.drawer().stats().commands;
+  state.counters["skipped"] = off.drawer().stats().skipped;
   Text::SetGlyphMeasure(nullptr);
 }
-BENCHMARK(BM_DrawFullScreenUi)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFullScreenUi)->Arg(540)->Arg(1080)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -361,7 +361,9 @@ void TweenRunner::Step() {
   float sdt = Time::deltaTime(), udt = Time::unscaledDeltaTime();
   size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
-    TweenPtr t = tweens_[i];
+    // No copy of the handle: tweens leave the list only after the loop, so the tween lives on
+    // even when a callback adds tweens and the list moves.
+    Tween* t = tweens_[i].get();
     if (t->killed_ || t->owner_) continue;
     if (t->TargetDestroyed()) {
       t->KillQuietly();

@@ -30,8 +30,9 @@ class Application {
   static void SetPersistentDataPath(std::string path) { dataPath_ = std::move(path); }
 
   // The platform installs its browser opener; without one the request is logged.
-  static void OpenURL(const std::string& url);
-  static void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+  // False when the page could not be handed to anything that shows it.
+  static bool OpenURL(const std::string& url);
+  static void SetUrlOpener(std::function<bool(const std::string&)> opener) { urlOpener_ = std::move(opener); }
 
   static void Reset();
 
@@ -42,7 +43,7 @@ class Application {
   static inline std::string version_ = "1.0.0";
   static inline std::string identifier_ = "com.mantis.breeding";
   static inline std::string dataPath_;
-  static inline std::function<void(const std::string&)> urlOpener_;
+  static inline std::function<bool(const std::string&)> urlOpener_;
 };
 
 class Screen {

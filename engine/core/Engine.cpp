@@ -157,6 +157,14 @@ void Engine::Step(float dt) {
       Guarded([&] { c->Start(); });
     }
   }
+  for (int steps = Time::FixedStepsDue(); steps > 0; --steps) {
+    Time::AdvanceFixed();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = behaviours_[i];
+      if (c && c->receivesFixedUpdate_ && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->FixedUpdate(); });
+    }
+    RunSystems(Phase::FixedUpdate);
+  }
   for (size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->Update(); });
@@ -283,9 +291,10 @@ std::string Application::persistentDataPath() {
   return "./data";
 }
 
-void Application::OpenURL(const std::string& url) {
-  if (urlOpener_) urlOpener_(url);
-  else Log::Info("OpenURL: " + url);
+bool Application::OpenURL(const std::string& url) {
+  if (urlOpener_) return urlOpener_(url);
+  Log::Info("OpenURL: " + url);
+  return false;
 }
 
 void Application::Reset() {

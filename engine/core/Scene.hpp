@@ -18,6 +18,8 @@ class Scene {
   bool isLoaded() const { return loaded_; }
   std::vector<GameObject*> GetRootGameObjects() const;
   int rootCount() const { return static_cast<int>(roots_.size()); }
+  // The roots themselves, for walks that must not copy the list every frame.
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
  private:
   friend class GameObject;

@@ -12,10 +12,7 @@ EventSystem::EventSystem() {
   handler_ = Input::AddPointerHandler([this](const PointerEvent& e) { pending_.push_back(e); });
   Engine& eng = Engine::Current();
   early_ = eng.AddSystem(Engine::Phase::EarlyUpdate, [this] { ProcessPending(); });
-  late_ = eng.AddSystem(Engine::Phase::LateUpdate, [this] {
-    RefreshCanvases();
-    RebuildLayouts();
-  });
+  late_ = eng.AddSystem(Engine::Phase::LateUpdate, [this] { RefreshAndLayOut(); });
 }
 
 EventSystem::~EventSystem() {
@@ -36,12 +33,15 @@ void EventSystem::UnregisterCanvas(Canvas* c) {
   std::erase_if(canvases_, [c](const Ref<Canvas>& r) { return !r || r.get() == c; });
 }
 
-std::vector<Canvas*> EventSystem::SortedRootCanvases() {
-  std::vector<Canvas*> out;
+const std::vector<Canvas*>& EventSystem::SortedRootCanvases() {
+  sorted_.clear();
   for (auto& r : canvases_)
-    if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return out;
+    if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) sorted_.push_back(c);
+  // A stable insertion sort: a handful of canvases, and no scratch buffer as stable_sort takes.
+  for (size_t i = 1; i < sorted_.size(); ++i)
+    for (size_t j = i; j > 0 && sorted_[j]->sortingOrder < sorted_[j - 1]->sortingOrder; --j)
+      std::swap(sorted_[j], sorted_[j - 1]);
+  return sorted_;
 }
 
 void EventSystem::RefreshCanvases() {
@@ -50,6 +50,11 @@ void EventSystem::RefreshCanvases() {
 
 void EventSystem::RebuildLayouts() {
   for (Canvas* c : SortedRootCanvases()) LayoutRebuilder::ForceRebuildLayoutImmediate(c->gameObject());
+}
+
+void EventSystem::RefreshAndLayOut() {
+  RefreshCanvases();
+  RebuildLayouts();
 }
 
 namespace {
@@ -110,8 +115,10 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
 }
 
 void EventSystem::ProcessPending() {
-  RefreshCanvases();
-  RebuildLayouts();
+  // The last frame's pass left the layout current; touches need it again only when work
+  // between frames (worker results) may have moved something.
+  if (pending_.empty()) return;
+  RefreshAndLayOut();
   auto batch = std::move(pending_);
   pending_.clear();
   for (auto& e : batch) Process(e);

@@ -90,8 +90,10 @@ class EventSystem : public EngineService {
 
   void RegisterCanvas(Canvas* c);
   void UnregisterCanvas(Canvas* c);
-  // Lays out every canvas now (normally done at input time and after LateUpdate).
+  // Lays out every canvas now (normally done after LateUpdate, and before touches are applied).
   void RebuildLayouts();
+  // The frame's one pass over the UI: canvases re-read the screen, then layouts are rebuilt.
+  void RefreshAndLayOut();
   // Applies queued pointer events now (normally done at the input step).
   void ProcessPending();
 
@@ -107,9 +109,11 @@ class EventSystem : public EngineService {
   void HandleEnterExit(PointerEventData& d, GameObject* target);
   void ProcessDrag(PointerEventData& d);
   void RefreshCanvases();
-  std::vector<Canvas*> SortedRootCanvases();
+  // Kept in a member so a frame allocates nothing; valid until the next call.
+  const std::vector<Canvas*>& SortedRootCanvases();
 
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Canvas*> sorted_;
   std::map<int, PointerEventData> pointers_;
   std::vector<PointerEvent> pending_;
   Ref<GameObject> selected_;

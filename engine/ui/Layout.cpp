@@ -7,14 +7,6 @@
 
 namespace engine {
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> out;
-  for (auto& ch : gameObject()->children())
-    if (ch->activeSelf())
-      if (auto* rt = dynamic_cast<RectTransform*>(ch->transform())) out.push_back(rt);
-  return out;
-}
-
 void LayoutGroup::Place(RectTransform* c, float x, float yFromTop, Vec2 size) {
   c->SetAnchorMin({0, 1});
   c->SetAnchorMax({0, 1});
@@ -24,14 +16,15 @@ void LayoutGroup::Place(RectTransform* c, float x, float yFromTop, Vec2 size) {
 }
 
 Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
-  auto kids = LayoutChildren();
   float main = 0, cross = 0;
-  for (auto* k : kids) {
+  int n = 0;
+  ForEachLayoutChild([&](RectTransform* k) {
     Vec2 s = k->size();
     main += vertical_ ? s.y : s.x;
     cross = std::max(cross, vertical_ ? s.x : s.y);
-  }
-  if (!kids.empty()) main += spacing * float(kids.size() - 1);
+    ++n;
+  });
+  if (n > 0) main += spacing * float(n - 1);
   float ph = padding.left + padding.right, pv = padding.top + padding.bottom;
   return vertical_ ? Vec2{cross + ph, main + pv} : Vec2{main + ph, cross + pv};
 }
@@ -39,25 +32,24 @@ Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
 void HorizontalOrVerticalLayoutGroup::Arrange() {
   auto* rt = rectTransform();
   if (!rt) return;
-  auto kids = LayoutChildren();
   Vec2 own = rt->size();
   Vec2 need = PreferredSize();
   if (vertical_) {
     float y = padding.top + (own.y - need.y) * RowFraction();
-    for (auto* k : kids) {
+    ForEachLayoutChild([&](RectTransform* k) {
       Vec2 s = k->size();
       float x = padding.left + (own.x - padding.left - padding.right - s.x) * ColumnFraction();
       Place(k, x, y, s);
       y += s.y + spacing;
-    }
+    });
   } else {
     float x = padding.left + (own.x - need.x) * ColumnFraction();
-    for (auto* k : kids) {
+    ForEachLayoutChild([&](RectTransform* k) {
       Vec2 s = k->size();
       float y = padding.top + (own.y - padding.top - padding.bottom - s.y) * RowFraction();
       Place(k, x, y, s);
       x += s.x + spacing;
-    }
+    });
   }
 }
 
@@ -81,7 +73,7 @@ void GridLayoutGroup::GridShape(int n, int& cols, int& rows) const {
 }
 
 Vec2 GridLayoutGroup::PreferredSize() const {
-  int n = int(LayoutChildren().size()), cols, rows;
+  int n = LayoutChildCount(), cols, rows;
   GridShape(n, cols, rows);
   if (n == 0) cols = rows = 0;
   float w = cols * cellSize.x + std::max(0, cols - 1) * spacing.x + padding.left + padding.right;
@@ -92,20 +84,21 @@ Vec2 GridLayoutGroup::PreferredSize() const {
 void GridLayoutGroup::Arrange() {
   auto* rt = rectTransform();
   if (!rt) return;
-  auto kids = LayoutChildren();
-  int n = int(kids.size()), cols, rows;
+  int n = LayoutChildCount(), cols, rows;
   GridShape(n, cols, rows);
   Vec2 own = rt->size();
   float reqW = cols * cellSize.x + (cols - 1) * spacing.x, reqH = rows * cellSize.y + (rows - 1) * spacing.y;
   float x0 = padding.left + (own.x - padding.left - padding.right - reqW) * ColumnFraction();
   float y0 = padding.top + (own.y - padding.top - padding.bottom - reqH) * RowFraction();
-  for (int i = 0; i < n; ++i) {
+  int i = 0;
+  ForEachLayoutChild([&](RectTransform* k) {
     int col = startAxis == Axis::Horizontal ? i % cols : i / rows;
     int row = startAxis == Axis::Horizontal ? i / cols : i % rows;
     if (int(startCorner) % 2 == 1) col = cols - 1 - col;
     if (int(startCorner) / 2 == 1) row = rows - 1 - row;
-    Place(kids[size_t(i)], x0 + col * (cellSize.x + spacing.x), y0 + row * (cellSize.y + spacing.y), cellSize);
-  }
+    Place(k, x0 + col * (cellSize.x + spacing.x), y0 + row * (cellSize.y + spacing.y), cellSize);
+    ++i;
+  });
 }
 
 void ContentSizeFitter::Fit() {

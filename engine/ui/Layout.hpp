@@ -3,6 +3,7 @@
 // same object. LayoutRebuilder applies them bottom-up (children before parents).
 #pragma once
 #include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -26,7 +27,18 @@ class LayoutGroup : public Component {
   virtual void Arrange() = 0;
 
  protected:
-  std::vector<RectTransform*> LayoutChildren() const;
+  // Calls f on the rectangle of every active child, in order, without building a list.
+  template <class F>
+  void ForEachLayoutChild(F&& f) const {
+    for (auto& ch : gameObject()->children())
+      if (ch->activeSelf())
+        if (auto* rt = dynamic_cast<RectTransform*>(ch->transform())) f(rt);
+  }
+  int LayoutChildCount() const {
+    int n = 0;
+    ForEachLayoutChild([&](RectTransform*) { ++n; });
+    return n;
+  }
   static void Place(RectTransform* child, float x, float yFromTop, Vec2 size);
   float ColumnFraction() const { return float(int(childAlignment) % 3) / 2.f; }
   float RowFraction() const { return float(int(childAlignment) / 3) / 2.f; }

@@ -23,7 +23,14 @@ void Send(const std::string& path, const JsonObject& body, std::function<void(co
     if (onFail) onFail("网络未初始化");
     return;
   }
-  NetManager::Instance->Post(settings->HttpUrl() + path, body, std::move(onReply),
+  const std::string base = settings->HttpUrl();
+  if (base.empty()) {
+    // A build without a server plays offline: nothing to connect to, nothing to complain about.
+    Log::Debug(path + ": no server set, offline");
+    if (onFail) onFail("no server");
+    return;
+  }
+  NetManager::Instance->Post(base + path, body, std::move(onReply),
                              [onFail = std::move(onFail)](const std::string& error) {
                                Log::Warning(error);
                                if (onFail) onFail(error);

@@ -78,7 +78,9 @@ void NetManager::Send(const std::string& method, const std::string& url, std::st
           if (success) success(reply);
           return;
         }
-        Log::Error(path + ": " + response.error + "\n" + std::to_string(response.body.size()) + " bytes");
+        // The body's size stands for the body, which may carry personal data; none, no line.
+        Log::Error(path + ": " + response.error +
+                   (response.body.empty() ? std::string() : "\n" + std::to_string(response.body.size()) + " bytes"));
         PlatformLog::Sensitive(response.body);
         if (fail) fail(response.error);
       });

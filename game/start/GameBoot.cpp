@@ -10,6 +10,7 @@
 #include "game/core/SaveDataManager.hpp"
 #include "game/core/SceneHelper.hpp"
 #include "game/core/WorldTimeManager.hpp"
+#include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -41,6 +42,7 @@ T* Manager(const char* name) {
 void RegisterStartTypes() {
   RegisterUiTypes();
   RegisterWidgetTypes();
+  RegisterBattlefieldTypes();
   RegisterLoginDialogType();
 }
 

@@ -50,6 +50,8 @@
 #include "game/ui/LoadingComponent.hpp"
 #include "game/ui/PopComponent.hpp"
 #include "game/ui/ProgressBarComponent.hpp"
+#include "game/ui/TipComponent.hpp"
+#include "game/ui/Translation.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "tests/engine/save/TempDir.hpp"
 #include "tests/game/platform/LocalGameServer.hpp"
@@ -129,12 +131,36 @@ class StartUpTest : public ::testing::Test {
       if (bar->mPropIds[i] == propId && bar->mCountTexts[i]) return bar->mCountTexts[i]->text;
     return "";
   }
+  static bool NoticeShown() {
+    auto* pop = PopComponent::GetInstance();
+    return pop && pop->rootNode && pop->rootNode->activeInHierarchy();
+  }
   // The internal build's notice over the loading screen, acknowledged; false when none is shown.
   static bool AcknowledgeNotice() {
-    auto* pop = PopComponent::GetInstance();
-    if (!pop || !pop->rootNode || !pop->rootNode->activeInHierarchy()) return false;
-    pop->ButtonEvent("ok");
+    if (!NoticeShown()) return false;
+    PopComponent::GetInstance()->ButtonEvent("ok");
     return true;
+  }
+  // A fresh profile's first modal is the notice; the login panel follows once it is acknowledged.
+  bool ReachPanel() {
+    if (!StepUntil([] { return NoticeShown() || PanelShown(); })) return false;
+    AcknowledgeNotice();
+    return StepUntil(PanelShown);
+  }
+  // Every live text that the translation table would show differently, with what it shows.
+  static std::vector<std::string> Untranslated() {
+    std::vector<std::string> out;
+    std::vector<engine::GameObject*> roots;
+    for (engine::Scene* s : {engine::SceneManager::GetActiveScene(), engine::Engine::Current().persistentScene()})
+      if (s)
+        for (auto* r : s->GetRootGameObjects()) roots.push_back(r);
+    for (auto* r : roots)
+      for (auto* t : r->GetComponentsInChildren<engine::Text>()) {
+        if (!t->gameObject()->GetComponent<OnComponentTranslationText>()) continue;
+        const auto* row = StaticDataInterface::TranslationText.mDatas.Find(t->text);
+        if (row && !row->TW.empty() && row->TW != t->text) out.push_back(t->gameObject()->name + ": " + t->text);
+      }
+    return out;
   }
   void TapEnter() {
     ASSERT_TRUE(StepUntil(EnterButtonShown));
@@ -165,7 +191,7 @@ class StartUpTest : public ::testing::Test {
   // saved by a focus loss, as when the player leaves the app.
   void FirstLaunch(const std::string& url, int64_t gold) {
     Launch(url);
-    ASSERT_TRUE(StepUntil(PanelShown));
+    ASSERT_TRUE(ReachPanel());
     Login()->ButtonClick("Guest");
     TapEnter();
     UserModel::Instance()->mProps[std::string(Constant::Gold_ID)] = gold;
@@ -173,6 +199,19 @@ class StartUpTest : public ::testing::Test {
     engine::Application::NotifyFocus(false);
     engine::Application::NotifyFocus(true);
     Quit();
+  }
+
+  // A rising tip showing the translation of `text`.
+  static bool TipShown(const std::string& text) {
+    auto* tips = TipComponent::GetInstance();
+    if (!tips) return false;
+    const std::string shown = StaticDataInterface::TranslationText.GetText(text);
+    for (auto& tip : tips->mTipPrefabObjects) {
+      engine::Transform* t = tip ? tip->transform()->Find("TextTip") : nullptr;
+      auto* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+      if (label && (label->text == shown || label->text == text)) return true;
+    }
+    return false;
   }
 
   // A port nothing listens on.
@@ -188,11 +227,10 @@ TEST_F(StartUpTest, AFirstLaunchWithNoServerReachesTheMainSceneAsAGuest) {
   engine::UseRealGlyphWidths();
   engine::LogCapture log;
   Launch(RefusedUrl());
-  ASSERT_TRUE(StepUntil(PanelShown));
+  ASSERT_TRUE(ReachPanel());
   // The panel takes the loading bar's place.
   EXPECT_FALSE(LoadingComponent::Instance->mProgress->gameObject()->activeSelf());
   EXPECT_FALSE(Login()->mAccountPasswordObj->activeSelf());
-  EXPECT_TRUE(AcknowledgeNotice());
   backend->Step(30);  // the panel's open animation
   Shoot("e2e_login_panel.png");
 
@@ -221,6 +259,57 @@ TEST_F(StartUpTest, AFirstLaunchWithNoServerReachesTheMainSceneAsAGuest) {
   EXPECT_EQ(Shown("Gold"), std::to_string(UserModel::Instance()->GetPropCount("Gold")));
   Shoot("e2e_main_scene.png");
   EXPECT_FALSE(log.Contains("静态表加载失败"));
+}
+
+// A fresh profile with no server set, as shipped: one modal at a time, each screen shot after the
+// tap that leads to it; texts shown before the tables loaded show the game's language after;
+// and the whole start logs no error.
+TEST_F(StartUpTest, AFreshOfflineStartShowsOneModalAtATimeInOneScriptWithoutErrors) {
+  engine::UseRealGlyphWidths();
+  engine::LogCapture log;
+  Launch("");
+  GameSettings::Instance()->LOG_TYPE = engine::LogType::Log;  // every line, not only the shipped warnings
+  bool together = false;
+  auto watch = [&](const std::function<bool()>& until) {
+    return StepUntil([&] {
+      together = together || (NoticeShown() && PanelShown());
+      return until();
+    });
+  };
+  ASSERT_TRUE(watch(NoticeShown));
+  backend->Step(30);
+  EXPECT_FALSE(PanelShown());
+  Shoot("e2e_fresh_notice.png");
+  // The notice's lines: none starts with closing punctuation, and the last is no lone fragment.
+  const std::vector<std::string> lines = PopComponent::GetInstance()->content->Lines();
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& l : lines) EXPECT_NE(l.rfind("!", 0), 0u) << l;
+  EXPECT_GT(lines.back().size(), std::string("本!!!").size()) << lines.back();
+
+  // The loading screen's two buttons answer with a tip until their dialogs exist.
+  LoadingComponent::Instance->ButtonClickEvent("ageTip");
+  EXPECT_TRUE(TipShown("敬请期待"));
+
+  AcknowledgeNotice();
+  ASSERT_TRUE(watch(PanelShown));
+  backend->Step(30);
+  Shoot("e2e_fresh_login_panel.png");
+
+  Login()->ButtonClick("Guest");
+  ASSERT_TRUE(watch(EnterButtonShown));
+  EXPECT_FALSE(together);
+  EXPECT_EQ(Untranslated(), std::vector<std::string>{});
+  Shoot("e2e_fresh_enter_button.png");
+  TapEnter();
+  backend->Step(60);
+  EXPECT_EQ(Untranslated(), std::vector<std::string>{});
+  Shoot("e2e_fresh_main_scene.png");
+
+  for (const auto& e : log.entries()) {
+    EXPECT_NE(e.type, engine::LogType::Error) << e.text;
+    EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+    EXPECT_EQ(e.text.find("找不到翻译"), std::string::npos) << e.text;
+  }
 }
 
 TEST_F(StartUpTest, ASecondLaunchLogsInWithTheStoredKindAndLoadsTheSavedRecord) {
@@ -278,7 +367,7 @@ TEST_F(StartUpTest, AMissingTableTextStopsStartUpNamingTheTable) {
 
   engine::LogCapture log;
   Launch(RefusedUrl());
-  ASSERT_TRUE(StepUntil(PanelShown));
+  ASSERT_TRUE(ReachPanel());
   Login()->ButtonClick("Guest");
   ASSERT_TRUE(StepUntil([] { return StartScene::Instance && !StartScene::Instance->mStartError.empty(); }));
   EXPECT_NE(StartScene::Instance->mStartError.find("Prop"), std::string::npos) << StartScene::Instance->mStartError;
@@ -295,7 +384,7 @@ TEST_F(StartUpTest, AfterTheBootThePlayerModelReachesAnalyticsAndRewardedVideos)
     s.AD_SIMULATED_VIDEO_TIME = 1;
   };
   Launch(RefusedUrl());
-  ASSERT_TRUE(StepUntil(PanelShown));
+  ASSERT_TRUE(ReachPanel());
   Login()->ButtonClick("Guest");
   TapEnter();
 

@@ -65,15 +65,6 @@ Color Hsv(float h, float s, float v) {
 }
 
 
-// Roots of the loaded scenes, reversed so that popping the back walks them depth-first in order.
-std::vector<GameObject*> RootsToWalk() {
-  std::vector<GameObject*> stack;
-  for (Scene* sc : {SceneManager::GetActiveScene(), SceneManager::persistentScene()})
-    if (sc)
-      for (GameObject* g : sc->GetRootGameObjects()) stack.push_back(g);
-  std::reverse(stack.begin(), stack.end());
-  return stack;
-}
 
 SDL_FPoint Lerp(SDL_FPoint a, SDL_FPoint b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 float Dist(SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -87,6 +78,14 @@ void Quad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, const SDL_FPoint p[
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Font* font) : r_(renderer), font_(font) {}
+
+// Roots of the loaded scenes, reversed so that popping the back walks them depth-first in order.
+void SceneDrawer::RootsToWalk() {
+  stack_.clear();
+  for (Scene* sc : {SceneManager::persistentScene(), SceneManager::GetActiveScene()})
+    if (sc)
+      for (auto it = sc->roots().rbegin(); it != sc->roots().rend(); ++it) stack_.push_back(it->get());
+}
 
 SceneDrawer::~SceneDrawer() {
   for (auto& [k, e] : textures_) {
@@ -122,9 +121,10 @@ SDL_Texture* SceneDrawer::TextureOf(const std::shared_ptr<Sprite>& s, bool negat
   if (!HasPixels(s.get())) return nullptr;
   auto& e = textures_[s.get()];
   if (e.sprite.lock() != s) {  // a new sprite at a recycled address
-    if (e.normal) SDL_DestroyTexture(e.normal);
-    if (e.negative) SDL_DestroyTexture(e.negative);
+    if (e.normal) opaque_.erase(e.normal), SDL_DestroyTexture(e.normal);
+    if (e.negative) opaque_.erase(e.negative), SDL_DestroyTexture(e.negative);
     e = {s, nullptr, nullptr};
+    ++textureGeneration_;
   }
   SDL_Texture*& slot = negative ? e.negative : e.normal;
   if (slot) return slot;
@@ -139,6 +139,10 @@ SDL_Texture* SceneDrawer::TextureOf(const std::shared_ptr<Sprite>& s, bool negat
     SDL_UpdateTexture(slot, nullptr, s->pixels.data(), s->width * 4);
   }
   SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+  bool opaque = true;
+  for (size_t i = 3; i < s->pixels.size() && opaque; i += 4) opaque = s->pixels[i] == 255;
+  opaque_[slot] = opaque;
+  ++textureGeneration_;
   return slot;
 }
 
@@ -162,9 +166,17 @@ std::shared_ptr<Sprite> SceneDrawer::Art(const std::string& path) {
 
 // ---- batching ----
 
+namespace {
+bool Invisible(SDL_BlendMode blend, const std::vector<SDL_Vertex>& v) {
+  // Blending and adding at alpha 0 leave every pixel as it was.
+  if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
+  return std::all_of(v.begin(), v.end(), [](const SDL_Vertex& x) { return x.color.a == 0; });
+}
+}  // namespace
+
 void SceneDrawer::Submit(SDL_Texture* tex, SDL_BlendMode blend, const std::vector<SDL_Vertex>& v,
                          const std::vector<int>& idx) {
-  if (v.empty() || idx.empty()) return;
+  if (v.empty() || idx.empty() || Invisible(blend, v)) return;
   if (v.size() == 4 && idx.size() == 6 && DrawAxisQuad(tex, blend, v, idx)) return;
   if (tex != batchTex_ || blend != batchBlend_) {
     Flush();
@@ -191,10 +203,13 @@ bool SceneDrawer::DrawAxisQuad(SDL_Texture* tex, SDL_BlendMode blend, const std:
   float x0 = std::min(bl.x, tr.x), x1 = std::max(bl.x, tr.x), y0 = std::min(bl.y, tr.y), y1 = std::max(bl.y, tr.y);
   SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
   Flush();
+  Command cmd;
+  cmd.blend = blend;
+  cmd.color = c;
+  cmd.dst = dst;
   if (!tex) {
-    SDL_SetRenderDrawBlendMode(r_, blend);
-    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(r_, &dst);
+    cmd.kind = Command::Kind::Fill;
+    Emit(cmd);
     return true;
   }
   // Texture corners: the one at the top-left of the drawn rectangle and the opposite one.
@@ -216,25 +231,179 @@ bool SceneDrawer::DrawAxisQuad(SDL_Texture* tex, SDL_BlendMode blend, const std:
     std::swap(v0, v1);
     flip |= SDL_FLIP_VERTICAL;
   }
-  SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))),
-               std::max(1, int(std::lround((u1 - u0) * float(tw)))), std::max(1, int(std::lround((v1 - v0) * float(th))))};
-  SDL_SetTextureBlendMode(tex, blend);
-  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(tex, c.a);
-  SDL_RenderCopyExF(r_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
+  cmd.kind = Command::Kind::Copy;
+  cmd.tex = tex;
+  cmd.flip = flip;
+  cmd.src = {int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))),
+             std::max(1, int(std::lround((u1 - u0) * float(tw)))), std::max(1, int(std::lround((v1 - v0) * float(th))))};
+  Emit(cmd);
   return true;
 }
 
 void SceneDrawer::Flush() {
   if (!batchI_.empty()) {
-    if (batchTex_) SDL_SetTextureBlendMode(batchTex_, batchBlend_);
-    else SDL_SetRenderDrawBlendMode(r_, batchBlend_);
-    SDL_RenderGeometry(r_, batchTex_, batchV_.data(), int(batchV_.size()), batchI_.data(), int(batchI_.size()));
+    Command cmd;
+    cmd.kind = Command::Kind::Geometry;
+    cmd.tex = batchTex_;
+    cmd.blend = batchBlend_;
+    cmd.v0 = int(frame_.verts.size());
+    cmd.vn = int(batchV_.size());
+    cmd.i0 = int(frame_.idx.size());
+    cmd.in = int(batchI_.size());
+    frame_.verts.insert(frame_.verts.end(), batchV_.begin(), batchV_.end());
+    frame_.idx.insert(frame_.idx.end(), batchI_.begin(), batchI_.end());
+    Emit(cmd);
   }
   batchV_.clear();
   batchI_.clear();
+}
+
+bool SceneDrawer::Opaque(SDL_Texture* tex) const {
+  auto it = opaque_.find(tex);
+  return it != opaque_.end() && it->second;
+}
+
+void SceneDrawer::Emit(Command c) {
+  c.clipped = clipped_;
+  c.clip = clip_;
+  if (c.kind == Command::Kind::Fill || c.kind == Command::Kind::Copy) {
+    if ((c.blend == SDL_BLENDMODE_BLEND || c.blend == SDL_BLENDMODE_ADD) && c.color.a == 0) return;
+    // Blending at full alpha gives the source's own colour: the unblended path draws the same
+    // pixels at a fraction of the cost.
+    if (c.blend == SDL_BLENDMODE_BLEND && c.color.a == 255 && (c.kind == Command::Kind::Fill || Opaque(c.tex)))
+      c.blend = SDL_BLENDMODE_NONE;
+  } else if (c.kind == Command::Kind::Geometry && !c.tex && c.blend == SDL_BLENDMODE_BLEND) {
+    auto first = frame_.verts.begin() + c.v0;
+    if (std::all_of(first, first + c.vn, [](const SDL_Vertex& x) { return x.color.a == 255; }))
+      c.blend = SDL_BLENDMODE_NONE;
+  }
+  frame_.cmds.push_back(c);
+}
+
+void SceneDrawer::SetClipRect(const SDL_Rect* r) {
+  Flush();
+  clipped_ = r != nullptr;
+  clip_ = r ? *r : SDL_Rect{};
+}
+
+bool SceneDrawer::Command::operator==(const Command& o) const {
+  auto sameRect = [](const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; };
+  return kind == o.kind && blend == o.blend && tex == o.tex && color.r == o.color.r && color.g == o.color.g &&
+         color.b == o.color.b && color.a == o.color.a && clipped == o.clipped && (!clipped || sameRect(clip, o.clip)) &&
+         dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h && sameRect(src, o.src) &&
+         flip == o.flip && v0 == o.v0 && vn == o.vn && i0 == o.i0 && in == o.in;
+}
+
+namespace {
+// Pixels a command may touch, clipped; conservative (a pixel more on every side).
+SDL_Rect Reach(const SDL_FRect& r, bool clipped, const SDL_Rect& clip) {
+  SDL_Rect out{int(std::floor(r.x)) - 1, int(std::floor(r.y)) - 1, 0, 0};
+  out.w = int(std::ceil(r.x + r.w)) + 1 - out.x;
+  out.h = int(std::ceil(r.y + r.h)) + 1 - out.y;
+  if (clipped && !SDL_IntersectRect(&out, &clip, &out)) out = {0, 0, 0, 0};
+  return out;
+}
+// Pixels an unblended opaque fill surely sets, clipped: those inside it under both ways a
+// renderer may round it (the edges cut to whole pixels, or the corner and size truncated).
+SDL_Rect Covered(const SDL_FRect& r, bool clipped, const SDL_Rect& clip) {
+  if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0) return {0, 0, 0, 0};
+  int x0 = std::max(int(std::ceil(r.x)), int(r.x)), y0 = std::max(int(std::ceil(r.y)), int(r.y));
+  int x1 = std::min(int(std::floor(r.x + r.w)), int(r.x) + int(r.w));
+  int y1 = std::min(int(std::floor(r.y + r.h)), int(r.y) + int(r.h));
+  SDL_Rect out{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (clipped && !SDL_IntersectRect(&out, &clip, &out)) out = {0, 0, 0, 0};
+  return out;
+}
+bool Inside(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+}  // namespace
+
+void SceneDrawer::Execute() {
+  const Frame& f = frame_;
+  // From the last command back: whatever lies wholly under a later opaque fill never shows.
+  covers_.clear();
+  keep_.assign(f.cmds.size(), 1);
+  for (size_t k = f.cmds.size(); k-- > 0;) {
+    const Command& c = f.cmds[k];
+    SDL_Rect reach;
+    if (c.kind == Command::Kind::Clear) {
+      reach = {0, 0, f.width, f.height};
+    } else if (c.kind == Command::Kind::Geometry) {
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (int i = 0; i < c.vn; ++i) {
+        const SDL_FPoint& p = f.verts[size_t(c.v0 + i)].position;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      }
+      reach = Reach({x0, y0, x1 - x0, y1 - y0}, c.clipped, c.clip);
+    } else {
+      reach = Reach(c.dst, c.clipped, c.clip);
+    }
+    const SDL_Rect target{0, 0, f.width, f.height};
+    if (!SDL_IntersectRect(&reach, &target, &reach)) reach = {0, 0, 0, 0};
+    bool hidden = reach.w <= 0 || reach.h <= 0 ||
+                  std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& r) { return Inside(reach, r); });
+    if (hidden && c.kind != Command::Kind::Clear) {
+      keep_[k] = 0;
+      continue;
+    }
+    if (hidden) keep_[k] = 0;
+    if (c.kind == Command::Kind::Fill && c.blend == SDL_BLENDMODE_NONE) {
+      SDL_Rect cov = Covered(c.dst, c.clipped, c.clip);
+      if (cov.w > 0 && cov.h > 0 && covers_.size() < 16) covers_.push_back(cov);
+    }
+  }
+
+  stats_.commands = int(f.cmds.size());
+  stats_.skipped = 0;
+  bool clipped = false;
+  SDL_Rect clip{};
+  SDL_RenderSetClipRect(r_, nullptr);
+  for (size_t k = 0; k < f.cmds.size(); ++k) {
+    const Command& c = f.cmds[k];
+    if (!keep_[k]) {
+      ++stats_.skipped;
+      continue;
+    }
+    if (c.kind != Command::Kind::Clear &&
+        (c.clipped != clipped || (c.clipped && (c.clip.x != clip.x || c.clip.y != clip.y || c.clip.w != clip.w ||
+                                                 c.clip.h != clip.h)))) {
+      clipped = c.clipped;
+      clip = c.clip;
+      SDL_RenderSetClipRect(r_, clipped ? &clip : nullptr);
+    }
+    switch (c.kind) {
+      case Command::Kind::Clear:
+        SDL_RenderSetClipRect(r_, nullptr);
+        clipped = false;
+        SDL_SetRenderDrawColor(r_, c.color.r, c.color.g, c.color.b, 255);
+        SDL_RenderClear(r_);
+        break;
+      case Command::Kind::Fill:
+        SDL_SetRenderDrawBlendMode(r_, c.blend);
+        SDL_SetRenderDrawColor(r_, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectF(r_, &c.dst);
+        break;
+      case Command::Kind::Copy:
+        SDL_SetTextureBlendMode(c.tex, c.blend);
+        SDL_SetTextureColorMod(c.tex, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.tex, c.color.a);
+        // The plain copy blits straight into the target; the flipping one goes through scratch surfaces.
+        if (c.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, c.tex, &c.src, &c.dst);
+        else SDL_RenderCopyExF(r_, c.tex, &c.src, &c.dst, 0, nullptr, SDL_RendererFlip(c.flip));
+        SDL_SetTextureColorMod(c.tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.tex, 255);
+        break;
+      case Command::Kind::Geometry:
+        if (c.tex) SDL_SetTextureBlendMode(c.tex, c.blend);
+        else SDL_SetRenderDrawBlendMode(r_, c.blend);
+        SDL_RenderGeometry(r_, c.tex, f.verts.data() + c.v0, c.vn, f.idx.data() + c.i0, c.in);
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(r_, nullptr);
+  std::swap(frame_, drawn_);
+  anyDrawn_ = true;
 }
 
 void SceneDrawer::SubmitWithEffects(SDL_Texture* tex, std::vector<SDL_Vertex>& v, const std::vector<int>& idx,
@@ -265,44 +434,64 @@ void SceneDrawer::SubmitWithEffects(SDL_Texture* tex, std::vector<SDL_Vertex>& v
   }
 }
 
-void SceneDrawer::SetClip(const UiState& s) {
-  Flush();
-  if (s.clipped) SDL_RenderSetClipRect(r_, &s.clip);
-  else SDL_RenderSetClipRect(r_, nullptr);
-}
+void SceneDrawer::SetClip(const UiState& s) { SetClipRect(s.clipped ? &s.clip : nullptr); }
 
 // ---- the frame ----
 
-void SceneDrawer::DrawFrame(int width, int height) {
+void SceneDrawer::DrawFrame(int width, int height) { DrawFrameIfChanged(width, height, true); }
+
+bool SceneDrawer::DrawFrameIfChanged(int width, int height, bool force) {
+  Record(width, height);
+  bool same = anyDrawn_ && frame_.width == drawn_.width && frame_.height == drawn_.height &&
+              frame_.textures == drawn_.textures && frame_.cmds == drawn_.cmds &&
+              frame_.idx == drawn_.idx &&
+              std::equal(frame_.verts.begin(), frame_.verts.end(), drawn_.verts.begin(), drawn_.verts.end(),
+                         [](const SDL_Vertex& a, const SDL_Vertex& b) {
+                           return a.position.x == b.position.x && a.position.y == b.position.y &&
+                                  a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+                                  a.color.a == b.color.a && a.tex_coord.x == b.tex_coord.x &&
+                                  a.tex_coord.y == b.tex_coord.y;
+                         });
+  if (same && !force) return false;
+  Execute();
+  return true;
+}
+
+void SceneDrawer::Record(int width, int height) {
   width_ = width;
   height_ = height;
   stats_ = {};
-  if (!Engine::HasCurrent()) return;
-  SDL_RenderSetClipRect(r_, nullptr);
+  frame_.Clear();
+  frame_.width = width;
+  frame_.height = height;
+  clipped_ = false;
+  batchV_.clear();
+  batchI_.clear();
+  batchTex_ = nullptr;
+  if (!Engine::HasCurrent()) {
+    frame_.textures = textureGeneration_;
+    return;
+  }
 
-  std::vector<Camera*> cams;
+  cams_.clear();
   for (Camera* c : WorldRunner::Get().cameras.Snapshot())
-    if (c->isActiveAndEnabled()) cams.push_back(c);
-  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (c->isActiveAndEnabled()) cams_.push_back(c);
+  std::stable_sort(cams_.begin(), cams_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
-  SDL_Color bg = ToSdl(cams.empty() ? Color::black() : cams.front()->backgroundColor);
-  SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(r_);
-  for (Camera* c : cams) DrawWorld(*c);
-  Flush();
-  SDL_RenderSetClipRect(r_, nullptr);
+  Command clear;
+  clear.kind = Command::Kind::Clear;
+  clear.color = ToSdl(cams_.empty() ? Color::black() : cams_.front()->backgroundColor);
+  clear.color.a = 255;
+  Emit(clear);
+  for (Camera* c : cams_) DrawWorld(*c);
+  SetClipRect(nullptr);
 
   // Canvases in sorting order; a nested canvas that overrides sorting is its own job.
-  struct Job {
-    GameObject* go;
-    int order;
-    UiState state;
-  };
-  std::vector<Job> jobs;
-  std::vector<GameObject*> stack = RootsToWalk();
-  while (!stack.empty()) {
-    GameObject* go = stack.back();
-    stack.pop_back();
+  jobs_.clear();
+  RootsToWalk();
+  while (!stack_.empty()) {
+    GameObject* go = stack_.back();
+    stack_.pop_back();
     if (!go->activeInHierarchy()) continue;
     if (auto* cv = go->GetComponent<Canvas>(); cv && cv->enabled() && (cv->isRootCanvas() || cv->overrideSorting)) {
       Job j{go, cv->sortingOrder, {}};
@@ -320,18 +509,18 @@ void SceneDrawer::DrawFrame(int width, int height) {
             j.state.clipped = true;
           }
       }
-      jobs.push_back(j);
+      jobs_.push_back(j);
     }
     auto& ch = go->children();
-    for (size_t i = ch.size(); i-- > 0;) stack.push_back(ch[i].get());
+    for (size_t i = ch.size(); i-- > 0;) stack_.push_back(ch[i].get());
   }
-  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.order < b.order; });
-  for (auto& j : jobs) {
+  std::stable_sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return a.order < b.order; });
+  for (auto& j : jobs_) {
     SetClip(j.state);
     DrawUi(j.go, j.state, true);
   }
-  Flush();
-  SDL_RenderSetClipRect(r_, nullptr);
+  SetClipRect(nullptr);
+  frame_.textures = textureGeneration_;
 }
 
 // ---- world ----
@@ -339,24 +528,18 @@ void SceneDrawer::DrawFrame(int width, int height) {
 void SceneDrawer::DrawWorld(Camera& cam) {
   Rect pr = cam.pixelRect();
   SDL_Rect clip{int(pr.x), int(float(height_) - pr.y - pr.height), int(pr.width), int(pr.height)};
-  Flush();
-  SDL_RenderSetClipRect(r_, &clip);
+  SetClipRect(&clip);
   auto toScreen = [&](Vec3 w) {
     Vec3 s = cam.WorldToScreenPoint(w);
     return SDL_FPoint{s.x, float(height_) - s.y};
   };
 
-  struct Item {
-    Component* c;
-    int order;
-    float z;
-    size_t seq;
-  };
-  std::vector<Item> items;
-  std::vector<GameObject*> stack = RootsToWalk();
-  while (!stack.empty()) {
-    GameObject* go = stack.back();
-    stack.pop_back();
+  std::vector<Item>& items = items_;
+  items.clear();
+  RootsToWalk();
+  while (!stack_.empty()) {
+    GameObject* go = stack_.back();
+    stack_.pop_back();
     if (!go->activeInHierarchy()) continue;
     if (go->GetComponent<Canvas>()) continue;  // UI draws in its own pass
     float z = go->transform()->position().z;
@@ -370,7 +553,7 @@ void SceneDrawer::DrawWorld(Camera& cam) {
       }
     }
     auto& ch = go->children();
-    for (size_t i = ch.size(); i-- > 0;) stack.push_back(ch[i].get());
+    for (size_t i = ch.size(); i-- > 0;) stack_.push_back(ch[i].get());
   }
   // Lower sorting order first; within one, farther (larger z) first.
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -714,26 +897,32 @@ void SceneDrawer::DrawText(Text& t, const UiState& s) {
     float width = 0;
     int maxSize = 0;
   };
-  // The same character wrap as Text's own layout, keeping each glyph's style.
+  // Text's own line breaks, keeping each glyph's style.
   float wrap = t.horizontalOverflow == Text::HorizontalWrapMode::Wrap ? r.width : 0;
-  std::vector<Line> lines(1);
+  std::vector<G> glyphs;
+  std::vector<uint32_t> cps;
+  std::vector<float> advances;
   for (auto& run : t.runs()) {
     size_t i = 0;
     while (i < run.text.size()) {
       uint32_t cp = engine::utf8::Next(run.text, i);
-      if (cp == '\n') {
-        lines.emplace_back();
-        continue;
-      }
-      float w = Text::MeasureGlyph(cp, run.size, run.bold);
-      if (wrap > 0 && lines.back().width + w > wrap && !lines.back().glyphs.empty()) lines.emplace_back();
-      Line& l = lines.back();
-      l.glyphs.push_back({cp, run.size, run.bold, run.italic, run.color, l.width, w});
-      l.width += w;
-      l.maxSize = std::max(l.maxSize, run.size);
+      float w = cp == '\n' ? 0.f : Text::MeasureGlyph(cp, run.size, run.bold);
+      glyphs.push_back({cp, run.size, run.bold, run.italic, run.color, 0, w});
+      cps.push_back(cp);
+      advances.push_back(w);
     }
   }
-  if (lines.size() > 1 && lines.back().glyphs.empty()) lines.pop_back();
+  std::vector<Line> lines;
+  for (const Text::LineSpan& span : Text::BreakLines(cps, advances, wrap)) {
+    Line& l = lines.emplace_back();
+    for (size_t k = span.begin; k < span.end; ++k) {
+      G g = glyphs[k];
+      g.x = l.width;
+      l.glyphs.push_back(g);
+      l.width += g.adv;
+      l.maxSize = std::max(l.maxSize, g.size);
+    }
+  }
   auto lineH = [&](const Line& l) { return float(std::max(l.maxSize, t.fontSize)) * 1.15f * t.lineSpacing; };
   float total = 0;
   for (auto& l : lines) total += lineH(l);

@@ -18,6 +18,7 @@
 namespace engine {
 
 class Camera;
+class Component;
 class Font;
 class GameObject;
 class Graphic;
@@ -37,11 +38,16 @@ class SceneDrawer {
 
   // Draws the current engine's loaded scenes into the whole target, width x height pixels.
   void DrawFrame(int width, int height);
+  // Works out the frame and draws it only when it differs from the last one drawn (or when
+  // `force`); true when the target was drawn.
+  bool DrawFrameIfChanged(int width, int height, bool force = false);
 
   struct Stats {
     int elements = 0;   // things drawn last frame
     int glyphs = 0;
     int placeholders = 0;
+    int commands = 0;   // fills, copies and triangle batches sent to the renderer
+    int skipped = 0;    // of those, left out as invisible or covered by later opaque work
   };
   const Stats& stats() const { return stats_; }
 
@@ -70,6 +76,41 @@ class SceneDrawer {
   static bool HasPixels(const Sprite* s);
   std::shared_ptr<Sprite> Art(const std::string& path);
   void NoteMissing(const std::string& path);
+
+  // One frame's drawing as commands, run against the renderer once it is complete: invisible
+  // work is never recorded, opaque work runs unblended, work that later opaque fills cover is
+  // left out, and an unchanged frame need not be drawn again.
+  struct Command {
+    enum class Kind : uint8_t { Clear, Fill, Copy, Geometry };
+    Kind kind = Kind::Fill;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_Texture* tex = nullptr;
+    SDL_Color color{};
+    bool clipped = false;
+    SDL_Rect clip{};
+    SDL_FRect dst{};
+    SDL_Rect src{};
+    int flip = 0;
+    int v0 = 0, vn = 0, i0 = 0, in = 0;  // a geometry's vertices and indices in the frame's arrays
+    bool operator==(const Command& o) const;
+  };
+  struct Frame {
+    std::vector<Command> cmds;
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+    int width = 0, height = 0;
+    uint64_t textures = 0;  // texture generation when recorded
+    void Clear() {
+      cmds.clear();
+      verts.clear();
+      idx.clear();
+    }
+  };
+  void Record(int width, int height);
+  void Execute();
+  void Emit(Command c);
+  bool Opaque(SDL_Texture* tex) const;
+  void SetClipRect(const SDL_Rect* r);
 
   // Geometry is batched per texture and blend mode.
   void Submit(SDL_Texture* tex, SDL_BlendMode blend, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx);
@@ -113,6 +154,31 @@ class SceneDrawer {
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> batchV_;
   std::vector<int> batchI_;
+  bool clipped_ = false;
+  SDL_Rect clip_{};
+  Frame frame_, drawn_;  // being recorded; last sent to the renderer
+  bool anyDrawn_ = false;
+  uint64_t textureGeneration_ = 0;  // bumped whenever a sprite texture is made or freed
+  std::unordered_map<SDL_Texture*, bool> opaque_;
+  std::vector<SDL_Rect> covers_;
+  std::vector<char> keep_;
+  // Per-frame lists of the scene walk, kept so a warm frame allocates nothing.
+  struct Job {
+    GameObject* go;
+    int order;
+    UiState state;
+  };
+  struct Item {
+    Component* c;
+    int order;
+    float z;
+    size_t seq;
+  };
+  void RootsToWalk();
+  std::vector<Camera*> cams_;
+  std::vector<GameObject*> stack_;
+  std::vector<Job> jobs_;
+  std::vector<Item> items_;
   // Scratch buffers reused by every element.
   std::vector<SDL_Vertex> verts_;
   std::vector<int> idx_;

@@ -30,6 +30,7 @@ class OffscreenRenderer {
   // Draws the current engine's scenes; the pixels stay in surface() (RGBA32).
   void Render();
   SDL_Surface* surface() const { return surface_; }
+  SDL_Renderer* renderer() const { return renderer_; }
   SceneDrawer& drawer() { return *drawer_; }
   // Red, green, blue, alpha of one pixel (origin top-left).
   uint32_t PixelAt(int x, int y) const;

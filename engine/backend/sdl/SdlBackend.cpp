@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <thread>
 
 #include "engine/backend/sdl/Audio.hpp"
@@ -45,7 +46,9 @@ SdlBackend::SdlBackend(WindowOptions options) : engine_(std::make_unique<Engine>
     Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
     return;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  // Presents paced by the display where the renderer offers it.
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
@@ -59,7 +62,13 @@ SdlBackend::SdlBackend(WindowOptions options) : engine_(std::make_unique<Engine>
   if (audio_->open()) AudioSource::SetDevice(audio_);
 
   Application::SetUrlOpener([](const std::string& url) {
-    if (!OpenWithDesktop(url)) Log::Warning("OpenURL: not a URL: " + url);
+    if (!IsOpenableUrl(url)) {
+      Log::Warning("OpenURL: not a URL: " + url);
+      return false;
+    }
+    if (OpenWithDesktop(url)) return true;
+    Log::Warning("OpenURL: no desktop opener (xdg-open) for " + url);
+    return false;
   });
   Clipboard::Install([](const std::string& t) { SDL_SetClipboardText(t.c_str()); },
                      [] {
@@ -123,6 +132,10 @@ void SdlBackend::Handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyFocus(true);
       else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyFocus(false);
       else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+      // The window's pixels may be gone: the next frame is drawn even if nothing changed.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        redraw_ = true;
       break;
     // The mouse is finger 0, as on the phone the game was made for.
     case SDL_MOUSEBUTTONDOWN:
@@ -166,7 +179,9 @@ void SdlBackend::Frame(float dt) {
   engine_->Step(dt);
   if (!ok()) return;
   UpdateScreenSize();
-  drawer_->DrawFrame(Screen::width(), Screen::height());
+  // A frame that would look like the one on screen is neither drawn nor presented.
+  if (!drawer_->DrawFrameIfChanged(Screen::width(), Screen::height(), redraw_)) return;
+  redraw_ = false;
   SDL_RenderPresent(renderer_);
 }
 
@@ -180,10 +195,8 @@ int SdlBackend::Run(float seconds) {
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = double(now - last) / double(freq);
     if (dt < budget) {
-      double wait = budget - dt;
-      if (wait > 0.002) SDL_Delay(Uint32((wait - 0.001) * 1000));
-      while (double(SDL_GetPerformanceCounter() - last) / double(freq) < budget) {
-      }
+      // Sleep out the rest of the frame: the timer's overshoot is far below a frame.
+      std::this_thread::sleep_for(std::chrono::duration<double>(budget - dt));
       now = SDL_GetPerformanceCounter();
       dt = double(now - last) / double(freq);
     }
@@ -209,17 +222,15 @@ bool SdlBackend::IsOpenableUrl(const std::string& url) {
 bool SdlBackend::OpenWithDesktop(const std::string& url) {
   // The URL is one argument of xdg-open; no shell ever sees it.
   if (!IsOpenableUrl(url)) return false;
-  std::string copy = url;
-  std::thread([copy] {
-    char prog[] = "xdg-open";
-    std::string arg = copy;
-    char* argv[] = {prog, arg.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) {
-      return;
-    }
+  // Spawned here so that a missing opener is known at once; reaped on a worker.
+  char prog[] = "xdg-open";
+  std::string arg = url;
+  char* argv[] = {prog, arg.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) return false;
+  std::thread([pid] {
     int status = 0;
-    waitpid(pid, &status, 0);  // reaps the child; the game does not wait for the browser
+    waitpid(pid, &status, 0);  // the game does not wait for the browser
   }).detach();
   return true;
 }

@@ -40,7 +40,7 @@ class SdlBackend {
 
   // Hands every waiting SDL event to the engine (pointer events wait for the next step).
   void PumpEvents();
-  // One frame: events, the engine's step, drawing, present.
+  // One frame: events, the engine's step, drawing and present when the picture changed.
   void Frame(float dt);
   // Frames at the target frame rate (60 when unset) until the game quits, or until
   // `seconds` of game time have passed when seconds >= 0. Returns the frames run.
@@ -65,6 +65,7 @@ class SdlBackend {
   std::shared_ptr<MixerAudioDevice> audio_;
   std::map<SDL_FingerID, int> fingers_;
   bool mouseDown_ = false;
+  bool redraw_ = true;  // draw the next frame whether or not it changed
   bool started_ = false;
 };
 

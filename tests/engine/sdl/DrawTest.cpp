@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -266,6 +268,135 @@ TEST_F(DrawTest, FiguresWithoutPartPicturesDifferByType) {
   EXPECT_NE(left, bg);
   EXPECT_NE(right, bg);
   EXPECT_NE(left, right);
+}
+
+// A sprite with real pixels: a two-colour checker, its alpha `alpha` everywhere but the
+// centre column, which is half transparent when `holes`.
+std::shared_ptr<Sprite> Checker(const std::string& path, bool holes) {
+  auto s = std::make_shared<Sprite>();
+  s->path = path;
+  s->width = s->height = 8;
+  s->pixels.resize(8 * 8 * 4);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      uint8_t* p = &s->pixels[size_t(y * 8 + x) * 4];
+      bool dark = (x + y) % 2 == 0;
+      p[0] = dark ? 30 : 220;
+      p[1] = dark ? 90 : 180;
+      p[2] = dark ? 160 : 40;
+      p[3] = holes && x == 4 ? 128 : 255;
+    }
+  return s;
+}
+
+// The drawing's shortcuts (opaque work unblended, invisible work skipped, covered work
+// dropped, cached text) must not move a pixel: the frame is compared with a picture drawn
+// before any of them. MANTIS_UPDATE_REFERENCE=1 writes the picture instead.
+TEST_F(DrawTest, MixedFrameMatchesItsReferencePicture) {
+  BuildShotScene();
+  auto* canvasGo = GameObject::CreateWith<RectTransform>("Over");
+  auto* cv = canvasGo->AddComponent<Canvas>();
+  cv->sortingOrder = 5;
+  canvasGo->AddComponent<CanvasScaler>();
+  auto panel = [&](const std::string& name, Transform* parent, Vec2 pos, Vec2 size, Color c) {
+    auto* go = GameObject::CreateWith<RectTransform>(name, parent);
+    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    auto* img = go->AddComponent<Image>();
+    img->color = c;
+    return img;
+  };
+  panel("Opaque", canvasGo->transform(), {-250, -500}, {400, 300}, {0.2f, 0.6f, 0.3f, 1});
+  panel("Translucent", canvasGo->transform(), {-100, -600}, {400, 300}, {0.9f, 0.2f, 0.1f, 0.5f});
+  auto* grouped = panel("Grouped", canvasGo->transform(), {250, -500}, {300, 200}, {0.1f, 0.3f, 0.9f, 1});
+  grouped->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.6f;
+  panel("OpaqueChecker", canvasGo->transform(), {-250, -820}, {300, 180}, Color::white())->sprite =
+      Checker("reference/opaque.png", false);
+  panel("TintedChecker", canvasGo->transform(), {250, -820}, {300, 180}, {1, 0.8f, 0.8f, 1})->sprite =
+      Checker("reference/tinted.png", false);
+  auto* holes = panel("HoledChecker", canvasGo->transform(), {0, -250}, {300, 180}, Color::white());
+  holes->sprite = Checker("reference/holes.png", true);
+  auto* sliced = panel("Sliced", canvasGo->transform(), {300, -250}, {200, 120}, Color::white());
+  sliced->sprite = Checker("reference/sliced.png", false);
+  sliced->sprite->borderLeft = sliced->sprite->borderRight = 2;
+  sliced->sprite->borderTop = sliced->sprite->borderBottom = 2;
+  sliced->type = Image::Type::Sliced;
+  auto* text = GameObject::CreateWith<RectTransform>("Label", canvasGo->transform());
+  dynamic_cast<RectTransform*>(text->transform())->SetSizeDelta({600, 120});
+  dynamic_cast<RectTransform*>(text->transform())->SetAnchoredPosition({0, -380});
+  auto* t = text->AddComponent<Text>();
+  t->text = "螳螂 <color=#FFE27A>x42</color> Mantis";
+  t->fontSize = 48;
+  // A full-screen mask at alpha 0, as a dialog keeps to catch touches.
+  panel("Catcher", canvasGo->transform(), {0, 0}, {1080, 1920}, {0, 0, 0, 0});
+  Step();
+  OffscreenRenderer off(Screen::width(), Screen::height());
+  ASSERT_TRUE(off.ok());
+  off.Render();
+  off.Render();  // the second frame, drawn from whatever the first one cached
+
+  const std::string reference = std::string(MANTIS_SDL_FIXTURES) + "/reference/mixed_frame.png";
+  if (const char* u = std::getenv("MANTIS_UPDATE_REFERENCE"); u && std::string(u) == "1") {
+    std::filesystem::create_directories(std::filesystem::path(reference).parent_path());
+    ASSERT_TRUE(off.SavePng(reference));
+    GTEST_SKIP() << "reference written";
+  }
+  SDL_Surface* loaded = IMG_Load(reference.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* ref = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(ref, nullptr);
+  ASSERT_EQ(ref->w, off.width());
+  ASSERT_EQ(ref->h, off.height());
+  int differing = 0;
+  SDL_Rect box{ref->w, ref->h, 0, 0};  // the differing pixels' bounds: corner, far corner
+  for (int y = 0; y < ref->h; ++y)
+    for (int x = 0; x < ref->w; ++x) {
+      const uint8_t* p = static_cast<const uint8_t*>(ref->pixels) + size_t(y) * size_t(ref->pitch) + size_t(x) * 4;
+      uint32_t want = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+      if (off.PixelAt(x, y) == want) continue;
+      ++differing;
+      box = {std::min(box.x, x), std::min(box.y, y), std::max(box.w, x), std::max(box.h, y)};
+    }
+  SDL_FreeSurface(ref);
+  if (differing) off.SavePng(std::string(MANTIS_SDL_OUTPUT) + "/mixed_frame_actual.png");
+  EXPECT_EQ(differing, 0) << "within " << box.x << "," << box.y << " .. " << box.w << "," << box.h;
+}
+
+TEST_F(DrawTest, AnUnchangedFrameIsNotDrawnAgain) {
+  auto* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  canvasGo->AddComponent<CanvasScaler>();
+  auto* go = GameObject::CreateWith<RectTransform>("Box", canvasGo->transform());
+  dynamic_cast<RectTransform*>(go->transform())->SetSizeDelta({400, 400});
+  auto* img = go->AddComponent<Image>();
+  img->color = {1, 0.5f, 0, 1};
+  Step();
+  OffscreenRenderer off(Screen::width(), Screen::height());
+  SceneDrawer& d = off.drawer();
+  const int w = off.width(), h = off.height();
+  EXPECT_TRUE(d.DrawFrameIfChanged(w, h));  // nothing drawn yet
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool drawn;
+  };
+  std::vector<Case> cases = {
+      {"nothing", [] {}, false},
+      {"colour", [&] { img->color = {0, 0.5f, 1, 1}; }, true},
+      {"moved", [&] { dynamic_cast<RectTransform*>(go->transform())->SetAnchoredPosition({10, 0}); }, true},
+      {"hidden", [&] { go->SetActive(false); }, true},
+      {"still hidden", [] {}, false},
+  };
+  for (auto& c : cases) {
+    c.change();
+    Step();
+    EXPECT_EQ(d.DrawFrameIfChanged(w, h), c.drawn) << c.name;
+  }
+  EXPECT_TRUE(d.DrawFrameIfChanged(w, h, true)) << "forced";
+  // What was drawn is what shows: the box is gone.
+  EXPECT_EQ(Split(off.PixelAt(w / 2, h / 2)).r, 0);
 }
 
 }  // namespace sdltest
