@@ -88,6 +88,16 @@ for t, (names, types, rs) in T.items():
                     if ty in ('int[]', 'long[]') and num(p) and abs(float(p)) >= 2 ** 24:
                         err(t, i + 1, c, 'int beyond 2^24: ' + p)
 
+# prices and costs are never negative: paying one would grant it
+PRICE = re.compile(r'(Price|ConsumeNum|UseGoodsCounts)$')
+for t, (names, types, rs) in T.items():
+    for i, r in enumerate(rs):
+        for c in names:
+            if PRICE.search(c):
+                for p in lst(r[c]):
+                    if num(p) and float(p) < 0:
+                        err(t, i + 1, c, 'negative price ' + p)
+
 CFG = {r['Key']: r['Value'] for r in rows('Config')}
 
 

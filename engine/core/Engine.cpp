@@ -226,6 +226,17 @@ void Engine::BroadcastFocus(bool focused) {
   }
 }
 
+void Engine::BroadcastQuit() {
+  // Every way the game ends reports here; listeners hear it once.
+  if (quitBroadcast_) return;
+  quitBroadcast_ = true;
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = behaviours_[i];
+    if (c && c->isActiveAndEnabled()) Guarded([&] { c->OnApplicationQuit(); });
+  }
+}
+
 // ---- SceneManager ----
 
 void SceneManager::RegisterScene(const std::string& name, Builder builder) {
@@ -282,6 +293,10 @@ void Application::NotifyFocus(bool focused) {
 }
 
 void Application::Quit() { quit_ = true; }
+
+void Application::NotifyQuit() {
+  if (Engine::HasCurrent()) Engine::Current().BroadcastQuit();
+}
 
 std::string Application::persistentDataPath() {
   if (!dataPath_.empty()) return dataPath_;

@@ -97,6 +97,8 @@ class Engine {
   void RunSystems(Phase phase);
   void Compact();
   void BroadcastFocus(bool focused);
+  void BroadcastQuit();
+  bool quitBroadcast_ = false;
 
   struct System {
     int id;

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -85,7 +86,8 @@ class StartUpTest : public ::testing::Test {
     NetManager::Timeout = 2;
     // A new engine starts from a clean application state: the save folder and asset root follow it.
     backend = std::make_unique<engine::HeadlessBackend>();
-    engine::Application::SetPersistentDataPath(data.path().string());
+    engine::Application::SetPersistentDataPath(dataPath.empty() ? data.path().string() : dataPath);
+    PlayerPrefsEx::ResetForTests();
     if (!assetRoot.empty()) engine::AssetCatalogue::Instance().SetRoot(assetRoot);
     BootGame(backend->engine());
   }
@@ -218,6 +220,7 @@ class StartUpTest : public ::testing::Test {
   static std::string RefusedUrl() { return engine::testing::RefusedHttpUrl(); }
 
   engine::testing::TempDir data;
+  std::string dataPath;   // empty: the folder above
   std::string assetRoot;  // empty: the shipped assets
   std::function<void(GameSettings&)> tuneSettings;  // changes to the shipped settings
   std::unique_ptr<engine::HeadlessBackend> backend;
@@ -356,6 +359,54 @@ TEST_F(StartUpTest, ACloudCopyReplacesTheLocalRecordOnlyWhenItIsNewer) {
     EXPECT_EQ(Shown("Gold"), GameFunction::GetScienceNumber(c.expectedGold));
     Quit();
   }
+}
+
+TEST_F(StartUpTest, EndingTheFrameLoopSavesWhatChangedSinceTheLastSave) {
+  struct Case {
+    const char* name;
+    bool stopRequested;  // a stop signal rather than the time running out
+    int64_t gold;
+  };
+  for (const Case& c : {Case{"time up", false, 4321}, Case{"stop signal", true, 8765}}) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
+    Launch(RefusedUrl());
+    ASSERT_TRUE(StepUntil(PanelShown));
+    Login()->ButtonClick("Guest");
+    TapEnter();
+    UserModel::Instance()->mProps[std::string(Constant::Gold_ID)] = c.gold;
+    UserModel::Instance()->mDataIsChanged = true;
+    if (c.stopRequested) engine::Application::Quit();
+    // Far less than the 60 s timer: only the end of the loop can save it.
+    const double ran = backend->RunRealTime(c.stopRequested ? 3600 : 0.1);
+    EXPECT_LT(ran, 1.0);
+    ASSERT_NE(Stored(), nullptr);
+    EXPECT_EQ(Stored()->GetPropCount("Gold"), c.gold);
+    Quit();
+    engine::Application::Reset();
+  }
+}
+
+TEST_F(StartUpTest, AnUnwritableDataFolderStillReachesTheMainSceneWithANotice) {
+  // A data path that is a regular file cannot be written by anyone, root included.
+  dataPath = (data.path() / "not-a-folder").string();
+  { std::ofstream(dataPath) << "x"; }
+  engine::UseRealGlyphWidths();
+  engine::LogCapture log;
+  Launch(RefusedUrl());
+  ASSERT_TRUE(StepUntil(PanelShown));
+  Login()->ButtonClick("Guest");
+  TapEnter();
+  EXPECT_TRUE(PlayerPrefsEx::SaveFailureReported());
+  EXPECT_TRUE(log.Contains("存档写入失败"));
+  EXPECT_TRUE(PopComponent::GetInstance() && PopComponent::GetInstance()->IsShown());
+  backend->Step(90);  // the transition mask and the popup open
+  Shoot("e2e_cannot_save_notice.png");
+  // Play goes on and saving is still tried.
+  UserModel::Instance()->mDataIsChanged = true;
+  log.Clear();
+  UserModel::Instance()->SaveData();
+  EXPECT_TRUE(log.Contains("用户信息保存失败"));
 }
 
 TEST_F(StartUpTest, AMissingTableTextStopsStartUpNamingTheTable) {

@@ -185,9 +185,10 @@ void SdlBackend::Frame(float dt) {
   SDL_RenderPresent(renderer_);
 }
 
-int SdlBackend::Run(float seconds) {
+int SdlBackend::Run(double seconds) {
   int frames = 0;
-  float gameTime = 0;
+  // Counted in double: a float total stops growing at 2^19 s of 1/60 s frames.
+  double gameTime = 0;
   Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter();
   while (!Application::quitRequested() && (seconds < 0 || gameTime < seconds)) {
     int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
@@ -202,9 +203,10 @@ int SdlBackend::Run(float seconds) {
     }
     last = now;
     Frame(float(dt));
-    gameTime += float(dt);
+    gameTime += dt;
     ++frames;
   }
+  Application::NotifyQuit();
   return frames;
 }
 
