@@ -58,7 +58,17 @@ constexpr size_t kEndpointCount = sizeof kEndpoints / sizeof kEndpoints[0];
 
 }  // namespace
 
-std::vector<std::string> fuzz::GeneratedSeeds() { return {}; }
+// Replies nested too deep for a reader that recurses without a limit, at every endpoint.
+std::vector<std::string> fuzz::GeneratedSeeds() {
+  std::vector<std::string> seeds;
+  for (size_t e = 0; e < kEndpointCount; ++e) {
+    const std::string endpoint(1, char(e));
+    seeds.push_back(endpoint + Nested(kDeepNesting));
+    seeds.push_back(endpoint + "{\"code\":0,\"msg\":{\"giftInfo\":" + Nested(kDeepNesting) + "}}");
+    seeds.push_back(endpoint + "{\"code\":0,\"config\":{\"k\":" + Nested(kDeepNesting) + "}}");
+  }
+  return seeds;
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLogs();

@@ -31,6 +31,19 @@ std::vector<std::string> fuzz::GeneratedSeeds() {
       seeds.push_back('\0' + *text);
       seeds.push_back('\1' + *text);
     }
+  // An object tree nested far deeper than any dialog, and values of the wrong kinds.
+  std::string deep;
+  for (size_t i = 0; i < kDeepNesting / 4; ++i) deep += "{\"children\":[";
+  deep += "{}";
+  for (size_t i = 0; i < kDeepNesting / 4; ++i) deep += "]}";
+  seeds.push_back('\1' + deep);
+  seeds.push_back('\1' + Nested(kDeepNesting));
+  for (const char* value : {"-9223372036854775809", "1e400", "[]", "{}", "null", "true"}) {
+    const std::string v = value;
+    seeds.push_back("\1{\"name\":" + v + "}");
+    seeds.push_back("\1{\"active\":" + v + ",\"children\":" + v + ",\"components\":" + v + "}");
+    seeds.push_back("\1{\"transform\":{\"$type\":" + v + "},\"components\":[{\"$type\":" + v + "}]}");
+  }
   return seeds;
 }
 
