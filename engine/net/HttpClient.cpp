@@ -20,6 +20,7 @@ struct HttpClient::Shared {
   std::atomic<int> inFlight{0};
   CURLM* multi = nullptr;
   std::thread worker;
+  HttpClient::Transport transport;  // main thread only
 };
 
 namespace {
@@ -138,6 +139,15 @@ HttpClient::~HttpClient() {
 
 void HttpClient::Send(HttpRequest request, Callback done) {
   ++shared_->inFlight;
+  if (shared_->transport) {
+    HttpResponse r = shared_->transport(request);
+    MainThread::Post([s = shared_, done = std::move(done), r = std::move(r)] {
+      if (s->closed) return;
+      --s->inFlight;
+      if (done) done(r);
+    });
+    return;
+  }
   {
     std::lock_guard lock(shared_->mutex);
     shared_->pending.emplace_back(std::move(request), std::move(done));
@@ -156,6 +166,8 @@ void HttpClient::Post(std::string url, std::string body, HttpHeaders headers, in
 }
 
 int HttpClient::InFlight() const { return shared_->inFlight; }
+
+void HttpClient::ReplaceTransport(Transport transport) { shared_->transport = std::move(transport); }
 
 void HttpClient::Worker() {
   std::shared_ptr<Shared> s = shared_;

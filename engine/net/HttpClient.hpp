@@ -52,6 +52,12 @@ class HttpClient : public EngineService {
   // Requests started and not yet handed to the main thread.
   int InFlight() const;
 
+  // Answers every later request with `transport` instead of the network (tests and fuzzers that
+  // feed replies in); the answer still comes back on the main thread at a later frame. An empty
+  // transport restores the network.
+  using Transport = std::function<HttpResponse(const HttpRequest&)>;
+  void ReplaceTransport(Transport transport);
+
  private:
   struct Shared;
   void Worker();
