@@ -1,15 +1,17 @@
 // The executable: picks a backend, boots "StartScene" and runs the frame loop.
-//   mantis                      a window, until it is closed
+//   mantis                      a window, until it is closed (headless when there is no display)
 //   mantis --headless           no window (with --seconds N, default 10)
 //   --seconds N                 stop after N seconds of game time
 //   --screenshot PATH           write the last frame as PNG
 //   --auto-enter                take the guest login and tap the enter button unattended
-#include <chrono>
+#include <SDL.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "AutoEnter.hpp"
 #include "engine/backend/headless/Headless.hpp"
@@ -25,9 +27,27 @@ namespace {
 struct Options {
   bool headless = false;
   bool autoEnter = false;
-  float seconds = -1;
+  double seconds = -1;
   std::string screenshot;
 };
+
+// A year of game time is more than any run needs and far inside a double's whole seconds.
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+
+// Plain decimal seconds ("8", "0.5"): no sign, exponent, hexadecimal or "inf".
+bool ParseSeconds(const char* text, double& out) {
+  const std::string s = text;
+  const size_t dot = s.find('.');
+  const std::string whole = s.substr(0, dot), fraction = dot == std::string::npos ? "" : s.substr(dot + 1);
+  auto digits = [](const std::string& part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.empty() || !digits(whole) || !digits(fraction) || (dot != std::string::npos && fraction.empty()))
+    return false;
+  if (whole.size() > 9) return false;
+  out = std::strtod(s.c_str(), nullptr);
+  return out <= kMaxSeconds;
+}
 
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -37,12 +57,9 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--auto-enter") {
       o.autoEnter = true;
     } else if (a == "--seconds" && i + 1 < argc) {
-      try {
-        size_t used = 0;
-        o.seconds = std::stof(argv[++i], &used);
-        if (used != std::strlen(argv[i]) || !(o.seconds >= 0)) throw std::invalid_argument("seconds");
-      } catch (const std::exception&) {
-        std::fprintf(stderr, "mantis: --seconds needs a number of seconds, not \"%s\"\n", argv[i]);
+      if (!ParseSeconds(argv[++i], o.seconds)) {
+        std::fprintf(stderr, "mantis: --seconds needs a plain number of seconds up to %.0f, not \"%s\"\n", kMaxSeconds,
+                     argv[i]);
         return false;
       }
     } else if (a == "--screenshot" && i + 1 < argc) {
@@ -53,6 +70,17 @@ bool Parse(int argc, char** argv, Options& o) {
     }
   }
   return true;
+}
+
+// A stop signal ends the frame loop like a closed window, so the game saves on its way out; a
+// second one ends the process at once.
+void OnStopSignal(int sig) {
+  if (engine::Application::quitRequested()) {
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    return;
+  }
+  engine::Application::Quit();
 }
 
 void Boot(engine::Engine& e, const Options& o) {
@@ -68,19 +96,14 @@ int Finish(const Options& o) {
   return 0;
 }
 
-// Headless frames at the pace of a real device, so that server and time answers, which take
-// real time, arrive at the frame they would on a phone.
-void RunHeadless(engine::HeadlessBackend& backend, float seconds) {
-  using Clock = std::chrono::steady_clock;
-  const auto frame = std::chrono::duration<double>(backend.frameSeconds());
-  auto next = Clock::now();
-  float run = 0;
-  while (run < seconds && !engine::Application::quitRequested()) {
-    backend.Step();
-    run += backend.frameSeconds();
-    next += std::chrono::duration_cast<Clock::duration>(frame);
-    std::this_thread::sleep_until(next);
-  }
+// Without a desktop session SDL quietly takes its offscreen or dummy driver, whose window
+// nobody sees.
+bool DisplayAvailable() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool shown = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return shown;
 }
 
 }  // namespace
@@ -90,7 +113,12 @@ int main(int argc, char** argv) {
   setenv("MANTIS_ASSET_ROOT", MANTIS_ASSET_ROOT, 0);
   Options o;
   if (!Parse(argc, argv, o)) return 2;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, OnStopSignal);
 
+  if (!o.headless && !DisplayAvailable()) {
+    std::fprintf(stderr, "no display found: running headless; pass --headless to silence this\n");
+    o.headless = true;
+  }
   if (!o.headless) {
     engine::SdlBackend window;
     if (window.ok()) {
@@ -105,8 +133,15 @@ int main(int argc, char** argv) {
   engine::UseRealGlyphWidths();
   engine::Screen::SetResolution(1080, 1920);
   Boot(backend.engine(), o);
-  const float seconds = o.seconds >= 0 ? o.seconds : 10.f;
-  RunHeadless(backend, seconds);
-  std::printf("Ran %.1f s of %s headless.\n", double(seconds), engine::SceneManager::GetActiveScene()->name().c_str());
+  const double seconds = o.seconds >= 0 ? o.seconds : 10.0;
+  // Without a window nobody reads the loading screen's tip line: a start-up that stopped ends
+  // the run with its reason.
+  const double ran = backend.RunRealTime(seconds, [] { return !game::StartUpError().empty(); });
+  if (const std::string error = game::StartUpError(); !error.empty()) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "mantis: start-up stopped: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("Ran %.1f s of %s headless.\n", ran, engine::SceneManager::GetActiveScene()->name().c_str());
   return Finish(o);
 }

@@ -135,4 +135,27 @@ void BM_CheckTrainEvent(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckTrainEvent)->Unit(benchmark::kMicrosecond);
 
+// The start-up repair of a record holding 300,000 mantises of types the tables do not know
+// (an oversized cloud record) beside the 300 real ones.
+void BM_RepairUnknownMantises(benchmark::State& state) {
+  TheWorld();
+  const auto known = UserModel::Instance()->mMyMantisInfos;
+  engine::OrderedMap<int64_t, std::shared_ptr<MyMantisInfo>> full = known;
+  for (int64_t i = 0; i < 300000; ++i) {
+    auto m = std::make_shared<MyMantisInfo>();
+    m->uid = 1'000'000 + i;
+    m->ID = "Unknown";
+    full[m->uid] = std::move(m);
+  }
+  UserModel user;
+  for (auto _ : state) {
+    state.PauseTiming();
+    user.mMyMantisInfos = full;
+    state.ResumeTiming();
+    user.CheckMyMantisData();
+  }
+  if (user.mMyMantisInfos.size() != known.size()) state.SkipWithError("unknown mantises were kept");
+}
+BENCHMARK(BM_RepairUnknownMantises)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Cross-checks the design tables; prints every problem with table, row and column."""
-import os, re, sys
+import json, os, re, sys
 
 D = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets', 'CSV')
 ERR = []
@@ -87,6 +87,16 @@ for t, (names, types, rs) in T.items():
                         err(t, i + 1, c, 'bad list piece %r' % p)
                     if ty in ('int[]', 'long[]') and num(p) and abs(float(p)) >= 2 ** 24:
                         err(t, i + 1, c, 'int beyond 2^24: ' + p)
+
+# prices and costs are never negative: paying one would grant it
+PRICE = re.compile(r'(Price|ConsumeNum|UseGoodsCounts)$')
+for t, (names, types, rs) in T.items():
+    for i, r in enumerate(rs):
+        for c in names:
+            if PRICE.search(c):
+                for p in lst(r[c]):
+                    if num(p) and float(p) < 0:
+                        err(t, i + 1, c, 'negative price ' + p)
 
 CFG = {r['Key']: r['Value'] for r in rows('Config')}
 
@@ -684,6 +694,75 @@ for t, (names, types, rs) in T.items():
                     err(t, i, c, 'no translation row for %s' % v)
 for i, r in enumerate(rows('TranslationText'), 1):
     if not r['TW']: err('TranslationText', i, 'TW', 'empty')
+
+
+# --- skill data assets: every id a table or a battle opener names has its asset, every asset
+# reads with the registered record classes, every asset reference inside one resolves
+def check_skill_assets(asset_root, registry_source):
+    folder = os.path.join(asset_root, 'Common', 'Data', 'Skill')
+    src = open(registry_source, encoding='utf-8').read()
+    creatable = set(re.findall(r'Register<[^>]+>\("([^"]+)"', src)) | set(re.findall(r'Kind<[^>]+>\("([^"]+)"', src))
+    castable = set(re.findall(r'Kind<[^>]+>\("([^"]+)"', src))
+    fixed = ['NormalAttack', 'NormalAttack_Ball', 'NormalAttack_Gun', 'NormalAttack_Monkey', 'NormalAttack2', 'CommonShoot',
+             'CommonShoot8', 'CommonShoot9', 'CommonShoot10', 'NormalAttack4', 'SuperSkill1', 'SupportSkill1', 'SupportSkill2',
+             'SupportSkill3', 'SupportSkill4', 'NormalAttack19', 'NormalAttack20', 'NormalAttack21', 'NormalAttack23',
+             'NormalAttack_1v1', 'DeulNormalAttack1', 'DeulNormalAttack2', 'DeulNormalAttack3', 'DeulNormalAttack4',
+             'DeulHamaNormalAttack1', 'DeulHamaNormalAttack2', 'DeulSheNormalAttack1', 'DeulSheNormalAttack2',
+             'DeulQuquNormalAttack1', 'DeulQuquNormalAttack2', 'DeulCockNormalAttack1', 'DeulCockNormalAttack2', 'DeulSkill1']
+    named = [('battle openers', x, 'preload list', x) for x in fixed]
+    for t, col in (('Skill', 'Profiles'), ('Talent', 'SkillConfig'), ('MantisType', 'DuelAtk'), ('Enemy', 'NormalAttack'),
+                   ('Enemy', 'DuelAtk'), ('MantisHero', 'NormalAttack'), ('CareerAttrTemplate', 'NormalAttack')):
+        for i, r in enumerate(rows(t), 1):
+            for x in lst(r[col]):
+                if x and x != '0':
+                    named.append((t, i, col, x))
+    for t, i, col, x in named:
+        if not os.path.isfile(os.path.join(folder, 'Skill_%s.json' % x)):
+            err(t, i, col, 'no skill asset Common/Data/Skill/Skill_%s.json' % x)
+
+    def resolves(path):
+        full = os.path.join(asset_root, path)
+        if os.path.isfile(full):
+            return True
+        d, base = os.path.split(full)
+        return os.path.isdir(d) and any(os.path.splitext(f)[0] == base for f in os.listdir(d))
+
+    def walk(name, where, v):
+        if isinstance(v, dict):
+            if '$ref' in v:
+                if not isinstance(v['$ref'], str) or not resolves(v['$ref']):
+                    err('Skill asset', name, where, 'reference %r does not resolve' % v['$ref'])
+                return
+            if '$type' in v and v['$type'] not in creatable:
+                err('Skill asset', name, where, 'unknown record type %r' % v['$type'])
+            for k, e in v.items():
+                walk(name, where + '.' + k if where else k, e)
+        elif isinstance(v, list):
+            for n, e in enumerate(v):
+                walk(name, '%s[%d]' % (where, n), e)
+
+    for f in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        if not f.endswith('.json'):
+            continue
+        try:
+            j = json.load(open(os.path.join(folder, f), encoding='utf-8'))
+        except ValueError as e:
+            err('Skill asset', f, '-', 'not valid JSON: %s' % e)
+            continue
+        if not isinstance(j, dict) or j.get('$type') != 'SkillDataObject':
+            err('Skill asset', f, '$type', 'the root must be a SkillDataObject')
+            continue
+        if 'Skill_' + str(j.get('Id')) + '.json' != f:
+            err('Skill asset', f, 'Id', 'the id %r does not match the file name' % j.get('Id'))
+        tpl = j.get('SkillTemplateConfig')
+        if not isinstance(tpl, dict) or tpl.get('$type') not in castable:
+            err('Skill asset', f, 'SkillTemplateConfig', 'needs a cast template of a castable kind')
+        walk(f, '', j)
+
+
+ROOT = os.path.join(D, '..')
+check_skill_assets(ROOT, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'game', 'battlefield',
+                                      'SkillDataObject.cpp'))
 
 print('\n'.join(ERR) if ERR else 'OK: no problems')
 sys.exit(1 if ERR else 0)

@@ -34,6 +34,22 @@ bool RecordRegistry::IsA(const std::string& name, const std::string& baseName) {
   return false;
 }
 
+std::string RecordRegistry::NameOf(std::type_index type) {
+  for (auto& e : store().entries)
+    if (e.type == type) return e.name;
+  return {};
+}
+
+std::string RecordRegistry::NameOf(const Record& r) { return r.typeName.empty() ? NameOf(typeid(r)) : r.typeName; }
+
+json RecordWriter::ToJson(const Record& r) {
+  json j = json::object();
+  j["$type"] = RecordRegistry::NameOf(r);
+  RecordWriter w(j);
+  r.Write(w);
+  return j;
+}
+
 std::vector<std::string> RecordRegistry::Names() {
   std::vector<std::string> out;
   for (auto& e : store().entries) out.push_back(e.name);
@@ -49,15 +65,21 @@ std::string RecordReader::GetAssetPath(const std::string& key) const {
   return {};
 }
 
-std::shared_ptr<Record> RecordReader::Create(const json& j, std::vector<std::string>& errors, AssetCatalogue* cat) {
-  if (!j.is_object() || !j.contains("$type") || !j["$type"].is_string()) {
+std::shared_ptr<Record> RecordReader::Create(const json& j, std::vector<std::string>& errors, AssetCatalogue* cat,
+                                             const std::string& defaultType) {
+  const bool typed = j.is_object() && j.contains("$type") && j["$type"].is_string();
+  if (!typed && (!j.is_object() || defaultType.empty() || j.contains("$type"))) {
     errors.push_back("a record needs a \"$type\": " + DescribeJson(j));
     return nullptr;
   }
-  std::string type = j["$type"].get<std::string>();
+  std::string type = typed ? j["$type"].get<std::string>() : defaultType;
   const RecordRegistry::Entry* e = RecordRegistry::Find(type);
   if (!e) {
     errors.push_back("unknown record type \"" + type + "\"");
+    return nullptr;
+  }
+  if (!e->make) {
+    errors.push_back("record type \"" + type + "\" is only a base");
     return nullptr;
   }
   auto r = e->make();

@@ -73,9 +73,12 @@ std::string NodePath(const std::vector<Template::Node>& nodes, int i) {
   return p;
 }
 
+// Deeper object trees than any dialog are refused rather than recursed into.
+constexpr int kMaxTreeDepth = 64;
+
 // First pass: the tree's shape and types, so the second can resolve references anywhere in it.
 void BuildShape(const json& j, int parent, std::vector<Template::Node>& nodes, std::vector<const json*>& src,
-                std::vector<std::string>& errors) {
+                std::vector<std::string>& errors, int depth = 0) {
   int index = int(nodes.size());
   nodes.emplace_back();
   src.push_back(&j);
@@ -91,7 +94,11 @@ void BuildShape(const json& j, int parent, std::vector<Template::Node>& nodes, s
   {
     auto& n = nodes[index];
     n.parent = parent;
-    n.name = j.value("name", std::string("GameObject"));
+    n.name = "GameObject";
+    if (j.contains("name")) {
+      if (!j["name"].is_string()) err("\"name\" must be a text");
+      else n.name = j["name"].get<std::string>();
+    }
     if (j.contains("active")) {
       if (!j["active"].is_boolean()) err("\"active\" must be true or false");
       else n.active = j["active"].get<bool>();
@@ -122,8 +129,9 @@ void BuildShape(const json& j, int parent, std::vector<Template::Node>& nodes, s
   }
   if (j.contains("children")) {
     if (!j["children"].is_array()) err("\"children\" must be a list");
+    else if (depth + 1 >= kMaxTreeDepth) err("objects nest deeper than " + std::to_string(kMaxTreeDepth) + " levels");
     else
-      for (auto& ch : j["children"]) BuildShape(ch, index, nodes, src, errors);
+      for (auto& ch : j["children"]) BuildShape(ch, index, nodes, src, errors, depth + 1);
   }
 }
 
@@ -156,7 +164,7 @@ std::shared_ptr<Template> Template::Parse(const json& root, const std::string& p
   std::vector<std::string> errors;
   BuildShape(root, -1, t->nodes_, src, errors);
   // An unnamed root takes the template's file name, as its instances are known by it.
-  if (!t->nodes_.empty() && root.is_object() && !root.contains("name")) {
+  if (!t->nodes_.empty() && root.is_object() && !(root.contains("name") && root["name"].is_string())) {
     size_t slash = path.rfind('/');
     std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
     t->nodes_[0].name = file.substr(0, file.find('.'));

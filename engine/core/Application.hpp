@@ -1,6 +1,7 @@
 // Application-wide facts and events: focus, quit request, frame rate, version, data folder,
 // screen size and the platform's URL opener.
 #pragma once
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -14,8 +15,11 @@ class Application {
   static void NotifyFocus(bool focused);
   static bool isFocused() { return focused_; }
 
+  // Asks the frame loop to end; safe from a signal handler.
   static void Quit();
-  static bool quitRequested() { return quit_; }
+  static bool quitRequested() { return quit_.load(); }
+  // The frame loop has ended, however it ended: components hear OnApplicationQuit, once.
+  static void NotifyQuit();
 
   static int targetFrameRate() { return targetFrameRate_; }
   static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -30,19 +34,20 @@ class Application {
   static void SetPersistentDataPath(std::string path) { dataPath_ = std::move(path); }
 
   // The platform installs its browser opener; without one the request is logged.
-  static void OpenURL(const std::string& url);
-  static void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+  // False when the page could not be handed to anything that shows it.
+  static bool OpenURL(const std::string& url);
+  static void SetUrlOpener(std::function<bool(const std::string&)> opener) { urlOpener_ = std::move(opener); }
 
   static void Reset();
 
  private:
   static inline bool focused_ = true;
-  static inline bool quit_ = false;
+  static inline std::atomic<bool> quit_{false};
   static inline int targetFrameRate_ = -1;
   static inline std::string version_ = "1.0.0";
   static inline std::string identifier_ = "com.mantis.breeding";
   static inline std::string dataPath_;
-  static inline std::function<void(const std::string&)> urlOpener_;
+  static inline std::function<bool(const std::string&)> urlOpener_;
 };
 
 class Screen {

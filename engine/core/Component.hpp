@@ -1,6 +1,6 @@
 // Component: behaviour attached to a GameObject, with the lifecycle the game relies on:
 // Awake (at creation on an active object, else at first activation), OnEnable, Start (before
-// the first Update), Update and LateUpdate (only while enabled and active in hierarchy),
+// the first Update), FixedUpdate (opt-in), Update and LateUpdate (only while enabled and active in hierarchy),
 // OnDisable, OnDestroy.
 #pragma once
 #include <cstdint>
@@ -37,6 +37,8 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
+  // Once per fixed-rate step, before Update (only components that ask for it: see below).
+  virtual void FixedUpdate() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
@@ -49,6 +51,8 @@ class Component : public Object {
  protected:
   // Components that never tick (transforms, plain data) stay off the per-frame list.
   bool receivesFrameCalls_ = true;
+  // The fixed-rate pass calls FixedUpdate only on components that set this.
+  bool receivesFixedUpdate_ = false;
 
  private:
   friend class GameObject;

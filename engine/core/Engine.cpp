@@ -157,6 +157,14 @@ void Engine::Step(float dt) {
       Guarded([&] { c->Start(); });
     }
   }
+  for (int steps = Time::FixedStepsDue(); steps > 0; --steps) {
+    Time::AdvanceFixed();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = behaviours_[i];
+      if (c && c->receivesFixedUpdate_ && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->FixedUpdate(); });
+    }
+    RunSystems(Phase::FixedUpdate);
+  }
   for (size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->Update(); });
@@ -218,6 +226,17 @@ void Engine::BroadcastFocus(bool focused) {
   }
 }
 
+void Engine::BroadcastQuit() {
+  // Every way the game ends reports here; listeners hear it once.
+  if (quitBroadcast_) return;
+  quitBroadcast_ = true;
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = behaviours_[i];
+    if (c && c->isActiveAndEnabled()) Guarded([&] { c->OnApplicationQuit(); });
+  }
+}
+
 // ---- SceneManager ----
 
 void SceneManager::RegisterScene(const std::string& name, Builder builder) {
@@ -275,6 +294,10 @@ void Application::NotifyFocus(bool focused) {
 
 void Application::Quit() { quit_ = true; }
 
+void Application::NotifyQuit() {
+  if (Engine::HasCurrent()) Engine::Current().BroadcastQuit();
+}
+
 std::string Application::persistentDataPath() {
   if (!dataPath_.empty()) return dataPath_;
   if (const char* d = std::getenv("MANTIS_DATA_DIR"); d && *d) return d;
@@ -283,9 +306,10 @@ std::string Application::persistentDataPath() {
   return "./data";
 }
 
-void Application::OpenURL(const std::string& url) {
-  if (urlOpener_) urlOpener_(url);
-  else Log::Info("OpenURL: " + url);
+bool Application::OpenURL(const std::string& url) {
+  if (urlOpener_) return urlOpener_(url);
+  Log::Info("OpenURL: " + url);
+  return false;
 }
 
 void Application::Reset() {

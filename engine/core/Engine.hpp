@@ -5,8 +5,12 @@
 //   1. Time advances (dt clamped to Time::maximumDeltaTime, scaled by Time::timeScale)
 //   2. main-thread work posted by workers
 //   3. queued input events, then EarlyUpdate systems (the UI event system)
-//   4. Start of every component due to start, then Update of every active component
-//      (both in creation order; components created during the pass wait for the next frame)
+//   4. Start of every component due to start; then the fixed-rate pass: zero or more fixed
+//      steps (Time::fixedDeltaTime of scaled time each, the remainder carried to the next
+//      frame; none at time scale 0), each running FixedUpdate of the components that ask for
+//      it, then FixedUpdate systems (routines waiting for the fixed step); then Update of every
+//      active component (all in creation order; components created during the pass wait for
+//      the next frame)
 //   5. Update systems (routines)
 //   6. LateUpdate of every active component, then LateUpdate systems (tweens, animators)
 //   7. deferred destroys
@@ -37,7 +41,7 @@ class EngineService {
 
 class Engine {
  public:
-  enum class Phase { EarlyUpdate, Update, LateUpdate, Draw };
+  enum class Phase { EarlyUpdate, FixedUpdate, Update, LateUpdate, Draw };
 
   Engine();
   ~Engine();
@@ -93,6 +97,8 @@ class Engine {
   void RunSystems(Phase phase);
   void Compact();
   void BroadcastFocus(bool focused);
+  void BroadcastQuit();
+  bool quitBroadcast_ = false;
 
   struct System {
     int id;

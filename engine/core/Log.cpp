@@ -19,9 +19,37 @@ LogState& State() {
   return s;
 }
 void DefaultSink(LogType type, const std::string& text) {
-  std::cerr << "[" << LogTypeName(type) << "] " << text << '\n';
+  std::string shown = TerminalText(text);
+  // Continuation lines are indented under their entry; trailing line breaks add nothing.
+  while (!shown.empty() && shown.back() == '\n') shown.pop_back();
+  for (size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at + 3)) shown.insert(at + 1, "  ");
+  std::cerr << "[" << LogTypeName(type) << "] " << shown << '\n';
 }
 }  // namespace
+
+std::string TerminalText(const std::string& text) {
+  // The rich-text tags the game writes into its texts: <color=..>, <size=..>, <b>, <i> and their ends.
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '<') {
+      const size_t close = text.find('>', i + 1);
+      if (close != std::string::npos) {
+        std::string body = text.substr(i + 1, close - i - 1);
+        if (!body.empty() && body[0] == '/') body.erase(0, 1);
+        const std::string name = body.substr(0, body.find('='));
+        const bool valued = name.size() < body.size();
+        if (((name == "color" || name == "size") && (valued || body.size() == name.size())) ||
+            ((name == "b" || name == "i") && !valued)) {
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
 
 const char* LogTypeName(LogType t) {
   switch (t) {

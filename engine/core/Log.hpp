@@ -12,6 +12,9 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 
 const char* LogTypeName(LogType t);
 
+// A log text as the terminal shows it: rich-text tags taken out (the logged text keeps them).
+std::string TerminalText(const std::string& text);
+
 class Log {
  public:
   using Sink = std::function<void(LogType, const std::string&)>;

@@ -17,17 +17,24 @@ class Time {
   static int64_t frameCount() { return frameCount_; }
   static float fixedDeltaTime() { return fixedDelta_; }
   static void SetFixedDeltaTime(float s) { fixedDelta_ = s; }
+  // Scaled time reached by the fixed-rate steps so far, and how many have run.
+  static double fixedTime() { return fixedTime_; }
+  static int64_t fixedStepCount() { return fixedSteps_; }
   // The longest step a single frame may take (a long stall does not teleport the game).
   static float maximumDeltaTime() { return maxDelta_; }
   static void SetMaximumDeltaTime(float s) { maxDelta_ = s; }
 
   // Frame loop only.
   static void Advance(float unscaledDt);
+  // Fixed steps due after this frame's advance; the remainder carries to the next frame.
+  static int FixedStepsDue();
+  static void AdvanceFixed();
   static void Reset();
 
  private:
   static inline float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1, fixedDelta_ = 0.02f, maxDelta_ = 1.f / 3.f;
-  static inline double time_ = 0, unscaledTime_ = 0;
+  static inline double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
+  static inline int64_t fixedSteps_ = 0;
   static inline int64_t frameCount_ = 0;
 };
 

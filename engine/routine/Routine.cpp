@@ -21,10 +21,16 @@ RoutineState::~RoutineState() {
 // The engine's list of live routines, resumed once per frame after Update.
 class RoutineScheduler final : public EngineService {
  public:
-  RoutineScheduler() { systemId_ = Engine::Current().AddSystem(Engine::Phase::Update, [this] { Step(); }); }
+  RoutineScheduler() {
+    systemId_ = Engine::Current().AddSystem(Engine::Phase::Update, [this] { Step(false); });
+    fixedSystemId_ = Engine::Current().AddSystem(Engine::Phase::FixedUpdate, [this] { Step(true); });
+  }
   ~RoutineScheduler() override {
     for (auto& s : routines_) Kill(*s);
-    if (Engine::HasCurrent()) Engine::Current().RemoveSystem(systemId_);
+    if (Engine::HasCurrent()) {
+      Engine::Current().RemoveSystem(systemId_);
+      Engine::Current().RemoveSystem(fixedSystemId_);
+    }
   }
 
   RoutineHandle Start(Component* owner, Routine routine) {
@@ -80,6 +86,7 @@ class RoutineScheduler final : public EngineService {
 
   void Resume(detail::RoutineState& s) {
     s.wait = nullptr;
+    s.fixedAfter = -1;
     s.running = true;
     s.handle.resume();
     s.running = false;
@@ -92,11 +99,14 @@ class RoutineScheduler final : public EngineService {
     }
   }
 
-  void Step() {
+  // The frame pass resumes every routine but those waiting for a fixed step; the fixed pass only those.
+  void Step(bool fixedPass) {
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
       auto s = routines_[i];  // keep it alive even if the list changes
       if (s->done) continue;
+      if (fixedPass != (s->fixedAfter >= 0)) continue;
+      if (fixedPass && Time::fixedStepCount() <= s->fixedAfter) continue;
       if (!OwnerAlive(*s)) {
         Kill(*s);
         continue;
@@ -119,6 +129,7 @@ class RoutineScheduler final : public EngineService {
 
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;
   int systemId_ = 0;
+  int fixedSystemId_ = 0;
 };
 
 namespace {
@@ -146,6 +157,10 @@ detail::ConditionAwaiter<void> Promise::await_transform(WaitForSecondsRealtime w
   return Wait(state, [until] { return Time::unscaledTime() >= until; });
 }
 detail::ConditionAwaiter<void> Promise::await_transform(NextFrame) { return Wait(state, nullptr); }
+detail::ConditionAwaiter<void> Promise::await_transform(WaitForFixedUpdate) {
+  state->fixedAfter = Time::fixedStepCount();
+  return Wait(state, nullptr);
+}
 detail::ConditionAwaiter<void> Promise::await_transform(WaitUntil w) { return Wait(state, std::move(w.predicate)); }
 detail::ConditionAwaiter<void> Promise::await_transform(WaitWhile w) {
   return Wait(state, [p = std::move(w.predicate)] { return !p(); });

@@ -1,5 +1,5 @@
 // Routines: C++20 coroutines owned by a component and resumed by the frame loop once per frame
-// (after Update). A routine stops for good when its component is destroyed or its object leaves
+// (after Update; a routine waiting for the fixed step resumes in the fixed-rate pass instead). A routine stops for good when its component is destroyed or its object leaves
 // the active hierarchy; disabling the component alone does not stop it. An exception escaping
 // a routine is logged and ends only that routine.
 //
@@ -28,6 +28,8 @@ struct WaitForSecondsRealtime {
   float seconds;
 };  // unscaled time
 struct NextFrame {};
+// Resumes in the next fixed-rate step (before that frame's Update); never at time scale 0.
+struct WaitForFixedUpdate {};
 struct WaitUntil {
   std::function<bool()> predicate;
 };  // checked once per frame
@@ -44,6 +46,7 @@ struct RoutineState {
   Ref<Component> owner;
   uint32_t epoch = 0;
   std::function<bool()> wait;  // empty: resume next pass
+  int64_t fixedAfter = -1;      // >= 0: resume in the first fixed step numbered above it
   bool done = false;
   bool stopRequested = false;
   bool running = false;
@@ -98,6 +101,7 @@ class Routine {
     detail::ConditionAwaiter<void> await_transform(WaitForSeconds w);
     detail::ConditionAwaiter<void> await_transform(WaitForSecondsRealtime w);
     detail::ConditionAwaiter<void> await_transform(NextFrame);
+    detail::ConditionAwaiter<void> await_transform(WaitForFixedUpdate);
     detail::ConditionAwaiter<void> await_transform(WaitUntil w);
     detail::ConditionAwaiter<void> await_transform(WaitWhile w);
     detail::ConditionAwaiter<void> await_transform(RoutineHandle h);

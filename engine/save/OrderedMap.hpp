@@ -60,6 +60,22 @@ class OrderedMap {
     for (size_t i = pos; i < items_.size(); ++i) index_[items_[i].first] = i;
     return true;
   }
+  // Removes every entry the predicate holds for, in one pass; returns how many went.
+  template <class Pred>
+  size_t EraseIf(Pred pred) {
+    size_t kept = 0;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (pred(std::as_const(items_[i]))) continue;
+      if (kept != i) items_[kept] = std::move(items_[i]);
+      ++kept;
+    }
+    const size_t removed = items_.size() - kept;
+    if (removed == 0) return 0;
+    items_.resize(kept);
+    index_.clear();
+    for (size_t i = 0; i < items_.size(); ++i) index_.emplace(items_[i].first, i);
+    return removed;
+  }
   void clear() {
     items_.clear();
     index_.clear();

@@ -125,23 +125,22 @@ fs::path MoveAside(const fs::path& p) {
 void WriteAllAndSync(const fs::path& p, std::string_view data) {
   const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) throw SaveError(ErrnoText("SaveFile: cannot create", p));
+  // A failed write (a full disk) removes what it wrote: a partial file only takes more space.
+  auto fail = [&p, fd](const char* what, bool open) {
+    const std::string msg = ErrnoText(what, p);
+    if (open) ::close(fd);
+    ::unlink(p.c_str());
+    throw SaveError(msg);
+  };
   size_t done = 0;
   while (done < data.size()) {
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const std::string msg = ErrnoText("SaveFile: cannot write", p);
-      ::close(fd);
-      throw SaveError(msg);
-    }
+    if (n <= 0) fail("SaveFile: cannot write", true);
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) {
-    const std::string msg = ErrnoText("SaveFile: cannot sync", p);
-    ::close(fd);
-    throw SaveError(msg);
-  }
-  if (::close(fd) != 0) throw SaveError(ErrnoText("SaveFile: cannot close", p));
+  if (::fsync(fd) != 0) fail("SaveFile: cannot sync", true);
+  if (::close(fd) != 0) fail("SaveFile: cannot close", false);
 }
 
 void SyncFolder(const fs::path& dir) {
@@ -264,7 +263,11 @@ void SaveFile::WriteFile() const {
 void SaveFile::Store(const std::string& key, const char* tag, std::string json) {
   std::lock_guard lock(mutex_);
   std::optional<Entry> old;
-  if (auto it = entries_.find(key); it != entries_.end()) old = std::move(it->second);
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    // Writing what is already stored changes nothing on disk.
+    if (it->second.tag == tag && it->second.json == json) return;
+    old = std::move(it->second);
+  }
   entries_[key] = Entry{tag, std::move(json)};
   try {
     WriteFile();

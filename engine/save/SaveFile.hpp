@@ -1,10 +1,11 @@
 // The save file: typed values and whole records under text keys, in one JSON file.
 //
-// The contents live in memory and every set rewrites the file durably before it returns:
-// the new text goes to "<file>.tmp", is flushed and synced, the current file becomes the
-// backup "<file>.bak", and the temporary file replaces the current one by rename. A file that
-// cannot be read is moved aside (never overwritten) with an error logged, and the backup is
-// used when it is good. A failed write throws SaveError and leaves the store as it was.
+// The contents live in memory and every set that changes a value rewrites the file durably
+// before it returns: the new text goes to "<file>.tmp", is flushed and synced, the current
+// file becomes the backup "<file>.bak", and the temporary file replaces the current one by
+// rename. A file that cannot be read is moved aside (never overwritten) with an error logged,
+// and the backup is used when it is good. A failed write throws SaveError, leaves the store as
+// it was and removes what it wrote of the temporary file.
 //
 // On disk: {"format":1,"entries":{"<key>":{"t":"string"|"int"|"float"|"object","v":<value>}}}
 // Main thread use is expected; calls are serialised by a lock all the same.
@@ -71,6 +72,9 @@ class SaveFile {
   void SetObject(const std::string& key, const T& value) {
     Store(key, "object", DumpSaveJson(SaveJson(value)));
   }
+
+  // The stored value as JSON text, whatever its kind; none when the key is absent.
+  std::optional<std::string> RawText(const std::string& key) const { return RawValue(key); }
 
   void DeleteKey(const std::string& key);
   // Removes the file and its backup and empties the store.

@@ -99,13 +99,31 @@ struct SaveSerializer<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same
       v = static_cast<T>(i);
     } else if (j.is_number_float()) {
       const double d = j.template get_ref<const typename J::number_float_t&>();
-      if (!(d == std::trunc(d)) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-          d > static_cast<double>(std::numeric_limits<T>::max()))
+      // T's range as exact doubles, the top exclusive: max() itself rounds up to 2^digits, and
+      // converting a double outside the range is undefined.
+      const double top = std::ldexp(1.0, std::numeric_limits<T>::digits);
+      const double bottom = std::is_signed_v<T> ? -top : 0.0;
+      if (!(d == std::trunc(d)) || !(d >= bottom && d < top))
         throw SaveError("number " + std::to_string(d) + " is not an integer in range");
       v = static_cast<T>(d);
     } else {
       throw SaveError(std::string("expected an integer, found ") + j.type_name());
     }
+  }
+};
+
+// Enums as their underlying integer, range-checked like any integer (the library's own
+// conversion casts whatever number it finds).
+template <typename T>
+struct SaveSerializer<T, std::enable_if_t<std::is_enum_v<T>>> {
+  using U = std::underlying_type_t<T>;
+  template <class J>
+  static void to_json(J& j, T v) { nlohmann::to_json(j, static_cast<U>(v)); }
+  template <class J>
+  static void from_json(const J& j, T& v) {
+    U u{};
+    SaveSerializer<U>::from_json(j, u);
+    v = static_cast<T>(u);
   }
 };
 

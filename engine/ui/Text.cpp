@@ -163,38 +163,95 @@ std::vector<TextRun> Text::runs() const {
   return ParseRichText(text, color, fontSize, bold, italic);
 }
 
+namespace {
+
+bool IsClosingPunctuation(uint32_t cp) {
+  static constexpr char32_t kClosing[] = U"!),.:;?]}%\u00BB\u2019\u201D\u2026\u3001\u3002\u3009\u300B\u300D\u300F"
+                                         U"\u3011\u3015\u3017\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D";
+  for (char32_t c : kClosing)
+    if (c == cp) return true;
+  return false;
+}
+
+// Letters, digits and the marks inside words and numbers ("v1.0.2", "don't", "x_y").
+bool IsWordCharacter(uint32_t cp) {
+  return (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || cp == '.' || cp == '-' ||
+         cp == '_' || cp == '\'';
+}
+
+// A line may end before glyph i (i > 0) of the same paragraph.
+bool MayBreakBefore(const std::vector<uint32_t>& cps, size_t i) {
+  if (IsClosingPunctuation(cps[i])) return false;
+  return !(IsWordCharacter(cps[i - 1]) && IsWordCharacter(cps[i]));
+}
+
+}  // namespace
+
+std::vector<Text::LineSpan> Text::BreakLines(const std::vector<uint32_t>& cps, const std::vector<float>& adv,
+                                             float wrapWidth) {
+  std::vector<LineSpan> lines;
+  size_t begin = 0;
+  float width = 0;
+  for (size_t i = 0; i < cps.size(); ++i) {
+    if (cps[i] == '\n') {
+      lines.push_back({begin, i});
+      begin = i + 1;
+      width = 0;
+      continue;
+    }
+    if (wrapWidth > 0 && i > begin && width + adv[i] > wrapWidth) {
+      // Back up to the last place a line may end; with none, the glyph that overflows starts
+      // the next line, except closing punctuation, which stays on this one.
+      size_t cut = i;
+      while (cut > begin && !MayBreakBefore(cps, cut)) --cut;
+      if (cut == begin) cut = IsClosingPunctuation(cps[i]) ? i + 1 : i;
+      if (cut <= i) {
+        lines.push_back({begin, cut});
+        begin = cut;
+        width = 0;
+        for (size_t k = begin; k < i; ++k) width += adv[k];
+      }
+    }
+    width += adv[i];
+  }
+  // A text that ends in a line break shows no empty line after it.
+  if (begin < cps.size() || lines.empty()) lines.push_back({begin, cps.size()});
+  return lines;
+}
+
 Text::Laid Text::Layout(float wrapWidth) const {
-  Laid out;
-  std::string line;
-  float lineW = 0;
-  int lineMax = 0;
-  float height = 0;
-  auto endLine = [&] {
-    out.lines.push_back(line);
-    out.width = std::max(out.width, lineW);
-    height += float(std::max(lineMax, fontSize)) * 1.15f * lineSpacing;
-    line.clear();
-    lineW = 0;
-    lineMax = 0;
+  struct Glyph {
+    uint32_t cp;
+    std::string bytes;
+    int size;
   };
+  std::vector<Glyph> glyphs;
+  std::vector<uint32_t> cps;
+  std::vector<float> adv;
   for (auto& r : runs()) {
     size_t i = 0;
     while (i < r.text.size()) {
       size_t start = i;
       uint32_t cp = engine::utf8::Next(r.text, i);
-      if (cp == '\n') {
-        endLine();
-        continue;
-      }
-      float w = MeasureGlyph(cp, r.size, r.bold);
-      if (wrapWidth > 0 && lineW + w > wrapWidth && !line.empty()) endLine();
-      line += r.text.substr(start, i - start);
-      lineW += w;
-      lineMax = std::max(lineMax, r.size);
+      glyphs.push_back({cp, r.text.substr(start, i - start), r.size});
+      cps.push_back(cp);
+      adv.push_back(cp == '\n' ? 0.f : MeasureGlyph(cp, r.size, r.bold));
     }
   }
-  if (!line.empty() || out.lines.empty()) endLine();
-  out.height = height;
+  Laid out;
+  for (const LineSpan& span : BreakLines(cps, adv, wrapWidth)) {
+    std::string line;
+    float w = 0;
+    int lineMax = 0;
+    for (size_t k = span.begin; k < span.end; ++k) {
+      line += glyphs[k].bytes;
+      w += adv[k];
+      lineMax = std::max(lineMax, glyphs[k].size);
+    }
+    out.lines.push_back(std::move(line));
+    out.width = std::max(out.width, w);
+    out.height += float(std::max(lineMax, fontSize)) * 1.15f * lineSpacing;
+  }
   return out;
 }
 

@@ -63,6 +63,16 @@ class Text : public Graphic {
   static void SetGlyphMeasure(GlyphMeasure m);
   static float MeasureGlyph(uint32_t codepoint, int size, bool bold);
 
+  // Where wrapped lines end, for glyphs of the given code points and advances ('\n' ends a
+  // line and belongs to none): each line as [begin, end) glyph indexes. A line never starts
+  // with closing punctuation and a run of Latin letters or digits stays whole, unless it is
+  // wider than the line by itself. A wrap width of 0 or less wraps only at '\n'.
+  struct LineSpan {
+    size_t begin = 0, end = 0;
+  };
+  static std::vector<LineSpan> BreakLines(const std::vector<uint32_t>& codepoints, const std::vector<float>& advances,
+                                          float wrapWidth);
+
  private:
   struct Laid {
     std::vector<std::string> lines;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Registry.hpp"
 #include "game/battlefield/BattleConfigData.hpp"
+#include "game/battlefield/SkillConfigBase.hpp"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterBattlefieldTypes() {
   static bool done = false;
   if (done) return;
   done = true;
+  RegisterSkillDataTypes();
   ComponentRegistry::Register<BattleConfigData>("BattleConfigData")
       .Field("mLineAttackSameEnemyNeedDis", &BattleConfigData::mLineAttackSameEnemyNeedDis)
       .Field("mLineDisAdditionBaseDis", &BattleConfigData::mLineDisAdditionBaseDis)

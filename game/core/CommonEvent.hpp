@@ -8,10 +8,11 @@ class CommonEvent : public CustomBehaviour {
  public:
   void Start() override;
   void OnApplicationFocus(bool focused) override;
+  // However the game ends (window closed, time up, a stop signal), the save trigger hears it.
+  void OnApplicationQuit() override { OnGameQuit(); }
 
   void OnGameShow();
   void OnGameHide();
-  // The app's quit is not hooked; nothing calls it.
   void OnGameQuit();
 };
 

@@ -56,8 +56,10 @@ class GameSettings {
   std::string AdId_IOS = "000000000";
   bool NetEnable = true;
   HTTP_TYPE HTTPType = HTTP_TYPE::TestURL;
-  std::string HttpTestUrl = "http://127.0.0.1:8080";
-  std::string HttpFormalUrl = "https://localhost";
+  // No server ships: whatever listens on a guessed address of the player's machine would be
+  // answering the game. Empty plays offline; a build with a server names it here.
+  std::string HttpTestUrl;
+  std::string HttpFormalUrl;
   bool QQEnable = true;
   std::string QQNum;
   std::string QQKey_Android;

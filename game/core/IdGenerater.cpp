@@ -37,18 +37,44 @@ std::string InstanceIdStruct::ToString() const {
   return "process: " + std::to_string(Process) + ", value: " + std::to_string(Value);
 }
 
+namespace {
+constexpr uint32_t kTimeMask = 0x3FFFFFFF;  // the 30 bits an id keeps of the seconds
+constexpr uint32_t kMaxValue = 0xFFFF;
+}  // namespace
+
 int64_t IdGenerater::GenerateId() {
   const int64_t now = TimeHelper::ClientNowSeconds();
-  if (now != lastTime) {
+  const uint32_t time = static_cast<uint32_t>(static_cast<uint64_t>(now) & kTimeMask);
+  // Ids key owned mantises, heroes and train events, so one must never come twice: when the
+  // clock stands still or goes back, keep the last second and count on from its counter.
+  if (!issued || time > lastTime) {
+    lastTime = time;
     value = 0;
-    lastTime = now;
   }
+  issued = true;
   ++value;
   if (value > 65534) Log::Error("id is not enough! value: " + std::to_string(value));
+  if (value > kMaxValue) {
+    // The counter field is full: borrow the next second rather than wrap onto issued ids.
+    lastTime = (lastTime + 1) & kTimeMask;
+    value = 1;
+  }
   if (now >= 2147483648LL) Log::Error("time > int.MaxValue value: " + std::to_string(now));
-  const uint64_t id = uint64_t{static_cast<uint32_t>(process)} | (uint64_t{value & 0xFFFF} << 18) |
-                      (static_cast<uint64_t>(now) << 34);
-  return static_cast<int64_t>(id);
+  return IdStruct(process, lastTime, static_cast<uint16_t>(value)).ToLong();
+}
+
+void IdGenerater::ReserveAbove(int64_t id) {
+  const IdStruct s(id);
+  if (issued && (s.Time < lastTime || (s.Time == lastTime && s.Value <= value))) return;
+  issued = true;
+  lastTime = s.Time;
+  value = s.Value;
+}
+
+void IdGenerater::ResetForTests() {
+  issued = false;
+  lastTime = 0;
+  value = 0;
 }
 
 int64_t IdGenerater::GenerateInstanceId() {

@@ -29,7 +29,12 @@ struct InstanceIdStruct {
 
 class IdGenerater {
  public:
+  // Each id's time and counter (as IdStruct reads them) lie above those of every id issued
+  // before in this run and every id passed to ReserveAbove.
   static int64_t GenerateId();
+  // Makes later ids start above this one (the ids of a loaded record).
+  static void ReserveAbove(int64_t id);
+  static void ResetForTests();
   static int64_t GenerateInstanceId();
   static int64_t GenerateProcessSceneId() { return static_cast<int64_t>(static_cast<uint32_t>(process)); }
   static int GetProcess(int64_t v) { return static_cast<int>(v & 0x3FFFF); }
@@ -40,7 +45,8 @@ class IdGenerater {
   static inline int32_t process = 0;
   static inline uint32_t value = 0;
   static inline uint64_t MaxConfigSceneId = 1024000;
-  static inline int64_t lastTime = 0;
+  static inline uint32_t lastTime = 0;
+  static inline bool issued = false;
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/core/PlayerPrefsEx.hpp"
 
+#include "game/core/CoreDialogs.hpp"
+#include "game/core/Log.hpp"
+
 namespace game {
 namespace {
 engine::SaveFile& Store() { return engine::SaveFile::Default(); }
@@ -9,6 +12,23 @@ std::string PlayerPrefsEx::GetString(std::string_view key, const std::string& de
   return Store().GetString(std::string(key), defaultValue);
 }
 void PlayerPrefsEx::SetString(std::string_view key, const std::string& value) { Store().SetString(std::string(key), value); }
+
+bool PlayerPrefsEx::TrySetString(std::string_view key, const std::string& value) {
+  try {
+    SetString(key, value);
+    return true;
+  } catch (const std::exception& e) {
+    ReportSaveFailure(e);
+    return false;
+  }
+}
+
+void PlayerPrefsEx::ReportSaveFailure(const std::exception& error) {
+  Log::Error(std::string("存档写入失败: ") + error.what());
+  if (sSaveFailureReported) return;
+  sSaveFailureReported = true;
+  CoreDialogs::AddPopDialog(kCannotSaveNotice);
+}
 int32_t PlayerPrefsEx::GetInt(std::string_view key, int32_t defaultValue) {
   return Store().GetInt(std::string(key), defaultValue);
 }

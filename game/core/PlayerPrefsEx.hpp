@@ -4,6 +4,7 @@
 // reach the caller.
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@ class PlayerPrefsEx {
  public:
   static std::string GetString(std::string_view key, const std::string& defaultValue = {});
   static void SetString(std::string_view key, const std::string& value);
+  // For start-up's own keys: a failed write (a data folder that cannot be written) is logged
+  // and the player told once that progress cannot be saved; play goes on. False on failure.
+  static bool TrySetString(std::string_view key, const std::string& value);
+  // The notice of an unwritable save store, shown at most once a run.
+  static constexpr const char* kCannotSaveNotice = "存档无法写入，游戏进度将无法保存";
+  static void ReportSaveFailure(const std::exception& error);
+  static bool SaveFailureReported() { return sSaveFailureReported; }
+  static void ResetForTests() { sSaveFailureReported = false; }
   static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
   static void SetInt(std::string_view key, int32_t value);
   static float GetFloat(std::string_view key, float defaultValue = 0.f);
@@ -38,6 +47,9 @@ class PlayerPrefsEx {
   static void DeleteAll();
   // Each set is already durable.
   static void Save() {}
+
+ private:
+  static inline bool sSaveFailureReported = false;
 };
 
 }  // namespace game

@@ -44,7 +44,7 @@ void ReflashDataManager::CkeckReflash() {
   const int64_t now = clock->TimestampNow();
   const std::string last = PlayerPrefsEx::GetString(LASH_LOGIN_TIME_KYE, "");
   if (!last.empty() && Utils::GetDaysInterval(now, ParseDecimal<int64_t>(last), 8) > 0) ResetData();
-  PlayerPrefsEx::SetString(LASH_LOGIN_TIME_KYE, std::to_string(now));
+  PlayerPrefsEx::TrySetString(LASH_LOGIN_TIME_KYE, std::to_string(now));
 }
 
 void ReflashDataManager::ResetData() {

@@ -125,6 +125,7 @@ void WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
     std::lock_guard lock(mLock);
     attempt = ++mAttempt;
     mGetingNetTimeCount = static_cast<int32_t>(NTP_SERVER_URL_LIST.size());
+    mFarOffsets.clear();
   }
   for (const std::string& host : NTP_SERVER_URL_LIST) {
     auto done = std::make_shared<std::atomic<bool>>(false);
@@ -237,9 +238,19 @@ void WorldTimeManager::HandOver(int64_t attempt, std::optional<int64_t> networkM
   if (attempt != mAttempt || mGetingNetTimeCount <= 0 || mWorldTimeValid) return;
   if (networkMs) {
     const int64_t d = *networkMs - deviceMs;
-    if (std::llabs(d - mOffsetTime.load()) >= OffsetHysteresisMs) mOffsetTime = d;
-    mWorldTimeValid = true;
-    mIsGetNetworkSuccess = true;
+    bool believed = std::llabs(d) <= FarOffsetMs;
+    if (!believed) {
+      // One server far from the device clock could be wrong or hostile (a trusted clock ten
+      // years ahead would pay ten years of absence): it takes a second server to agree.
+      for (int64_t other : mFarOffsets)
+        if (std::llabs(other - d) <= AgreementMs) believed = true;
+      if (!believed) mFarOffsets.push_back(d);
+    }
+    if (believed) {
+      if (std::llabs(d - mOffsetTime.load()) >= OffsetHysteresisMs) mOffsetTime = d;
+      mWorldTimeValid = true;
+      mIsGetNetworkSuccess = true;
+    }
   }
   --mGetingNetTimeCount;
 }

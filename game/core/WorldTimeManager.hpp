@@ -33,6 +33,10 @@ class WorldTimeManager : public CustomBehaviour, public IMessageHandler {
   static constexpr float RetryIntervalSeconds = 1.f;
   // The offset only moves when a new measure differs by this much, so jitter never moves it.
   static constexpr int64_t OffsetHysteresisMs = 30001;
+  // An answer further than this from the device clock counts only when a second server of
+  // the same attempt agrees with it within AgreementMs.
+  static constexpr int64_t FarOffsetMs = 24LL * 3600 * 1000;
+  static constexpr int64_t AgreementMs = 5000;
   // NTP counts seconds from 1900, Unix time from 1970.
   static constexpr int64_t NtpToUnixMs = 2'208'988'800'000LL;
 
@@ -92,6 +96,8 @@ class WorldTimeManager : public CustomBehaviour, public IMessageHandler {
   // Written under mLock by the main thread only; a worker's outcome counts only for its own attempt.
   int64_t mAttempt = 0;
   std::vector<QueryThread> mGetTimeThreads;
+  // Far answers of the current attempt still waiting for a second server (under mLock).
+  std::vector<int64_t> mFarOffsets;
   std::vector<QueryThread> mWindingDown;
 };
 

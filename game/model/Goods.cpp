@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/core/Log.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/MessageManager.hpp"
@@ -165,6 +166,12 @@ bool ApiHelper::CostProps(const std::vector<std::string>& propsIDs, const std::v
   if (propsIDs.empty()) return true;
   // A missing price would be read past the list: refuse rather than guess.
   if (propsCounts.size() < propsIDs.size()) return false;
+  // A negative price would be paid out as a grant.
+  for (size_t i = 0; i < propsIDs.size(); ++i)
+    if (propsCounts[i] < 0) {
+      engine::Log::Error("CostProps: negative cost " + std::to_string(propsCounts[i]) + " of " + propsIDs[i]);
+      return false;
+    }
   // One id named twice must be affordable in total, or it could be partly paid.
   std::unordered_map<std::string, int64_t> total;
   for (size_t i = 0; i < propsIDs.size(); ++i) total[propsIDs[i]] += propsCounts[i];
@@ -188,6 +195,11 @@ GoodsList ApiHelper::UpdateProps(const std::string& propsID, int64_t count, Show
   GoodsList result;
   if (auto entries = GameFunction::GetGoodsInfo(GoodsType::Props, propsID, count)) result = std::move(*entries);
   for (const auto& g : result) {
+    // A random-mantis prop expands to a mantis entry: grant the very mantis the list shows.
+    if (g->type == GoodsType::Mantis) {
+      if (count > 0 && g->mantisInfo) AddMyMantis(g->mantisInfo, MantisPlace::Breed);
+      continue;
+    }
     int64_t amount = g->count;
     if (amount > 0 && IsCardProp(g->ID))
       amount = static_cast<int64_t>((GameFunction::GetResourcesPct() + 1.f) * static_cast<float>(amount));

@@ -89,31 +89,57 @@ std::string UserModel::UnreadableRecordKey(int64_t timestamp, int n) {
   return key;
 }
 
+void UserModel::KeepUnreadableRecord() {
+  engine::SaveFile& store = engine::SaveFile::Default();
+  const std::optional<std::string> raw = store.RawText(std::string(Constant::KEY_USER_SAVE_DATA));
+  if (!raw) return;
+  // A new player who has not saved yet leaves the unreadable record in place: the next start
+  // finds it again and must not copy it again.
+  const std::string prefix = std::string(Constant::KEY_USER_SAVE_DATA) + "_UNREADABLE_";
+  for (const std::string& key : store.Keys())
+    if (key.rfind(prefix, 0) == 0 && store.RawText(key) == raw) return;
+  const int64_t now = GameTimestampNow();
+  int n = 0;
+  while (PlayerPrefsEx::HasKey(UnreadableRecordKey(now, n))) ++n;
+  try {
+    std::optional<engine::SaveJson> value;
+    try {
+      value = engine::ParseSaveJson(*raw);
+    } catch (const engine::SaveError&) {
+    }
+    // What does not even parse is kept as its text.
+    if (value) PlayerPrefsEx::SetObject(UnreadableRecordKey(now, n), *value);
+    else PlayerPrefsEx::SetString(UnreadableRecordKey(now, n), *raw);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("无法另存用户信息: ") + e.what());
+  }
+}
+
 std::unique_ptr<UserModel> UserModel::Load() {
   std::optional<engine::SaveJson> stored;
+  bool unreadable = false;
   try {
     stored = PlayerPrefsEx::GetObject<engine::SaveJson>(Constant::KEY_USER_SAVE_DATA);
   } catch (const std::exception& e) {
     Log::Error(std::string("用户信息读取失败: ") + e.what());
+    unreadable = true;
   }
   if (stored) {
     try {
       auto model = Decode(*stored);
       model->mIsLoadFinish = false;
+      // A clock set back since the last run must not hand out the record's ids again.
+      for (const auto& [uid, info] : model->mMyMantisInfos) IdGenerater::ReserveAbove(uid);
+      for (const auto& [uid, hero] : model->mMyHeroMantisInfos) IdGenerater::ReserveAbove(uid);
+      for (const auto& [uid, event] : model->mTrainEventInfos) IdGenerater::ReserveAbove(uid);
       return model;
     } catch (const std::exception& e) {
-      // Keep what could not be read where no save reaches it, then start over.
       Log::Error(std::string("用户信息无法解析，已另存并创建新用户: ") + e.what());
-      const int64_t now = GameTimestampNow();
-      int n = 0;
-      while (PlayerPrefsEx::HasKey(UnreadableRecordKey(now, n))) ++n;
-      try {
-        PlayerPrefsEx::SetObject(UnreadableRecordKey(now, n), *stored);
-      } catch (const std::exception& e2) {
-        Log::Error(std::string("无法另存用户信息: ") + e2.what());
-      }
+      unreadable = true;
     }
   }
+  // Keep what could not be read where no save reaches it, then start over.
+  if (unreadable) KeepUnreadableRecord();
   auto model = std::make_unique<UserModel>();
   model->LoadInitData();
   return model;
@@ -258,10 +284,10 @@ void UserModel::InitAchievementInfo() {
 void UserModel::CheckMyMantisData() {
   // Against an empty table every mantis would look unknown.
   if (StaticDataInterface::MantisType.GetCount() > 0) {
-    std::vector<int64_t> unknown;
-    for (const auto& [uid, info] : mMyMantisInfos)
-      if (!info || !StaticDataInterface::MantisType.GetMantisType(info->ID)) unknown.push_back(uid);
-    for (int64_t uid : unknown) mMyMantisInfos.Erase(uid);
+    // One pass: erasing one key at a time re-indexes every later entry.
+    mMyMantisInfos.EraseIf([](const auto& entry) {
+      return !entry.second || !StaticDataInterface::MantisType.GetMantisType(entry.second->ID);
+    });
   }
   for (auto& [uid, info] : mMyMantisInfos)
     if (info) info->place = MantisPlace::Breed;
@@ -269,10 +295,7 @@ void UserModel::CheckMyMantisData() {
 
 void UserModel::CheckMantisEggData() {
   if (StaticDataInterface::MantisType.GetCount() == 0) return;
-  std::vector<int32_t> bad;
-  for (const auto& [slot, egg] : mMantisEggInfos)
-    if (BadEgg(egg)) bad.push_back(slot);
-  for (int32_t slot : bad) mMantisEggInfos.Erase(slot);
+  mMantisEggInfos.EraseIf([](const auto& entry) { return BadEgg(entry.second); });
 }
 
 void UserModel::CheckBreedEggByHouse() {

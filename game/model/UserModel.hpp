@@ -277,6 +277,9 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   static std::unique_ptr<UserModel> Deserialize(std::string_view bytes);
   // Where an unreadable record is kept; never written by a save.
   static std::string UnreadableRecordKey(int64_t timestamp, int n);
+  // Copies the stored record under a free unreadable-record key, unless an identical copy is
+  // already kept there; a failed write is logged.
+  static void KeepUnreadableRecord();
 
  private:
   static inline std::unique_ptr<UserModel> instance;

@@ -75,7 +75,7 @@ std::string LocalPlatformSDK::DeviceId() {
     machine = PlayerPrefsEx::GetString(kSeedKey);
     if (machine.empty()) {
       machine = Utils::RandomString(32);
-      PlayerPrefsEx::SetString(kSeedKey, machine);
+      PlayerPrefsEx::TrySetString(kSeedKey, machine);
     }
   }
   return Hex(Hmac("mantis-device-id/" + engine::Application::identifier(), machine));

@@ -1,6 +1,7 @@
 #include "game/platform/LoginDialog.hpp"
 
 #include "engine/assets/Registry.hpp"
+#include "engine/core/Application.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -9,11 +10,11 @@
 #include "game/core/GameSettings.hpp"
 #include "game/core/Log.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
-#include "game/model/GameFunction.hpp"
 #include "game/platform/DataAnalyticsManager.hpp"
 #include "game/platform/SDKManager.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/LoadingComponent.hpp"
+#include "game/ui/PopComponent.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/ui/UiTypes.hpp"
 
@@ -22,6 +23,8 @@ namespace game {
 namespace {
 
 constexpr const char* kReviewVersion = "ReviewVersion";
+constexpr const char* kProviderUnavailableTip = "该登录方式暂不可用";
+constexpr const char* kPrivacyUnavailableTip = "无法打开隐私政策";
 
 }  // namespace
 
@@ -61,12 +64,28 @@ void LoginDialog::Start() {
 void LoginDialog::ShowLoginPanel() {
   // The panel sits where the loading bar is drawn.
   if (LoadingComponent::Instance) LoadingComponent::Instance->HideProgress();
+  // One modal at a time: a notice shown first (the internal build's) is acknowledged before
+  // the panel comes up.
+  if (PopComponent* pop = PopComponent::GetInstance(); pop && pop->IsShown()) {
+    mPanelAfterNotice = true;
+    DialogManager::RemoveLoadingCricle();
+    return;
+  }
+  mPanelAfterNotice = false;
   mLoginRoot->SetActive(true);
   const bool review = SDKManager::Instance && SDKManager::Instance->GetGameVersionType() == GameVersionType::Review;
   mAccountPasswordObj->SetActive(review);
   // The button column closes up around the buttons this build hides.
   engine::LayoutRebuilder::ForceRebuildLayoutImmediate(mLoginRoot.get());
   DialogManager::RemoveLoadingCricle();
+}
+
+void LoginDialog::Update() {
+  BaseDialog::Update();
+  if (mPanelAfterNotice && !logined_) {
+    PopComponent* pop = PopComponent::GetInstance();
+    if (!pop || !pop->IsShown()) ShowLoginPanel();
+  }
 }
 
 void LoginDialog::ButtonClick(const std::string& text) {
@@ -89,7 +108,9 @@ void LoginDialog::ButtonClick(const std::string& text) {
                        mPasswordInput ? mPasswordInput->text() : std::string());
   } else if (text == "privacy") {
     const GameSettings* settings = GameSettings::Instance();
-    GameFunction::OpenUrl(settings ? settings->PrivacyPolicyUrl : std::string());
+    const std::string url = settings ? settings->PrivacyPolicyUrl : std::string();
+    // Opening a page can fail without a word (no desktop opener): say so on screen.
+    if (url.empty() || !engine::Application::OpenURL(url)) DialogManager::AddTipDialog(kPrivacyUnavailableTip);
   }
 }
 
@@ -112,6 +133,7 @@ void LoginDialog::ExecLogin(LoginType loginType) {
     }
     ++maxReTryTimes;
     DataAnalyticsManager::Login(LoginTypeName(loginType), "失败", "登录失败");
+    if (!SDKManager::Instance->IsLoginAvailable(loginType)) DialogManager::AddTipDialog(kProviderUnavailableTip);
     if (maxReTryTimes < 3) {
       if (mLastLoginType.empty()) {
         ShowLoginPanel();

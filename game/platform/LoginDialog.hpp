@@ -33,6 +33,7 @@ class LoginDialog : public BaseDialog {
   engine::Ref<engine::InputField> mPasswordInput;
 
   void Start() override;
+  void Update() override;
   void ButtonClick(const std::string& text);
   void ExecLogin(LoginType loginType);
   void ExecLoginByAccount(const std::string& account, const std::string& password);
@@ -45,6 +46,8 @@ class LoginDialog : public BaseDialog {
   engine::InputField* Field(const engine::Ref<engine::InputField>& given, const char* name);
   std::shared_ptr<char> alive_ = std::make_shared<char>();
   bool logined_ = false;
+  // The panel was asked for while a notice was shown; it comes up once the notice is gone.
+  bool mPanelAfterNotice = false;
 };
 
 // Makes "LoginDialog" known to templates, with its fields and ButtonClick. Repeated calls are harmless.

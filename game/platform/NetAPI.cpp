@@ -23,6 +23,12 @@ void Send(const std::string& path, const JsonObject& body, std::function<void(co
     if (onFail) onFail("网络未初始化");
     return;
   }
+  if (settings->HttpUrl().empty()) {
+    // No server configured: offline play, which is no error.
+    Log::Debug(path + ": 未配置服务器");
+    if (onFail) onFail("未配置服务器");
+    return;
+  }
   NetManager::Instance->Post(settings->HttpUrl() + path, body, std::move(onReply),
                              [onFail = std::move(onFail)](const std::string& error) {
                                Log::Warning(error);
@@ -59,6 +65,8 @@ std::optional<int64_t> NetAPI::ReadCode(const JsonObject& reply) {
   if (it->is_number_integer()) return it->get<int64_t>();
   if (it->is_number_float()) {
     const double d = it->get<double>();
+    // Out of range (or NaN) has no integer value: converting it would be undefined.
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return std::nullopt;
     if (d == static_cast<double>(static_cast<int64_t>(d))) return static_cast<int64_t>(d);
     return std::nullopt;
   }
@@ -182,7 +190,7 @@ void NetAPI::UseGiftCode(const std::string& giftCode,
         JsonObject info;
         if (msg.is_object() && msg.contains("giftInfo")) {
           info = msg["giftInfo"];
-          if (info.is_string()) info = JsonObject::parse(info.get<std::string>(), nullptr, false);
+          if (info.is_string()) info = NetManager::ParseJson(info.get_ref<const std::string&>()).value_or(JsonObject());
         }
         std::vector<GiftItemData> items;
         if (info.is_array()) {

@@ -19,9 +19,19 @@ std::string NetManager::PathOf(const std::string& url) {
 }
 
 std::optional<JsonObject> NetManager::ParseObject(const std::string& text) {
-  JsonObject parsed = JsonObject::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  std::optional<JsonObject> parsed = ParseJson(text);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
   return parsed;
+}
+
+std::optional<JsonObject> NetManager::ParseJson(std::string_view text) {
+  // Parsing, dumping and destroying are all recursive: a reply nested without bound would
+  // overflow the stack, so anything deeper than a save may be counts as no JSON.
+  try {
+    return engine::ParseSaveJson(text, MaxReplyDepth);
+  } catch (const engine::SaveError&) {
+    return std::nullopt;
+  }
 }
 
 namespace {
@@ -29,7 +39,10 @@ namespace {
 // The reply's "code" for the normal log line; "-" when there is none.
 std::string CodeForLog(const std::optional<JsonObject>& reply) {
   if (!reply || !reply->contains("code")) return "-";
-  return (*reply)["code"].dump();
+  const JsonObject& code = (*reply)["code"];
+  if (code.is_number() || code.is_boolean()) return code.dump();
+  if (code.is_string()) return code.get_ref<const std::string&>().substr(0, 32);
+  return code.type_name();
 }
 
 }  // namespace
@@ -78,7 +91,9 @@ void NetManager::Send(const std::string& method, const std::string& url, std::st
           if (success) success(reply);
           return;
         }
-        Log::Error(path + ": " + response.error + "\n" + std::to_string(response.body.size()) + " bytes");
+        // The body's size stands for the body, which may carry personal data; none, no line.
+        Log::Error(path + ": " + response.error +
+                   (response.body.empty() ? std::string() : "\n" + std::to_string(response.body.size()) + " bytes"));
         PlatformLog::Sensitive(response.body);
         if (fail) fail(response.error);
       });

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/save/SaveJson.hpp"
 #include "game/core/CustomBehaviour.hpp"
@@ -21,6 +22,8 @@ class NetManager : public CustomBehaviour {
   static inline int Timeout = 10;
   // A reply larger than this fails instead of filling memory.
   static inline size_t MaxReplyBytes = 24u << 20;
+  // Replies nest no deeper than this; the save loader allows the same.
+  static constexpr int MaxReplyDepth = 200;
 
   void Awake() override;
   void OnDestroy() override;
@@ -33,6 +36,8 @@ class NetManager : public CustomBehaviour {
   static std::string PathOf(const std::string& url);
   // The reply body as a JSON object, or none.
   static std::optional<JsonObject> ParseObject(const std::string& text);
+  // Any JSON text within the depth limit, or none.
+  static std::optional<JsonObject> ParseJson(std::string_view text);
 
  private:
   void Send(const std::string& method, const std::string& url, std::string body, bool logged, Success success,

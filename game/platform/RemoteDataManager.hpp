@@ -4,6 +4,7 @@
 #include <any>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/save/SaveJson.hpp"
@@ -31,6 +32,18 @@ class CloudSave {
   // The record a blob carries, decoded and validated; none for an empty blob or anything that
   // does not decode. A blob that is only the envelope's Base64 is accepted (with a warning).
   static std::unique_ptr<UserModel> Unpack(const std::string& blob);
+
+  // A restored record must be stamped no later than the trusted now plus this.
+  static constexpr int64_t kFutureToleranceMs = 5 * 60 * 1000;
+  static constexpr size_t kMinCollectionEntries = 20000;
+  // Entries any one collection of a restored record may hold, and all of them together.
+  static size_t MaxCollectionEntries();
+  static size_t MaxRecordEntries();
+  // Why an encoded record is too large to be an honest one; none when it is not.
+  static std::optional<std::string> CheckBounds(const engine::SaveJson& envelope);
+  // Why a decoded record cannot be real progress (stamped in the future, negative goods or
+  // counts, progress beyond the tables); none when it can.
+  static std::optional<std::string> CheckPlausible(const UserModel& model, int64_t now);
 
   enum class RestoreResult { NoCloudSave, KeptLocal, Restored };
   // Stores the blob's record as the local one when the local record is missing, unreadable or

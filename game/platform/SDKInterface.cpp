@@ -73,7 +73,7 @@ std::string SDKInterface::GetUserID() {
     return id;
   }
   id = Utils::RandomString(16);
-  PlayerPrefsEx::SetString(KEY_FAKE_USER_ID, id);
+  PlayerPrefsEx::TrySetString(KEY_FAKE_USER_ID, id);
   PlatformLog::Sensitive("随机生成UserID:" + id);
   return id;
 }

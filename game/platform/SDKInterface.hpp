@@ -42,6 +42,8 @@ class SDKInterface {
   virtual void UploadGameData(const std::string& data, OkCallback callback);
   virtual void DeleteGameData(OkCallback callback);
   virtual void Login(LoginType loginType, LoginCallback callback);
+  // Whether this build can log in with the provider at all (a missing one fails every time).
+  virtual bool IsLoginAvailable(LoginType) { return true; }
   virtual void Login(const std::string& account, const std::string& password, LoginCallback callback);
   virtual void BindAccount(LoginType loginType, LoginCallback callback);
   virtual void IsRedeemCodeOpen(std::function<void(bool)> callback);

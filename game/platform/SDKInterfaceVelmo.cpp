@@ -5,6 +5,7 @@
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/platform/AdManager.hpp"
+#include "game/platform/LocalAnalyticsSDK.hpp"
 #include "game/platform/VelmoSDK.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/platform/PlatformLog.hpp"
@@ -114,6 +115,18 @@ void SDKInterfaceVelmo::Login(LoginType loginType, LoginCallback callback) {
     }
     RequestUserID(loginType, idOrMessage, callback);
   });
+}
+
+bool SDKInterfaceVelmo::IsLoginAvailable(LoginType loginType) {
+  switch (loginType) {
+    case LoginType::did: return true;
+    // The desktop stand-ins: Facebook answers only for a signed-in local identity, Apple only
+    // with an authorisation manager, and Google never.
+    case LoginType::facebook: return LocalFacebook::IsLoggedIn();
+    case LoginType::apple: return VelmoGameSDK::VelmoApple::Instance()._appleAuthManager != nullptr;
+    case LoginType::google: return false;
+  }
+  return false;
 }
 
 void SDKInterfaceVelmo::GetLoginID(LoginType loginType, LocalPlatformSDK::IdCallback callback) {

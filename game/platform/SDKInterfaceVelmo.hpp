@@ -39,6 +39,7 @@ class SDKInterfaceVelmo : public SDKInterface {
   void UploadGameData(const std::string& data, OkCallback callback) override;
   void DeleteGameData(OkCallback callback) override;
   void Login(LoginType loginType, LoginCallback callback) override;
+  bool IsLoginAvailable(LoginType loginType) override;
   void Login(const std::string& account, const std::string& password, LoginCallback callback) override;
   void BindAccount(LoginType loginType, LoginCallback callback) override;
   void GetLoginID(LoginType loginType, LocalPlatformSDK::IdCallback callback);

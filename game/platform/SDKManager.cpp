@@ -87,16 +87,21 @@ engine::Routine SDKManager::ExecRequestGameData() {
     DataAnalyticsManager::RequestGameData("成功", "");
     RemoteDataManager::sUploadsSuspended = false;
     Log::Debug(std::string("当前是否有远程存档：") + (answer->data.empty() ? "False" : "True"));
-    CloudSave::Restore(answer->data);
+    try {
+      CloudSave::Restore(answer->data);
+    } catch (const std::exception& e) {
+      // Restoring writes the record: an unwritable store must not hold start-up here.
+      PlayerPrefsEx::ReportSaveFailure(e);
+    }
   }
-  PlayerPrefsEx::SetString(Constant::KEY_LAST_LOGIN_USER_ID, mSDKInterface->GetUserID());
+  PlayerPrefsEx::TrySetString(Constant::KEY_LAST_LOGIN_USER_ID, mSDKInterface->GetUserID());
   UserModel::OnCloudRestoreFinished();
 }
 
 void SDKManager::Login(LoginType loginType, SDKInterface::LoginCallback callback) {
   mSDKInterface->Login(loginType, [loginType, callback](bool ok, const std::string& uid, const std::string& bind) {
-    PlayerPrefsEx::SetString(Constant::KEY_LAST_LOGIN_TYPE, LoginTypeName(loginType));
-    PlayerPrefsEx::SetString(Constant::KEY_BING_ACCOUNT_TYPES, bind);
+    PlayerPrefsEx::TrySetString(Constant::KEY_LAST_LOGIN_TYPE, LoginTypeName(loginType));
+    PlayerPrefsEx::TrySetString(Constant::KEY_BING_ACCOUNT_TYPES, bind);
     if (callback) callback(ok, uid, bind);
   });
 }
@@ -104,8 +109,8 @@ void SDKManager::Login(LoginType loginType, SDKInterface::LoginCallback callback
 void SDKManager::Login(const std::string& account, const std::string& password,
                        SDKInterface::LoginCallback callback) {
   mSDKInterface->Login(account, password, [callback](bool ok, const std::string& uid, const std::string& bind) {
-    PlayerPrefsEx::SetString(Constant::KEY_LAST_LOGIN_TYPE, LoginTypeName(LoginType::did));
-    PlayerPrefsEx::SetString(Constant::KEY_BING_ACCOUNT_TYPES, bind);
+    PlayerPrefsEx::TrySetString(Constant::KEY_LAST_LOGIN_TYPE, LoginTypeName(LoginType::did));
+    PlayerPrefsEx::TrySetString(Constant::KEY_BING_ACCOUNT_TYPES, bind);
     if (callback) callback(ok, uid, bind);
   });
 }
@@ -119,9 +124,9 @@ void SDKManager::BindAccount(LoginType loginType, std::function<void(bool, const
       if (callback) callback(false, uidOrMessage);
       return;
     }
-    PlayerPrefsEx::SetString(Constant::KEY_BING_ACCOUNT_TYPES, bind);
-    PlayerPrefsEx::SetString(Constant::KEY_LAST_LOGIN_USER_ID, uidOrMessage);
-    PlayerPrefsEx::SetString(Constant::KEY_LAST_LOGIN_TYPE, LoginTypeName(loginType));
+    PlayerPrefsEx::TrySetString(Constant::KEY_BING_ACCOUNT_TYPES, bind);
+    PlayerPrefsEx::TrySetString(Constant::KEY_LAST_LOGIN_USER_ID, uidOrMessage);
+    PlayerPrefsEx::TrySetString(Constant::KEY_LAST_LOGIN_TYPE, LoginTypeName(loginType));
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_UPLOAD_REMOTE_DATA);
     if (callback) callback(true, "");
   });

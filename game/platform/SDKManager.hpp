@@ -41,6 +41,7 @@ class SDKManager : public CustomBehaviour {
   engine::Routine ExecRequestGameData();
 
   void Login(LoginType loginType, SDKInterface::LoginCallback callback);
+  bool IsLoginAvailable(LoginType loginType) const { return mSDKInterface && mSDKInterface->IsLoginAvailable(loginType); }
   void Login(const std::string& account, const std::string& password, SDKInterface::LoginCallback callback);
   void BindAccount(LoginType loginType, std::function<void(bool, const std::string&)> callback);
   void DeleteGameDdata(SDKInterface::OkCallback callback);

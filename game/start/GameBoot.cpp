@@ -77,4 +77,6 @@ void BootGame(engine::Engine& engine, const std::string& firstScene) {
   engine.Boot(firstScene);
 }
 
+std::string StartUpError() { return StartScene::Instance ? StartScene::Instance->mStartError : std::string(); }
+
 }  // namespace game

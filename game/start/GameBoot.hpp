@@ -20,6 +20,9 @@ void BuildStartScene(engine::Scene& scene);
 // Registers "StartScene" and "MainScene" with the engine and adds the start hook.
 void RegisterGameScenes(engine::Engine& engine);
 
+// Why start-up stopped (a missing asset folder or table, ...); empty while it runs or once done.
+std::string StartUpError();
+
 // RegisterGameScenes, then boots in firstScene (the start hook moves any other scene to "StartScene").
 void BootGame(engine::Engine& engine, const std::string& firstScene = "StartScene");
 

@@ -8,6 +8,7 @@
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/Log.hpp"
+#include "game/core/MessageManager.hpp"
 #include "game/core/ResourceManager.hpp"
 #include "game/core/SceneHelper.hpp"
 #include "game/model/RunningManager.hpp"
@@ -80,6 +81,9 @@ engine::Routine StartScene::StartInit() {
     co_return;
   }
   Report(DataGameInitSetp::LoadStaticData);
+  // Texts shown so far were looked up before the translation table existed: the language-change
+  // route looks every live one up again.
+  MessageManager::Instance().EmitMessage(Constant::MSG_CHANGE_LANGUAGE);
 
   isPreloadResFinished = false;
   StartCoroutine(PreloadRes([this](int64_t elapsedMs) {

@@ -8,6 +8,9 @@ std::string StaticTranslationText::GetText(std::string_view textKey) const {
   if (textKey.empty()) return std::string();
   const Static_TranslationText_t* row = Find(textKey);
   if (!row) {
+    // Before the table has loaded every text is missing: the source text shows, and the
+    // live texts are looked up again once it has.
+    if (GetCount() == 0) return std::string(textKey);
     engine::Log::Warning("找不到翻译" + std::string(textKey));
     return std::string(textKey);
   }
@@ -16,7 +19,7 @@ std::string StaticTranslationText::GetText(std::string_view textKey) const {
 
 const Static_TranslationText_t* StaticTranslationText::GetTranslationTextData(std::string_view textKey) const {
   const Static_TranslationText_t* row = Find(textKey);
-  if (!row) engine::Log::Warning("找不到翻译" + std::string(textKey));
+  if (!row && GetCount() > 0) engine::Log::Warning("找不到翻译" + std::string(textKey));
   return row;
 }
 

@@ -21,7 +21,7 @@ class StaticTranslationText : public KeyedTable<Static_TranslationText_t, &Stati
   StaticTranslationText() : KeyedTable("TranslationText", Duplicates::KeepFirst) {}
 
   // The TW text of the row (the key itself when TW is empty); the key, after a warning, when
-  // there is no row; the empty text for an empty key.
+  // there is no row (without the warning while the table is empty); the empty text for an empty key.
   std::string GetText(std::string_view textKey) const;
   const Static_TranslationText_t* GetTranslationTextData(std::string_view textKey) const;
 };

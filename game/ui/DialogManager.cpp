@@ -72,8 +72,9 @@ bool DialogManager::IsPending(const std::string& path) const {
 bool DialogManager::IsRegistered(const std::string& path) const { return FindDialog(path) != nullptr; }
 
 BaseDialog* DialogManager::FindDialog(const std::string& path) const {
+  // An entry whose object was destroyed outside the layer is skipped: the path is free again.
   for (auto& [p, d] : createdDialogs)
-    if (p == path) return d.get();
+    if (p == path && d) return d.get();
   return nullptr;
 }
 
@@ -204,6 +205,7 @@ void DialogManager::Finish(const std::string& path, const std::shared_ptr<engine
     dialog->parameters = parameters;
     dialog->transform()->SetParent(dialogNode ? dialogNode->transform() : transform(), false);
     dialog->transform()->SetAsLastSibling();
+    Prune();
     createdDialogs.emplace_back(path, engine::Ref<BaseDialog>(dialog));
     if (dialog->mHideLowerDialog) {
       engine::Transform* layer = dialog->transform()->parent();
@@ -251,7 +253,10 @@ bool DialogManager::Destroy(BaseDialog* dialog) {
   engine::GameObject* go = dialog->gameObject();
   const engine::Transform* closing = dialog->transform();
   engine::Ref<engine::Transform> layer(closing->parent());
-  if (auto* action = go->GetComponent<DialogActionComponent>()) {
+  // Tweens wait while their object is inactive, so a dialog hidden under a full-screen one
+  // would never finish closing: it goes at once, without its animation.
+  auto* action = go->GetComponent<DialogActionComponent>();
+  if (action && go->activeInHierarchy()) {
     engine::Ref<engine::GameObject> target(go);
     action->DialogOut([target] {
       if (target) engine::Destroy(target.get());

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
+#include "game/core/MessageManager.hpp"
 
 namespace engine {
 class GameObject;
@@ -17,7 +18,7 @@ namespace game {
 
 class DialogActionComponent;
 
-class PopComponent : public engine::Component {
+class PopComponent : public engine::Component, public IMessageHandler {
  public:
   engine::Ref<engine::GameObject> rootNode;
   engine::Ref<engine::Transform> Animation_eject;
@@ -37,10 +38,13 @@ class PopComponent : public engine::Component {
   void ButtonEvent(const std::string& name);
   bool IsShown() const;
 
-  void Awake() override { gManager = this; }
-  void OnDestroy() override {
-    if (gManager == this) gManager = nullptr;
-  }
+  void Awake() override;
+  void OnDestroy() override;
+  // A text shown before the translation table loaded is looked up again when it has.
+  void MessageCallbackHandler(const std::string& route, const std::any& msg) override;
+
+ private:
+  std::string mRequestedText;
 };
 
 }  // namespace game

@@ -79,12 +79,18 @@ TEST(FrameAllocationTest, AWarmMainSceneFrameAllocatesNothingInTheUiPassOrTheTwe
     }
     return false;
   };
-  ASSERT_TRUE(stepUntil([] {
+  // A fresh profile shows the notice first; the login panel follows once it is acknowledged.
+  const auto noticeShown = [] {
+    auto* pop = PopComponent::GetInstance();
+    return pop && pop->rootNode && pop->rootNode->activeInHierarchy();
+  };
+  const auto panelShown = [] {
     auto* d = engine::Engine::Current().FindObjectOfType<LoginDialog>();
     return d && d->mLoginRoot && d->mLoginRoot->activeInHierarchy();
-  }));
-  if (auto* pop = PopComponent::GetInstance(); pop && pop->rootNode && pop->rootNode->activeInHierarchy())
-    pop->ButtonEvent("ok");
+  };
+  ASSERT_TRUE(stepUntil([&] { return noticeShown() || panelShown(); }));
+  if (noticeShown()) PopComponent::GetInstance()->ButtonEvent("ok");
+  ASSERT_TRUE(stepUntil(panelShown));
   engine::Engine::Current().FindObjectOfType<LoginDialog>()->ButtonClick("Guest");
   ASSERT_TRUE(stepUntil([] {
     auto* l = LoadingComponent::Instance;

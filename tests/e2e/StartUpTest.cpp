@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -50,6 +51,8 @@
 #include "game/ui/LoadingComponent.hpp"
 #include "game/ui/PopComponent.hpp"
 #include "game/ui/ProgressBarComponent.hpp"
+#include "game/ui/TipComponent.hpp"
+#include "game/ui/Translation.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "tests/engine/save/TempDir.hpp"
 #include "tests/game/platform/LocalGameServer.hpp"
@@ -83,7 +86,8 @@ class StartUpTest : public ::testing::Test {
     NetManager::Timeout = 2;
     // A new engine starts from a clean application state: the save folder and asset root follow it.
     backend = std::make_unique<engine::HeadlessBackend>();
-    engine::Application::SetPersistentDataPath(data.path().string());
+    engine::Application::SetPersistentDataPath(dataPath.empty() ? data.path().string() : dataPath);
+    PlayerPrefsEx::ResetForTests();
     if (!assetRoot.empty()) engine::AssetCatalogue::Instance().SetRoot(assetRoot);
     BootGame(backend->engine());
   }
@@ -129,12 +133,36 @@ class StartUpTest : public ::testing::Test {
       if (bar->mPropIds[i] == propId && bar->mCountTexts[i]) return bar->mCountTexts[i]->text;
     return "";
   }
+  static bool NoticeShown() {
+    auto* pop = PopComponent::GetInstance();
+    return pop && pop->rootNode && pop->rootNode->activeInHierarchy();
+  }
   // The internal build's notice over the loading screen, acknowledged; false when none is shown.
   static bool AcknowledgeNotice() {
-    auto* pop = PopComponent::GetInstance();
-    if (!pop || !pop->rootNode || !pop->rootNode->activeInHierarchy()) return false;
-    pop->ButtonEvent("ok");
+    if (!NoticeShown()) return false;
+    PopComponent::GetInstance()->ButtonEvent("ok");
     return true;
+  }
+  // A fresh profile's first modal is the notice; the login panel follows once it is acknowledged.
+  bool ReachPanel() {
+    if (!StepUntil([] { return NoticeShown() || PanelShown(); })) return false;
+    AcknowledgeNotice();
+    return StepUntil(PanelShown);
+  }
+  // Every live text that the translation table would show differently, with what it shows.
+  static std::vector<std::string> Untranslated() {
+    std::vector<std::string> out;
+    std::vector<engine::GameObject*> roots;
+    for (engine::Scene* s : {engine::SceneManager::GetActiveScene(), engine::Engine::Current().persistentScene()})
+      if (s)
+        for (auto* r : s->GetRootGameObjects()) roots.push_back(r);
+    for (auto* r : roots)
+      for (auto* t : r->GetComponentsInChildren<engine::Text>()) {
+        if (!t->gameObject()->GetComponent<OnComponentTranslationText>()) continue;
+        const auto* row = StaticDataInterface::TranslationText.mDatas.Find(t->text);
+        if (row && !row->TW.empty() && row->TW != t->text) out.push_back(t->gameObject()->name + ": " + t->text);
+      }
+    return out;
   }
   void TapEnter() {
     ASSERT_TRUE(StepUntil(EnterButtonShown));
@@ -165,7 +193,7 @@ class StartUpTest : public ::testing::Test {
   // saved by a focus loss, as when the player leaves the app.
   void FirstLaunch(const std::string& url, int64_t gold) {
     Launch(url);
-    ASSERT_TRUE(StepUntil(PanelShown));
+    ASSERT_TRUE(ReachPanel());
     Login()->ButtonClick("Guest");
     TapEnter();
     UserModel::Instance()->mProps[std::string(Constant::Gold_ID)] = gold;
@@ -175,10 +203,24 @@ class StartUpTest : public ::testing::Test {
     Quit();
   }
 
+  // A rising tip showing the translation of `text`.
+  static bool TipShown(const std::string& text) {
+    auto* tips = TipComponent::GetInstance();
+    if (!tips) return false;
+    const std::string shown = StaticDataInterface::TranslationText.GetText(text);
+    for (auto& tip : tips->mTipPrefabObjects) {
+      engine::Transform* t = tip ? tip->transform()->Find("TextTip") : nullptr;
+      auto* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+      if (label && (label->text == shown || label->text == text)) return true;
+    }
+    return false;
+  }
+
   // A port nothing listens on.
   static std::string RefusedUrl() { return engine::testing::RefusedHttpUrl(); }
 
   engine::testing::TempDir data;
+  std::string dataPath;   // empty: the folder above
   std::string assetRoot;  // empty: the shipped assets
   std::function<void(GameSettings&)> tuneSettings;  // changes to the shipped settings
   std::unique_ptr<engine::HeadlessBackend> backend;
@@ -188,11 +230,10 @@ TEST_F(StartUpTest, AFirstLaunchWithNoServerReachesTheMainSceneAsAGuest) {
   engine::UseRealGlyphWidths();
   engine::LogCapture log;
   Launch(RefusedUrl());
-  ASSERT_TRUE(StepUntil(PanelShown));
+  ASSERT_TRUE(ReachPanel());
   // The panel takes the loading bar's place.
   EXPECT_FALSE(LoadingComponent::Instance->mProgress->gameObject()->activeSelf());
   EXPECT_FALSE(Login()->mAccountPasswordObj->activeSelf());
-  EXPECT_TRUE(AcknowledgeNotice());
   backend->Step(30);  // the panel's open animation
   Shoot("e2e_login_panel.png");
 
@@ -221,6 +262,57 @@ TEST_F(StartUpTest, AFirstLaunchWithNoServerReachesTheMainSceneAsAGuest) {
   EXPECT_EQ(Shown("Gold"), std::to_string(UserModel::Instance()->GetPropCount("Gold")));
   Shoot("e2e_main_scene.png");
   EXPECT_FALSE(log.Contains("静态表加载失败"));
+}
+
+// A fresh profile with no server set, as shipped: one modal at a time, each screen shot after the
+// tap that leads to it; texts shown before the tables loaded show the game's language after;
+// and the whole start logs no error.
+TEST_F(StartUpTest, AFreshOfflineStartShowsOneModalAtATimeInOneScriptWithoutErrors) {
+  engine::UseRealGlyphWidths();
+  engine::LogCapture log;
+  Launch("");
+  GameSettings::Instance()->LOG_TYPE = engine::LogType::Log;  // every line, not only the shipped warnings
+  bool together = false;
+  auto watch = [&](const std::function<bool()>& until) {
+    return StepUntil([&] {
+      together = together || (NoticeShown() && PanelShown());
+      return until();
+    });
+  };
+  ASSERT_TRUE(watch(NoticeShown));
+  backend->Step(30);
+  EXPECT_FALSE(PanelShown());
+  Shoot("e2e_fresh_notice.png");
+  // The notice's lines: none starts with closing punctuation, and the last is no lone fragment.
+  const std::vector<std::string> lines = PopComponent::GetInstance()->content->Lines();
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& l : lines) EXPECT_NE(l.rfind("!", 0), 0u) << l;
+  EXPECT_GT(lines.back().size(), std::string("本!!!").size()) << lines.back();
+
+  // The loading screen's two buttons answer with a tip until their dialogs exist.
+  LoadingComponent::Instance->ButtonClickEvent("ageTip");
+  EXPECT_TRUE(TipShown("敬请期待"));
+
+  AcknowledgeNotice();
+  ASSERT_TRUE(watch(PanelShown));
+  backend->Step(30);
+  Shoot("e2e_fresh_login_panel.png");
+
+  Login()->ButtonClick("Guest");
+  ASSERT_TRUE(watch(EnterButtonShown));
+  EXPECT_FALSE(together);
+  EXPECT_EQ(Untranslated(), std::vector<std::string>{});
+  Shoot("e2e_fresh_enter_button.png");
+  TapEnter();
+  backend->Step(60);
+  EXPECT_EQ(Untranslated(), std::vector<std::string>{});
+  Shoot("e2e_fresh_main_scene.png");
+
+  for (const auto& e : log.entries()) {
+    EXPECT_NE(e.type, engine::LogType::Error) << e.text;
+    EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+    EXPECT_EQ(e.text.find("找不到翻译"), std::string::npos) << e.text;
+  }
 }
 
 TEST_F(StartUpTest, ASecondLaunchLogsInWithTheStoredKindAndLoadsTheSavedRecord) {
@@ -269,6 +361,54 @@ TEST_F(StartUpTest, ACloudCopyReplacesTheLocalRecordOnlyWhenItIsNewer) {
   }
 }
 
+TEST_F(StartUpTest, EndingTheFrameLoopSavesWhatChangedSinceTheLastSave) {
+  struct Case {
+    const char* name;
+    bool stopRequested;  // a stop signal rather than the time running out
+    int64_t gold;
+  };
+  for (const Case& c : {Case{"time up", false, 4321}, Case{"stop signal", true, 8765}}) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
+    Launch(RefusedUrl());
+    ASSERT_TRUE(StepUntil(PanelShown));
+    Login()->ButtonClick("Guest");
+    TapEnter();
+    UserModel::Instance()->mProps[std::string(Constant::Gold_ID)] = c.gold;
+    UserModel::Instance()->mDataIsChanged = true;
+    if (c.stopRequested) engine::Application::Quit();
+    // Far less than the 60 s timer: only the end of the loop can save it.
+    const double ran = backend->RunRealTime(c.stopRequested ? 3600 : 0.1);
+    EXPECT_LT(ran, 1.0);
+    ASSERT_NE(Stored(), nullptr);
+    EXPECT_EQ(Stored()->GetPropCount("Gold"), c.gold);
+    Quit();
+    engine::Application::Reset();
+  }
+}
+
+TEST_F(StartUpTest, AnUnwritableDataFolderStillReachesTheMainSceneWithANotice) {
+  // A data path that is a regular file cannot be written by anyone, root included.
+  dataPath = (data.path() / "not-a-folder").string();
+  { std::ofstream(dataPath) << "x"; }
+  engine::UseRealGlyphWidths();
+  engine::LogCapture log;
+  Launch(RefusedUrl());
+  ASSERT_TRUE(StepUntil(PanelShown));
+  Login()->ButtonClick("Guest");
+  TapEnter();
+  EXPECT_TRUE(PlayerPrefsEx::SaveFailureReported());
+  EXPECT_TRUE(log.Contains("存档写入失败"));
+  EXPECT_TRUE(PopComponent::GetInstance() && PopComponent::GetInstance()->IsShown());
+  backend->Step(90);  // the transition mask and the popup open
+  Shoot("e2e_cannot_save_notice.png");
+  // Play goes on and saving is still tried.
+  UserModel::Instance()->mDataIsChanged = true;
+  log.Clear();
+  UserModel::Instance()->SaveData();
+  EXPECT_TRUE(log.Contains("用户信息保存失败"));
+}
+
 TEST_F(StartUpTest, AMissingTableTextStopsStartUpNamingTheTable) {
   engine::testing::TempDir assets;
   std::filesystem::copy(MANTIS_ASSET_ROOT, assets.path(), std::filesystem::copy_options::recursive);
@@ -278,7 +418,7 @@ TEST_F(StartUpTest, AMissingTableTextStopsStartUpNamingTheTable) {
 
   engine::LogCapture log;
   Launch(RefusedUrl());
-  ASSERT_TRUE(StepUntil(PanelShown));
+  ASSERT_TRUE(ReachPanel());
   Login()->ButtonClick("Guest");
   ASSERT_TRUE(StepUntil([] { return StartScene::Instance && !StartScene::Instance->mStartError.empty(); }));
   EXPECT_NE(StartScene::Instance->mStartError.find("Prop"), std::string::npos) << StartScene::Instance->mStartError;
@@ -295,7 +435,7 @@ TEST_F(StartUpTest, AfterTheBootThePlayerModelReachesAnalyticsAndRewardedVideos)
     s.AD_SIMULATED_VIDEO_TIME = 1;
   };
   Launch(RefusedUrl());
-  ASSERT_TRUE(StepUntil(PanelShown));
+  ASSERT_TRUE(ReachPanel());
   Login()->ButtonClick("Guest");
   TapEnter();
 

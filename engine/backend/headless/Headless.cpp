@@ -1,5 +1,9 @@
 #include "engine/backend/headless/Headless.hpp"
 
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Application.hpp"
 #include "engine/core/Time.hpp"
 
 namespace engine {
@@ -13,6 +17,22 @@ HeadlessBackend::~HeadlessBackend() = default;
 void HeadlessBackend::RunFor(float seconds) {
   double until = Time::unscaledTime() + seconds - 1e-6;
   while (Time::unscaledTime() < until) Step();
+}
+
+double HeadlessBackend::RunRealTime(double seconds, const std::function<bool()>& stop) {
+  using Clock = std::chrono::steady_clock;
+  const auto frame = std::chrono::duration<double>(frame_);
+  auto next = Clock::now();
+  // Counted in double: a float total stops growing at 2^19 s of 1/60 s frames.
+  double run = 0;
+  while (run < seconds && !Application::quitRequested() && !(stop && stop())) {
+    Step();
+    run += frame_;
+    next += std::chrono::duration_cast<Clock::duration>(frame);
+    std::this_thread::sleep_until(next);
+  }
+  Application::NotifyQuit();
+  return run;
 }
 
 bool HeadlessBackend::StepUntil(const std::function<bool()>& pred, int maxFrames) {

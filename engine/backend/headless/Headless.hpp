@@ -40,6 +40,10 @@ class HeadlessBackend {
   }
   // Steps whole frames until at least `seconds` of unscaled time has passed.
   void RunFor(float seconds);
+  // The game's own loop: frames at the pace of a real device (server and time answers take
+  // real time), until `seconds` of game time, a quit request or stop(); then the quit is
+  // announced. Returns the seconds run.
+  double RunRealTime(double seconds, const std::function<bool()>& stop = {});
   // Steps until pred() holds or maxFrames pass; true when it held.
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 10'000);
 

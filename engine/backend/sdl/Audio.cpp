@@ -5,18 +5,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Log.hpp"
 
 namespace engine {
+
+namespace fs = std::filesystem;
 
 namespace {
 constexpr int kChannels = 32;
 int MixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
+bool SoundOutputLikely(const char* chosenDriver, const std::string& devSnd, const std::string& runtimeDir,
+                       const char* pulseServer) {
+  if ((chosenDriver && *chosenDriver) || (pulseServer && *pulseServer)) return true;
+  std::error_code ec;
+  if (!runtimeDir.empty() && (fs::exists(fs::path(runtimeDir) / "pulse" / "native", ec) ||
+                              fs::exists(fs::path(runtimeDir) / "pipewire-0", ec)))
+    return true;
+  for (const auto& entry : fs::directory_iterator(devSnd, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("pcm", 0) == 0 && name.back() == 'p') return true;
+  }
+  return false;
+}
+
 MixerAudioDevice::MixerAudioDevice() {
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!SoundOutputLikely(std::getenv("SDL_AUDIODRIVER"), "/dev/snd", runtime ? runtime : "",
+                           std::getenv("PULSE_SERVER"))) {
+      Log::Warning("Audio: no sound card found; sound is off");
+      return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       Log::Warning("Audio: no sound device (" + std::string(SDL_GetError()) + "); playing silently");
       return;

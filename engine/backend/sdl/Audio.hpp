@@ -12,6 +12,12 @@ struct Mix_Chunk;
 
 namespace engine {
 
+// Whether opening a sound device can succeed: a driver the caller chose, a sound server's socket,
+// or a playback device under devSnd. Without one, opening would only fill the terminal with the
+// sound library's complaints.
+bool SoundOutputLikely(const char* chosenDriver, const std::string& devSnd, const std::string& runtimeDir,
+                       const char* pulseServer);
+
 class MixerAudioDevice : public AudioDevice {
  public:
   MixerAudioDevice();

@@ -897,26 +897,32 @@ void SceneDrawer::DrawText(Text& t, const UiState& s) {
     float width = 0;
     int maxSize = 0;
   };
-  // The same character wrap as Text's own layout, keeping each glyph's style.
+  // Text's own line breaks, keeping each glyph's style.
   float wrap = t.horizontalOverflow == Text::HorizontalWrapMode::Wrap ? r.width : 0;
-  std::vector<Line> lines(1);
+  std::vector<G> glyphs;
+  std::vector<uint32_t> cps;
+  std::vector<float> advances;
   for (auto& run : t.runs()) {
     size_t i = 0;
     while (i < run.text.size()) {
       uint32_t cp = engine::utf8::Next(run.text, i);
-      if (cp == '\n') {
-        lines.emplace_back();
-        continue;
-      }
-      float w = Text::MeasureGlyph(cp, run.size, run.bold);
-      if (wrap > 0 && lines.back().width + w > wrap && !lines.back().glyphs.empty()) lines.emplace_back();
-      Line& l = lines.back();
-      l.glyphs.push_back({cp, run.size, run.bold, run.italic, run.color, l.width, w});
-      l.width += w;
-      l.maxSize = std::max(l.maxSize, run.size);
+      float w = cp == '\n' ? 0.f : Text::MeasureGlyph(cp, run.size, run.bold);
+      glyphs.push_back({cp, run.size, run.bold, run.italic, run.color, 0, w});
+      cps.push_back(cp);
+      advances.push_back(w);
     }
   }
-  if (lines.size() > 1 && lines.back().glyphs.empty()) lines.pop_back();
+  std::vector<Line> lines;
+  for (const Text::LineSpan& span : Text::BreakLines(cps, advances, wrap)) {
+    Line& l = lines.emplace_back();
+    for (size_t k = span.begin; k < span.end; ++k) {
+      G g = glyphs[k];
+      g.x = l.width;
+      l.glyphs.push_back(g);
+      l.width += g.adv;
+      l.maxSize = std::max(l.maxSize, g.size);
+    }
+  }
   auto lineH = [&](const Line& l) { return float(std::max(l.maxSize, t.fontSize)) * 1.15f * t.lineSpacing; };
   float total = 0;
   for (auto& l : lines) total += lineH(l);

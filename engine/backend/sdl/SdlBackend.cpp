@@ -62,7 +62,13 @@ SdlBackend::SdlBackend(WindowOptions options) : engine_(std::make_unique<Engine>
   if (audio_->open()) AudioSource::SetDevice(audio_);
 
   Application::SetUrlOpener([](const std::string& url) {
-    if (!OpenWithDesktop(url)) Log::Warning("OpenURL: not a URL: " + url);
+    if (!IsOpenableUrl(url)) {
+      Log::Warning("OpenURL: not a URL: " + url);
+      return false;
+    }
+    if (OpenWithDesktop(url)) return true;
+    Log::Warning("OpenURL: no desktop opener (xdg-open) for " + url);
+    return false;
   });
   Clipboard::Install([](const std::string& t) { SDL_SetClipboardText(t.c_str()); },
                      [] {
@@ -179,9 +185,10 @@ void SdlBackend::Frame(float dt) {
   SDL_RenderPresent(renderer_);
 }
 
-int SdlBackend::Run(float seconds) {
+int SdlBackend::Run(double seconds) {
   int frames = 0;
-  float gameTime = 0;
+  // Counted in double: a float total stops growing at 2^19 s of 1/60 s frames.
+  double gameTime = 0;
   Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter();
   while (!Application::quitRequested() && (seconds < 0 || gameTime < seconds)) {
     int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
@@ -196,9 +203,10 @@ int SdlBackend::Run(float seconds) {
     }
     last = now;
     Frame(float(dt));
-    gameTime += float(dt);
+    gameTime += dt;
     ++frames;
   }
+  Application::NotifyQuit();
   return frames;
 }
 
@@ -216,17 +224,15 @@ bool SdlBackend::IsOpenableUrl(const std::string& url) {
 bool SdlBackend::OpenWithDesktop(const std::string& url) {
   // The URL is one argument of xdg-open; no shell ever sees it.
   if (!IsOpenableUrl(url)) return false;
-  std::string copy = url;
-  std::thread([copy] {
-    char prog[] = "xdg-open";
-    std::string arg = copy;
-    char* argv[] = {prog, arg.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) {
-      return;
-    }
+  // Spawned here so that a missing opener is known at once; reaped on a worker.
+  char prog[] = "xdg-open";
+  std::string arg = url;
+  char* argv[] = {prog, arg.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) return false;
+  std::thread([pid] {
     int status = 0;
-    waitpid(pid, &status, 0);  // reaps the child; the game does not wait for the browser
+    waitpid(pid, &status, 0);  // the game does not wait for the browser
   }).detach();
   return true;
 }

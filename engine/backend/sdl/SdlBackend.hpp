@@ -44,7 +44,7 @@ class SdlBackend {
   void Frame(float dt);
   // Frames at the target frame rate (60 when unset) until the game quits, or until
   // `seconds` of game time have passed when seconds >= 0. Returns the frames run.
-  int Run(float seconds = -1);
+  int Run(double seconds = -1);
 
   // Window pixels (origin top-left) to screen points (origin bottom-left, drawable pixels).
   Vec2 ToScreen(float windowX, float windowY) const;

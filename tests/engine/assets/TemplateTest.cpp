@@ -104,7 +104,14 @@ TEST_F(TemplateTest, MalformedTemplatesFailWithAClearError) {
     const char* json;
     const char* fragment;
   };
+  std::string deep;
+  for (int i = 0; i < 1000; ++i) deep += R"({"name":"N","children":[)";
+  deep += "{}";
+  for (int i = 0; i < 1000; ++i) deep += "]}";
   const Case cases[] = {
+      {R"({"name":3})", "\"name\" must be a text"},
+      {R"({"name":"A","children":[{"name":["x"]}]})", "\"name\" must be a text"},
+      {deep.c_str(), "nest deeper than"},
       {R"({"name":"A","components":[{"$type":"Nope"}]})", "unknown component type \"Nope\""},
       {R"({"name":"A","components":[{"$type":"Image","colour":"#fff"}]})", "Image has no field \"colour\""},
       {R"({"name":"A","components":[{"$type":"TestDialog","mTitle":"Panel/Nope"}]})", "no object \"Panel/Nope\""},

@@ -1,4 +1,6 @@
 // Time, clock, random, log filter, main-thread queue and input state.
+#include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "engine/backend/headless/EngineTest.hpp"
@@ -91,6 +93,24 @@ TEST_F(ServicesTest, LogFilterFollowsGameCodes) {
     EXPECT_EQ(log.Count(LogType::Exception), c.exceptions);
   }
   Log::ResetDefaults();
+}
+
+// The terminal shows texts without their rich-text tags, continuation lines under their entry.
+TEST_F(ServicesTest, TerminalSinkStripsTagsAndIndentsContinuationLines) {
+  std::ostringstream captured;
+  std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
+  Log::Info("<color=yellow>加载新资源：a.json</color>");
+  Log::Error("/path: refused\n");
+  Log::Warning("a <b>bold</b> <size=20>big</size>, <i>x</i> and 3 < 4 <u>kept</u>\nsecond");
+  std::cerr.rdbuf(old);
+  EXPECT_EQ(captured.str(),
+            "[log] 加载新资源：a.json\n"
+            "[error] /path: refused\n"
+            "[warning] a bold big, x and 3 < 4 <u>kept</u>\n  second\n");
+  // What reaches a sink keeps the tags.
+  LogCapture log;
+  Log::Info("<color=red>x</color>");
+  EXPECT_EQ(log.entries().at(0).text, "<color=red>x</color>");
 }
 
 TEST_F(ServicesTest, WorkerPostsRunAtStartOfNextFrame) {

@@ -186,6 +186,23 @@ TEST_F(SaveFileTest, FailedWriteThrowsAndChangesNothing) {
   EXPECT_EQ(SaveFile(file()).GetString("k"), "kept");
 }
 
+TEST_F(SaveFileTest, SettingTheStoredValueWritesNothingAndAFailedWriteLeavesNoPartialFile) {
+  SaveFile s(file());
+  s.SetString("k", "kept");
+  s.SetInt("n", 3);
+  fs::create_directory(dir_ / "save.json.tmp");  // any write would fail now
+  EXPECT_NO_THROW(s.SetString("k", "kept"));
+  EXPECT_NO_THROW(s.SetInt("n", 3));
+  EXPECT_THROW(s.SetInt("n", 4), SaveError);
+  fs::remove(dir_ / "save.json.tmp");
+
+  // A full disk: the temporary file takes the first bytes, then the write fails.
+  fs::create_symlink("/dev/full", dir_ / "save.json.tmp");
+  EXPECT_THROW(s.SetString("k", "lost"), SaveError);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / "save.json.tmp")));
+  EXPECT_EQ(SaveFile(file()).GetString("k"), "kept");
+}
+
 TEST_F(SaveFileTest, DefaultFileFollowsTheDataFolder) {
   Application::SetPersistentDataPath((dir_ / "one").string());
   SaveFile::Default().SetInt("n", 1);

@@ -129,6 +129,11 @@ TEST(SaveJson, WrongKindsAreErrors) {
       "{\"props\":[[\"Gold\"]]}",                // half a pair
       "{\"mantises\":[[1,7]]}",                  // record as a number
       "{\"dataIsChanged\":1}",                   // number for a bool
+      // Numbers no integer holds: converting them would be undefined.
+      "{\"placeCounts\":[[2e30,1]]}",            // an enum key
+      "{\"placeCounts\":[[-2e30,1]]}",
+      "{\"saveTimestamp\":9.223372036854775807e18}",  // 2^63, just past int64
+      "{\"saveTimestamp\":1e300}",
   };
   for (const char* text : bad) EXPECT_THROW(Deserialize<Player>(text), SaveError) << text;
   // Nesting too deep to dump safely is refused before parsing.

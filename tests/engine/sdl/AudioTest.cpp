@@ -8,6 +8,7 @@
 
 #include "engine/backend/sdl/Audio.hpp"
 #include "engine/core/Log.hpp"
+#include "tests/engine/save/TempDir.hpp"
 
 namespace sdltest {
 using namespace engine;
@@ -75,6 +76,24 @@ TEST(AudioTest, MissingClipIsReportedOnceAndSilent) {
   int notes = 0;
   for (auto& e : log.entries()) notes += e.text.find("Clip not found: Sound/none.mp3") != std::string::npos;
   EXPECT_EQ(notes, 1);
+}
+
+// A machine without a sound card skips the device rather than letting the sound library complain.
+TEST(AudioTest, SoundOutputNeedsADriverAServerOrAPlaybackDevice) {
+  engine::testing::TempDir dev, runtime;
+  const std::string none = (dev.path() / "absent").string();
+  EXPECT_FALSE(SoundOutputLikely(nullptr, none, "", nullptr));
+  EXPECT_FALSE(SoundOutputLikely("", dev.path().string(), runtime.path().string(), ""));
+  EXPECT_TRUE(SoundOutputLikely("dummy", none, "", nullptr));
+  EXPECT_TRUE(SoundOutputLikely(nullptr, none, "", "tcp:host"));
+  std::ofstream(dev.path() / "pcmC0D0c");  // capture only
+  std::ofstream(dev.path() / "controlC0");
+  EXPECT_FALSE(SoundOutputLikely(nullptr, dev.path().string(), "", nullptr));
+  std::ofstream(dev.path() / "pcmC0D0p");
+  EXPECT_TRUE(SoundOutputLikely(nullptr, dev.path().string(), "", nullptr));
+  std::filesystem::create_directories(runtime.path() / "pulse");
+  std::ofstream(runtime.path() / "pulse" / "native");
+  EXPECT_TRUE(SoundOutputLikely(nullptr, none, runtime.path().string(), nullptr));
 }
 
 }  // namespace sdltest

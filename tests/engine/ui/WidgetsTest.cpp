@@ -176,6 +176,35 @@ TEST_F(WidgetsTest, TextMeasuresItsMarkupAndWraps) {
   EXPECT_EQ(t->Lines().size(), 1u);
 }
 
+// Headless measure at size 10: a CJK glyph is 10 wide, a Latin one 5.5.
+TEST_F(WidgetsTest, LinesNeverStartWithClosingPunctuationNorSplitLatinRuns) {
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"你好世界！", 40, {"你好世", "界！"}},
+      {"上线版本!!!", 40, {"上线版", "本!!!"}},
+      {"你好，世界。", 30, {"你好，", "世界。"}},
+      {"版本abc123测试", 45, {"版本", "abc123测", "试"}},
+      {"1.0.0版本", 20, {"1.0.", "0版", "本"}},
+      // A Latin run wider than the line is split where it overflows.
+      {"abcdefghij", 20, {"abc", "def", "ghi", "j"}},
+      // Closing punctuation with nowhere to break stays on its line.
+      {"好，。", 10, {"好，。"}},
+      {"ab\ncd\n", 100, {"ab", "cd"}},
+      {"", 100, {""}},
+  };
+  auto* t = Rect("T", canvasRect(), {}, {100, 100})->gameObject()->AddComponent<Text>();
+  t->fontSize = 10;
+  for (const Case& c : cases) {
+    t->text = c.text;
+    t->rectTransform()->SetSizeDelta({c.width, 100});
+    EXPECT_EQ(t->Lines(), c.lines) << c.text;
+  }
+}
+
 }  // namespace
 
 namespace {

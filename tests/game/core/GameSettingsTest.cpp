@@ -143,6 +143,9 @@ TEST_F(GameSettingsTest, TheShippedAssetLoadsAsTheDefaultWithTheNetworkCheckOff)
   EXPECT_EQ(s->AdShowType, game::AD_SHOW_TYPE::Simulation);
   EXPECT_EQ(s->CLOUD_SAVE_MAX_BYTES, 8 << 20);
   EXPECT_FALSE(s->NET_DEBUG_LOG);
+  // No game server ships: an address guessed on the player's machine would answer the game.
+  EXPECT_EQ(s->HttpTestUrl, "");
+  EXPECT_EQ(s->HttpFormalUrl, "");
   EXPECT_EQ(GameSettings::Instance(), s);  // loaded once
   // The asset names every field of the record.
   std::ifstream in(game::BuiltinResources::AssetRoot() + "/GameSettingsObject.json");

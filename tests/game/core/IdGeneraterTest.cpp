@@ -47,6 +47,33 @@ TEST_F(IdGeneraterTest, RunningOutOfCountersIsLoggedAndStillMakesIds) {
   EXPECT_TRUE(log.Contains("time > int.MaxValue value: 2147483648"));
 }
 
+// (time, counter) as the id reads them, for ordering.
+std::pair<uint32_t, uint16_t> Order(int64_t id) { return {IdStruct(id).Time, IdStruct(id).Value}; }
+
+TEST_F(IdGeneraterTest, IdsKeepRisingWhenTheClockGoesBackAndAfterALoadedRecord) {
+  IdGenerater::ResetForTests();
+  clock().SetUnixMs(1800000100000);
+  const int64_t first = IdGenerater::GenerateId();
+  clock().SetUnixMs(1800000000000);  // 100 s back
+  const int64_t back = IdGenerater::GenerateId();
+  EXPECT_GT(Order(back), Order(first));
+  EXPECT_EQ(IdStruct(back).Time, IdStruct(first).Time);
+
+  // A restart in the same second, with the record holding ids of that second.
+  IdGenerater::ResetForTests();
+  IdGenerater::ReserveAbove(IdStruct(0, IdStruct(back).Time, 40).ToLong());
+  IdGenerater::ReserveAbove(first);  // lower than the one before: changes nothing
+  const int64_t next = IdGenerater::GenerateId();
+  EXPECT_EQ(IdStruct(next).Time, IdStruct(back).Time);
+  EXPECT_EQ(IdStruct(next).Value, 41);
+
+  // A full counter moves on to the next second instead of wrapping onto issued ids.
+  IdGenerater::ResetForTests();
+  IdGenerater::ReserveAbove(IdStruct(0, IdStruct(back).Time, 65535).ToLong());
+  engine::LogCapture log;
+  EXPECT_GT(Order(IdGenerater::GenerateId()), std::make_pair(IdStruct(back).Time, uint16_t{65535}));
+}
+
 TEST(InstanceIdStruct, PacksAndUnpacks) {
   const game::InstanceIdStruct s(5, 1024001);
   EXPECT_EQ(s.ToLong(), 5 | (int64_t{1024001} << 18));

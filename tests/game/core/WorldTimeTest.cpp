@@ -162,6 +162,39 @@ TEST_F(WorldTimeTest, OnlyTheFirstOfTwoCompetingRepliesCounts) {
   EXPECT_EQ(w->mOffsetTime, 120'000);
 }
 
+TEST_F(WorldTimeTest, AnAnswerMoreThanADayOffNeedsASecondServerToAgree) {
+  constexpr int64_t kTenYears = 3652LL * 24 * 3600 * 1000;
+  struct Case {
+    const char* name;
+    int64_t first, second;  // offsets of two answering servers; the third fails its replies
+    bool trusted;
+  };
+  const Case cases[] = {
+      {"one server ten years ahead", kTenYears, 0, false},
+      {"two servers agree within 2 s", kTenYears, kTenYears + 2000, true},
+      {"two far servers disagree", kTenYears, kTenYears / 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    servers[0]->reply = Reply::Good;
+    servers[0]->offsetMs = c.first;
+    servers[1]->reply = c.second ? Reply::Good : Reply::WrongMode;
+    servers[1]->offsetMs = c.second;
+    servers[2]->reply = Reply::WrongMode;
+    engine::LogCapture log;
+    WorldTimeManager* w = StartClock();
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("获取时间成功：") || log.Contains("获取时间失败"); }));
+    EXPECT_EQ(w->IsWorldTimeSafe(), c.trusted);
+    if (c.trusted) {
+      EXPECT_NEAR(static_cast<double>(w->mOffsetTime), static_cast<double>(kTenYears), 3000.0);
+    } else {
+      EXPECT_EQ(w->mOffsetTime, 0);
+      EXPECT_NEAR(static_cast<double>(w->TimestampNow()), static_cast<double>(engine::Clock::UtcNowUnixMs()), 10.0);
+    }
+    StopClock();
+  }
+}
+
 TEST_F(WorldTimeTest, SilentServersTimeOutInScaledTimeAndALateReplyIsIgnored) {
   SetAll(Reply::HoldFirst, 120'000);
   engine::LogCapture log;

@@ -103,6 +103,18 @@ TEST_F(GoodsTest, RandomMantisIsOneMantis) {
   EXPECT_EQ((*got)[0]->ID, "M1");
   EXPECT_EQ((*got)[0]->count, 1);
   ASSERT_TRUE((*got)[0]->mantisInfo);
+
+  // Granted as a prop, it is that mantis, not a counter named after its type.
+  const size_t owned = user->mMyMantisInfos.size();
+  auto granted = ApiHelper::UpdateProps("RandomM", 1);
+  ASSERT_EQ(granted.size(), 1u);
+  EXPECT_EQ(granted[0]->type, GoodsType::Mantis);
+  ASSERT_EQ(user->mMyMantisInfos.size(), owned + 1);
+  const auto& added = *std::prev(user->mMyMantisInfos.end())->second;
+  EXPECT_EQ(added.ID, granted[0]->mantisInfo->ID);
+  EXPECT_EQ(added.starQuality, granted[0]->mantisInfo->starQuality);
+  EXPECT_FALSE(user->mProps.Contains("M1"));
+  EXPECT_FALSE(user->mProps.Contains("RandomM"));
 }
 
 TEST_F(GoodsTest, CostIsAllOrNothing) {
@@ -118,6 +130,15 @@ TEST_F(GoodsTest, CostIsAllOrNothing) {
   EXPECT_EQ(user->GetPropCount("Leaf"), 0);
   EXPECT_TRUE(user->mProps.Contains("Leaf"));
   EXPECT_TRUE(ApiHelper::CostProps({}, {}, true));
+}
+
+TEST_F(GoodsTest, ANegativeCostIsRefused) {
+  user->mProps["Gold"] = 10;
+  engine::LogCapture log;
+  EXPECT_FALSE(ApiHelper::CostProps({"Gold"}, {-1000}, true));
+  EXPECT_FALSE(ApiHelper::CostProps({"Gold", "Gold"}, {5, -1000}, true));
+  EXPECT_EQ(user->GetPropCount("Gold"), 10);
+  EXPECT_TRUE(log.Contains("negative cost"));
 }
 
 TEST_F(GoodsTest, OnePropNamedTwiceIsCheckedInTotal) {

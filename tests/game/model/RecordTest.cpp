@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "ModelFixture.hpp"
+#include "game/core/IdGenerater.hpp"
+#include "game/core/TimeHelper.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/model/RecordVersion.hpp"
@@ -232,6 +234,12 @@ TEST_F(ModelTest, UndecodableRecordIsKeptAsideAndANewPlayerStarts) {
     if (key.rfind("KEY_USER_SAVE_DATA_MANTIS_UNREADABLE_", 0) == 0) aside.push_back(key);
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(*PlayerPrefsEx::GetObject<engine::SaveJson>(aside[0]), bad);
+  // A new player who has not saved yet starts again: the same record is not copied twice.
+  UserModel::Load();
+  int copies = 0;
+  for (const auto& key : engine::SaveFile::Default().Keys())
+    if (key.rfind("KEY_USER_SAVE_DATA_MANTIS_UNREADABLE_", 0) == 0) ++copies;
+  EXPECT_EQ(copies, 1);
 
   // Later saves write the record's own key and leave the copy alone.
   GameSettings::Instance()->GAME_GUIDE_OFF = true;
@@ -239,6 +247,25 @@ TEST_F(ModelTest, UndecodableRecordIsKeptAsideAndANewPlayerStarts) {
   EXPECT_EQ(PlayerPrefsEx::GetObject<engine::SaveJson>(Constant::KEY_USER_SAVE_DATA)->at("record").at("mChapterID"),
             1001);
   EXPECT_EQ(*PlayerPrefsEx::GetObject<engine::SaveJson>(aside[0]), bad);
+}
+
+TEST_F(ModelTest, IdsOfALoadedRecordAreNeverIssuedAgain) {
+  SetStandardTables();
+  Load();
+  auto u = UserModel::Load();
+  // Saved by a run whose clock was 100 s ahead of this one.
+  const IdStruct ahead(0, static_cast<uint32_t>(TimeHelper::ClientNowSeconds() + 100) & 0x3FFFFFFF, 9);
+  auto mantis = std::make_shared<MyMantisInfo>();
+  mantis->ID = "M1";
+  mantis->uid = ahead.ToLong();
+  u->mMyMantisInfos[mantis->uid] = mantis;
+  PlayerPrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, u->Encode());
+
+  IdGenerater::ResetForTests();  // a new process
+  auto loaded = UserModel::Load();
+  const IdStruct next(IdGenerater::GenerateId());
+  EXPECT_EQ(next.Time, ahead.Time);
+  EXPECT_EQ(next.Value, 10);
 }
 
 #ifndef NDEBUG

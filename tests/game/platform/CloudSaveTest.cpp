@@ -115,6 +115,65 @@ TEST_F(CloudSaveTest, BadBlobsCountAsNoCloudSaveAndLeaveTheLocalRecord) {
   EXPECT_EQ(CloudSave::Restore(good), Result::Restored);
 }
 
+// A blob carrying the given record text as it stands.
+std::string BlobOfRecordText(const std::string& record) {
+  return engine::Compress(engine::Base64Encode(engine::Serialize(RemoteData{engine::Base64Encode(record), ""})));
+}
+
+TEST_F(CloudSaveTest, ARecordThatCannotBeRealProgressCountsAsNoCloudSave) {
+  StoreLocal(100, 1);
+  auto with = [this](const std::function<void(engine::SaveJson&)>& change) {
+    engine::SaveJson envelope = Record(200, 2)->Encode();
+    change(envelope["record"]);
+    return BlobOfRecordText(envelope.dump());
+  };
+  auto setProp = [](engine::SaveJson& record, const std::string& id, int64_t count) {
+    for (auto& pair : record["mProps"])
+      if (pair[0] == id) pair[1] = count;
+    record["mProps"].push_back(engine::SaveJson::array({id, count}));
+  };
+  const int64_t now = GameTimestampNow();
+  engine::SaveJson mantises = engine::SaveJson::array();
+  for (size_t i = 0; i <= CloudSave::MaxCollectionEntries(); ++i)
+    mantises.push_back(engine::SaveJson::array({static_cast<int64_t>(i), engine::SaveJson::object()}));
+  struct Case {
+    const char* name;
+    std::string blob;
+    Result result;
+  };
+  const std::vector<Case> cases = {
+      {"stamped at the end of time",
+       BlobOfRecordText(R"({"record":{"mSaveDataTimestamp":9223372036854775807}})"), Result::NoCloudSave},
+      {"stamped an hour ahead", with([&](auto& r) { r["mSaveDataTimestamp"] = now + 3600'000; }), Result::NoCloudSave},
+      {"negative gold", with([&](auto& r) { setProp(r, "Gold", -1'000'000'000'000); }), Result::NoCloudSave},
+      {"diamond at the lowest", with([&](auto& r) { setProp(r, "Diamond", INT64_MIN); }), Result::NoCloudSave},
+      {"negative food", with([](auto& r) { r["mFoodCount"] = -1; }), Result::NoCloudSave},
+      {"more mantises than any player owns", with([&](auto& r) { r["mMyMantisInfos"] = mantises; }),
+       Result::NoCloudSave},
+      // No Chapter table here: the chapter is not checked.
+      {"chapter beyond an absent table", with([](auto& r) { r["mChapterID"] = INT32_MAX; }), Result::Restored},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CloudSave::Restore(c.blob), c.result);
+    EXPECT_EQ(LocalChapter(), c.result == Result::Restored ? INT32_MAX : 1);
+  }
+  StoreLocal(100, 1);
+  // A device clock a minute behind the one that stamped the record is within the tolerance.
+  EXPECT_EQ(CloudSave::Restore(with([&](auto& r) { r["mSaveDataTimestamp"] = now + 60'000; })), Result::Restored);
+}
+
+TEST_F(CloudSaveTest, ProgressBeyondTheTablesCountsAsNoCloudSave) {
+  Set(StaticDataInterface::Chapter, {{{"LevelId", "1"}, {"ChapterType", "0"}},
+                                     {{"LevelId", "2"}, {"ChapterType", "0"}},
+                                     {{"LevelId", "3"}, {"ChapterType", "0"}}});
+  Load();
+  for (const auto& [chapter, result] : {std::pair{INT32_MAX, Result::NoCloudSave}, std::pair{4, Result::Restored}}) {
+    StoreLocal(100, 1);
+    EXPECT_EQ(CloudSave::Restore(Blob(200, chapter)), result) << chapter;
+  }
+}
+
 TEST_F(CloudSaveTest, AnUncompressedEnvelopeIsRestoredAfterTheWarning) {
   engine::LogCapture log;
   EXPECT_EQ(CloudSave::Restore(Envelope(Blob(100, 2))), Result::Restored);
@@ -205,6 +264,13 @@ TEST_F(CloudSaveTest, UploadsEveryThreeHundredScaledSecondsAndOnTheRoute) {
   Quiet();
   EXPECT_EQ(server.RequestCount("/user/updateGameData"), 2u);
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("/user/updateGameData") == 3; }));
+
+  // Nothing over the download's cap: it could never come back.
+  GameSettings::Instance()->CLOUD_SAVE_MAX_BYTES = 64;
+  engine::LogCapture log;
+  MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_UPLOAD_REMOTE_DATA);
+  EXPECT_TRUE(log.Contains("存档过大，不上传"));
+  GameSettings::Instance()->CLOUD_SAVE_MAX_BYTES = 8 << 20;
 
   // Nothing while the save is being deleted, nor without a user id.
   AddRunningManager()->IsDeleteSaveData = true;

@@ -75,7 +75,10 @@ TEST_F(LoginTest, TheShippedTemplateDrawsThePanelOverTheLoadingScreen) {
   int clicks = 0;
   UiHooks::playDefaultClickSound = [&clicks] { ++clicks; };
   std::string opened;
-  engine::Application::SetUrlOpener([&opened](const std::string& url) { opened = url; });
+  engine::Application::SetUrlOpener([&opened](const std::string& url) {
+    opened = url;
+    return true;
+  });
   GameSettings::Instance()->PrivacyPolicyUrl = "https://example.org/privacy";
   Step();
 
@@ -102,6 +105,57 @@ TEST_F(LoginTest, TheShippedTemplateDrawsThePanelOverTheLoadingScreen) {
   UiHooks::Reset();
   engine::Application::SetUrlOpener(nullptr);
   engine::DestroyImmediate(loading->gameObject());
+}
+
+// Providers this build has no way to reach fail as the login steps say, and also say so on screen.
+TEST_F(LoginTest, AnUnavailableProviderShowsItsTipAndLeavesThePanelUsable) {
+  for (const char* provider : {"Facebook", "Google"}) {
+    SCOPED_TRACE(provider);
+    PlayerPrefsEx::DeleteAll();
+    finished = 0;
+    engine::LogCapture log;
+    LoginDialog* dialog = Open();
+    dialog->ButtonClick(provider);
+    ASSERT_TRUE(StepUntil([&] { return dialog->mLoginRoot->activeSelf(); }));
+    EXPECT_TRUE(log.Contains("该登录方式暂不可用"));
+    EXPECT_EQ(dialog->maxReTryTimes, 1);
+    EXPECT_EQ(finished, 0);
+    dialog->ButtonClick("Guest");
+    ASSERT_TRUE(WaitFinished());
+    Settle();
+  }
+  // A guest login never shows it.
+  engine::LogCapture log;
+  PlayerPrefsEx::DeleteAll();
+  finished = 0;
+  Open()->ButtonClick("Guest");
+  ASSERT_TRUE(WaitFinished());
+  EXPECT_FALSE(log.Contains("该登录方式暂不可用"));
+}
+
+TEST_F(LoginTest, ThePrivacyLineSaysSoWhenThePageCannotBeOpened) {
+  struct Case {
+    const char* url;
+    bool opens;
+    bool tip;
+  };
+  for (const Case& c : {Case{"", true, true}, Case{"https://example.org/p", false, true},
+                        Case{"https://example.org/p", true, false}}) {
+    SCOPED_TRACE(std::string(c.url) + (c.opens ? " opens" : " fails"));
+    std::string opened;
+    engine::Application::SetUrlOpener([&](const std::string& url) {
+      opened = url;
+      return c.opens;
+    });
+    GameSettings::Instance()->PrivacyPolicyUrl = c.url;
+    engine::LogCapture log;
+    LoginDialog* dialog = Open();
+    dialog->ButtonClick("privacy");
+    EXPECT_EQ(opened, c.url);
+    EXPECT_EQ(log.Contains("无法打开隐私政策"), c.tip);
+    engine::DestroyImmediate(dialog->gameObject());
+  }
+  engine::Application::SetUrlOpener(nullptr);
 }
 
 TEST_F(LoginTest, TheReviewSwitchShowsTheAccountButton) {

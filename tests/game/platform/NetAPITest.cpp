@@ -159,7 +159,12 @@ TEST_F(NetAPITest, RepliesDecodeAsTheEndpointsSay) {
     std::string text;
     std::string text2;
   };
+  // Hostile replies: nesting that would overflow a recursive parser, a code no integer holds.
+  const std::string deep = R"({"code":0,"msg":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
   const std::vector<Case> cases = {
+      {"nested 100000 deep", "/user/login", deep, LoginCall(LoginType::did, "d"), 0, "返回数据为空", ""},
+      {"code 1e300", "/user/login", R"({"code":1e300,"msg":{}})", LoginCall(LoginType::did, "d"), 0,
+       "code错误:1e+300", ""},
       {"login", "/user/login", R"({"code":0,"msg":{"uid":"123","bindTypes":"[\"did\"]"}})",
        LoginCall(LoginType::did, "d"), 1, "123", R"(["did"])"},
       {"login without bindTypes", "/user/login", R"({"code":0,"msg":{"uid":"123"}})", LoginCall(LoginType::did, "d"),
@@ -289,6 +294,17 @@ TEST_F(NetAPITest, EachTransportFailureGivesOneFailureCallback) {
     // The login's failure carries no text for a transport failure.
     EXPECT_EQ(login.text, c.expected ? c.expected : "");
   }
+}
+
+TEST_F(NetAPITest, WithoutAServerAddressRequestsFailAtOnceQuietly) {
+  GameSettings::Instance()->HttpTestUrl.clear();
+  engine::LogCapture log;
+  Outcome out;
+  LoginCall(LoginType::did, "d")(out);
+  EXPECT_EQ(out.failures, 1);  // already, with no frame stepped
+  EXPECT_EQ(Run(RequestDataCall("u")).failures, 1);
+  EXPECT_EQ(server.RequestCount("/user/login") + server.RequestCount("/user/requestGameData"), 0u);
+  EXPECT_EQ(log.Count(engine::LogType::Warning) + log.Count(engine::LogType::Error), 0);
 }
 
 TEST_F(NetAPITest, PlayerTextsReachTheLogOnlyWithTheDebugSwitch) {

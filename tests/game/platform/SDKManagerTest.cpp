@@ -109,7 +109,10 @@ TEST(PlatformHelperTest, NotchJoinLinkAndClipboard) {
   engine::Screen::Reset();
 
   std::string opened;
-  engine::Application::SetUrlOpener([&](const std::string& url) { opened = url; });
+  engine::Application::SetUrlOpener([&](const std::string& url) {
+    opened = url;
+    return true;
+  });
   PlatformHelper::AddQQClub("123456", "");
   EXPECT_EQ(opened,
             "mqqopensdkapi://bizAgent/qm/qr?url=http%3A%2F%2Fqm.qq.com%2Fcgi-bin%2Fqm%2Fqr%3Ffrom%3Dapp%26p%3Dandroid%26"

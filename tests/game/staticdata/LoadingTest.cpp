@@ -92,6 +92,12 @@ TEST_F(StaticDataTest, MalformedTextsNameTableLineAndColumn) {
 TEST_F(StaticDataTest, ListTablesKeepEveryRowAndTranslationKeepsTheFirst) {
   Set(SDI::Build, {{{"BuildTypeId", "1"}, {"Level", "0"}}, {{"BuildTypeId", "1"}, {"Level", "0"}}});
   Set(SDI::TranslationText, {{{"ZH", "金币"}, {"TW", "金幣"}}, {{"ZH", "金币"}, {"TW", "later"}}, {{"ZH", "空"}}});
+  {
+    // Before the table has loaded, texts show as written without a warning each.
+    engine::LogCapture early;
+    EXPECT_EQ(SDI::TranslationText.GetText("金币"), "金币");
+    EXPECT_EQ(early.entries().size(), 0u);
+  }
   Load();
   EXPECT_EQ(SDI::Build.GetCount(), 2);
   engine::LogCapture log;

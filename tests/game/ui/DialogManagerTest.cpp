@@ -303,4 +303,29 @@ TEST_F(DialogManagerTest, CloseAnimationEndsAfterTheMaskFade) {
   EXPECT_TRUE(Children().empty());
 }
 
+TEST_F(DialogManagerTest, ADialogHiddenUnderAFullScreenOneClosesAtOnce) {
+  Open(kAnim);
+  Open(kFull);
+  RunFor(0.6f);
+  ASSERT_FALSE(Find(kAnim)->gameObject()->activeSelf());
+  DialogManager::DestroyDialog(kAnim);
+  EXPECT_FALSE(overlay->IsUp());
+  Step();
+  EXPECT_EQ(Children(), (std::vector<std::string>{"FullDialog"}));
+  EXPECT_FALSE(DialogManager::IsDialogExist(kAnim));
+}
+
+TEST_F(DialogManagerTest, ADialogDestroyedOutsideTheLayerFreesItsPath) {
+  Open(kPlain);
+  engine::Destroy(Find(kPlain)->gameObject());
+  Step();
+  EXPECT_EQ(Find(kPlain), nullptr);
+  EXPECT_EQ(Open(kPlain), true);  // the reopened copy is found and closed by path
+  ASSERT_NE(Find(kPlain), nullptr);
+  EXPECT_TRUE(DialogManager::DestroyDialog(kPlain));
+  Step();
+  EXPECT_TRUE(Children().empty());
+  EXPECT_TRUE(DialogManager::Instance->createdDialogs.empty());
+}
+
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(OverlayTest, PopupButtonsRunOnlyTheirOwnAction) {
     EXPECT_EQ(pop->cancelBtn->activeSelf(), c.cancel) << c.what;
     Step();
     int clicksBefore = clicks;
-    ButtonAt(root, std::string("Root/Panel/") + c.press)->Press();
+    ButtonAt(root, std::string("Root/Panel/Buttons/") + c.press)->Press();
     EXPECT_EQ(ran, c.ran) << c.what;
     EXPECT_FALSE(pop->IsShown()) << c.what;
     EXPECT_EQ(clicks, clicksBefore + 1) << c.what;
@@ -220,12 +220,13 @@ TEST_F(OverlayTest, LoadingScreenProgressAndButtons) {
   ButtonAt(root, "Root/EnterButton")->Press();
   EXPECT_EQ(entered, 2);
 
-  // The notice buttons ask the dialog layer for their dialogs.
-  engine::LogCapture log;
-  ButtonAt(root, "Root/AgeButton")->Press();
-  EXPECT_TRUE(log.Contains("Dialog/SuitableAge/SuitableAgeDialog.json"));
-  ButtonAt(root, "Root/QuestionButton")->Press();
-  EXPECT_TRUE(log.Contains("Dialog/FiveStarAppraise/AppraiseDialog.json"));
+  // Until their dialogs exist, the notice buttons answer with a tip, not an error.
+  for (const char* button : {"Root/AgeButton", "Root/QuestionButton"}) {
+    engine::LogCapture log;
+    ButtonAt(root, button)->Press();
+    EXPECT_TRUE(log.Contains("[tip] 敬请期待")) << button;
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << button;
+  }
 
   screen->Hide();
   EXPECT_FALSE(screen->mRootNode->activeSelf());

@@ -1,0 +1,54 @@
+#include "game/battlefield/BattleBuffData.hpp"
+
+#include "engine/core/Log.hpp"
+#include "game/battlefield/BattleUnitObjectData.hpp"
+
+namespace game {
+
+void BattleBuffData::InitByAttributeBuffData(const AttributeBuffData& data, int level) {
+  mAttributeType = data.mAttributeType;
+  float value = data.mAttributeValue;
+  for (int l = 1; l < level; ++l) {
+    if (data.mLevelChangeFormulaType == FormulaType::Addition) value += data.mLevelChangeValue;
+    else if (data.mLevelChangeFormulaType == FormulaType::Multiplication) value *= data.mLevelChangeValue;
+  }
+  mAttributeValue = value;
+  mDuration = data.mDuration;
+  mBuffTimer = data.mDuration;
+  if (data.mIsUniqueness) {
+    mIsmIsUniqueness = true;
+    mUniquenessId = data.mUniquenessId;
+  }
+  if (data.mIsStackable) {
+    mIsStackable = true;
+    mCanStackableNum = data.mCanStackableNum;
+  }
+  mCurStackableNum = 1;
+}
+
+void BattleBuffData::Init(game::AttributeType t, float num, float d) {
+  mAttributeType = t;
+  mAttributeValue = num;
+  mDuration = d;
+  mBuffTimer = d;
+}
+
+void BattleBuffData::AddEffect(BattleUnitObjectData& data) {
+  data.AttributeComponent().ChangeAbilityByType(mAttributeType, mAttributeValue);
+  engine::Log::Info("updateAI AddEffect AddEffect AddEffect " + std::to_string(ToCode(mAttributeType)) + "|" +
+                    std::to_string(mAttributeValue));
+}
+
+void BattleBuffData::RemoveEffect(BattleUnitObjectData& data) {
+  engine::Log::Info("updateAI RemoveEffect RemoveEffect RemoveEffect");
+  const float change = mIsStackable ? mAttributeValue * float(mCurStackableNum) : mAttributeValue;
+  data.AttributeComponent().ChangeAbilityByType(mAttributeType, -change);
+}
+
+void BattleBuffData::battleUpdate(float time) {
+  if (mIsOver || mDuration <= 0) return;
+  mBuffTimer -= time;
+  if (mBuffTimer <= 0) mIsOver = true;
+}
+
+}  // namespace game

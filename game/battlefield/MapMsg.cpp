@@ -1,0 +1,262 @@
+#include "game/battlefield/MapMsg.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "game/core/RandomHelper.hpp"
+
+namespace game {
+
+namespace {
+
+bool IsWhole(float v) { return std::floor(v) == v; }
+
+// Inside [0, count) after truncation toward zero, so -0.5 truncates onto row 0; NaN is outside.
+bool TruncatesInto(float v, int32_t count) { return v > -1.f && v < static_cast<float>(count); }
+
+// Costs are never negative, so their bit patterns order like the costs themselves.
+uint64_t OpenKey(float cost, uint32_t seq) { return (static_cast<uint64_t>(std::bit_cast<uint32_t>(cost)) << 32) | seq; }
+
+}  // namespace
+
+void MapMsg::Init() {
+  mMapNodeList = MapNodeArray(mRowNum, mColNum);
+  mScanList.assign({{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}});
+  PrepareBuffers(mMapNodeList.Nodes().size());
+  mScanSteps.reserve(mScanList.size());
+}
+
+void MapMsg::ResetMapNode() {
+  for (Mapnode& node : mMapNodeList.Nodes()) node._mapsign = MapSign::FREE;
+}
+
+void MapMsg::ChangeMapNodeSign(engine::Vec2 pos, MapSign sign) {
+  if (!TruncatesInto(pos.x, mMapNodeList.Rows()) || !TruncatesInto(pos.y, mMapNodeList.Cols())) return;
+  mMapNodeList[static_cast<int32_t>(pos.x)][static_cast<int32_t>(pos.y)]._mapsign = sign;
+}
+
+engine::Vec2 MapMsg::GetMapNodePosByWorldPos(engine::Vec2 wPos) const {
+  return {std::floor((wPos.x + mRectLength * static_cast<float>(mRowNum / 2)) / mRectLength),
+          std::floor((wPos.y + mRectLength * static_cast<float>(mColNum / 2)) / mRectLength)};
+}
+
+engine::Vec2 MapMsg::GetWorldPosByMapNodePos(engine::Vec2 nPos) const {
+  return {nPos.x * mRectLength - static_cast<float>(mRowNum - 1) * mRectLength / 2.f,
+          nPos.y * mRectLength - static_cast<float>(mColNum - 1) * mRectLength / 2.f};
+}
+
+engine::Vec2 MapMsg::GetOffsetPos(float change) const {
+  return {0.f, RandomHelper::RandomRange(-change * mRectLength, change * mRectLength)};
+}
+
+MapRoad MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite) {
+  MapRoad road;
+  FindRoad(startsite, endsite, road);
+  return road;
+}
+
+void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& road) {
+  road.clear();
+  if (startsite == endsite) return;
+  if (endsite.x < 0 || endsite.y < 0 || endsite.x >= static_cast<float>(mRowNum) ||
+      endsite.y >= static_cast<float>(mColNum))
+    return;
+  // A goal between nodes can never equal a node's position: the search would only exhaust the grid.
+  if (!IsWhole(endsite.x) || !IsWhole(endsite.y)) return;
+  if (!(startsite.x >= 0 && startsite.y >= 0 && startsite.x < static_cast<float>(mRowNum) &&
+        startsite.y < static_cast<float>(mColNum)))
+    return;
+  if (mMapNodeList.Rows() != mRowNum || mMapNodeList.Cols() != mColNum) return;  // not initialised
+
+  const int32_t start = static_cast<int32_t>(startsite.x) * mColNum + static_cast<int32_t>(startsite.y);
+  const int32_t goal = static_cast<int32_t>(endsite.x) * mColNum + static_cast<int32_t>(endsite.y);
+  const int32_t found = Search(start, goal);
+  if (found < 0) return;
+
+  size_t length = 0;
+  for (int32_t n = found; mSearchNodes[static_cast<size_t>(n)].father >= 0; n = mSearchNodes[static_cast<size_t>(n)].father)
+    ++length;
+  road.reserve(length);
+  for (int32_t n = found; mSearchNodes[static_cast<size_t>(n)].father >= 0; n = mSearchNodes[static_cast<size_t>(n)].father) {
+    const SearchNode& s = mSearchNodes[static_cast<size_t>(n)];
+    Mapnode node;
+    node._pos = {static_cast<float>(n / mColNum), static_cast<float>(n % mColNum)};
+    node._startcost = s.startcost;
+    node._cost = s.cost;
+    node._mapsign = MapSign::CLOSE;
+    road.push(node);
+  }
+}
+
+// Returns the goal's index once it is picked, or -1 when the open nodes run out or the goal is found shut in.
+//
+// Beside the search, a plain flood walks backwards from the goal, one node per picked node, over the nodes
+// a road into the goal could come through. Once it meets a node the search has reached, the goal is known to
+// be reachable and the flood stops. If it runs out first, the goal is shut in (units standing round a target
+// make this every step) and no road exists: without the flood the search would exhaust the rest of the grid
+// to find that out. Either way the road returned is the one the search alone would return. The flood gives
+// up past a few hundred nodes, so a road in open ground pays for little of it.
+int32_t MapMsg::Search(int32_t start, int32_t goal) {
+  const size_t count = static_cast<size_t>(mRowNum) * static_cast<size_t>(mColNum);
+  PrepareBuffers(count);
+  // One byte per node keeps the stamps of the whole grid in the nearest cache; they wrap every 127 searches.
+  mSearchStamp = static_cast<uint8_t>(mSearchStamp + 2);
+  if (mSearchStamp < 2) {
+    std::fill(mStamps.begin(), mStamps.end(), uint8_t{0});
+    std::fill(mFloodStamps.begin(), mFloodStamps.end(), uint8_t{0});
+    mSearchStamp = 2;
+  }
+  const uint8_t open = mSearchStamp;
+  const uint8_t closed = static_cast<uint8_t>(mSearchStamp + 1);
+  uint8_t* stamps = mStamps.data();
+
+  mScanSteps.clear();
+  for (const engine::Vec2& d : mScanList)
+    mScanSteps.push_back({static_cast<int32_t>(d.x), static_cast<int32_t>(d.y), d.Length()});
+
+  const auto rows = static_cast<uint32_t>(mRowNum);
+  const auto cols = static_cast<uint32_t>(mColNum);
+  const float goalX = static_cast<float>(goal / mColNum);
+  const float goalY = static_cast<float>(goal % mColNum);
+  const Mapnode* marks = mMapNodeList.Nodes().data();
+  SearchNode* nodes = mSearchNodes.data();
+  int32_t* opened = mOpenedNodes.data();
+
+  uint8_t* flooded = mFloodStamps.data();
+  int32_t* floodQueue = mFloodQueue.data();
+  size_t floodHead = 0;
+  size_t floodTail = 0;
+  bool floodDone = false;
+  floodQueue[floodTail++] = goal;
+  flooded[goal] = open;
+
+  mOpenHeap.clear();
+  uint32_t seq = 0;
+  nodes[start] = SearchNode{0.f, 0.f, -1, seq};
+  stamps[start] = open;
+  opened[seq] = start;
+  HeapPush(OpenKey(0.f, seq++));
+
+  while (!mOpenHeap.empty()) {
+    const uint64_t key = HeapPop();
+    const int32_t pick = opened[static_cast<uint32_t>(key)];
+    SearchNode& p = nodes[pick];
+    if (stamps[pick] != open || OpenKey(p.cost, static_cast<uint32_t>(key)) != key) continue;  // outdated entry
+    stamps[pick] = closed;
+    if (pick == goal) return pick;
+    const int32_t px = pick / mColNum;
+    const int32_t py = pick % mColNum;
+    for (const ScanStep& d : mScanSteps) {
+      const int32_t nx = px + d.dx;
+      const int32_t ny = py + d.dy;
+      if (static_cast<uint32_t>(nx) >= rows || static_cast<uint32_t>(ny) >= cols) continue;
+      const int32_t n = nx * mColNum + ny;
+      const uint8_t stamp = stamps[n];
+      if (stamp == closed) continue;
+      SearchNode& s = nodes[n];
+      const float g = p.startcost + d.length;
+      if (stamp == open) {
+        if (!(g < s.startcost)) continue;
+        // Keeps its opening number, so it keeps its place among equal costs.
+        s.father = pick;
+        s.cost = g + (s.cost - s.startcost);
+        s.startcost = g;
+        HeapPush(OpenKey(s.cost, s.openSeq));
+        continue;
+      }
+      // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
+      if (n != goal && marks[n]._mapsign != MapSign::FREE) continue;
+      const float hx = static_cast<float>(nx) - goalX;
+      const float hy = static_cast<float>(ny) - goalY;
+      const float cost = g + std::sqrt(hx * hx + hy * hy);
+      s = SearchNode{g, cost, pick, seq};
+      stamps[n] = open;
+      opened[seq] = n;
+      HeapPush(OpenKey(cost, seq++));
+    }
+
+    if (floodDone) continue;
+    if (floodHead == floodTail) return -1;  // shut in
+    if (floodTail > kFloodLimit) {  // a pen this large is rare; the search alone will tell
+      floodDone = true;
+      continue;
+    }
+    const int32_t q = floodQueue[floodHead++];
+    const int32_t qx = q / mColNum;
+    const int32_t qy = q % mColNum;
+    for (const ScanStep& d : mScanSteps) {
+      const int32_t fx = qx - d.dx;
+      const int32_t fy = qy - d.dy;
+      if (static_cast<uint32_t>(fx) >= rows || static_cast<uint32_t>(fy) >= cols) continue;
+      const int32_t f = fx * mColNum + fy;
+      if (flooded[f] == open) continue;
+      if (stamps[f] == open || stamps[f] == closed) {  // the search reached it (the start included)
+        floodDone = true;
+        break;
+      }
+      if (marks[f]._mapsign != MapSign::FREE) continue;
+      flooded[f] = open;
+      floodQueue[floodTail++] = f;
+    }
+  }
+  return -1;
+}
+
+void MapMsg::PrepareBuffers(size_t count) {
+  if (mSearchNodes.size() == count) return;
+  mSearchNodes.assign(count, SearchNode{});
+  mStamps.assign(count, uint8_t{0});
+  mFloodStamps.assign(count, uint8_t{0});
+  mFloodQueue.assign(count, -1);
+  mSearchStamp = 0;
+  mOpenedNodes.assign(count, -1);
+  // A node enters once when first reached and once more per better road; on open ground fewer than one node
+  // in two is bettered. A search that needs more grows it once and it stays grown.
+  mOpenHeap.reserve(2 * count);
+}
+
+// A four-way heap of plain keys: shallower than a binary one, and the children share a cache line.
+void MapMsg::HeapPush(uint64_t key) {
+  mOpenHeap.push_back(key);
+  uint64_t* heap = mOpenHeap.data();
+  size_t i = mOpenHeap.size() - 1;
+  while (i > 0) {
+    const size_t parent = (i - 1) / 4;
+    if (heap[parent] <= key) break;
+    heap[i] = heap[parent];
+    i = parent;
+  }
+  heap[i] = key;
+}
+
+uint64_t MapMsg::HeapPop() {
+  uint64_t* heap = mOpenHeap.data();
+  const uint64_t top = heap[0];
+  const uint64_t last = mOpenHeap.back();
+  mOpenHeap.pop_back();
+  const size_t size = mOpenHeap.size();
+  if (size == 0) return top;
+  size_t i = 0;
+  for (;;) {
+    const size_t first = 4 * i + 1;
+    size_t best = first;
+    if (first + 3 < size) {
+      // All four children: pick the least without branches, the comparisons are coin tosses.
+      const size_t a = heap[first + 1] < heap[first] ? first + 1 : first;
+      const size_t b = heap[first + 3] < heap[first + 2] ? first + 3 : first + 2;
+      best = heap[b] < heap[a] ? b : a;
+    } else {
+      if (first >= size) break;
+      for (size_t c = first + 1; c < size; ++c)
+        if (heap[c] < heap[best]) best = c;
+    }
+    if (heap[best] >= last) break;
+    heap[i] = heap[best];
+    i = best;
+  }
+  heap[i] = last;
+  return top;
+}
+
+}  // namespace game

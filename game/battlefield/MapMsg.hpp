@@ -1,0 +1,111 @@
+// The battle's walking grid: 80 by 80 nodes over the field, re-marked every step, with the A* road search.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <stack>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+
+namespace game {
+
+enum class MapSign : int32_t { FREE = 0, OPEN = 1, CLOSE = 2, BAN = 3 };
+
+struct Mapnode {
+  engine::Vec2 _pos;
+  float _startcost = 0;
+  float _cost = 0;
+  MapSign _mapsign = MapSign::FREE;
+  const Mapnode* _fathernode = nullptr;
+};
+
+// Rows by columns of nodes in one block, indexed [row][column]; empty until sized.
+class MapNodeArray {
+ public:
+  MapNodeArray() = default;
+  MapNodeArray(int32_t rows, int32_t cols)
+      : mRows(rows), mCols(cols), mNodes(static_cast<size_t>(rows) * static_cast<size_t>(cols)) {}
+  Mapnode* operator[](int32_t row) { return mNodes.data() + static_cast<size_t>(row) * static_cast<size_t>(mCols); }
+  const Mapnode* operator[](int32_t row) const {
+    return mNodes.data() + static_cast<size_t>(row) * static_cast<size_t>(mCols);
+  }
+  int32_t Rows() const { return mRows; }
+  int32_t Cols() const { return mCols; }
+  bool empty() const { return mNodes.empty(); }
+  std::vector<Mapnode>& Nodes() { return mNodes; }
+  const std::vector<Mapnode>& Nodes() const { return mNodes; }
+
+ private:
+  int32_t mRows = 0;
+  int32_t mCols = 0;
+  std::vector<Mapnode> mNodes;
+};
+
+// A found road: top() is the first step, the goal is popped last, the start is not on it. Its nodes are copies
+// taken from the search, so they carry no father link (the search's own nodes are reused by the next search).
+class MapRoad : public std::stack<Mapnode, std::vector<Mapnode>> {
+ public:
+  // Empties the road but keeps its storage, so a road kept by its walker stops allocating.
+  void clear() { c.clear(); }
+  void reserve(size_t n) { c.reserve(n); }
+};
+
+class MapMsg {
+ public:
+  int32_t mRowNum = 80;
+  int32_t mColNum = 80;
+  float mRectLength = 0.5f;
+  engine::Vec2 mCenterPoint{0, 0};
+  std::vector<engine::Vec2> mScanList;
+  MapNodeArray mMapNodeList;
+
+  // Fresh nodes (all FREE) and the eight scan directions; also sizes the search's working buffers.
+  void Init();
+  void ResetMapNode();
+  // Truncates both coordinates; a node outside the grid (the units' (-1, -1) for "none") is ignored.
+  void ChangeMapNodeSign(engine::Vec2 pos, MapSign sign);
+  engine::Vec2 GetMapNodePosByWorldPos(engine::Vec2 wPos) const;
+  engine::Vec2 GetWorldPosByMapNodePos(engine::Vec2 nPos) const;
+  engine::Vec2 GetOffsetPos(float change) const;
+
+  // A* over node coordinates; an empty road when start equals goal, either is off the grid, or no road exists.
+  MapRoad FindRoad(engine::Vec2 startsite, engine::Vec2 endsite);
+  // The same search into a road the caller keeps: nothing is allocated once the road has grown to size.
+  void FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& road);
+
+ private:
+  // A node the current search has touched: open when its stamp is the search's open stamp, closed when it is
+  // the closed stamp (one above); openSeq is its opening number. A node with an older stamp still has its
+  // grid mark, read when the search first reaches it.
+  struct SearchNode {
+    float startcost = 0;
+    float cost = 0;
+    int32_t father = -1;
+    uint32_t openSeq = 0;
+  };
+  struct ScanStep {
+    int32_t dx;
+    int32_t dy;
+    float length;
+  };
+
+  int32_t Search(int32_t start, int32_t goal);
+  void PrepareBuffers(size_t count);
+  void HeapPush(uint64_t key);
+  uint64_t HeapPop();
+
+  std::vector<SearchNode> mSearchNodes;
+  std::vector<uint8_t> mStamps;
+  std::vector<uint8_t> mFloodStamps;  // flooded from the goal when equal to the search's open stamp
+  std::vector<int32_t> mFloodQueue;
+  static constexpr size_t kFloodLimit = 256;
+  // Open entries keyed by cost, then by the order their nodes were first opened: the order a linear scan of
+  // an insertion-ordered open list with "strictly smaller wins" picks them in. Key = cost bits << 32 | opening
+  // number; a cost that changes pushes a new entry and the outdated one is skipped when it comes up.
+  std::vector<uint64_t> mOpenHeap;
+  std::vector<int32_t> mOpenedNodes;  // node by opening number
+  std::vector<ScanStep> mScanSteps;
+  uint8_t mSearchStamp = 0;
+};
+
+}  // namespace game
