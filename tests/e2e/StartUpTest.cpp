@@ -371,7 +371,7 @@ TEST_F(StartUpTest, EndingTheFrameLoopSavesWhatChangedSinceTheLastSave) {
     SCOPED_TRACE(c.name);
     for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
     Launch(RefusedUrl());
-    ASSERT_TRUE(StepUntil(PanelShown));
+    ASSERT_TRUE(ReachPanel());
     Login()->ButtonClick("Guest");
     TapEnter();
     UserModel::Instance()->mProps[std::string(Constant::Gold_ID)] = c.gold;
@@ -394,7 +394,7 @@ TEST_F(StartUpTest, AnUnwritableDataFolderStillReachesTheMainSceneWithANotice) {
   engine::UseRealGlyphWidths();
   engine::LogCapture log;
   Launch(RefusedUrl());
-  ASSERT_TRUE(StepUntil(PanelShown));
+  ASSERT_TRUE(ReachPanel());
   Login()->ButtonClick("Guest");
   TapEnter();
   EXPECT_TRUE(PlayerPrefsEx::SaveFailureReported());
