@@ -51,13 +51,20 @@ class MainSceneRun {
     backend_ = std::make_unique<engine::HeadlessBackend>();
     engine::Application::SetPersistentDataPath(data_.string());
     game::BootGame(backend_->engine());
-    ok_ = StepUntil([] {
+    // A fresh profile shows the notice first; the login panel follows once it is acknowledged.
+    const auto noticeShown = [] {
+      auto* pop = game::PopComponent::GetInstance();
+      return pop && pop->rootNode && pop->rootNode->activeInHierarchy();
+    };
+    const auto panelShown = [] {
       auto* d = engine::Engine::Current().FindObjectOfType<game::LoginDialog>();
       return d && d->mLoginRoot && d->mLoginRoot->activeInHierarchy();
-    });
+    };
+    ok_ = StepUntil([&] { return noticeShown() || panelShown(); });
     if (!ok_) return;
-    if (auto* pop = game::PopComponent::GetInstance(); pop && pop->rootNode && pop->rootNode->activeInHierarchy())
-      pop->ButtonEvent("ok");
+    if (noticeShown()) game::PopComponent::GetInstance()->ButtonEvent("ok");
+    ok_ = StepUntil(panelShown);
+    if (!ok_) return;
     engine::Engine::Current().FindObjectOfType<game::LoginDialog>()->ButtonClick("Guest");
     ok_ = StepUntil([] {
       auto* l = game::LoadingComponent::Instance;

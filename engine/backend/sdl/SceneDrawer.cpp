@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonComponent.hpp"
 #include "engine/assets/AssetCatalogue.hpp"
 #include "engine/backend/sdl/Font.hpp"
+#include "engine/backend/sdl/SurfaceFill.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
@@ -359,12 +360,22 @@ void SceneDrawer::Execute() {
   bool clipped = false;
   SDL_Rect clip{};
   SDL_RenderSetClipRect(r_, nullptr);
+  bool queued = true;  // whether the renderer may hold work not yet in the target's pixels
   for (size_t k = 0; k < f.cmds.size(); ++k) {
     const Command& c = f.cmds[k];
     if (!keep_[k]) {
       ++stats_.skipped;
       continue;
     }
+    if (target_ && (c.kind == Command::Kind::Clear || c.kind == Command::Kind::Fill)) {
+      if (queued) SDL_RenderFlush(r_);
+      queued = false;
+      if (c.kind == Command::Kind::Clear ? ClearSurface(target_, c.color)
+                                         : FillSurfaceRect(target_, c.dst, c.clipped ? &c.clip : nullptr, c.color,
+                                                           c.blend))
+        continue;
+    }
+    queued = true;
     if (c.kind != Command::Kind::Clear &&
         (c.clipped != clipped || (c.clipped && (c.clip.x != clip.x || c.clip.y != clip.y || c.clip.w != clip.w ||
                                                  c.clip.h != clip.h)))) {

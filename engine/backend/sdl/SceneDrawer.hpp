@@ -36,6 +36,10 @@ class SceneDrawer {
   SceneDrawer(const SceneDrawer&) = delete;
   SceneDrawer& operator=(const SceneDrawer&) = delete;
 
+  // The surface a software renderer draws into: fills are then written straight into its
+  // pixels, with the same result. Null (the default) sends everything through the renderer.
+  void DrawFillsInto(SDL_Surface* target) { target_ = target; }
+
   // Draws the current engine's loaded scenes into the whole target, width x height pixels.
   void DrawFrame(int width, int height);
   // Works out the frame and draws it only when it differs from the last one drawn (or when
@@ -138,6 +142,7 @@ class SceneDrawer {
   SDL_FPoint UiToScreen(Vec3 world) const { return {world.x, float(height_) - world.y}; }
 
   SDL_Renderer* r_;
+  SDL_Surface* target_ = nullptr;
   Font* font_;
   int width_ = 0, height_ = 0;
   Stats stats_;

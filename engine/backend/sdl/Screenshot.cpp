@@ -32,6 +32,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), hei
     return;
   }
   drawer_ = std::make_unique<SceneDrawer>(renderer_, &SharedFont());
+  drawer_->DrawFillsInto(surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <set>
 
 #include "ShotScene.hpp"
@@ -14,6 +16,7 @@
 #include "engine/backend/sdl/Font.hpp"
 #include "engine/backend/sdl/SceneDrawer.hpp"
 #include "engine/backend/sdl/Screenshot.hpp"
+#include "engine/backend/sdl/SurfaceFill.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
@@ -397,6 +400,81 @@ TEST_F(DrawTest, AnUnchangedFrameIsNotDrawnAgain) {
   EXPECT_TRUE(d.DrawFrameIfChanged(w, h, true)) << "forced";
   // What was drawn is what shows: the box is gone.
   EXPECT_EQ(Split(off.PixelAt(w / 2, h / 2)).r, 0);
+}
+
+// Fills written straight into the surface give SDL's software renderer's pixels exactly: every
+// alpha over noise of every alpha, and rectangles placed at fractions, off the edges and clipped.
+TEST(DirectFillTest, MatchesTheSoftwareRendererBitForBit) {
+  constexpr int kW = 67, kH = 41;
+  SDL_Surface* noise = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* direct = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(noise && bySdl && direct);
+  std::mt19937 rng(29);
+  auto* px = static_cast<uint8_t*>(noise->pixels);
+  for (int i = 0; i < noise->pitch * kH; ++i) px[i] = uint8_t(rng());
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(bySdl);
+  ASSERT_NE(r, nullptr);
+  const size_t bytes = size_t(noise->pitch) * kH;
+
+  struct Case {
+    SDL_FRect rect;
+    bool clipped;
+    SDL_Rect clip;
+  };
+  const Case cases[] = {
+      {{0, 0, kW, kH}, false, {}},
+      {{3.7f, 2.2f, 20.6f, 9.9f}, false, {}},
+      {{-5.5f, -3.5f, 30.2f, 12.8f}, false, {}},        // off the top-left corner
+      {{50.5f, 30.5f, 40, 40}, false, {}},               // off the bottom-right corner
+      {{10.2f, 10.2f, 0.4f, 0.3f}, false, {}},           // under a pixel: still one
+      {{2, 2, 60, 35}, true, {10, 5, 20, 12}},
+      {{2, 2, 60, 35}, true, {60, 30, 30, 30}},          // a clip past the edge
+      {{2, 2, 60, 35}, true, {5, 5, 0, 0}},              // an empty clip draws nothing
+      {{2, 2, 60, 35}, true, {5, 5, -1, 4}},             // nor does a negative one
+      {{-80, 0, 10, 10}, false, {}},                     // wholly outside
+  };
+  auto run = [&](const Case& k, SDL_Color c, SDL_BlendMode blend) {
+    std::memcpy(bySdl->pixels, noise->pixels, bytes);
+    std::memcpy(direct->pixels, noise->pixels, bytes);
+    SDL_RenderSetClipRect(r, k.clipped ? &k.clip : nullptr);
+    SDL_SetRenderDrawBlendMode(r, blend);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(r, &k.rect);
+    SDL_RenderFlush(r);
+    EXPECT_TRUE(FillSurfaceRect(direct, k.rect, k.clipped ? &k.clip : nullptr, c, blend));
+    return std::memcmp(bySdl->pixels, direct->pixels, bytes) == 0;
+  };
+  for (int a = 0; a < 256; ++a)
+    for (SDL_Color c : {SDL_Color{255, 255, 255, 0}, SDL_Color{0, 0, 0, 0}, SDL_Color{201, 37, 118, 0}}) {
+      c.a = Uint8(a);
+      ASSERT_TRUE(run(cases[0], c, SDL_BLENDMODE_BLEND)) << "blend at alpha " << a << " colour " << int(c.r);
+    }
+  for (size_t i = 0; i < std::size(cases); ++i)
+    for (SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND})
+      for (SDL_Color c : {SDL_Color{43, 29, 18, 199}, SDL_Color{0, 0, 0, 64}, SDL_Color{159, 211, 230, 255}})
+        EXPECT_TRUE(run(cases[i], c, blend)) << "case " << i << " blend " << int(blend) << " alpha " << int(c.a);
+
+  // The clear covers the whole surface whatever the clip.
+  std::memcpy(bySdl->pixels, noise->pixels, bytes);
+  std::memcpy(direct->pixels, noise->pixels, bytes);
+  SDL_Rect clip{4, 4, 8, 8};
+  SDL_RenderSetClipRect(r, &clip);
+  SDL_SetRenderDrawColor(r, 12, 34, 56, 255);
+  SDL_RenderClear(r);
+  SDL_RenderFlush(r);
+  EXPECT_TRUE(ClearSurface(direct, {12, 34, 56, 255}));
+  EXPECT_EQ(std::memcmp(bySdl->pixels, direct->pixels, bytes), 0);
+
+  // Modes it does not blend itself are left to SDL, untouched.
+  std::memcpy(direct->pixels, noise->pixels, bytes);
+  EXPECT_FALSE(FillSurfaceRect(direct, cases[0].rect, nullptr, {9, 9, 9, 100}, SDL_BLENDMODE_ADD));
+  EXPECT_EQ(std::memcmp(noise->pixels, direct->pixels, bytes), 0);
+
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(noise);
+  SDL_FreeSurface(bySdl);
+  SDL_FreeSurface(direct);
 }
 
 }  // namespace sdltest
