@@ -1,24 +1,20 @@
 // A writer process killed with SIGKILL at random moments always leaves a file that loads to
 // the last value it reported or the one it was writing. 200 kills, spread over a few lanes
 // (each its own folder and writer) so that process start-up does not dominate the run.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <functional>
 #include <random>
-#include <sstream>
 #include <thread>
 
+#include "KillProcess.hpp"
 #include "KillRecord.hpp"
 #include "TempDir.hpp"
 #include "engine/save/SaveFile.hpp"
 
-extern char** environ;
 
 using namespace engine;
 
@@ -27,52 +23,11 @@ namespace {
 constexpr int kLanes = 8;
 constexpr int kRoundsPerLane = 25;
 
-struct Child {
-  pid_t pid = -1;
-  int out = -1;
-};
+using killtest::Child;
+using killtest::Lines;
+using killtest::ReadUntil;
 
-Child StartWriter(const std::string& file) {
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return {};  // other lanes' writers must not inherit it
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  std::string path = SAVE_KILL_WRITER, arg = file;
-  char* argv[] = {path.data(), arg.data(), nullptr};
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(fds[1]);
-  if (rc != 0) {
-    ::close(fds[0]);
-    return {};
-  }
-  return {pid, fds[0]};
-}
-
-// Reads until stop(text) holds or the pipe ends; returns everything read.
-std::string ReadUntil(int fd, const std::function<bool(const std::string&)>& stop) {
-  std::string all;
-  char buf[4096];
-  for (;;) {
-    if (stop(all)) return all;
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return all;
-    all.append(buf, static_cast<size_t>(n));
-  }
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  // A last line without its newline was cut by the kill; it does not count.
-  while (std::getline(in, line))
-    if (!in.eof()) lines.push_back(line);
-  return lines;
-}
+Child StartWriter(const std::string& arg) { return killtest::StartWriter(SAVE_KILL_WRITER, arg); }
 
 // One lane: its own folder, writers started and killed in turn. Returns "" or what went wrong.
 std::string RunLane(const std::filesystem::path& folder, unsigned seed, std::atomic<int>& midWrite) {

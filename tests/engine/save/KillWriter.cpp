@@ -5,20 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "KillProcess.hpp"
 #include "KillRecord.hpp"
 #include "engine/save/SaveFile.hpp"
 
-namespace {
-void Say(const std::string& line) {
-  const std::string s = line + "\n";
-  size_t done = 0;
-  while (done < s.size()) {
-    const ssize_t n = ::write(STDOUT_FILENO, s.data() + done, s.size() - done);
-    if (n <= 0) _exit(3);
-    done += static_cast<size_t>(n);
-  }
-}
-}  // namespace
+using killtest::Say;
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;

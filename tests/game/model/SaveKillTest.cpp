@@ -3,76 +3,31 @@
 // every kill the folder loads with the model's own loader to the last save the writer confirmed
 // or the one it had in flight, with no file moved aside. 100 kills by default; MANTIS_SAVE_KILLS
 // sets the count and MANTIS_SAVE_KILL_SEED the seed (the test prints the one it used).
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
-#include <functional>
 #include <random>
-#include <sstream>
 #include <thread>
 
 #include "engine/backend/headless/EngineTest.hpp"
+#include "tests/engine/save/KillProcess.hpp"
 #include "tests/engine/save/TempDir.hpp"
 #include "tests/game/model/SaveKillBoot.hpp"
 
-extern char** environ;
 
 namespace {
 
 constexpr int kLanes = 4;
 
-struct Child {
-  pid_t pid = -1;
-  int out = -1;
-};
+using killtest::Child;
+using killtest::Lines;
+using killtest::ReadUntil;
 
-Child StartWriter(const std::string& folder) {
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return {};  // other lanes' writers must not inherit it
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  std::string path = GAME_SAVE_KILL_WRITER, arg = folder;
-  char* argv[] = {path.data(), arg.data(), nullptr};
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(fds[1]);
-  if (rc != 0) {
-    ::close(fds[0]);
-    return {};
-  }
-  return {pid, fds[0]};
-}
-
-// Reads until stop(text) holds or the pipe ends; returns everything read.
-std::string ReadUntil(int fd, const std::function<bool(const std::string&)>& stop) {
-  std::string all;
-  char buf[4096];
-  for (;;) {
-    if (stop(all)) return all;
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return all;
-    all.append(buf, static_cast<size_t>(n));
-  }
-}
-
-// Whole lines only: a last line without its newline was cut by the kill.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line))
-    if (!in.eof()) lines.push_back(line);
-  return lines;
-}
+Child StartWriter(const std::string& arg) { return killtest::StartWriter(GAME_SAVE_KILL_WRITER, arg); }
 
 int EnvInt(const char* name, int fallback) {
   const char* v = std::getenv(name);
