@@ -1,11 +1,12 @@
-// The flat, layered mantis figure that list rows, reward icons and information panels hold.
-// For now it keeps what it is asked to show (the type, the record or uid, its visibility) and
-// draws no part images yet.
+// The flat, layered mantis figure that list rows, reward icons and information panels hold:
+// eight part images picked by the type's head, claw and body models, wings only for a mantis
+// that has molted, and lit or dark colouring of its part groups for the collection screens.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
@@ -59,6 +60,17 @@ class MantisUIRoot : public engine::Component {
   void CtrIsShowMantisWing(bool isShow);
   void SetMantisPartsLigth(bool /*isShowLight*/) {}
   bool IsContiansOne(const std::string& /*mantisID*/) const { return false; }
+
+  // mPath + "TL_" + model + "_" + n + ".png".
+  std::string PartPath(const std::string& mod, int n) const;
+
+ private:
+  enum class Grouping { Specimen, Collection };
+  void DrawType(const std::string& mantisTypeID);
+  void ShowWings();
+  std::vector<engine::Image*> Group(MantisPartType type, Grouping grouping) const;
+  void Paint(MantisPartType type, Grouping grouping, bool lit);
+  engine::Image* LightImage(MantisPartType type) const;
 };
 
 }  // namespace game

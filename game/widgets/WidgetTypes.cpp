@@ -6,6 +6,11 @@
 #include "engine/ui/Text.hpp"
 #include "game/ui/UiTypes.hpp"
 #include "game/widgets/GoodsItem.hpp"
+#include "game/widgets/HeroWidgets.hpp"
+#include "game/widgets/MantisSpineRoot.hpp"
+#include "game/widgets/MantisWidget.hpp"
+#include "game/widgets/RadarChart.hpp"
+#include "game/widgets/SmallControls.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/PropNoEnoughDialog.hpp"
 #include "game/widgets/RewardDialogs.hpp"
@@ -33,6 +38,100 @@ void RegisterWidgetTypes() {
       .Field("mShenTiImg", &MantisUIRoot::mShenTiImg)
       .Field("mTouImg", &MantisUIRoot::mTouImg)
       .Field("mPath", &MantisUIRoot::mPath);
+  ComponentRegistry::Register<MantisWidget>("MantisWidget")
+      .Field("mUnlockObj", &MantisWidget::mUnlockObj)
+      .Field("mNoUnlockObj", &MantisWidget::mNoUnlockObj)
+      .Field("mZhuOrFuSprites", &MantisWidget::mZhuOrFuSprites)
+      .Field("mZhiZiTxt", &MantisWidget::mZhiZiTxt)
+      .Field("mAreaSlotImg", &MantisWidget::mAreaSlotImg)
+      .Field("mPowerTxt", &MantisWidget::mPowerTxt)
+      .Field("mMantisUIRoot", &MantisWidget::mMantisUIRoot)
+      .Field("mMsgObj", &MantisWidget::mMsgObj)
+      .Field("mBgImg", &MantisWidget::mBgImg)
+      .Field("mMoltCountTxt", &MantisWidget::mMoltCountTxt)
+      .Field("mQuaityIconImg", &MantisWidget::mQuaityIconImg)
+      .Field("mShenOrYiIconImg", &MantisWidget::mShenOrYiIconImg)
+      .Field("mAttackTypeIconImg", &MantisWidget::mAttackTypeIconImg)
+      .Field("mLightObj", &MantisWidget::mLightObj)
+      .Field("mHideObj", &MantisWidget::mHideObj)
+      .Field("mName", &MantisWidget::mName)
+      .Field("mTalentSignImg", &MantisWidget::mTalentSignImg)
+      .Field("mStarQuality", &MantisWidget::mStarQuality)
+      .Field("mAreaSlotPath", &MantisWidget::mAreaSlotPath)
+      .Field("mIsOnWarHeroMantis", &MantisWidget::mIsOnWarHeroMantis)
+      .Method("ButtonClick", &MantisWidget::ButtonClick)
+      .Method("CarrerBtnClick", &MantisWidget::CarrerBtnClick);
+  ComponentRegistry::Register<RotationThisObj>("RotationThisObj").Field("mMoveSpeed", &RotationThisObj::mMoveSpeed);
+  ComponentRegistry::Register<MantisSpineRoot>("MantisSpineRoot", "BaseDialog")
+      .Field("mSkeletonDataPath", &MantisSpineRoot::mSkeletonDataPath);
+  ComponentRegistry::Register<HeroUISkeletonCtr>("HeroUISkeletonCtr")
+      .Field("mSkeletonDataPaths", &HeroUISkeletonCtr::mSkeletonDataPaths);
+  ComponentRegistry::Register<MantisHeroUIRoot>("MantisHeroUIRoot").Field("mHeroImg", &MantisHeroUIRoot::mHeroImg);
+  ComponentRegistry::Register<HeroMantisSkillItem>("HeroMantisSkillItem")
+      .Field("mSkillIcon", &HeroMantisSkillItem::mSkillIcon)
+      .Method("ButtonClick", &HeroMantisSkillItem::ButtonClick);
+  ComponentRegistry::Register<HeroMantisWidget>("HeroMantisWidget")
+      .Field("mName", &HeroMantisWidget::mName)
+      .Field("mCarrerImg", &HeroMantisWidget::mCarrerImg)
+      .Field("mLevelTxt", &HeroMantisWidget::mLevelTxt)
+      .Field("mStarTxt", &HeroMantisWidget::mStarTxt)
+      .Field("mStarIcon", &HeroMantisWidget::mStarIcon)
+      .Field("mStarObjs", &HeroMantisWidget::mStarObjs)
+      .Field("mShardTxt", &HeroMantisWidget::mShardTxt)
+      .Field("mShardFillImg", &HeroMantisWidget::mShardFillImg)
+      .Field("mMaxStarObj", &HeroMantisWidget::mMaxStarObj)
+      .Field("mCanUpStarObj", &HeroMantisWidget::mCanUpStarObj)
+      .Field("mRedDot", &HeroMantisWidget::mRedDot)
+      .Field("mFrameImg", &HeroMantisWidget::mFrameImg)
+      .Field("mQualityLabelImg", &HeroMantisWidget::mQualityLabelImg)
+      .Field("mNameBgImg", &HeroMantisWidget::mNameBgImg)
+      .Field("mHeadImg", &HeroMantisWidget::mHeadImg)
+      .Method("ButtonClick", &HeroMantisWidget::ButtonClick)
+      .Method("CarrerBtnClick", &HeroMantisWidget::CarrerBtnClick);
+  ComponentRegistry::Register<RadarChart>("RadarChart", "Graphic")
+      .Field("m_Sprite", &RadarChart::m_Sprite)
+      .Field("m_Radius", &RadarChart::m_Radius)
+      .Field("m_SideCount", &RadarChart::m_SideCount)
+      .Field("m_ShowInner", &RadarChart::m_ShowInner)
+      .Field("m_ShowOutline", &RadarChart::m_ShowOutline);
+  ComponentRegistry::Register<RadarChartCtrl>("RadarChartCtrl").Field("radarChart", &RadarChartCtrl::radarChart);
+  ComponentRegistry::Register<JoystickController>("JoystickController")
+      .Field("maxRadius", &JoystickController::maxRadius)
+      .Field("activatedAxis", &JoystickController::activatedAxis)
+      .Field("dynamic", &JoystickController::dynamic)
+      .Field("handle", &JoystickController::handle)
+      .Field("backGround", &JoystickController::backGround)
+      .Field("OnValueChanged", &JoystickController::OnValueChanged)
+      .Field("OnPointDrag", &JoystickController::OnPointDrag)
+      .Field("OnPointerDown", &JoystickController::OnPointerDownEvent)
+      .Field("OnPointerUp", &JoystickController::OnPointerUpEvent)
+      .Method("RestJoystick", &JoystickController::RestJoystick);
+  ComponentRegistry::Register<DirectionArrow>("DirectionArrow");
+  ComponentRegistry::Register<TabWidgetController>("TabWidgetController")
+      .Field("mButtonBgs", &TabWidgetController::mButtonBgs)
+      .Field("mButtonTexts", &TabWidgetController::mButtonTexts)
+      .Field("mNormalSprite", &TabWidgetController::mNormalSprite)
+      .Field("mSelectSprites", &TabWidgetController::mSelectSprites)
+      .Field("mTextNormalSprites", &TabWidgetController::mTextNormalSprites)
+      .Field("mTextSelectSprites", &TabWidgetController::mTextSelectSprites)
+      .Method("ButtonClick", &TabWidgetController::ButtonClick);
+  ComponentRegistry::Register<Blink>("Blink").Field("mLight", &Blink::mLight).Field("mFadeTime", &Blink::mFadeTime);
+  ComponentRegistry::Register<FlutterCtrl>("FlutterCtrl").Field("radian", &FlutterCtrl::radian);
+  ComponentRegistry::Register<RandomMoveCtrl>("RandomMoveCtrl")
+      .Field("mLeftPoint", &RandomMoveCtrl::mLeftPoint)
+      .Field("mRightPoint", &RandomMoveCtrl::mRightPoint)
+      .Field("mUpPoint", &RandomMoveCtrl::mUpPoint)
+      .Field("mDownPoint", &RandomMoveCtrl::mDownPoint)
+      .Field("mSpeed", &RandomMoveCtrl::mSpeed)
+      .Method("StartMove", &RandomMoveCtrl::StartMove)
+      .Method("StopMove", &RandomMoveCtrl::StopMove);
+  ComponentRegistry::Register<SkeletonAnimationCtrl>("SkeletonAnimationCtrl");
+  ComponentRegistry::Register<WaveLightCtrl>("WaveLightCtrl")
+      .Field("mDelayTime", &WaveLightCtrl::mDelayTime)
+      .Field("mValue", &WaveLightCtrl::mValue);
+  ComponentRegistry::Register<UIAnimCtrl>("UIAnimCtrl").Field("UIIndex", &UIAnimCtrl::UIIndex);
+  ComponentRegistry::Register<UIState>("UIState").Field("logScroller", &UIState::logScroller);
+  ComponentRegistry::Register<InputSystemWarning>("InputSystemWarning");
   ComponentRegistry::Register<GoodsItem>("GoodsItem")
       .Field("mClickBtnObj", &GoodsItem::mClickBtnObj)
       .Field("mBgIconImg", &GoodsItem::mBgIconImg)

@@ -7,15 +7,16 @@
 #include "game/model/GameFunction.hpp"
 #include "game/widgets/ShowRewardComponent.hpp"
 #include "tests/game/ui/ScreenshotShots.hpp"
-#include "tests/game/widgets/WidgetFixture.hpp"
+#include "game/widgets/HeroWidgets.hpp"
+#include "tests/game/widgets/FigureFixture.hpp"
 
 namespace game::testing {
 namespace {
 
-class WidgetScreenshotTest : public WidgetTest {
+class WidgetScreenshotTest : public FigureTest {
  protected:
   void SetUp() override {
-    WidgetTest::SetUp();
+    FigureTest::SetUp();
     engine::UseRealGlyphWidths();
     // A plain backdrop standing in for the main screen.
     auto* bg = engine::GameObject::CreateWith<engine::RectTransform>("Backdrop", canvas->transform());
@@ -55,6 +56,27 @@ TEST_F(WidgetScreenshotTest, GoldShortageOffer) {
   GameFunction::OpenPropIsNotEnough("Gold");
   Step(5);
   ShootPng("widgets_shortage_gold.png");
+}
+
+TEST_F(WidgetScreenshotTest, MantisCellsFiguresAndHero) {
+  // A row of list cells of four types (the second molted), the skeletal figures of two types,
+  // and a hero figure with its portrait.
+  const char* types[] = {"M1", "M2", "M3", "M4"};
+  for (int i = 0; i < 4; ++i) {
+    MantisWidget* w = Cell({-390.f + 260.f * float(i), 650});
+    w->Init(Mantis(types[i], 100 + i, i == 1 ? 1 : 0, i == 2 ? -3 : 0), i, true, nullptr);
+  }
+  MantisSpineRoot* a = Spine({-250, 150});
+  a->SetMantis("M1", Mantis("M1", 1, 0));
+  MantisSpineRoot* b = Spine({250, 150});
+  b->SetMantis("M3", Mantis("M3", 2, 1));
+  auto* heroGo = Node("Hero", nullptr, {-200, -450}, {400, 300});
+  heroGo->AddComponent<HeroUISkeletonCtr>()->Init(1, "Hero1", 1);
+  auto* portrait = Node("Portrait", nullptr, {250, -450}, {200, 200})->AddComponent<MantisHeroUIRoot>();
+  portrait->mHeroImg = Img("Img", portrait->transform());
+  portrait->InitMantisHero("Hero1");
+  Step(5);
+  ShootPng("widgets_mantis_figures.png");
 }
 
 }  // namespace
