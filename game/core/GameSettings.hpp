@@ -93,6 +93,8 @@ class GameSettings {
   bool NET_DEBUG_LOG = false;
   // The analytics stand-ins write each event they receive as one JSON line to the data folder.
   bool ANALYTICS_LOG_ENABLE = true;
+  // Past this size the analytics log is moved aside to one previous file and started afresh.
+  int32_t ANALYTICS_LOG_MAX_BYTES = 8 << 20;
   // The local mediation's video: its length in seconds and its outcome.
   float AD_SIMULATED_VIDEO_TIME = 15;
   AD_SIMULATED_RESULT AdSimulatedResult = AD_SIMULATED_RESULT::Player;
@@ -102,6 +104,12 @@ class GameSettings {
   std::string TAP_CLIENT_TOKEN = "0000000000000000000000000000000000000000";
   // The privacy-policy page the login screen opens; empty opens nothing.
   std::string PrivacyPolicyUrl;
+  // The report mailer: the provider's SMTP server ("smtp://host" or "smtps://host"), the
+  // developers' mailbox (sender, recipient and login) and the port. The mailbox password is never
+  // a setting: it comes from the environment at run time, and without it the mailer stays off.
+  std::string SMTP_SERVER;
+  std::string DEV_EMAIL;
+  int32_t DEV_EMAIL_PORT = 587;
 
   // The loaded asset; null (with the error logged) when the build carries neither asset, and
   // then every later use tries again.

@@ -229,9 +229,27 @@ void UserModel::StartPlaySanXianGuiDongByAds() {
 
 // ---- gift codes ----
 
+// The items come from the server: one that would take props or name nothing we know is
+// skipped (logged) instead of reaching the player as a loss or a tip.
 GoodsList ApiHelper::ReceiveGiftBagByExchange(const std::string& giftType, const std::string& giftID, int64_t number) {
-  if (giftType == "shop") return ReceiveShopGoodsReward(giftID);
-  if (giftType == "prop") return UpdateProps(giftID, number, ShowRewardEffectType::Fly);
+  if (giftType == "shop") {
+    if (!StaticDataInterface::PayShop.GetPayShop(giftID)) {
+      Log::Warning("兑换码奖励：商品不存在 " + giftID);
+      return {};
+    }
+    return ReceiveShopGoodsReward(giftID);
+  }
+  if (giftType == "prop") {
+    if (number <= 0) {
+      Log::Warning("兑换码奖励：数量无效 " + giftID + " " + std::to_string(number));
+      return {};
+    }
+    if (!StaticDataInterface::Props.GetProps(giftID)) {
+      Log::Warning("兑换码奖励：道具不存在 " + giftID);
+      return {};
+    }
+    return UpdateProps(giftID, number, ShowRewardEffectType::Fly);
+  }
   return {};
 }
 

@@ -44,6 +44,7 @@ Json Optional(std::optional<double> v) { return v ? Json(*v) : Json(nullptr); }
 }  // namespace
 
 std::string AnalyticsLog::Path() { return engine::Application::persistentDataPath() + "/" + FileName; }
+std::string AnalyticsLog::PreviousPath() { return Path() + ".1"; }
 
 void AnalyticsLog::Write(const std::string& sdk, const std::string& event, const Json& fields) {
   const GameSettings* settings = GameSettings::Instance();
@@ -57,6 +58,13 @@ void AnalyticsLog::Write(const std::string& sdk, const std::string& event, const
   // A first start reports before the first save has made the data folder.
   std::error_code ec;
   std::filesystem::create_directories(engine::Application::persistentDataPath(), ec);
+  // One previous file is kept; older events are dropped so the log cannot fill the disk.
+  const int64_t cap = settings ? settings->ANALYTICS_LOG_MAX_BYTES : int64_t{8} << 20;
+  const auto size = std::filesystem::file_size(Path(), ec);
+  if (!ec && cap > 0 && static_cast<int64_t>(size) >= cap) {
+    std::filesystem::rename(Path(), PreviousPath(), ec);
+    if (ec) Log::Warning("analytics log: cannot rotate " + Path());
+  }
   std::ofstream out(Path(), std::ios::app);
   if (!out) {
     Log::Warning("analytics log: cannot write " + Path());

@@ -17,6 +17,8 @@ class AnalyticsLog {
   static constexpr const char* FileName = "analytics_events.jsonl";
   // The log's path in the persistent data folder.
   static std::string Path();
+  // The log moved aside once it reached GameSettings::ANALYTICS_LOG_MAX_BYTES.
+  static std::string PreviousPath();
   // One line {"sdk": sdk, "event": event, ...fields}.
   static void Write(const std::string& sdk, const std::string& event, const engine::SaveJson& fields);
   // The lines written so far (tools and tests), each parsed.

@@ -133,4 +133,33 @@ std::map<std::string, GameAccountInfo> LocalPlatformSDK::LoadReviewAccounts() {
   return accounts;
 }
 
+void LocalReviewManager::Answer_(Answer answer, int error) {
+  if (!answer) return;
+  if (Hold) {
+    sHeld.push_back([answer = std::move(answer), error] { answer(error); });
+    return;
+  }
+  answer(error);
+}
+
+void LocalReviewManager::RequestReviewFlow(Answer answer) {
+  Log::Debug("应用内评分：桌面版无应用商店");
+  Answer_(std::move(answer), RequestError);
+}
+
+void LocalReviewManager::LaunchReviewFlow(Answer answer) { Answer_(std::move(answer), LaunchError); }
+
+void LocalReviewManager::ReleaseHeld() {
+  auto held = std::move(sHeld);
+  sHeld.clear();
+  for (auto& f : held) f();
+}
+
+void LocalReviewManager::Reset() {
+  RequestError = 0;
+  LaunchError = 0;
+  Hold = false;
+  sHeld.clear();
+}
+
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -37,6 +38,26 @@ class LocalPlatformSDK {
   static std::string HashPassword(const std::string& salt, const std::string& password);
   // Compares the hash of `password` with the account's in constant time.
   static bool CheckPassword(const GameAccountInfo& info, const std::string& password);
+};
+
+// The store's in-app review client. The desktop has no store: both steps succeed on the next
+// answer. Tests force an error code (not 0) per step, or hold the answers until released.
+class LocalReviewManager {
+ public:
+  using Answer = std::function<void(int errorCode)>;
+  static inline int RequestError = 0;
+  static inline int LaunchError = 0;
+  static inline bool Hold = false;
+
+  void RequestReviewFlow(Answer answer);
+  void LaunchReviewFlow(Answer answer);
+  // Answers the held steps (tests).
+  static void ReleaseHeld();
+  static void Reset();
+
+ private:
+  static void Answer_(Answer answer, int error);
+  static inline std::vector<std::function<void()>> sHeld;
 };
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "game/platform/NetAPI.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Application.hpp"
+#include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
+#include "game/core/PlayerPrefsEx.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/PlatformLog.hpp"
 #include "game/platform/SDKManager.hpp"
@@ -174,6 +177,23 @@ void NetAPI::DeleteGameData(const std::string& userId, std::function<void()> suc
   CodeOnly("/user/deleteGameData", body, std::move(success), std::move(fail));
 }
 
+void NetAPI::AddUsedGiftCode(const std::string& code, const std::string& batchId) {
+  using List = std::vector<std::string>;
+  auto has = [](const List& list, const std::string& v) { return std::find(list.begin(), list.end(), v) != list.end(); };
+  try {
+    List codes = PlayerPrefsEx::GetObject<List>(Constant::KEY_USED_GIFT_CODE_LIST).value_or(List{});
+    if (has(codes, code)) return;
+    codes.push_back(code);
+    PlayerPrefsEx::SetObject(Constant::KEY_USED_GIFT_CODE_LIST, codes);
+    List batches = PlayerPrefsEx::GetObject<List>(Constant::KEY_USED_GIFT_BATCH_LIST).value_or(List{});
+    if (has(batches, batchId)) return;
+    batches.push_back(batchId);
+    PlayerPrefsEx::SetObject(Constant::KEY_USED_GIFT_BATCH_LIST, batches);
+  } catch (const std::exception& e) {
+    PlayerPrefsEx::ReportSaveFailure(e);
+  }
+}
+
 void NetAPI::UseGiftCode(const std::string& giftCode,
                          std::function<void(const std::vector<GiftItemData>&, const std::string&)> success,
                          TextFail fail) {
@@ -181,7 +201,7 @@ void NetAPI::UseGiftCode(const std::string& giftCode,
   body["giftCode"] = giftCode;
   Send(
       "/gift/giftCode", body,
-      [success, fail](const Reply& reply) {
+      [success, fail, giftCode](const Reply& reply) {
         if (auto error = Check(reply, true)) {
           if (fail) fail(*error);
           return;
@@ -202,7 +222,9 @@ void NetAPI::UseGiftCode(const std::string& giftCode,
             items.push_back(std::move(item));
           }
         }
-        if (success) success(items, ReadText(msg, "batchId"));
+        const std::string batchId = ReadText(msg, "batchId");
+        if (success) success(items, batchId);
+        AddUsedGiftCode(giftCode, batchId);
       },
       fail);
 }

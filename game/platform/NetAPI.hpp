@@ -41,6 +41,8 @@ class NetAPI {
   static void UseGiftCode(const std::string& giftCode,
                           std::function<void(const std::vector<GiftItemData>&, const std::string& batchId)> success,
                           TextFail fail);
+  // Records a redeemed code and its batch id in the save store, each once.
+  static void AddUsedGiftCode(const std::string& code, const std::string& batchId);
   static void LoadRemoteConfig(const std::string& appid, const std::string& appVersion,
                                std::function<void(const std::map<std::string, JsonObject>&)> success, Fail fail);
   static void commitIssue(const std::string& content, std::function<void()> success, Fail fail);

@@ -5,6 +5,7 @@
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/platform/AdManager.hpp"
+#include "game/platform/SDKManager.hpp"
 #include "game/platform/LocalAnalyticsSDK.hpp"
 #include "game/platform/VelmoSDK.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
@@ -207,6 +208,77 @@ void SDKInterfaceVelmo::BindAccount(LoginType loginType, LoginCallback callback)
         [uid, callback](const std::string& bindTypes) { if (callback) callback(true, uid, bindTypes); },
         [callback](const std::string& error) { if (callback) callback(false, error, ""); });
   });
+}
+
+void SDKInterfaceVelmo::IsRedeemCodeOpen(std::function<void(bool)> callback) {
+  if (callback) callback(true);
+}
+
+void SDKInterfaceVelmo::UseRedeemCode(const std::string& code,
+                                      std::function<void(const std::vector<GiftItemData>&)> success,
+                                      std::function<void(const std::string&)> fail) {
+  if (code.empty()) {
+    if (fail) fail("兑换码不能为空");
+    return;
+  }
+  IsRedeemCodeOpen([code, success, fail](bool open) {
+    if (!open) {
+      Log::Debug("兑换码功能未开启");
+      if (fail) fail("兑换码功能未开启");
+      return;
+    }
+    NetAPI::UseGiftCode(
+        code, [success](const std::vector<GiftItemData>& items, const std::string&) { if (success) success(items); },
+        fail);
+  });
+}
+
+bool SDKInterfaceVelmo::InAppRating() {
+  Log::Debug("开始应用内评分");
+  if (mIsRating) {
+    Log::Error("应用内评分：重复请求");
+    return false;
+  }
+  if (!SDKManager::Instance) {
+    Log::Error("应用内评分：SDKManager missing");
+    return false;
+  }
+  mIsRating = true;
+  engine::StartCoroutine(SDKManager::Instance, RatingRoutine());
+  return true;
+}
+
+engine::Routine SDKInterfaceVelmo::RatingRoutine() {
+  if (!mReviewManager) mReviewManager = std::make_unique<LocalReviewManager>();
+  struct Step {
+    bool done = false;
+    int error = 0;
+  };
+  auto answer = [](const std::shared_ptr<Step>& step) {
+    return [step](int error) {
+      step->error = error;
+      step->done = true;
+    };
+  };
+  bool ok = false;
+  auto request = std::make_shared<Step>();
+  mReviewManager->RequestReviewFlow(answer(request));
+  // Plain pointers into the frame's own copies: a temporary holding a shared_ptr inside
+  // co_await is destroyed twice by this compiler.
+  const Step* requested = request.get();
+  co_await engine::WaitUntil{[requested] { return requested->done; }};
+  if (request->error != 0) {
+    Log::Error("应用内评分请求失败：" + std::to_string(request->error));
+  } else {
+    auto launch = std::make_shared<Step>();
+    mReviewManager->LaunchReviewFlow(answer(launch));
+    const Step* launched = launch.get();
+    co_await engine::WaitUntil{[launched] { return launched->done; }};
+    if (launch->error != 0) Log::Error("应用内评分启动失败：" + std::to_string(launch->error));
+    else ok = true;
+  }
+  if (ok) Log::Debug("开始应用内评分：完成");
+  mIsRating = false;
 }
 
 }  // namespace game

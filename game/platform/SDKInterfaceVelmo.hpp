@@ -18,6 +18,9 @@ class SDKInterfaceVelmo : public SDKInterface {
   std::map<std::string, GameAccountInfo> mGameVersionAccounts;
   // The advertisement adapter of the real advertisement mode.
   std::shared_ptr<AdInterfaceVelmo> mAdInterface;
+  // The store's review client, made on the first rating.
+  std::unique_ptr<LocalReviewManager> mReviewManager;
+  bool mIsRating = false;
 
   void InitGameDemoAccount();
   engine::Routine Init(engine::Behaviour* owner) override;
@@ -45,7 +48,13 @@ class SDKInterfaceVelmo : public SDKInterface {
   void GetLoginID(LoginType loginType, LocalPlatformSDK::IdCallback callback);
   void RequestUserID(LoginType loginType, const std::string& loginId, LoginCallback callback);
   std::string GetUserID() override { return mUserID; }
-  bool InAppRating() override { return false; }
+  void IsRedeemCodeOpen(std::function<void(bool)> callback) override;
+  void UseRedeemCode(const std::string& code, std::function<void(const std::vector<GiftItemData>&)> success,
+                     std::function<void(const std::string&)> fail) override;
+  // Starts the store's review flow on the facade's object; false while one runs.
+  bool InAppRating() override;
+  bool IsRating() const { return mIsRating; }
+  engine::Routine RatingRoutine();
 
  private:
   // Answers arriving after the implementation is gone are dropped.

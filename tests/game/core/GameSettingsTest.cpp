@@ -150,7 +150,7 @@ TEST_F(GameSettingsTest, TheShippedAssetLoadsAsTheDefaultWithTheNetworkCheckOff)
   // The asset names every field of the record.
   std::ifstream in(game::BuiltinResources::AssetRoot() + "/GameSettingsObject.json");
   const auto doc = nlohmann::json::parse(in);
-  EXPECT_EQ(doc.size(), 57u);
+  EXPECT_EQ(doc.size(), 61u);
 }
 
 TEST_F(GameSettingsTest, TheAndroidAssetComesFirstAndMissingAssetsAreRetried) {

@@ -276,5 +276,27 @@ TEST_F(DailyTest, GiftCodeGoods) {
   EXPECT_EQ(user->GetPropCount("Gold"), 500);
 }
 
+// Server-sent items that would take props or name nothing known are skipped with a log line,
+// without touching the player's props or showing the player a tip.
+TEST_F(DailyTest, GiftCodeItemsTheGameCannotGrantAreSkipped) {
+  ApiHelper::ReceiveGiftBagByExchange("prop", "Gold", 500);
+  struct Case {
+    const char* type;
+    const char* id;
+    int64_t count;
+    const char* logged;
+  } cases[] = {{"prop", "Gold", -200, "数量无效"},
+               {"prop", "Gold", 0, "数量无效"},
+               {"prop", "Ruby", 5, "道具不存在 Ruby"},
+               {"shop", "NoSuchOffer", 1, "商品不存在 NoSuchOffer"}};
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    EXPECT_TRUE(ApiHelper::ReceiveGiftBagByExchange(c.type, c.id, c.count).empty()) << c.id << " " << c.count;
+    EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+    EXPECT_FALSE(log.Contains("[tip]")) << c.id;
+  }
+  EXPECT_EQ(user->GetPropCount("Gold"), 500);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -170,6 +170,25 @@ TEST_F(AnalyticsTest, ProgressionReachesGameAnalyticsAsRecordedLines) {
   EXPECT_FALSE(std::filesystem::exists(AnalyticsLog::Path()));
 }
 
+TEST_F(AnalyticsTest, TheLogRotatesToOnePreviousFilePastItsCap) {
+  GameSettings::Instance()->ANALYTICS_LOG_MAX_BYTES = 300;
+  auto size = [](const std::string& p) { return std::filesystem::exists(p) ? std::filesystem::file_size(p) : 0; };
+  uintmax_t largest = 0;
+  for (int i = 0; i < 40; ++i) {
+    DataAnalyticsManager::OnGuideFinisEvent(100 + i);
+    largest = std::max(largest, size(AnalyticsLog::Path()));
+  }
+  // Each line is about 100 bytes: the live file never grows a line past the cap, and one
+  // previous file holds the lines before it, so the last events are all kept.
+  EXPECT_LT(largest, 300u + 150u);
+  ASSERT_TRUE(std::filesystem::exists(AnalyticsLog::PreviousPath()));
+  EXPECT_LT(size(AnalyticsLog::PreviousPath()), 300u + 150u);
+  EXPECT_FALSE(std::filesystem::exists(AnalyticsLog::PreviousPath() + ".1"));
+  const auto lines = AnalyticsLog::ReadAll();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back()["progression02"], "139");
+}
+
 TEST_F(AnalyticsTest, AFirstStartWritesItsLinesBeforeTheDataFolderExists) {
   engine::Application::SetPersistentDataPath((dir.path() / "fresh" / "data").string());
   DataAnalyticsManager::OnGuideFinisEvent(12);

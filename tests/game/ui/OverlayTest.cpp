@@ -220,12 +220,18 @@ TEST_F(OverlayTest, LoadingScreenProgressAndButtons) {
   ButtonAt(root, "Root/EnterButton")->Press();
   EXPECT_EQ(entered, 2);
 
-  // Until their dialogs exist, the notice buttons answer with a tip, not an error.
-  for (const char* button : {"Root/AgeButton", "Root/QuestionButton"}) {
+  // Until its dialog exists, the age notice answers with a tip, not an error.
+  {
     engine::LogCapture log;
-    ButtonAt(root, button)->Press();
-    EXPECT_TRUE(log.Contains("[tip] 敬请期待")) << button;
-    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << button;
+    ButtonAt(root, "Root/AgeButton")->Press();
+    EXPECT_TRUE(log.Contains("[tip] 敬请期待"));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+  }
+  // The feedback form's template ships: the question button asks for it instead of the tip.
+  {
+    engine::LogCapture log;
+    ButtonAt(root, "Root/QuestionButton")->Press();
+    EXPECT_FALSE(log.Contains("[tip] 敬请期待"));
   }
 
   screen->Hide();
