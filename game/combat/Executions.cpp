@@ -196,8 +196,9 @@ void ActionMotionExecutionEntity::OnDestroy() {
 
 void ActionExecution_WaitTime::Executing() {
   auto data = mActionData();
-  auto wait = WaitAsync(data ? data->mWaitTime : 0.f);
-  WhenDone(wait, shared_from_this(), [](Entity& e, bool) { static_cast<ExecutionEntity&>(e).EndExecute(); });
+  // The entity's own timer rather than a continuation on a wait that may never finish: a
+  // pending continuation would keep its task alive after the entity is gone.
+  StartSchedulerOnce([this] { EndExecute(); }, data ? data->mWaitTime : 0.f);
 }
 
 // ---- skill cast ----
@@ -366,53 +367,56 @@ void EventExecution::ExecNextAction() {
       return;
     }
     auto action = mActionList.front();
-    std::shared_ptr<engine::Task<bool>> wait;
+    bool waiting;
     try {
-      wait = ExecAction(action);
+      waiting = ExecAction(action);
     } catch (...) {
       Log::Error(std::current_exception());
       EndExecute();
       return;
     }
-    if (IsDisposed || mIsEnded) return;
-    if (wait && !wait->IsCompleted()) {
-      WhenDone(*wait, std::static_pointer_cast<EventExecution>(shared_from_this()),
-               [action](EventExecution& self, bool) {
-                 if (self.mIsEnded) return;
-                 if (!self.mActionList.empty() && self.mActionList.front() == action)
-                   self.mActionList.erase(self.mActionList.begin());
-                 self.mCurActionExecution = nullptr;
-                 self.ExecNextAction();
-               });
-      return;
-    }
-    if (!mActionList.empty() && mActionList.front() == action) mActionList.erase(mActionList.begin());
-    mCurActionExecution = nullptr;
+    if (IsDisposed || mIsEnded || waiting) return;
+    FinishAction(action);
   }
 }
 
-std::shared_ptr<engine::Task<bool>> EventExecution::ExecAction(const std::shared_ptr<ActionBase>& action) {
+void EventExecution::FinishAction(const std::shared_ptr<ActionBase>& action) {
+  if (!mActionList.empty() && mActionList.front() == action) mActionList.erase(mActionList.begin());
+  mCurActionExecution = nullptr;
+}
+
+void EventExecution::ResumeAfter(const std::shared_ptr<ActionBase>& action) {
+  if (IsDisposed || mIsEnded) return;
+  FinishAction(action);
+  ExecNextAction();
+}
+
+bool EventExecution::ExecAction(const std::shared_ptr<ActionBase>& action) {
   if (!action) throw std::runtime_error("missing action in the event's list");
   const std::type_info& cls = typeid(*action);
-  if (cls == typeid(ActionTag)) return nullptr;
+  if (cls == typeid(ActionTag)) return false;
   if (cls == typeid(ActionGotoTag)) {
     auto& tag = static_cast<ActionGotoTag&>(*action).Tag;
     if (GotoTag(tag)) mActionList.insert(mActionList.begin(), action);
     else Log::Warning("跳转标签失败:" + tag);
-    return nullptr;
+    return false;
   }
   if (cls == typeid(ActionDelayTime)) {
     auto& d = static_cast<ActionDelayTime&>(*action);
     float delay = d.IsRandomTime ? RandomHelper::RandomRange(d.DelayTimeMin, d.DelayTimeMax) : d.DelayTime;
-    return std::make_shared<engine::Task<bool>>(WaitAsync(delay));
+    StartSchedulerOnce([this, action] { ResumeAfter(action); }, delay);
+    return true;
   }
   auto execution = ExecutionRegistry::CreateActionExecution(action, mExecData());
-  if (action->mWaitEnd) {
-    mCurActionExecution = execution;
-    return std::make_shared<engine::Task<bool>>(execution->BeginExecute());
+  if (!action->mWaitEnd) {
+    auto ignored = execution->BeginExecute();
+    return false;
   }
-  auto ignored = execution->BeginExecute();
-  return nullptr;
+  mCurActionExecution = execution;
+  // An action execution always finishes: by its end or by its destruction.
+  WhenDone(execution->BeginExecute(), std::static_pointer_cast<EventExecution>(shared_from_this()),
+           [action](EventExecution& self, bool) { self.ResumeAfter(action); });
+  return true;
 }
 
 void EventExecution::OnDestroy() {

@@ -181,8 +181,10 @@ class EventExecution : public ExecutionEntity {
   // Handles actions until one has to be waited for (then resumes from its completion) or the
   // list ends.
   void ExecNextAction();
-  // Null when the action was handled at once, else the task to wait for.
-  std::shared_ptr<engine::Task<bool>> ExecAction(const std::shared_ptr<ActionBase>& action);
+  // True when the run waits for the action; it then resumes through ResumeAfter.
+  bool ExecAction(const std::shared_ptr<ActionBase>& action);
+  void ResumeAfter(const std::shared_ptr<ActionBase>& action);
+  void FinishAction(const std::shared_ptr<ActionBase>& action);
   std::string Describe() const;
 };
 
