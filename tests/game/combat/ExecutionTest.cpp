@@ -274,6 +274,34 @@ TEST_F(ExecutionTest, BehaviourRunsItsSingleActionOrItsEvent) {
   EXPECT_TRUE(log.Contains("执行行为：未设置动作"));
 }
 
+class CountingMotion : public ActionMotionExecutionEntity {
+ public:
+  int steps = 0;
+  void Executing() override {}  // moves until ended
+  void FixedUpdate(float) override { ++steps; }
+};
+
+TEST_F(ExecutionTest, MotionActionIsTheUnitsMoveAndStepsInTheFixedStepUntilItEnds) {
+  auto first = Entity::Create<CountingMotion>();
+  first->mExecutor = unit;
+  auto ignored = first->BeginExecute();
+  EXPECT_EQ(unit->mMotionComponent->mCurMoveExecution, first);
+  context->StartBattle();
+  Step(10);
+  EXPECT_GT(first->steps, 0);
+  auto second = Entity::Create<CountingMotion>();
+  second->mExecutor = unit;
+  auto ignored2 = second->BeginExecute();
+  EXPECT_TRUE(first->IsDisposed) << "a new move stops the running one";
+  EXPECT_EQ(unit->mMotionComponent->mCurMoveExecution, second);
+  int steps = first->steps;
+  Entity::Destroy(second);
+  EXPECT_EQ(unit->mMotionComponent->mCurMoveExecution, nullptr);
+  Step(10);
+  EXPECT_EQ(first->steps, steps);
+  EXPECT_EQ(second->steps, 0) << "unsubscribed before its first fixed step";
+}
+
 TEST_F(ExecutionTest, ContextLookups) {
   auto buffData = std::make_shared<BuffDataObject>();
   auto p = std::make_shared<SkillParameter>();
