@@ -41,6 +41,7 @@ void RegisterCombatTypes() {
   ComponentRegistry::Register<BulletCollider>("BulletCollider")
       .Field("mIsDirection", static_cast<bool BulletCollider::*>(&BulletCollider::mIsDirection));
   ComponentRegistry::Register<GameUnitView>("GameUnitView");
+  ComponentRegistry::Register<Rigidbody>("Rigidbody").Field("isKinematic", &Rigidbody::isKinematic);
   ComponentRegistry::Register<AnimationConfig>("AnimationConfig").Field("mModeRadius", &AnimationConfig::mModeRadius);
   ComponentRegistry::Register<ShowBattleInfo>("ShowBattleInfo")
       .Field("mDefaultShowTime", &ShowBattleInfo::mDefaultShowTime)

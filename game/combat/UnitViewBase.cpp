@@ -21,6 +21,8 @@ engine::Vec3 UnitViewBase::GetPosition() {
 
 NavMeshAgent* UnitViewBase::GetNavMeshAgent() { return gameObject()->GetComponent<NavMeshAgent>(); }
 
+Rigidbody* UnitViewBase::GetRigidbody() { return gameObject()->GetComponent<Rigidbody>(); }
+
 void UnitViewBase::SetRotation(float eulerAngel) {
   if (mUnitEntity && mUnitEntity->mIsLockAnimation()) return;
   MathHelper::SetRotation(gameObject(), eulerAngel);

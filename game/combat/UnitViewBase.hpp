@@ -36,6 +36,15 @@ class NavMeshAgent : public engine::Component {
   int obstacleAvoidanceType = 0;
 };
 
+// The rigid body of a unit's object. No physics engine moves it; it carries the state the
+// runtime sets and reads.
+class Rigidbody : public engine::Component {
+ public:
+  Rigidbody() { receivesFrameCalls_ = false; }
+  engine::Vec3 velocity{};
+  bool isKinematic = true;
+};
+
 class UnitViewBase : public CustomBehaviour {
  public:
   std::shared_ptr<UnitEntity> mUnitEntity;
@@ -71,6 +80,7 @@ class UnitViewBase : public CustomBehaviour {
   virtual float GetRaduis() { return 1; }
   virtual engine::GameObject* GetPointGameObject(ViewPointType /*viewPointType*/) { return gameObject(); }
   virtual NavMeshAgent* GetNavMeshAgent();
+  virtual Rigidbody* GetRigidbody();
   virtual void PlayAnimation(AnimationType /*animationType*/, float /*speed*/) {}
   virtual void SetAnimationSpeed(float /*speed*/) {}
   virtual float GetAnimTotalTime(AnimationType /*animationType*/) { return 0; }

@@ -311,6 +311,10 @@ TEST_F(SceneObjectsTest, GameUnitViewCreatesItsUnitAndAnswersFromItsModel) {
   EXPECT_FLOAT_EQ(view->GetRaduis(), 1);
   EXPECT_FLOAT_EQ(agent->radius, 1);
   EXPECT_FLOAT_EQ(capsule->radius, 1);
+  EXPECT_EQ(view->GetRigidbody(), nullptr);
+  auto* body = object->AddComponent<Rigidbody>();
+  EXPECT_EQ(view->GetRigidbody(), body);
+  EXPECT_EQ(view->GetNavMeshAgent(), agent);
   EXPECT_FLOAT_EQ(view->GetAnimTotalTime(AnimationType::Idle), 1);
   EXPECT_FLOAT_EQ(view->GetAnimKeyPointLeftTime(AnimationType::DefaultAttack), 0.8f);
   Step();
