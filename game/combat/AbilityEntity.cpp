@@ -10,18 +10,6 @@ namespace game::RZ::Combat {
 
 std::shared_ptr<UnitEntity> AbilityEntity::mOwnerUnit() const { return GetParent<UnitEntity>(); }
 
-void BuffAbilityEntity::EndAbility() {
-  if (auto owner = mOwnerUnit()) {
-    owner->UnAttackBuffAbility(this);
-    if (owner->mEventComponent) owner->mEventComponent->RemoveAllListener(this);
-  }
-}
-
-void BuffAbilityEntity::ReleaseReferences() {
-  AbilityEntity::ReleaseReferences();
-  mCasterUnit = nullptr;
-}
-
 void SkillAbilityEntity::Update(float dt) {
   Entity::Update(dt);
   if (mCooldownTime > 0) mCooldownTime -= dt;

@@ -29,14 +29,55 @@ class AbilityEntity : public Entity {
   std::shared_ptr<UnitEntity> mOwnerUnit() const;
 };
 
-// A buff on a unit. Ending it takes it off the unit and out of every event list.
+// A buff on a unit: while active it raises status counts, shifts attributes, carries child
+// buffs and expansion abilities and runs its events; its end undoes exactly what its activation did.
+class BuffExpandAbilityEntity;
 class BuffAbilityEntity : public AbilityEntity, public IEventHandler {
  public:
   std::shared_ptr<UnitEntity> mCasterUnit;
+  bool mIsTanlent = false;
+  std::vector<std::shared_ptr<BuffAbilityEntity>> mChildBuffs;
+  std::vector<std::shared_ptr<BuffExpandAbilityEntity>> mBuffExpandAbilityList;
+  // Seconds left; 0 or less: no limit.
+  float mLifeTime = -1;
+  int32_t mLevel = 1;
 
   std::shared_ptr<BuffDataObject> mBuffData() const { return InitDataAs<BuffDataObject>(mInitData); }
+  void Awake(const std::any& initData) override;
+  void Update(float dt) override;
+  void ActivateAbility() override;
   void EndAbility() override;
-  void EventHandler(const std::string& /*eventType*/, const std::shared_ptr<TriggerDataBase>& /*triggerData*/) override {}
+  void EventHandler(const std::string& eventType, const std::shared_ptr<TriggerDataBase>& triggerData) override;
+  void ExecEvent(const std::shared_ptr<EventData>& eventData);
+
+ protected:
+  void ReleaseReferences() override;
+
+ private:
+  // Set by the activation, cleared by the end: an end without an activation changes nothing.
+  bool applied_ = false;
+  void ModifyAttributes(int32_t sign);
+};
+
+// The base of an expansion ability a buff carries: a reaction to combat events with a cooldown.
+class BuffExpandAbilityEntity : public AbilityEntity, public IEventHandler {
+ public:
+  std::shared_ptr<BuffAbilityEntity> mBuffAbility;
+  float mTriggerIntervalTime = 0;
+  int32_t mLevel = 1;
+
+  std::shared_ptr<BuffExpandAbilityConfigBase> mConfig() const {
+    return InitDataAs<BuffExpandAbilityConfigBase>(mInitData);
+  }
+  void Update(float dt) override;
+  void ActivateAbility() override;
+  void EventHandler(const std::string& eventType, const std::shared_ptr<TriggerDataBase>& triggerData) override;
+  virtual void ExecEventHandler(const std::string& /*eventType*/, const std::shared_ptr<TriggerDataBase>& /*data*/) {}
+  void ExecEvent(const std::shared_ptr<EventData>& eventData);
+  // The expansion of a configuration as a child of the executor.
+  static std::shared_ptr<BuffExpandAbilityEntity> CreateExecution(
+      const std::shared_ptr<BuffExpandAbilityConfigBase>& config, const std::shared_ptr<UnitEntity>& excutor,
+      const std::shared_ptr<BuffAbilityEntity>& buffAbility);
 
  protected:
   void ReleaseReferences() override;

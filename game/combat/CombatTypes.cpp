@@ -1,5 +1,7 @@
 #include "game/combat/CombatTypes.hpp"
 
+#include <iterator>
+
 namespace game::RZ::Combat {
 
 std::string EventTriggerTypeName(EventTriggerType type) {
@@ -33,6 +35,14 @@ std::string EventTriggerTypeName(EventTriggerType type) {
 #undef MANTIS_EVENT_NAME
   }
   return {};
+}
+
+std::string AnimationTypeName(AnimationType type) {
+  static const char* const names[] = {"None",    "DefaultAttack", "DefaultRelease", "Idle",     "Attack",
+                                      "Move",    "Dead",          "Release",        "Release2", "Release3",
+                                      "Release4", "Release5",     "Release6",       "Release7"};
+  auto i = static_cast<size_t>(type);
+  return i < std::size(names) ? names[i] : std::string();
 }
 
 }  // namespace game::RZ::Combat

@@ -32,6 +32,9 @@ enum class AnimationType : int32_t {
   Release2 = 8, Release3 = 9, Release4 = 10, Release5 = 11, Release6 = 12, Release7 = 13
 };
 
+// The member's own name ("Release2"); the animator's states carry these names.
+std::string AnimationTypeName(AnimationType type);
+
 // Every status value, in declaration order.
 inline constexpr StatusType kAllStatusTypes[] = {
     StatusType::None,         StatusType::MoveForbid,  StatusType::SkillForbid, StatusType::AttackForbid,

@@ -59,6 +59,12 @@ class CombatTest : public engine::EngineTest {
     return path;
   }
 
+  // Writes a text file (a template) under the scratch root and returns its path.
+  std::string WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(root_ / path) << text;
+    return path;
+  }
+
   std::shared_ptr<UnitDataObject> UnitData(std::vector<std::pair<AttributeType, int32_t>> attributes = {}) {
     auto data = std::make_shared<UnitDataObject>();
     data->Id = "U";
