@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/battlefield/BattleMode.hpp"
@@ -308,6 +309,36 @@ void BattleUnitObjectData::AddBattleExecution(const std::shared_ptr<BattleExecut
   if (!e) return;
   e->StartExecution();
   mBattleExecutionList.push_back(e);
+}
+
+void BattleUnitObjectData::UpdateAlwaysSkill(float /*time*/) {
+  if (mIsDead || mIsHide) return;
+  const auto skills = mBattleSkillDataList;
+  for (const auto& skill : skills) {
+    if (!skill || skill->mCooldownTime != 0 || skill->mTriggerType != EventTriggerBaseType::Always) continue;
+    if (!IsHaveLockOnTarget()) continue;
+    auto target = CurLockOnTarget();
+    const std::string name = skill->mSkillData ? skill->mSkillData->Name : std::string();
+    engine::Log::Info("触发技能：" + name);
+    ShowTriggerSkill(name, skill->mLevel);
+    if (auto e = skill->CreateExecution()) {
+      e->SetParameter(ParamMap{{"MoveDir", GetAngle(mPos, target->mPos)}, {"TargetEnemy", target}});
+      e->Creater(shared_from_this());
+      AddBattleExecution(e);
+    }
+    skill->CoolDown();
+  }
+}
+
+void BattleUnitObjectData::ShowTriggerSkill(const std::string& /*name*/, int /*level*/) {
+  if (!mIsActive) return;
+  auto view = BattleBaseObjectUnit();
+  if (!view) return;
+  const auto labels = view->SkillEffectObjects();
+  if (labels.empty()) return;
+  if (mCurSkillNamePaintId < 0 || mCurSkillNamePaintId >= static_cast<int>(labels.size())) mCurSkillNamePaintId = 0;
+  if (engine::GameObject* label = labels[static_cast<size_t>(mCurSkillNamePaintId)]) label->SetActive(true);
+  mCurSkillNamePaintId = (mCurSkillNamePaintId + 1) % static_cast<int>(labels.size());
 }
 
 void BattleUnitObjectData::StartSuperSkill() {

@@ -141,7 +141,10 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   void AddBattleExecution(const std::shared_ptr<BattleExecution>& e);
   // The ace skill when it is ready, aimed at the lock-on target.
   void StartSuperSkill();
-  void UpdateAlwaysSkill(float /*time*/) {}
+  // Ready always-skills fire at the lock-on target; without one they wait.
+  void UpdateAlwaysSkill(float time);
+  // The floating tag naming a fired skill, on the next of the view's labels.
+  void ShowTriggerSkill(const std::string& name, int level);
   void UpdateBuffData(float /*time*/) {}
   void StartDeulOnhurt(float /*beatBackDis*/, float /*hurtTimer*/) {}
 

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "BattleHarness.hpp"
+#include "BattlefieldTestBase.hpp"
+#include "game/battlefield/BattleSkillData.hpp"
+#include "game/battlefield/BattleSkillExecution.hpp"
+#include "game/battlefield/SkillConfig_Common.hpp"
+
+namespace game::testing {
+namespace {
+
+using Camp = BattleObjectCampType;
+using Ev = EventTriggerBaseType;
+
+class SkillCastTest : public BattlefieldTest {
+ protected:
+  void SetUp() override {
+    BattlefieldTest::SetUp();
+    RegisterSkillDataTypes();
+    harness = std::make_unique<BattleHarness>(backend(), 5);
+  }
+  void TearDown() override {
+    harness.reset();
+    BattlefieldTest::TearDown();
+  }
+  // A skill built in code on a generic cast template, appended to the unit's list.
+  std::shared_ptr<BattleSkillData> Skill(const std::shared_ptr<BattleUnitObjectData>& owner, const std::string& id,
+                                         Ev trigger, int32_t chance = 0, float cooldown = 1) {
+    auto asset = std::make_shared<SkillDataObject>();
+    asset->Name = id;
+    auto config = std::make_shared<SkillConfig_Common>();
+    asset->SkillTemplateConfig = config;
+    auto s = std::make_shared<BattleSkillData>();
+    s->mSkillId = id;
+    s->mSkillData = asset;
+    s->mOwner = owner;
+    s->mTriggerType = trigger;
+    s->mTriggerProbability = chance;
+    s->mCooldownValue = cooldown;
+    owner->mBattleSkillDataList.push_back(s);
+    return s;
+  }
+  std::unique_ptr<BattleHarness> harness;
+};
+
+TEST_F(SkillCastTest, ChanceRuleFiresAlwaysNeverOrOnDrawsBelowTheValue) {
+  struct Case {
+    int32_t chance;
+    int low, high;  // fires out of 2000 draws
+  };
+  for (auto c : std::vector<Case>{{0, 2000, 2000}, {10000, 2000, 2000}, {1, 0, 0}, {5000, 900, 1100}}) {
+    int fired = 0;
+    for (int i = 0; i < 2000; ++i) fired += EventComponent::RollChance(c.chance);
+    EXPECT_GE(fired, c.low) << c.chance;
+    EXPECT_LE(fired, c.high) << c.chance;
+  }
+}
+
+TEST_F(SkillCastTest, EventFiresReadySkillsInListOrderWithOneSharedParameterMap) {
+  auto u = harness->AddFighter(Camp::PLAYER, {0, 0, 0}, 100, 10);
+  auto foe = harness->AddFighter(Camp::ENEMY, {3, 0, 0}, 100, 10);
+  u->CurLockOnTarget(foe);
+  auto a = Skill(u, "A", Ev::OnHurt);
+  auto other = Skill(u, "Other", Ev::Kill);
+  auto cooling = Skill(u, "Cooling", Ev::OnHurt);
+  cooling->mCooldownTime = 0.5f;
+  auto never = Skill(u, "Never", Ev::OnHurt, 1);
+  auto b = Skill(u, "B", Ev::OnHurt, 10000, 2);
+  auto counted = Skill(u, "Counted", Ev::OnHurt);
+  counted->mIsNeedCount = true;
+  counted->mCountValue = 2;
+  counted->mSkillData->mTriggerCountValue = 2;
+
+  std::vector<std::string> fired;
+  auto previous = engine::Log::SetSink([&](engine::LogType, const std::string& text) { fired.push_back(text); });
+  auto data = std::make_shared<TriggerData>();
+  data->mParameters["ItemId"] = std::string("x");
+  u->EventComponent().TriggerEvent(Ev::OnHurt, data);
+  engine::Log::SetSink(previous);
+
+  std::vector<std::string> firedSkills;
+  for (auto& l : fired)
+    if (l.rfind("触发技能：", 0) == 0) firedSkills.push_back(l);
+  EXPECT_EQ(firedSkills, (std::vector<std::string>{"触发技能：A|Lv:1", "触发技能：B|Lv:1"}));
+  ASSERT_EQ(u->mBattleExecutionList.size(), 2u);
+  for (auto& e : u->mBattleExecutionList) {
+    ASSERT_TRUE(e->GetParameter("TargetEnemy"));
+    EXPECT_EQ(std::any_cast<std::shared_ptr<BattleUnitObjectData>>(*e->GetParameter("TargetEnemy")), foe);
+    EXPECT_FLOAT_EQ(std::any_cast<float>(*e->GetParameter("MoveDir")), 360);  // along +x
+    EXPECT_TRUE(e->GetParameter("ItemId"));
+    EXPECT_EQ(e->Creater(), u);
+  }
+  // The event's own map carries what the first skill added.
+  EXPECT_TRUE(data->mParameters.count("TargetEnemy"));
+  EXPECT_FLOAT_EQ(a->mCooldownTime, 1);
+  EXPECT_FLOAT_EQ(b->mCooldownTime, 2);
+  EXPECT_FLOAT_EQ(other->mCooldownTime, 0);
+  EXPECT_FLOAT_EQ(never->mCooldownTime, 0);  // the roll failed: no cooldown
+  EXPECT_EQ(u->mCurAction, nullptr);          // fired skills run in the background
+
+  // The counted skill fires on every second event that finds it ready.
+  u->EventComponent().TriggerEvent(Ev::OnHurt, std::make_shared<TriggerData>());
+  EXPECT_FLOAT_EQ(counted->mCooldownTime, 1);
+  EXPECT_FLOAT_EQ(counted->mCountValue, 2);
+}
+
+TEST_F(SkillCastTest, AlwaysSkillWaitsForALockOnTargetThenFiresWithoutARoll) {
+  auto u = harness->AddFighter(Camp::PLAYER, {0, 0, 0}, 100, 10);
+  auto foe = harness->AddFighter(Camp::ENEMY, {0, 2, 0}, 100, 10);
+  auto always = Skill(u, "Aura", Ev::Always, 1);
+  u->UpdateAlwaysSkill(0.1f);
+  EXPECT_TRUE(u->mBattleExecutionList.empty());
+  EXPECT_FLOAT_EQ(always->mCooldownTime, 0);
+  u->CurLockOnTarget(foe);
+  u->UpdateAlwaysSkill(0.1f);
+  ASSERT_EQ(u->mBattleExecutionList.size(), 1u);
+  EXPECT_FLOAT_EQ(std::any_cast<float>(*u->mBattleExecutionList[0]->GetParameter("MoveDir")), 90);
+  EXPECT_FLOAT_EQ(always->mCooldownTime, 1);
+}
+
+}  // namespace
+}  // namespace game::testing
