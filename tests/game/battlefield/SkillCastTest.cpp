@@ -118,5 +118,74 @@ TEST_F(SkillCastTest, AlwaysSkillWaitsForALockOnTargetThenFiresWithoutARoll) {
   EXPECT_FLOAT_EQ(always->mCooldownTime, 1);
 }
 
+// A cast of the generic template on a fixed frame time: the phase after each update.
+struct PhaseCase {
+  float behind, need, after, frame;
+  std::vector<BattleBaseSkillState> phases;  // after updates 1..n; finished after the last
+};
+
+TEST_F(SkillCastTest, CastPhasesRunOnBattleTimeAndDropTheLeftoverAtEachChange) {
+  using S = BattleBaseSkillState;
+  const std::vector<PhaseCase> cases = {
+      // Wind-up 0: EXECUTE after the first update, its first frame in the second.
+      {0, 0, 0, 0.1f, {S::EXECUTE, S::AFTER_SHAKE, S::AFTER_SHAKE}},
+      // 0.15 + 0.15 ends the wind-up; the 0.1 over is not carried into the execution.
+      {0.2f, 0.2f, 0.5f, 0.15f, {S::BEHIND_SHAKE, S::EXECUTE, S::EXECUTE, S::AFTER_SHAKE, S::AFTER_SHAKE,
+                                 S::AFTER_SHAKE, S::AFTER_SHAKE, S::AFTER_SHAKE}},
+      {0, 0, 0.5f, 0.25f, {S::EXECUTE, S::AFTER_SHAKE, S::AFTER_SHAKE, S::AFTER_SHAKE}},
+  };
+  auto u = harness->AddFighter(Camp::PLAYER, {0, 0, 0}, 100, 10);
+  for (size_t c = 0; c < cases.size(); ++c) {
+    auto config = std::make_shared<SkillConfig_Common>();
+    config->mBehindShakeTime = cases[c].behind;
+    config->mNeedTime = cases[c].need;
+    config->mAfterShakeTime = cases[c].after;
+    BattleSkillExecution cast;
+    cast.InitByConfig(config, 1);
+    cast.Creater(u);
+    for (size_t i = 0; i < cases[c].phases.size(); ++i) {
+      EXPECT_FALSE(cast.IsFinish()) << c << " " << i;
+      cast.BattleUpdate(cases[c].frame);
+      EXPECT_EQ(cast.mBattleBaseSkillState, cases[c].phases[i]) << c << " update " << i + 1;
+    }
+    EXPECT_TRUE(cast.IsFinish()) << c;
+    cast.BattleUpdate(1);  // a finished cast ignores further updates
+    EXPECT_EQ(cast.mBattleBaseSkillState, S::AFTER_SHAKE);
+  }
+}
+
+TEST_F(SkillCastTest, CastSendsItsAnimationsAndTalkOnceAndANewActionFinishesTheOld) {
+  auto u = harness->AddFighter(Camp::PLAYER, {0, 0, 0}, 100, 10);
+  auto config = std::make_shared<SkillConfig_Common>();
+  config->mIsBehindShakeChangeAnim = true;
+  config->mIsChangeAnim = true;
+  config->mIsTalk = true;
+  config->mTalkString = "Ha";
+  config->mTalkDelayTime = 0.2f;
+  config->mBehindShakeTime = 0.1f;
+  config->mNeedTime = 1;
+  auto cast = std::make_shared<BattleSkillExecution>();
+  cast->InitByConfig(config, 1);
+  cast->Creater(u);
+  int finished = 0;
+  cast->FinishExecutionCallback([&] { ++finished; });
+  u->StartNewAction(cast);
+  for (int i = 0; i < 5; ++i) cast->BattleUpdate(0.1f);
+  const std::string key = std::to_string(u->mUniqueKey);
+  EXPECT_EQ(harness->transcript.Count("view " + key + " trigger ShiFa"), 1);
+  EXPECT_EQ(harness->transcript.Count("view " + key + " trigger Attack"), 1);
+  EXPECT_EQ(harness->transcript.Count("view " + key + " talk Ha"), 1);
+  EXPECT_EQ(cast->mBattleBaseSkillState, BattleBaseSkillState::EXECUTE);
+
+  auto next = std::make_shared<BattleSkillExecution>();
+  u->StartNewAction(next);
+  EXPECT_TRUE(cast->IsFinish());
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(u->mCurAction, next);
+  EXPECT_EQ(next->mBattleBaseSkillState, BattleBaseSkillState::BEHIND_SHAKE);
+  u->StartNewAction(std::make_shared<BattleSkillExecution>());
+  EXPECT_EQ(finished, 1);  // a finished action is not finished again
+}
+
 }  // namespace
 }  // namespace game::testing
