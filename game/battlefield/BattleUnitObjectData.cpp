@@ -311,6 +311,17 @@ void BattleUnitObjectData::AddBattleExecution(const std::shared_ptr<BattleExecut
   mBattleExecutionList.push_back(e);
 }
 
+void BattleUnitObjectData::StartBaseAttack(const ParamMap& parameters) {
+  if (!mBaseAttackSkill) return;
+  RaiseOn(*this, EventTriggerBaseType::Attack);
+  mBaseAttackSkill->CoolDown();
+  if (auto e = mBaseAttackSkill->CreateExecution()) {
+    e->Creater(shared_from_this());
+    e->SetParameter(parameters);
+    StartNewAction(e);
+  }
+}
+
 void BattleUnitObjectData::UpdateAlwaysSkill(float /*time*/) {
   if (mIsDead || mIsHide) return;
   const auto skills = mBattleSkillDataList;

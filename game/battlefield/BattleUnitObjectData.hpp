@@ -139,6 +139,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   // Casts.
   void StartNewAction(const std::shared_ptr<BattleExecution>& e);
   void AddBattleExecution(const std::shared_ptr<BattleExecution>& e);
+  // Raises Attack, cools the base attack down and makes its cast the current action.
+  void StartBaseAttack(const ParamMap& parameters);
   // The ace skill when it is ready, aimed at the lock-on target.
   void StartSuperSkill();
   // Ready always-skills fire at the lock-on target; without one they wait.

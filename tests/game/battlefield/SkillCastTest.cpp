@@ -187,5 +187,53 @@ TEST_F(SkillCastTest, CastSendsItsAnimationsAndTalkOnceAndANewActionFinishesTheO
   EXPECT_EQ(finished, 1);  // a finished action is not finished again
 }
 
+TEST_F(SkillCastTest, AiLocksTheNearestColumnThenLowestRowAndKeepsItWhileAttackable) {
+  auto unit = [&](Camp camp, int px, int py) {
+    auto u = std::make_shared<BattleUnitObjectData>();
+    u->Init();
+    u->mBaseType = BattleBaseObjectType::UNIT;
+    u->mCampType = camp;
+    u->mBattleMantisInfo = std::make_shared<BattleMantisInfo>();
+    u->mBattleMantisInfo->px = px;
+    u->mBattleMantisInfo->py = py;
+    u->AttributeComponent().SetAbilityByType(AttributeType::MaxHp, 10);
+    u->AttributeComponent().SetAbilityByType(AttributeType::Hp, 10);
+    BattleManager::Instance()->AddBattleObjectData(u);
+    harness->scene->AddUnitView(u);
+    return u;
+  };
+  auto me = unit(Camp::PLAYER, 1, 0);
+  auto row2 = unit(Camp::ENEMY, 1, 2);     // score 2
+  auto nextCol = unit(Camp::ENEMY, 2, 0);  // score 100
+  auto row0 = unit(Camp::ENEMY, 1, 0);     // score 0
+  auto tie = unit(Camp::ENEMY, 1, 0);      // score 0, later in the list
+  unit(Camp::PLAYER, 1, 0);                // own camp: never a candidate
+  auto& ai = *me->mBattleBaseAI;
+  ai.BattleUpdate(0.1f);
+  EXPECT_EQ(me->CurLockOnTarget(), row0);
+
+  // Sticky: a better-scored newcomer does not take the lock from an attackable target.
+  row0->mBattleMantisInfo->py = 5;
+  ai.BattleUpdate(0.1f);
+  EXPECT_EQ(me->CurLockOnTarget(), row0);
+
+  // Hidden or dead targets are replaced at the next step.
+  row0->mIsHide = true;
+  ai.BattleUpdate(0.1f);
+  EXPECT_EQ(me->CurLockOnTarget(), tie);
+  tie->mIsDead = true;
+  ai.BattleUpdate(0.1f);
+  EXPECT_EQ(me->CurLockOnTarget(), row2);
+  row2->mIsDead = true;
+  ai.BattleUpdate(0.1f);
+  EXPECT_EQ(me->CurLockOnTarget(), nextCol);
+
+  // Once the battle is over nothing changes.
+  nextCol->mIsDead = true;
+  BattleManager::Instance()->mIsGameOver = true;
+  ai.BattleUpdate(0.1f);
+  EXPECT_EQ(me->CurLockOnTarget(), nextCol);
+}
+
 }  // namespace
 }  // namespace game::testing
