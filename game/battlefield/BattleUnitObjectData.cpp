@@ -14,6 +14,7 @@
 #include "game/core/RandomHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/DialogManager.hpp"
 
 namespace game {
 namespace {
@@ -309,6 +310,30 @@ void BattleUnitObjectData::AddBattleExecution(const std::shared_ptr<BattleExecut
   if (!e) return;
   e->StartExecution();
   mBattleExecutionList.push_back(e);
+}
+
+void BattleUnitObjectData::StartSupportSkill(int pos, const ParamMap& p) {
+  auto* manager = BattleManager::Instance();
+  if (manager->mIsGameOver) return;
+  if (!CanSupportSkill(pos)) {
+    if (!manager->mIsAutoFight) DialogManager::AddTipDialog("技能冷却中");
+    return;
+  }
+  // An unaimed cast would fire at nothing: keep the skill ready instead.
+  auto dir = p.find("MoveDir");
+  auto target = p.find("TargetPos");
+  if (dir == p.end() || target == p.end()) return;
+  if (AudioManager::Instance) AudioManager::Instance->PlaySound(kAceSound, true, 1);
+  ParamMap parameters{{"MoveDir", dir->second}, {"TargetPos", target->second}};
+  ChangeDirectionByAngle(0);
+  auto skill = GetSupportSkillByPos(pos);
+  skill->CoolDown();
+  if (auto e = skill->CreateExecution()) {
+    e->Creater(shared_from_this());
+    e->SetParameter(std::move(parameters));
+    StartNewAction(e);
+  }
+  if (BattleScenePort* scene = manager->mScene.get()) scene->CreateEffectUnit("BaoQi", 0, 1, &mPos);
 }
 
 void BattleUnitObjectData::StartBaseAttack(const ParamMap& parameters) {

@@ -139,6 +139,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   // Casts.
   void StartNewAction(const std::shared_ptr<BattleExecution>& e);
   void AddBattleExecution(const std::shared_ptr<BattleExecution>& e);
+  // The slot's skill aimed by p's "MoveDir" and "TargetPos"; without both nothing is cast.
+  void StartSupportSkill(int pos, const ParamMap& p);
   // Raises Attack, cools the base attack down and makes its cast the current action.
   void StartBaseAttack(const ParamMap& parameters);
   // The ace skill when it is ready, aimed at the lock-on target.

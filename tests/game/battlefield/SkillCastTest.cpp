@@ -187,6 +187,32 @@ TEST_F(SkillCastTest, CastSendsItsAnimationsAndTalkOnceAndANewActionFinishesTheO
   EXPECT_EQ(finished, 1);  // a finished action is not finished again
 }
 
+TEST_F(SkillCastTest, SupportCastNeedsBothAimParametersAndOtherwiseKeepsItsCooldown) {
+  auto u = harness->AddFighter(Camp::PLAYER, {0, 0, 0}, 100, 10);
+  auto skill = Skill(u, "Support", Ev::None, 0, 4);
+  u->mSupportSkill1 = skill;
+  const engine::Vec2 point{1, 2};
+  for (const ParamMap& missing : {ParamMap{}, ParamMap{{"MoveDir", 10.f}}, ParamMap{{"TargetPos", point}}}) {
+    u->StartSupportSkill(1, missing);
+    EXPECT_TRUE(u->CanSupportSkill(1));
+    EXPECT_EQ(u->mCurAction, nullptr);
+  }
+  EXPECT_EQ(harness->transcript.Count("effect BaoQi"), 0);
+
+  u->StartSupportSkill(1, ParamMap{{"MoveDir", 10.f}, {"TargetPos", point}, {"Other", 1}});
+  EXPECT_FLOAT_EQ(skill->mCooldownTime, 4);
+  ASSERT_NE(u->mCurAction, nullptr);
+  EXPECT_TRUE(u->mCurAction->GetParameter("TargetPos"));
+  EXPECT_FALSE(u->mCurAction->GetParameter("Other"));
+  EXPECT_EQ(harness->transcript.Count("effect BaoQi"), 1);
+
+  // Cooling down: a tip outside automatic fight, nothing cast.
+  auto first = u->mCurAction;
+  u->StartSupportSkill(1, ParamMap{{"MoveDir", 10.f}, {"TargetPos", point}});
+  EXPECT_EQ(u->mCurAction, first);
+  EXPECT_EQ(harness->transcript.Count("log [tip]"), 1);
+}
+
 TEST_F(SkillCastTest, AiLocksTheNearestColumnThenLowestRowAndKeepsItWhileAttackable) {
   auto unit = [&](Camp camp, int px, int py) {
     auto u = std::make_shared<BattleUnitObjectData>();
