@@ -1,12 +1,14 @@
 #include "game/battlefield/BattleSkillData.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/battlefield/BattleSkillExecution.hpp"
 #include "game/battlefield/BattleUnitObjectData.hpp"
 #include "game/core/AudioManager.hpp"
+#include "game/core/RandomHelper.hpp"
 
 namespace game {
 
@@ -72,6 +74,47 @@ void EventComponent::TriggerEvent(EventTriggerBaseType t, const std::shared_ptr<
   if (auto owner = mOwner.lock()) owner->CheckTrigger(t, data);
 }
 
-void EventComponent::CheckTriggerSkillList(EventTriggerBaseType /*t*/, const std::shared_ptr<TriggerData>& /*data*/) {}
+void EventComponent::CheckTriggerSkillList(EventTriggerBaseType t, const std::shared_ptr<TriggerData>& data) {
+  auto owner = mOwner.lock();
+  if (!owner) return;
+  // A copy: a fired skill may add skills to the list it walks.
+  const auto skills = owner->mBattleSkillDataList;
+  for (const auto& skill : skills) {
+    if (!skill || skill->mCooldownTime != 0 || skill->mTriggerType != t) continue;
+    if (skill->mIsNeedCount) {
+      skill->mCountValue -= 1;
+      if (skill->mCountValue > 0) continue;
+      const float asset = skill->mSkillData ? skill->mSkillData->mTriggerCountValue : 0;
+      skill->mCountValue = asset - std::abs(skill->mCountValue);
+    }
+    TriggerSkill(skill, data);
+  }
+}
+
+bool EventComponent::RollChance(int32_t probability) {
+  if (probability == 0 || probability == 10000) return true;
+  return RandomHelper::RandomRange(1, 10000) < probability;
+}
+
+void EventComponent::TriggerSkill(const std::shared_ptr<BattleSkillData>& sData, const std::shared_ptr<TriggerData>& data) {
+  auto owner = mOwner.lock();
+  if (!owner || !sData || !sData->mSkillData) return;
+  if (!RollChance(sData->mTriggerProbability)) return;
+  const std::string& name = sData->mSkillData->Name;
+  engine::Log::Info("触发技能：" + name + "|Lv:" + std::to_string(sData->mLevel));
+  owner->ShowTriggerSkill(name, sData->mLevel);
+  auto trigger = data ? data : std::make_shared<TriggerData>();
+  if (auto target = owner->CurLockOnTarget(); target && owner->IsHaveLockOnTarget()) {
+    auto& p = trigger->mParameters;
+    if (!p.count("MoveDir")) p["MoveDir"] = BattleBaseObjectData::GetAngle(owner->mPos, target->mPos);
+    if (!p.count("TargetEnemy")) p["TargetEnemy"] = target;
+  }
+  if (auto e = sData->CreateExecution()) {
+    e->SetParameter(trigger->mParameters);
+    e->Creater(owner);
+    owner->AddBattleExecution(e);
+  }
+  sData->CoolDown();
+}
 
 }  // namespace game

@@ -70,7 +70,12 @@ class EventComponent {
 
   void Init(const std::shared_ptr<BattleUnitObjectData>& data) { mOwner = data; }
   void TriggerEvent(EventTriggerBaseType t, const std::shared_ptr<TriggerData>& data);
+  // Ready skills waiting for t fire in list order, all with the same data.
   void CheckTriggerSkillList(EventTriggerBaseType t, const std::shared_ptr<TriggerData>& data);
+  // Chance in 1/10000 (0 and 10000 always), then a background execution and the cooldown.
+  void TriggerSkill(const std::shared_ptr<BattleSkillData>& sData, const std::shared_ptr<TriggerData>& data);
+  // The chance rule alone: true when a skill of this chance fires on this draw.
+  static bool RollChance(int32_t probability);
   void BattleUpdate(float /*time*/) {}
   std::shared_ptr<BattleUnitObjectData> Owner() const { return mOwner.lock(); }
 };

@@ -33,13 +33,17 @@ class BattleSkillExecution : public BattleExecution {
   void StartExecution() override;
   void FinishExecution() override { BattleExecution::FinishExecution(); }
   void BreakExecution() override { BattleExecution::BreakExecution(); }
-  void BattleUpdate(float /*time*/) override {}
+  // Wind-up, execution, recovery on battle time; a phase change drops the frame's leftover.
+  void BattleUpdate(float time) override;
 
   // Slots added after the base's.
-  virtual void ExecuteUpdate(float /*time*/) {}
-  virtual void UpdateTalk() {}
+  virtual void ExecuteUpdate(float time);
+  virtual void UpdateTalk();
   // The template's mDefaultDamageRate when it is a SkillConfig_Common, else 1.
   virtual float GetDamageRate();
+
+  // The caster's self effect, made in the running fight's scene.
+  void CreateSelfEffect();
 
   void InitByConfig(std::shared_ptr<SkillConfigBase> config, int level);
   std::shared_ptr<game::BattleSkillData> BattleSkillData() const { return mBattleSkillData.lock(); }

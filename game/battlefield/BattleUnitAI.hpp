@@ -21,7 +21,14 @@ class BattleBaseAI {
 };
 
 // The AI of every fighter in chapter-type battles, duels and PK fights.
-class BattleCommonAI : public BattleBaseAI {};
+class BattleCommonAI : public BattleBaseAI {
+ public:
+  // Keeps an attackable target; otherwise locks a new one and walks or base-attacks.
+  void BattleUpdate(float time) override;
+  // The opposing unit in the nearest formation column, then the lowest row; ties by list order.
+  std::shared_ptr<BattleUnitObjectData> GetWillLockOnTarget(float range) const;
+  bool IsHaveEnemyIsRange(float range) const;
+};
 
 // The breeding ground's creatures act in their own update.
 class BattleMantisAI : public BattleBaseAI {};

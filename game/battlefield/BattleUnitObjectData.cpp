@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/battlefield/BattleMode.hpp"
@@ -13,6 +14,7 @@
 #include "game/core/RandomHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/DialogManager.hpp"
 
 namespace game {
 namespace {
@@ -308,6 +310,71 @@ void BattleUnitObjectData::AddBattleExecution(const std::shared_ptr<BattleExecut
   if (!e) return;
   e->StartExecution();
   mBattleExecutionList.push_back(e);
+}
+
+void BattleUnitObjectData::StartSupportSkill(int pos, const ParamMap& p) {
+  auto* manager = BattleManager::Instance();
+  if (manager->mIsGameOver) return;
+  if (!CanSupportSkill(pos)) {
+    if (!manager->mIsAutoFight) DialogManager::AddTipDialog("技能冷却中");
+    return;
+  }
+  // An unaimed cast would fire at nothing: keep the skill ready instead.
+  auto dir = p.find("MoveDir");
+  auto target = p.find("TargetPos");
+  if (dir == p.end() || target == p.end()) return;
+  if (AudioManager::Instance) AudioManager::Instance->PlaySound(kAceSound, true, 1);
+  ParamMap parameters{{"MoveDir", dir->second}, {"TargetPos", target->second}};
+  ChangeDirectionByAngle(0);
+  auto skill = GetSupportSkillByPos(pos);
+  skill->CoolDown();
+  if (auto e = skill->CreateExecution()) {
+    e->Creater(shared_from_this());
+    e->SetParameter(std::move(parameters));
+    StartNewAction(e);
+  }
+  if (BattleScenePort* scene = manager->mScene.get()) scene->CreateEffectUnit("BaoQi", 0, 1, &mPos);
+}
+
+void BattleUnitObjectData::StartBaseAttack(const ParamMap& parameters) {
+  if (!mBaseAttackSkill) return;
+  RaiseOn(*this, EventTriggerBaseType::Attack);
+  mBaseAttackSkill->CoolDown();
+  if (auto e = mBaseAttackSkill->CreateExecution()) {
+    e->Creater(shared_from_this());
+    e->SetParameter(parameters);
+    StartNewAction(e);
+  }
+}
+
+void BattleUnitObjectData::UpdateAlwaysSkill(float /*time*/) {
+  if (mIsDead || mIsHide) return;
+  const auto skills = mBattleSkillDataList;
+  for (const auto& skill : skills) {
+    if (!skill || skill->mCooldownTime != 0 || skill->mTriggerType != EventTriggerBaseType::Always) continue;
+    if (!IsHaveLockOnTarget()) continue;
+    auto target = CurLockOnTarget();
+    const std::string name = skill->mSkillData ? skill->mSkillData->Name : std::string();
+    engine::Log::Info("触发技能：" + name);
+    ShowTriggerSkill(name, skill->mLevel);
+    if (auto e = skill->CreateExecution()) {
+      e->SetParameter(ParamMap{{"MoveDir", GetAngle(mPos, target->mPos)}, {"TargetEnemy", target}});
+      e->Creater(shared_from_this());
+      AddBattleExecution(e);
+    }
+    skill->CoolDown();
+  }
+}
+
+void BattleUnitObjectData::ShowTriggerSkill(const std::string& /*name*/, int /*level*/) {
+  if (!mIsActive) return;
+  auto view = BattleBaseObjectUnit();
+  if (!view) return;
+  const auto labels = view->SkillEffectObjects();
+  if (labels.empty()) return;
+  if (mCurSkillNamePaintId < 0 || mCurSkillNamePaintId >= static_cast<int>(labels.size())) mCurSkillNamePaintId = 0;
+  if (engine::GameObject* label = labels[static_cast<size_t>(mCurSkillNamePaintId)]) label->SetActive(true);
+  mCurSkillNamePaintId = (mCurSkillNamePaintId + 1) % static_cast<int>(labels.size());
 }
 
 void BattleUnitObjectData::StartSuperSkill() {

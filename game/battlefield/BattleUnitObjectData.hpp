@@ -139,9 +139,16 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   // Casts.
   void StartNewAction(const std::shared_ptr<BattleExecution>& e);
   void AddBattleExecution(const std::shared_ptr<BattleExecution>& e);
+  // The slot's skill aimed by p's "MoveDir" and "TargetPos"; without both nothing is cast.
+  void StartSupportSkill(int pos, const ParamMap& p);
+  // Raises Attack, cools the base attack down and makes its cast the current action.
+  void StartBaseAttack(const ParamMap& parameters);
   // The ace skill when it is ready, aimed at the lock-on target.
   void StartSuperSkill();
-  void UpdateAlwaysSkill(float /*time*/) {}
+  // Ready always-skills fire at the lock-on target; without one they wait.
+  void UpdateAlwaysSkill(float time);
+  // The floating tag naming a fired skill, on the next of the view's labels.
+  void ShowTriggerSkill(const std::string& name, int level);
   void UpdateBuffData(float /*time*/) {}
   void StartDeulOnhurt(float /*beatBackDis*/, float /*hurtTimer*/) {}
 
