@@ -11,23 +11,14 @@
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
+#include "game/widgets/WidgetHelpers.hpp"
 
 namespace game {
 
 namespace {
 
-void SetActive(engine::GameObject* go, bool active) {
-  if (go) go->SetActive(active);
-}
-
-template <class C>
-void SetActive(const engine::Ref<C>& c, bool active) {
-  if (C* comp = c.get()) comp->gameObject()->SetActive(active);
-}
-
-void SetSprite(const std::string& path, const engine::Ref<engine::Image>& image) {
-  if (image) RunaHelper::UpdateSprite(path, image, true);
-}
+using widgets::SetActive;
+using widgets::SetSprite;
 
 std::string PartPrefix(int32_t position) {
   switch (static_cast<MantisPartType>(position)) {

@@ -15,23 +15,14 @@
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/MantisSpineRoot.hpp"
+#include "game/widgets/WidgetHelpers.hpp"
 
 namespace game {
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get()) g->SetActive(on);
-}
-
-template <class C>
-void SetActive(const engine::Ref<C>& c, bool on) {
-  if (C* comp = c.get()) comp->gameObject()->SetActive(on);
-}
-
-void SetSprite(const std::string& path, const engine::Ref<engine::Image>& image) {
-  if (image) RunaHelper::UpdateSprite(path, image, true);
-}
+using widgets::SetActive;
+using widgets::SetSprite;
 
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
   if (engine::Text* text = t.get()) text->text = s;

@@ -14,29 +14,20 @@
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
+#include "game/widgets/WidgetHelpers.hpp"
 
 namespace game {
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get()) g->SetActive(on);
-}
-
-template <class C>
-void SetActive(const engine::Ref<C>& c, bool on) {
-  if (C* comp = c.get()) comp->gameObject()->SetActive(on);
-}
+using widgets::SetActive;
+using widgets::SetSprite;
 
 // The group a label sits in: its parent object.
 template <class C>
 void SetParentActive(const engine::Ref<C>& c, bool on) {
   if (C* comp = c.get())
     if (engine::Transform* parent = comp->transform()->parent()) parent->gameObject()->SetActive(on);
-}
-
-void SetSprite(const std::string& path, const engine::Ref<engine::Image>& image) {
-  if (image) RunaHelper::UpdateSprite(path, image, true);
 }
 
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
