@@ -1,8 +1,10 @@
 // A fresh folder per test, removed afterwards.
 #pragma once
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace engine::testing {
 
@@ -10,7 +12,10 @@ class TempDir {
  public:
   TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "mantis-save-XXXXXX").string();
-    path_ = ::mkdtemp(tmpl.data());
+    // A full disk or a missing temporary folder must stop the test, not hand it an empty path.
+    const char* made = ::mkdtemp(tmpl.data());
+    if (!made) throw std::system_error(errno, std::generic_category(), "mkdtemp " + tmpl);
+    path_ = made;
   }
   ~TempDir() {
     std::error_code ec;
