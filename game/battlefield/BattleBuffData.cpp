@@ -51,4 +51,28 @@ void BattleBuffData::battleUpdate(float time) {
   if (mBuffTimer <= 0) mIsOver = true;
 }
 
+// The unit's side of buffs.
+
+std::shared_ptr<BattleBuffData> BattleUnitObjectData::GetBattleBuffDataByUniquenessId(const std::string& id) const {
+  for (const auto& b : mBuffDataList)
+    if (b && b->mIsmIsUniqueness && b->mUniquenessId == id) return b;
+  return nullptr;
+}
+
+void BattleUnitObjectData::AddBuffData(const std::shared_ptr<BattleBuffData>& bData) {
+  if (!bData) return;
+  if (bData->mIsmIsUniqueness)
+    if (auto held = GetBattleBuffDataByUniquenessId(bData->mUniquenessId)) {
+      if (held->mIsStackable && !held->IsMaxStackableNum()) {
+        held->AddStackableNum(1);
+        bData->AddEffect(*this);
+      } else {
+        held->ResetBuffTimer();
+      }
+      return;
+    }
+  mBuffDataList.push_back(bData);
+  bData->AddEffect(*this);
+}
+
 }  // namespace game

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class SkillConfig_CommonSummon;
+
 class BattleCommonSummonExecution : public BattleSkillExecution {
  public:
   std::vector<std::weak_ptr<BattleBaseObjectData>> mAlreadyAttackUnit;
@@ -16,6 +18,18 @@ class BattleCommonSummonExecution : public BattleSkillExecution {
   bool mIsAlreadySummon = false;
 
   void Init() override { mAlreadyAttackUnit.clear(); }
+  void StartExecution() override;
+  void FinishExecution() override;
+  void BreakExecution() override { BattleExecution::BreakExecution(); }
+  void BattleUpdate(float time) override;
+  void ExecuteUpdate(float time) override;
+
+  void AddAttackUnit(const std::shared_ptr<BattleBaseObjectData>& unit) { mAlreadyAttackUnit.push_back(unit); }
+  bool IsAlreadyAttack(const std::shared_ptr<BattleBaseObjectData>& unit) const;
+
+ private:
+  SkillConfig_CommonSummon* Config() const;
+  void Summon(SkillConfig_CommonSummon& config);
 };
 
 }  // namespace game

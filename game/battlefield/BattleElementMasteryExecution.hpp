@@ -1,4 +1,5 @@
-// The element-mastery cast.
+// The element-mastery cast: a wind-up with its warning, one execution frame, a recovery; no
+// part of the battle defines the elements it would create, so it creates nothing.
 #pragma once
 #include <memory>
 #include <vector>
@@ -8,11 +9,21 @@
 
 namespace game {
 
+class SkillConfig_ElementMastery;
+
 class BattleElementMasteryExecution : public BattleSkillExecution {
  public:
   std::vector<std::weak_ptr<BattleBaseObjectData>> mAlreadyAttackUnit;
 
   void Init() override { mAlreadyAttackUnit.clear(); }
+  void StartExecution() override;
+  void FinishExecution() override;
+  void BreakExecution() override { BattleExecution::BreakExecution(); }
+  void BattleUpdate(float time) override;
+  void ExecuteUpdate(float time) override;
+
+ private:
+  SkillConfig_ElementMastery* Config() const;
 };
 
 }  // namespace game

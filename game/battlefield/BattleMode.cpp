@@ -16,6 +16,12 @@ IBattleObjectRegistry& BattleMode::RunningRegistry() {
   return *BattleManager::Instance();
 }
 
+BattleManagerBase& BattleMode::RunningManager() {
+  if (IsDeulFight()) return *DeulManager::Instance();
+  if (IsPkFight()) return *PkManager::Instance();
+  return *BattleManager::Instance();
+}
+
 BattleObjectList& BattleMode::RunningObjectList() {
   if (IsDeulFight()) return DeulManager::Instance()->mBattleObjectList;
   if (IsPkFight()) return PkManager::Instance()->mBattleObjectList;

@@ -7,12 +7,16 @@
 
 namespace game {
 
+class BattleManagerBase;
+
 class BattleMode {
  public:
   static bool IsDeulFight();
   static bool IsPkFight();
   // The running mode's manager, as the registry its objects join.
   static IBattleObjectRegistry& RunningRegistry();
+  // The running mode's manager, for the queries every mode's manager answers.
+  static BattleManagerBase& RunningManager();
   // The running mode's object list.
   static BattleObjectList& RunningObjectList();
   // The running mode's scene; null when none is bound.

@@ -3,7 +3,6 @@
 #include "engine/assets/Template.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "game/battlefield/BattleCommonActionExecution.hpp"
 #include "game/battlefield/BattleMode.hpp"
 #include "game/battlefield/BattlePorts.hpp"
 #include "game/battlefield/BattleUnitObjectData.hpp"
@@ -96,17 +95,60 @@ void BattleSkillExecution::CreateSelfEffect() {
   auto* config = dynamic_cast<SkillConfig_Common*>(mSkillConfig.get());
   auto creater = Creater();
   if (!config || !creater) return;
-  const engine::AssetRef<engine::Template>* res = &config->mSelfEffectRes;
-  if (config->mIsChangeResWithY)
+  CreateSelfEffect(config->mSelfEffectRes, config->mSelfEffectResDown, config->mIsChangeResWithY,
+                   config->mIsSameEffectDirWithCreater, 1, BattleObjectHierarchyType::DEFAULT, creater->mPos);
+}
+
+void BattleSkillExecution::CreateSelfEffect(const engine::AssetRef<engine::Template>& res,
+                                            const engine::AssetRef<engine::Template>& down, bool changeWithY,
+                                            bool sameDir, float scale, BattleObjectHierarchyType layer,
+                                            const engine::Vec3& pos) {
+  auto creater = Creater();
+  if (!creater) return;
+  const engine::AssetRef<engine::Template>* chosen = &res;
+  if (changeWithY)
     if (auto* unit = dynamic_cast<BattleUnitObjectData*>(creater.get()))
-      if (auto target = unit->CurLockOnTarget(); target && target->mPos.y < unit->mPos.y)
-        res = &config->mSelfEffectResDown;
-  auto prefab = res->Load();
+      if (auto target = unit->CurLockOnTarget(); target && target->mPos.y < unit->mPos.y) chosen = &down;
+  auto effect = CreateCastEffect(chosen->Load(), 0, scale, pos, layer);
+  if (effect && sameDir)
+    effect->CurDirection(creater->CurDirection() == BattleObjectDirectionType::LEFT ? BattleObjectDirectionType::LEFT
+                                                                                      : BattleObjectDirectionType::RIGHT);
+}
+
+std::shared_ptr<BattleBaseObjectData> BattleSkillExecution::CreateCastEffect(
+    const std::shared_ptr<engine::Template>& prefab, float angle, float scale, const engine::Vec3& pos,
+    BattleObjectHierarchyType layer) {
   // The running fight's scene: a duel or PK fight has no chapter scene to show it in.
   BattleScenePort* scene = BattleMode::RunningScene();
-  if (!prefab || !scene) return;
-  auto view = scene->CreateEffectUnit(prefab, 0, 1);
-  if (engine::GameObject* obj = view ? view->GetObj() : nullptr) obj->transform()->SetPosition(creater->mPos);
+  if (!prefab || !scene) return nullptr;
+  auto view = scene->CreateEffectUnit(prefab, angle, scale);
+  if (!view) return nullptr;
+  auto model = view->Model();
+  if (model) {
+    model->SetPos(pos.x, pos.y, pos.z);
+    model->BattleObjectHierarchyType(layer);
+  } else if (engine::GameObject* obj = view->GetObj()) {
+    obj->transform()->SetPosition(pos);
+  }
+  scene->AddBattleUnit(view);
+  return model;
+}
+
+void BattleSkillExecution::CreateOtherRes(const engine::Vec3& bulletPos) {
+  auto* config = dynamic_cast<SkillConfig_Common*>(mSkillConfig.get());
+  if (!config || !config->mIsOtherRes) return;
+  // The effect's own life (mOtherResTime) is kept by the effect model.
+  CreateCastEffect(config->mOtherRes.Load(), 0, config->mOtherResScale, bulletPos,
+                   BattleObjectHierarchyType::BOTTOM_LAYER);
+}
+
+engine::Vec3 BattleSkillExecution::GetTargetPosOrCaster() const {
+  if (const std::any* p = GetParameter("TargetPos")) {
+    if (const auto* v2 = std::any_cast<engine::Vec2>(p)) return {v2->x, v2->y, 0};
+    if (const auto* v3 = std::any_cast<engine::Vec3>(p)) return {v3->x, v3->y, 0};
+  }
+  auto creater = Creater();
+  return creater ? engine::Vec3{creater->mPos.x, creater->mPos.y, 0} : engine::Vec3{0, 0, 0};
 }
 
 float BattleSkillExecution::GetDamageRate() {
@@ -118,20 +160,6 @@ void BattleSkillExecution::InitByConfig(std::shared_ptr<SkillConfigBase> config,
   mSkillConfig = std::move(config);
   mSkillLevel = level;
   Init();
-}
-
-void BattleCommonActionExecution::StartExecution() {
-  BattleExecution::StartExecution();
-  mSkillTimer = 0;
-  mBattleBaseSkillState = BattleBaseSkillState::BEHIND_SHAKE;
-  mStateTimer = 0;
-}
-
-bool BattleCommonActionExecution::IsAlreadyAttack(const std::shared_ptr<BattleBaseObjectData>& unit) const {
-  if (!unit) return false;
-  for (auto& w : mAlreadyAttackUnit)
-    if (auto u = w.lock(); u && u->UniqueKey() == unit->UniqueKey()) return true;
-  return false;
 }
 
 }  // namespace game

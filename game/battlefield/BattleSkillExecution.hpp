@@ -4,7 +4,11 @@
 #pragma once
 #include <memory>
 
+#include "engine/assets/AssetRef.hpp"
+#include "engine/assets/Template.hpp"
+#include "engine/core/Math.hpp"
 #include "game/battlefield/BattleExecution.hpp"
+#include "game/battlefield/BattleTypes.hpp"
 #include "game/battlefield/SkillConfigBase.hpp"
 
 namespace game {
@@ -42,8 +46,25 @@ class BattleSkillExecution : public BattleExecution {
   // The template's mDefaultDamageRate when it is a SkillConfig_Common, else 1.
   virtual float GetDamageRate();
 
-  // The caster's self effect, made in the running fight's scene.
+  // The caster's self effect of a generic cast template.
   void CreateSelfEffect();
+  // A self effect: res, or down when changeWithY is set and the caster's lock-on target stands
+  // lower; made in the running fight's scene at pos on layer, facing like the caster when
+  // sameDir is set.
+  void CreateSelfEffect(const engine::AssetRef<engine::Template>& res, const engine::AssetRef<engine::Template>& down,
+                        bool changeWithY, bool sameDir, float scale, BattleObjectHierarchyType layer,
+                        const engine::Vec3& pos);
+  // An effect from a template in the running fight's scene (duel, PK, else chapter), placed at
+  // pos on layer and added to that scene. The effect's model, or null when no model came (no
+  // template, no scene, or a template still loading: then only its scene object is placed).
+  static std::shared_ptr<BattleBaseObjectData> CreateCastEffect(const std::shared_ptr<engine::Template>& prefab,
+                                                                float angle, float scale, const engine::Vec3& pos,
+                                                                BattleObjectHierarchyType layer);
+  // The extra resource shown with a fired bullet at its position, for mOtherResTime seconds.
+  void CreateOtherRes(const engine::Vec3& bulletPos);
+  // The "TargetPos" parameter with z 0; without one the caster's x and y: a cast aimed at a
+  // point that was never given happens where its caster stands.
+  engine::Vec3 GetTargetPosOrCaster() const;
 
   void InitByConfig(std::shared_ptr<SkillConfigBase> config, int level);
   std::shared_ptr<game::BattleSkillData> BattleSkillData() const { return mBattleSkillData.lock(); }

@@ -150,6 +150,11 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   // The floating tag naming a fired skill, on the next of the view's labels.
   void ShowTriggerSkill(const std::string& name, int level);
   void UpdateBuffData(float /*time*/) {}
+  // Appends and applies a buff; a held unique buff of the same key takes one more stack while
+  // it may, else only restarts its timer.
+  void AddBuffData(const std::shared_ptr<BattleBuffData>& bData);
+  // The first unique buff with that key, or null.
+  std::shared_ptr<BattleBuffData> GetBattleBuffDataByUniquenessId(const std::string& id) const;
   void StartDeulOnhurt(float /*beatBackDis*/, float /*hurtTimer*/) {}
 
   bool IsHaveLockOnTarget() const;

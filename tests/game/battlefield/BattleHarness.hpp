@@ -161,6 +161,7 @@ class HeadlessBattleView : public BattleObjectViewPort, public std::enable_share
     if (engine::GameObject* o = obj_.get()) engine::Destroy(o);
   }
   engine::GameObject* GetObj() const override { return obj_.get(); }
+  std::shared_ptr<BattleBaseObjectData> Model() const override { return model_.lock(); }
   void UpdatePos(float) override {
     auto m = model_.lock();
     engine::GameObject* o = obj_.get();
@@ -311,13 +312,14 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
       const std::string& key, const std::shared_ptr<engine::Template>& prefab) override {
     return pool.GetObjectByKeyInPool(key, prefab, battleRoot ? battleRoot->transform() : nullptr);
   }
+  // From a template the caller places the effect and adds its view; by name the scene does.
   std::shared_ptr<BattleObjectViewPort> CreateEffectUnit(const std::shared_ptr<engine::Template>& prefab, float angle,
                                                          float scale) override {
-    return MakeEffect(prefab, angle, scale, nullptr);
+    return MakeEffect(prefab, angle, scale, nullptr, false);
   }
   std::shared_ptr<BattleObjectViewPort> CreateEffectUnit(const std::string& name, float angle, float scale,
                                                          const engine::Vec3* pos) override {
-    return MakeEffect(BattleTemplates::Effect(name), angle, scale, pos);
+    return MakeEffect(BattleTemplates::Effect(name), angle, scale, pos, true);
   }
   void AddEnemyUnitByData(const std::shared_ptr<BattleUnitObjectData>& unit) override { AddUnitView(unit); }
   void StartShake(float time, float strength) override { Note("shake " + Fixed(time) + " " + Fixed(strength)); }
@@ -350,7 +352,7 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
 
  private:
   std::shared_ptr<BattleObjectViewPort> MakeEffect(const std::shared_ptr<engine::Template>& prefab, float angle,
-                                                   float scale, const engine::Vec3* pos) {
+                                                   float scale, const engine::Vec3* pos, bool add) {
     auto data = std::make_shared<HarnessEffectData>();
     data->Init();
     if (pos) data->SetPos(pos->x, pos->y, pos->z);
@@ -361,7 +363,7 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
           view = std::make_shared<HeadlessBattleView>(data, entry, transcript);
         });
     view->Link();
-    AddBattleUnit(view);
+    if (add) AddBattleUnit(view);
     Note("effect " + BattleScenePool::TemplateName(*prefab) + " " + std::to_string(data->mUniqueKey) + " " +
          Fixed(angle) + " " + Fixed(scale));
     return view;

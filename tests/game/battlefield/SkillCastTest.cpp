@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "BattleHarness.hpp"
 #include "BattlefieldTestBase.hpp"
+#include "engine/assets/AssetCatalogue.hpp"
+#include "game/battlefield/BattleCommonActionExecution.hpp"
+#include "game/battlefield/BattleCommonBuffExecution.hpp"
+#include "game/battlefield/BattleCommonSummonExecution.hpp"
 #include "game/battlefield/BattleSkillData.hpp"
 #include "game/battlefield/BattleSkillExecution.hpp"
 #include "game/battlefield/SkillConfig_Common.hpp"
+#include "game/battlefield/SkillConfig_CommonBuff.hpp"
+#include "game/battlefield/SkillConfig_CommonSummon.hpp"
+#include "game/battlefield/SkillConfig_NormalAttack.hpp"
+#include "game/model/RunningManager.hpp"
+#include "tests/engine/save/TempDir.hpp"
 
 namespace game::testing {
 namespace {
@@ -259,6 +270,506 @@ TEST_F(SkillCastTest, AiLocksTheNearestColumnThenLowestRowAndKeepsItWhileAttacka
   BattleManager::Instance()->mIsGameOver = true;
   ai.BattleUpdate(0.1f);
   EXPECT_EQ(me->CurLockOnTarget(), nextCol);
+}
+
+
+// Casts of the direct-attack, buff and summon kinds, with effect templates on disk and every
+// event a unit hears written to the battle transcript.
+const char* EventName(Ev t) {
+  switch (t) {
+    case Ev::OnHurt: return "OnHurt";
+    case Ev::Dead: return "Dead";
+    case Ev::Kill: return "Kill";
+    case Ev::SelfDead: return "SelfDead";
+    case Ev::EnemyDead: return "EnemyDead";
+    case Ev::CommonDead: return "CommonDead";
+    case Ev::Crit: return "Crit";
+    case Ev::NotCrit: return "NotCrit";
+    default: return "other";
+  }
+}
+
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+class EventUnit : public BattleUnitObjectData {
+ public:
+  BattleTranscript* transcript = nullptr;
+  void CheckTrigger(EventTriggerBaseType t, const std::shared_ptr<TriggerData>& data) override {
+    if (transcript)
+      transcript->Add("event " + std::to_string(mUniqueKey) + " " + EventName(t) + " hp " + Fixed(GetCurHp()));
+    BattleUnitObjectData::CheckTrigger(t, data);
+  }
+  void Onhurt(const std::shared_ptr<BattleHurtData>& hit) override {
+    if (transcript) {
+      std::string line = "hurt " + std::to_string(mUniqueKey) + " type " + std::to_string(static_cast<int>(hit->mAttackType));
+      if (hit->mDeulBeatBackDis != 0 || hit->mDeulHurtTimer != 0)
+        line += " beat " + Fixed(hit->mDeulBeatBackDis) + " timer " + Fixed(hit->mDeulHurtTimer);
+      transcript->Add(line);
+    }
+    BattleUnitObjectData::Onhurt(hit);
+  }
+};
+
+class CastKindTest : public BattlefieldTest {
+ protected:
+  void SetUp() override {
+    BattlefieldTest::SetUp();
+    RegisterSkillDataTypes();
+    for (const char* name : {"Hit", "Boom", "Self", "SelfDown", "Slash", "Aura", "Other"}) {
+      const auto dir = assets.path() / "Common/Battle/Prefab";
+      std::filesystem::create_directories(dir);
+      std::ofstream(dir / (std::string(name) + ".json")) << "{\"name\": \"" << name << "\"}";
+    }
+    engine::AssetCatalogue::Instance().SetRoot(assets.path().string());
+    harness = std::make_unique<BattleHarness>(backend(), 7);
+    modeLines = std::make_unique<BattleTranscript>();
+    running = engine::GameObject::Create("RunningManager")->AddComponent<RunningManager>();
+  }
+  void TearDown() override {
+    for (auto* m : {static_cast<BattleManagerBase*>(DeulManager::Instance()), static_cast<BattleManagerBase*>(PkManager::Instance())})
+      m->mScene.reset();
+    modeLines.reset();
+    harness.reset();
+    BattlefieldTest::TearDown();
+  }
+  static engine::AssetRef<engine::Template> Res(const std::string& name) { return {"Common/Battle/Prefab/" + name}; }
+
+  std::shared_ptr<EventUnit> Unit(Camp camp, engine::Vec3 pos, float hp = 100, float attack = 10,
+                                  BattleManagerBase* manager = nullptr) {
+    auto u = std::make_shared<EventUnit>();
+    u->Init();
+    u->mBaseType = BattleBaseObjectType::UNIT;
+    u->mCampType = camp;
+    u->transcript = &harness->transcript;
+    u->SetPos(pos.x, pos.y, pos.z);
+    auto& a = u->AttributeComponent();
+    a.SetAbilityByType(AttributeType::MaxHp, hp);
+    a.SetAbilityByType(AttributeType::Hp, hp);
+    a.SetAbilityByType(AttributeType::Attack, attack);
+    a.SetAbilityByType(AttributeType::CritProbability, -1);  // never critical unless a test says so
+    (manager ? manager : BattleManager::Instance())->AddBattleObjectData(u);
+    harness->scene->AddUnitView(u);
+    return u;
+  }
+  template <class Exec, class Config>
+  std::shared_ptr<Exec> Cast(const std::shared_ptr<BattleUnitObjectData>& caster, std::shared_ptr<Config> config,
+                             int level = 1, ParamMap parameters = {}) {
+    auto e = std::make_shared<Exec>();
+    e->InitByConfig(config, level);
+    e->Creater(caster);
+    e->SetParameter(std::move(parameters));
+    return e;
+  }
+  static std::shared_ptr<SkillConfig_NormalAttack> Attack() {
+    auto c = std::make_shared<SkillConfig_NormalAttack>();
+    c->mBehindShakeTime = 0;
+    c->mAfterShakeTime = 0;
+    return c;
+  }
+  // A second headless scene for a duel or PK fight, bound to that mode's manager.
+  HeadlessBattleScene* ModeScene(HeadlessBattleScene::Mode mode) {
+    auto* scene = engine::GameObject::Create("ModeScene")->AddComponent<HeadlessBattleScene>();
+    scene->mode = mode;
+    scene->transcript = modeLines.get();
+    if (mode == HeadlessBattleScene::Mode::Deul) {
+      running->IsDeulFight = true;
+      DeulManager::Instance()->mScene = scene;
+    } else {
+      running->IsPkFight = true;
+      PkManager::Instance()->mScene = scene;
+    }
+    return scene;
+  }
+  std::vector<std::string> Lines(const BattleTranscript& t, const std::vector<std::string>& prefixes) const {
+    std::vector<std::string> out;
+    for (auto& l : t.lines()) {
+      const std::string text = l.substr(l.find(' ') + 1);
+      for (auto& p : prefixes)
+        if (text.rfind(p, 0) == 0) out.push_back(text);
+    }
+    return out;
+  }
+  static std::shared_ptr<BattleBaseObjectData> EffectModel(const HeadlessBattleScene& scene, size_t fromBack = 0) {
+    auto* view = dynamic_cast<HeadlessBattleView*>(scene.views[scene.views.size() - 1 - fromBack].get());
+    return view ? view->model() : nullptr;
+  }
+
+  engine::testing::TempDir assets;
+  std::unique_ptr<BattleHarness> harness;
+  // The duel or PK scene's own lines, and every log line; made once the engine runs.
+  std::unique_ptr<BattleTranscript> modeLines;
+  RunningManager* running = nullptr;
+};
+
+TEST_F(CastKindTest, DirectHitDeliversItsEventsInOrderCriticalOrNot) {
+  struct Case {
+    bool crit;
+    float hp;
+    std::string damage;
+  };
+  // Attack 10 at rate 1, doubled when critical, halved by the target's reduction.
+  for (const Case& c : {Case{false, 5, "5.000"}, Case{true, 10, "10.000 crit"}}) {
+    BattleManager::Instance()->Init();
+    const size_t from = harness->transcript.lines().size();
+    auto attacker = Unit(Camp::PLAYER, {0, 0, 0});
+    auto victim = Unit(Camp::ENEMY, {1, 0, 0}, c.hp);
+    auto mate = Unit(Camp::ENEMY, {5, 0, 0});
+    auto other = Unit(Camp::PLAYER, {-5, 0, 0});
+    if (c.crit) {
+      attacker->AttributeComponent().SetAbilityByType(AttributeType::CritProbability, 1);
+      attacker->AttributeComponent().SetAbilityByType(AttributeType::CritDamageAddition, 1);
+    }
+    victim->AttributeComponent().SetAbilityByType(AttributeType::CommonDamageReduce, 0.5f);
+    attacker->CurLockOnTarget(victim);
+    const int triggers = harness->transcript.Count("view " + std::to_string(attacker->mUniqueKey) + " trigger ");
+    auto config = Attack();
+    config->mIsOnlyAttackTarget = true;
+    config->mAttackType = AttackType::PHYSICS;
+    config->mNeedTime = 0.2f;
+    config->mDefaultHitRes = Res("Hit");
+    auto cast = Cast<BattleCommonActionExecution>(attacker, config);
+    for (int i = 0; i < 5; ++i) cast->BattleUpdate(0.1f);
+    EXPECT_TRUE(cast->IsFinish());
+
+    const auto k = [](const std::shared_ptr<EventUnit>& u) { return std::to_string(u->mUniqueKey); };
+    std::vector<std::string> got;
+    for (size_t i = from; i < harness->transcript.lines().size(); ++i) {
+      const std::string& l = harness->transcript.lines()[i];
+      const std::string text = l.substr(l.find(' ') + 1);
+      if (text.rfind("event", 0) == 0 || text.rfind("damage", 0) == 0 || text.rfind("hurt", 0) == 0)
+        got.push_back(text);
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "hurt " + k(victim) + " type 1",
+                       "event " + k(attacker) + (c.crit ? " Crit" : " NotCrit") + " hp 100.000",
+                       "damage " + k(victim) + " " + c.damage,
+                       "event " + k(victim) + " OnHurt hp 0.000",
+                       "event " + k(attacker) + " Kill hp 100.000",
+                       "event " + k(victim) + " Dead hp 0.000",
+                       "event " + k(mate) + " SelfDead hp 100.000",
+                       "event " + k(attacker) + " EnemyDead hp 100.000",
+                       "event " + k(other) + " EnemyDead hp 100.000",
+                       "event " + k(attacker) + " CommonDead hp 100.000",
+                       "event " + k(mate) + " CommonDead hp 100.000",
+                       "event " + k(other) + " CommonDead hp 100.000",
+                   }))
+        << c.crit;
+    const auto effects = Lines(harness->transcript, {"effect Hit"});
+    ASSERT_FALSE(effects.empty());
+    EXPECT_TRUE(EndsWith(effects.back(), " 0.000 1.000")) << effects.back();
+    EXPECT_FLOAT_EQ(EffectModel(*harness->scene)->mPos.x, 1);  // on the target
+    EXPECT_TRUE(victim->IsDead());
+    // The template's animation name is sent even when empty.
+    EXPECT_EQ(harness->transcript.Count("view " + k(attacker) + " trigger ") - triggers, 1);
+  }
+}
+
+TEST_F(CastKindTest, AreaHitsEachUnitInRangeOncePerCastAndTargetModeFollowsTheLock) {
+  auto attacker = Unit(Camp::PLAYER, {0, 0, 0});
+  auto near = Unit(Camp::ENEMY, {1, 0, 0});
+  auto edge = Unit(Camp::ENEMY, {0, 2, 0});    // exactly at the radius
+  auto walker = Unit(Camp::ENEMY, {3, 0, 0});  // walks in during the window
+  auto own = Unit(Camp::PLAYER, {0.5f, 0, 0});
+  auto hidden = Unit(Camp::ENEMY, {0.5f, 0, 0});
+  hidden->mIsHide = true;
+  auto config = Attack();
+  config->mDamageRange = 2;
+  config->mDamageCheckTime = 0.1f;
+  config->mNeedTime = 0.5f;
+  config->mDefaultHitRes = Res("Hit");
+  config->mIsHaveDeulMsg = true;
+  config->mDeulBeatBackDis = 0.3f;
+  config->mDeulHurtTimer = 0.2f;
+  const auto hurts = [&](const std::shared_ptr<EventUnit>& u) {
+    return harness->transcript.Count("hurt " + std::to_string(u->mUniqueKey) + " ");
+  };
+  for (int castNo = 1; castNo <= 2; ++castNo) {
+    walker->SetPos(3, 0, 0);
+    auto cast = Cast<BattleCommonActionExecution>(attacker, config);
+    for (int i = 0; i < 3; ++i) cast->BattleUpdate(0.1f);
+    EXPECT_EQ(hurts(near), castNo);
+    EXPECT_EQ(hurts(edge), castNo);
+    EXPECT_EQ(hurts(walker), castNo - 1);
+    walker->SetPos(2, 0, 0);
+    for (int i = 0; i < 4; ++i) cast->BattleUpdate(0.1f);
+    EXPECT_TRUE(cast->IsFinish());
+    EXPECT_EQ(hurts(near), castNo) << "each unit once per cast";
+    EXPECT_EQ(hurts(walker), castNo);
+    EXPECT_EQ(hurts(own), 0);
+    EXPECT_EQ(hurts(hidden), 0);
+  }
+  EXPECT_EQ(harness->transcript.Count("hurt " + std::to_string(near->mUniqueKey) + " type 0 beat 0.300 timer 0.200"), 2);
+  EXPECT_EQ(harness->transcript.Count("effect Hit"), 0);  // area hits show no hit effect
+
+  // Target mode: a lock that changes during the window hits the new target too, each once.
+  auto single = Attack();
+  single->mIsOnlyAttackTarget = true;
+  single->mNeedTime = 1;
+  auto cast = Cast<BattleCommonActionExecution>(attacker, single);
+  attacker->CurLockOnTarget(near);
+  for (int i = 0; i < 3; ++i) cast->BattleUpdate(0.1f);
+  attacker->CurLockOnTarget(walker);
+  cast->BattleUpdate(0.1f);
+  attacker->CurLockOnTarget(near);
+  cast->BattleUpdate(0.1f);
+  EXPECT_EQ(hurts(near), 3);
+  EXPECT_EQ(hurts(walker), 3);
+}
+
+TEST_F(CastKindTest, TrackingAttackWalksToTheOriginAndEndsOnItsFirstAreaHit) {
+  auto attacker = Unit(Camp::PLAYER, {0, -3, 0});
+  auto foe = Unit(Camp::ENEMY, {0, 0, 0});
+  auto config = Attack();
+  config->mIsTrackPlayer = true;
+  config->mMoveSpeed = 10;
+  config->mDamageRange = 1;
+  config->mNeedTime = 5;
+  config->mAfterShakeTime = 1;
+  config->mIsNeedActionOver = true;
+  config->mOverActionName = "Over";
+  auto cast = Cast<BattleCommonActionExecution>(attacker, config);
+  cast->BattleUpdate(0.1f);  // into the execution phase
+  cast->BattleUpdate(0.1f);  // 1 up, still 2 away
+  EXPECT_NEAR(attacker->mPos.y, -2, 1e-4);
+  EXPECT_EQ(cast->mBattleBaseSkillState, BattleBaseSkillState::EXECUTE);
+  cast->BattleUpdate(0.15f);  // 1.5 more: in range, hit, recovery
+  EXPECT_EQ(harness->transcript.Count("hurt " + std::to_string(foe->mUniqueKey)), 1);
+  EXPECT_EQ(cast->mBattleBaseSkillState, BattleBaseSkillState::AFTER_SHAKE);
+  EXPECT_EQ(harness->transcript.Count("view " + std::to_string(attacker->mUniqueKey) + " trigger Over"), 1);
+  EXPECT_FALSE(cast->IsFinish());
+}
+
+TEST_F(CastKindTest, ExploderDiesWhenItsCastFinishesOrIsReplacedButNotWhenBroken) {
+  enum class End { Updates, Replaced, Broken };
+  struct Case {
+    End end;
+    bool dies;
+  };
+  for (const Case& c : {Case{End::Updates, true}, Case{End::Replaced, true}, Case{End::Broken, false}}) {
+    auto caster = Unit(Camp::ENEMY, {2, 3, 0});
+    const int booms = harness->transcript.Count("effect Boom");
+    auto config = Attack();
+    config->mIsExploder = true;
+    config->mDefaultHitRes = Res("Boom");
+    config->mNeedTime = 0.1f;
+    auto cast = Cast<BattleCommonActionExecution>(caster, config);
+    caster->StartNewAction(cast);
+    cast->BattleUpdate(0.1f);
+    if (c.end == End::Updates)
+      for (int i = 0; i < 3; ++i) cast->BattleUpdate(0.1f);
+    else if (c.end == End::Replaced)
+      caster->StartNewAction(std::make_shared<BattleSkillExecution>());
+    else
+      cast->BreakExecution();
+    EXPECT_TRUE(cast->IsFinish());
+    EXPECT_EQ(caster->IsDead(), c.dies) << static_cast<int>(c.end);
+    EXPECT_EQ(harness->transcript.Count("effect Boom") - booms, c.dies ? 1 : 0);
+    if (c.dies) {
+      auto boom = EffectModel(*harness->scene);
+      ASSERT_TRUE(boom);
+      EXPECT_FLOAT_EQ(boom->mPos.x, 2);
+      EXPECT_FLOAT_EQ(boom->mPos.y, 3);
+    }
+  }
+  // Without a hit effect the exploder still dies.
+  auto plain = Unit(Camp::ENEMY, {0, 0, 0});
+  auto config = Attack();
+  config->mIsExploder = true;
+  auto cast = Cast<BattleCommonActionExecution>(plain, config);
+  cast->FinishExecution();
+  EXPECT_TRUE(plain->IsDead());
+}
+
+TEST_F(CastKindTest, DuelAttackEffectsGoToTheDuelSceneFacingAndLayeredByTheCaster) {
+  auto* duel = ModeScene(HeadlessBattleScene::Mode::Deul);
+  auto attacker = Unit(Camp::PLAYER, {0, 0, 0}, 100, 10, DeulManager::Instance());
+  auto foe = Unit(Camp::ENEMY, {1, -1, 0}, 100, 10, DeulManager::Instance());
+  attacker->CurLockOnTarget(foe);
+  attacker->CurDirection(BattleObjectDirectionType::LEFT);
+  auto config = Attack();
+  config->mIsOnlyAttackTarget = true;
+  config->mNeedTime = 0.1f;
+  config->mDefaultHitRes = Res("Hit");
+  config->mIsHitWithBeattacker = true;  // chapter battles only
+  config->mIsHaveSelfEffect = true;
+  config->mSelfEffectRes = Res("Self");
+  config->mSelfEffectResDown = Res("SelfDown");
+  config->mIsChangeResWithY = true;
+  config->mIsSameEffectDirWithCreater = true;
+  config->mIsHaveAttackEffect = true;
+  config->mAttackEffectRes = Res("Slash");
+  config->mAttackEffectDis = 2;
+  auto cast = Cast<BattleCommonActionExecution>(attacker, config);
+  cast->BattleUpdate(0.1f);
+  cast->BattleUpdate(0.1f);
+  const auto effects = Lines(*modeLines, {"effect"});
+  ASSERT_EQ(effects.size(), 3u);
+  EXPECT_EQ(effects[0].substr(0, 16), "effect SelfDown ");  // the target stands lower
+  EXPECT_EQ(effects[1].substr(0, 13), "effect Slash ");
+  EXPECT_TRUE(EndsWith(effects[1], " 315.000 1.000")) << effects[1];
+  EXPECT_EQ(effects[2].substr(0, 11), "effect Hit ");
+  EXPECT_TRUE(EndsWith(effects[2], " 0.000 1.000")) << effects[2];
+  EXPECT_EQ(harness->transcript.Count("effect"), 0) << "nothing in the chapter scene";
+  ASSERT_EQ(duel->views.size(), 3u);
+  auto self = EffectModel(*duel, 2), slash = EffectModel(*duel, 1), hit = EffectModel(*duel, 0);
+  EXPECT_EQ(self->CurDirection(), BattleObjectDirectionType::LEFT);
+  EXPECT_EQ(self->BattleObjectHierarchyType(), BattleObjectHierarchyType::DEFAULT);
+  EXPECT_NEAR(slash->mPos.x, std::sqrt(2.f), 1e-4);
+  EXPECT_NEAR(slash->mPos.y, -std::sqrt(2.f), 1e-4);
+  EXPECT_FLOAT_EQ(hit->mPos.x, 1);
+  EXPECT_EQ(DeulManager::Instance()->mBattleObjectList.size(), 5u);  // the effects joined the duel
+
+  // In the chapter battle the hit effect turns towards its target, give or take 10 degrees.
+  running->IsDeulFight = false;
+  auto a2 = Unit(Camp::PLAYER, {0, 0, 0});
+  auto f2 = Unit(Camp::ENEMY, {0, 1, 0});
+  a2->CurLockOnTarget(f2);
+  auto chapter = Attack();
+  chapter->mIsOnlyAttackTarget = true;
+  chapter->mDefaultHitRes = Res("Hit");
+  chapter->mIsHitWithBeattacker = true;
+  auto c2 = Cast<BattleCommonActionExecution>(a2, chapter);
+  c2->BattleUpdate(0.1f);
+  c2->BattleUpdate(0.1f);
+  const auto line = Lines(harness->transcript, {"effect Hit"});
+  ASSERT_EQ(line.size(), 1u);
+  const float angle = std::stof(line[0].substr(line[0].rfind(' ', line[0].size() - 7) + 1));
+  EXPECT_GE(angle, 80);
+  EXPECT_LE(angle, 100);
+}
+
+TEST_F(CastKindTest, GenericCastEffectsInAPkFightUseThePkSceneWithTheirLayers) {
+  auto* pk = ModeScene(HeadlessBattleScene::Mode::Pk);
+  auto caster = Unit(Camp::ENEMY, {1, 1, 0}, 100, 10, PkManager::Instance());
+  caster->CurDirection(BattleObjectDirectionType::RIGHT);
+  auto config = std::make_shared<SkillConfig_Common>();
+  config->mBehindShakeTime = 0;
+  config->mIsHaveSelfEffect = true;
+  config->mSelfEffectRes = Res("Self");
+  config->mIsSameEffectDirWithCreater = true;
+  config->mIsOtherRes = true;
+  config->mOtherRes = Res("Other");
+  config->mOtherResScale = 0.5f;
+  auto cast = Cast<BattleSkillExecution>(caster, config);
+  cast->BattleUpdate(0.1f);
+  cast->BattleUpdate(0.1f);
+  cast->CreateOtherRes({4, 5, 0});  // as a fired bullet asks for it
+  EXPECT_EQ(Lines(*modeLines, {"effect"}).size(), 2u);
+  EXPECT_EQ(harness->transcript.Count("effect"), 0);
+  auto self = EffectModel(*pk, 1), other = EffectModel(*pk, 0);
+  EXPECT_EQ(self->CurDirection(), BattleObjectDirectionType::RIGHT);
+  EXPECT_FLOAT_EQ(self->mPos.x, 1);
+  EXPECT_EQ(other->BattleObjectHierarchyType(), BattleObjectHierarchyType::BOTTOM_LAYER);
+  EXPECT_FLOAT_EQ(other->mPos.y, 5);
+  EXPECT_TRUE(EndsWith(Lines(*modeLines, {"effect Other"})[0], " 0.000 0.500"));
+}
+
+TEST_F(CastKindTest, BuffEntriesGrowWithLevelAndSearchTheRunningFight) {
+  struct LevelCase {
+    FormulaType formula;
+    float change;
+    int level;
+    float value;
+  };
+  for (const LevelCase& c : {LevelCase{FormulaType::Addition, 5, 3, 20}, LevelCase{FormulaType::Multiplication, 2, 3, 40},
+                             LevelCase{FormulaType::Addition, 5, 1, 10}, LevelCase{FormulaType::None, 5, 3, 10}}) {
+    AttributeBuffData d;
+    d.mAttributeValue = 10;
+    d.mLevelChangeFormulaType = c.formula;
+    d.mLevelChangeValue = c.change;
+    EXPECT_FLOAT_EQ(BattleCommonBuffExecution::GetLevelValue(d, c.level), c.value);
+  }
+
+  auto* pkScene = ModeScene(HeadlessBattleScene::Mode::Pk);
+  auto* pkm = PkManager::Instance();
+  auto caster = Unit(Camp::PLAYER, {0, 0, 0}, 100, 10, pkm);
+  auto mate = Unit(Camp::PLAYER, {1, 0, 0}, 100, 10, pkm);
+  mate->AttributeComponent().SetAbilityByType(AttributeType::Hp, 40);
+  auto chapterMate = Unit(Camp::PLAYER, {1, 0, 0});
+  chapterMate->AttributeComponent().SetAbilityByType(AttributeType::Hp, 10);
+  auto entry = [](EffectTargetType who, AttributeType what, float value) {
+    auto d = std::make_shared<AttributeBuffData>();
+    d->mEffectTargetType = who;
+    d->mAttributeType = what;
+    d->mAttributeValue = value;
+    return d;
+  };
+  auto config = std::make_shared<SkillConfig_CommonBuff>();
+  config->mBehindShakeTime = 0;
+  config->mAfterShakeTime = 0;
+  config->mAttributeBuffDataList = {entry(EffectTargetType::AllTeammate, AttributeType::Attack, 5),
+                                    entry(EffectTargetType::Self, AttributeType::Hp, 50)};
+  auto timed = entry(EffectTargetType::AllTeammate, AttributeType::Attack, 3);
+  timed->mIsBuff = true;
+  timed->mDuration = 2;
+  timed->mIsHaveEffectRes = true;
+  timed->mEffectRes = Res("Aura");
+  timed->mIsFollowUnit = true;
+  config->mAttributeBuffDataList.push_back(timed);
+  // The injury search exists on the chapter manager only, which answers it in every mode.
+  config->mAttributeBuffDataList.push_back(entry(EffectTargetType::HeaviestInjuryTeammate, AttributeType::Hp, 5));
+  caster->AttributeComponent().SetAbilityByType(AttributeType::Hp, 20);
+  auto cast = Cast<BattleCommonBuffExecution>(caster, config);
+  for (int i = 0; i < 3; ++i) cast->BattleUpdate(0.1f);
+  EXPECT_TRUE(cast->IsFinish());
+  EXPECT_FLOAT_EQ(mate->AttributeComponent().GetAbilityByType(AttributeType::Attack), 18);
+  EXPECT_EQ(mate->mBuffDataList.size(), 1u);
+  EXPECT_FLOAT_EQ(caster->GetCurHp(), 70);  // healed through the unit, not set
+  EXPECT_FLOAT_EQ(chapterMate->AttributeComponent().GetAbilityByType(AttributeType::Attack), 10);
+  EXPECT_FLOAT_EQ(chapterMate->GetCurHp(), 15);
+  auto aura = EffectModel(*pkScene);
+  ASSERT_TRUE(aura);
+  EXPECT_TRUE(aura->mIsBindingObject);
+  EXPECT_FLOAT_EQ(aura->mPos.x, 1);
+}
+
+TEST_F(CastKindTest, PointCastsWithoutATargetPointHappenAtTheCaster) {
+  auto caster = Unit(Camp::PLAYER, {2, -1, 0});
+  caster->mPos.z = 0.5f;
+  auto config = std::make_shared<SkillConfig_CommonBuff>();
+  config->mBehindShakeTime = 0;
+  config->mIsSetPosByCreater = true;
+  config->mIsHaveSelfEffect = true;
+  config->mSelfEffectRes = Res("Aura");
+  config->mSelfEffectScale = 2;
+  config->mSelfEffectHierarchyType = BattleObjectHierarchyType::TOP_LAYER;
+  for (const ParamMap& p : {ParamMap{}, ParamMap{{"TargetPos", engine::Vec2{5, 6}}}}) {
+    auto cast = Cast<BattleCommonBuffExecution>(caster, config, 1, p);
+    cast->BattleUpdate(0.1f);
+    cast->BattleUpdate(0.1f);
+    auto aura = EffectModel(*harness->scene);
+    ASSERT_TRUE(aura);
+    EXPECT_FLOAT_EQ(aura->mPos.x, p.empty() ? 2 : 5);
+    EXPECT_FLOAT_EQ(aura->mPos.y, p.empty() ? -1 : 6);
+    EXPECT_FLOAT_EQ(aura->mPos.z, 0.5f);
+    EXPECT_EQ(aura->BattleObjectHierarchyType(), BattleObjectHierarchyType::TOP_LAYER);
+  }
+  EXPECT_EQ(harness->transcript.Count("effect Aura"), 2);
+  EXPECT_TRUE(EndsWith(Lines(harness->transcript, {"effect Aura"})[0], " 0.000 2.000"));
+}
+
+TEST_F(CastKindTest, SummonCastMakesNoSummonsInADuelAndEndsWithItsExecutionPhase) {
+  auto config = std::make_shared<SkillConfig_CommonSummon>();
+  config->mBehindShakeTime = 0;
+  config->mNeedTime = 0.2f;
+  config->mSummons = {std::make_shared<CommonSummonConfig>()};
+  for (bool duel : {true, false}) {
+    running->IsDeulFight = duel;
+    auto caster = Unit(Camp::ENEMY, {0, 0, 0}, 100, 10, duel ? static_cast<BattleManagerBase*>(DeulManager::Instance()) : nullptr);
+    const size_t duelObjects = DeulManager::Instance()->mBattleObjectList.size();
+    const int skipped = modeLines->Count("log Summon skipped");
+    const int asked = modeLines->Count("log CreateEnemyDataByConfig");
+    auto cast = Cast<BattleCommonSummonExecution>(caster, config);
+    for (int i = 0; i < 3; ++i) cast->BattleUpdate(0.1f);
+    EXPECT_TRUE(cast->IsFinish()) << duel;  // no recovery phase
+    EXPECT_EQ(modeLines->Count("log Summon skipped") - skipped, duel ? 1 : 0);
+    EXPECT_EQ(DeulManager::Instance()->mBattleObjectList.size(), duelObjects);
+    if (!duel) {
+      EXPECT_GT(modeLines->Count("log CreateEnemyDataByConfig"), asked);
+    }
+  }
 }
 
 }  // namespace
