@@ -273,6 +273,114 @@ TEST_F(SkillCastTest, AiLocksTheNearestColumnThenLowestRowAndKeepsItWhileAttacka
 }
 
 
+// Records which way the common AI asked its unit to walk.
+class WalkingUnit : public BattleUnitObjectData {
+ public:
+  std::vector<std::string> moves;
+  void UpdateMoveToLockOnTargetByRoad(float) override { moves.push_back("road"); }
+  void UpdateMoveToTarget(float) override { moves.push_back("target"); }
+  void UpdateMoveForward(float) override { moves.push_back("forward"); }
+};
+
+class AiBranchTest : public SkillCastTest {
+ protected:
+  std::shared_ptr<WalkingUnit> Walker(Camp camp, engine::Vec3 pos, BattleManagerBase& manager) {
+    auto u = std::make_shared<WalkingUnit>();
+    u->Init();
+    u->mBaseType = BattleBaseObjectType::UNIT;
+    u->mCampType = camp;
+    u->SetPos(pos.x, pos.y, 0);
+    u->mBattleMantisInfo = std::make_shared<BattleMantisInfo>();
+    u->AttributeComponent().SetAbilityByType(AttributeType::MaxHp, 10);
+    u->AttributeComponent().SetAbilityByType(AttributeType::Hp, 10);
+    manager.AddBattleObjectData(u);
+    harness->scene->AddUnitView(u);
+    return u;
+  }
+  // A base attack of check range 2 on a direct-attack template.
+  static void GiveBaseAttack(const std::shared_ptr<BattleUnitObjectData>& u) {
+    auto asset = std::make_shared<SkillDataObject>();
+    asset->Name = "Base";
+    auto config = std::make_shared<SkillConfig_NormalAttack>();
+    asset->SkillTemplateConfig = config;
+    auto s = std::make_shared<BattleSkillData>();
+    s->mSkillId = "Base";
+    s->mSkillData = asset;
+    s->mOwner = u;
+    s->mCheckRange = 2;
+    s->mCooldownValue = 1;
+    u->mBaseAttackSkill = s;
+  }
+};
+
+TEST_F(AiBranchTest, PkFighterAttacksFromAnyDistanceAndNeverWalks) {
+  auto* running = engine::GameObject::Create("RunningManager")->AddComponent<RunningManager>();
+  running->IsPkFight = true;
+  auto& pk = *PkManager::Instance();
+  auto me = Walker(Camp::PLAYER, {0, 0, 0}, pk);
+  auto foe = Walker(Camp::ENEMY, {50, 0, 0}, pk);
+  GiveBaseAttack(me);
+  me->CurDirection(BattleObjectDirectionType::LEFT);
+  auto& ai = *me->mBattleBaseAI;
+  ai.BattleUpdate(0.1f);
+  EXPECT_EQ(me->CurLockOnTarget(), foe);
+  ASSERT_NE(me->mCurAction, nullptr);
+  EXPECT_EQ(std::any_cast<std::shared_ptr<BattleUnitObjectData>>(*me->mCurAction->GetParameter("TargetEnemy")), foe);
+  EXPECT_FLOAT_EQ(std::any_cast<float>(*me->mCurAction->GetParameter("MoveDir")), 360);
+  EXPECT_EQ(me->CurDirection(), BattleObjectDirectionType::LEFT);  // attacking does not turn it
+  EXPECT_TRUE(dynamic_cast<BattleCommonActionExecution*>(me->mCurAction.get()));
+
+  ai.BattleUpdate(0.1f);  // busy with the attack
+  me->mCurAction->BreakExecution();
+  auto attack = me->mCurAction;
+  ai.BattleUpdate(0.1f);  // cooling down: it only turns to the target
+  EXPECT_EQ(me->mCurAction, attack);
+  EXPECT_EQ(me->CurDirection(), BattleObjectDirectionType::RIGHT);
+  foe->mIsDead = true;
+  ai.BattleUpdate(0.1f);  // nobody left: it stays
+  EXPECT_TRUE(me->moves.empty());
+}
+
+TEST_F(AiBranchTest, ChapterFighterWalksTheRoadUntilInRangeAndAtARoadNodeThenAttacks) {
+  auto& chapter = *BattleManager::Instance();
+  auto me = Walker(Camp::PLAYER, {0, 0, 0}, chapter);
+  auto foe = Walker(Camp::ENEMY, {0, 5, 0}, chapter);
+  GiveBaseAttack(me);
+  auto& ai = *me->mBattleBaseAI;
+  ai.BattleUpdate(0.1f);  // out of range
+  foe->SetPos(0, 1.5f, 0);
+  me->mIsFinishRoadMove = false;
+  ai.BattleUpdate(0.1f);  // in range, still between two road nodes
+  EXPECT_EQ(me->moves, (std::vector<std::string>{"road", "road"}));
+  EXPECT_EQ(me->mCurAction, nullptr);
+  me->mIsFinishRoadMove = true;
+  ai.BattleUpdate(0.1f);
+  ASSERT_NE(me->mCurAction, nullptr);
+  EXPECT_FLOAT_EQ(std::any_cast<float>(*me->mCurAction->GetParameter("MoveDir")), 90);
+  EXPECT_EQ(me->moves.size(), 2u);
+
+  // Without an attackable enemy a player unit walks up the field; one beyond the lock range is
+  // walked to straight.
+  struct Case {
+    engine::Vec3 foePos;
+    bool hidden;
+    std::string move;
+  };
+  for (const Case& c : {Case{{0, 1, 0}, true, "forward"}, Case{{0, 20000, 0}, false, "target"}}) {
+    me->mCurAction->BreakExecution();
+    me->CurLockOnTarget(nullptr);
+    me->moves.clear();
+    foe->SetPos(c.foePos.x, c.foePos.y, 0);
+    foe->mIsHide = c.hidden;
+    ai.BattleUpdate(0.1f);
+    EXPECT_EQ(me->moves, std::vector<std::string>{c.move});
+  }
+  me->moves.clear();
+  chapter.mIsGameOver = true;
+  ai.BattleUpdate(0.1f);
+  EXPECT_TRUE(me->moves.empty());
+}
+
 // Casts of the direct-attack, buff and summon kinds, with effect templates on disk and every
 // event a unit hears written to the battle transcript.
 const char* EventName(Ev t) {
