@@ -3,7 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/Shortcuts.hpp"
+#include "engine/anim/UiShortcuts.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/core/Log.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/battlefield/BattleMode.hpp"
@@ -12,6 +18,7 @@
 #include "game/battlefield/PkManager.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/RandomHelper.hpp"
+#include "game/core/RunaHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
@@ -366,15 +373,39 @@ void BattleUnitObjectData::UpdateAlwaysSkill(float /*time*/) {
   }
 }
 
-void BattleUnitObjectData::ShowTriggerSkill(const std::string& /*name*/, int /*level*/) {
+void BattleUnitObjectData::ShowTriggerSkill(const std::string& name, int level) {
   if (!mIsActive) return;
   auto view = BattleBaseObjectUnit();
   if (!view) return;
   const auto labels = view->SkillEffectObjects();
   if (labels.empty()) return;
   if (mCurSkillNamePaintId < 0 || mCurSkillNamePaintId >= static_cast<int>(labels.size())) mCurSkillNamePaintId = 0;
-  if (engine::GameObject* label = labels[static_cast<size_t>(mCurSkillNamePaintId)]) label->SetActive(true);
+  if (engine::GameObject* label = labels[static_cast<size_t>(mCurSkillNamePaintId)]) ShowTriggerTag(*label, name, level);
   mCurSkillNamePaintId = (mCurSkillNamePaintId + 1) % static_cast<int>(labels.size());
+}
+
+void BattleUnitObjectData::ShowTriggerTag(engine::GameObject& label, const std::string& name, int level) {
+  label.SetActive(true);
+  label.transform()->SetLocalPosition({0, 0, 0});
+  engine::CanvasGroup* group = label.GetComponentInChildren<engine::CanvasGroup>(true);
+  if (group) group->alpha = 0;
+  if (auto* text = label.GetComponentInChildren<engine::Text>(true))
+    text->text = StaticDataInterface::TranslationText.GetText(name);
+  if (auto* image = label.GetComponentInChildren<engine::Image>(true)) {
+    RunaHelper::UpdateSprite("Common/ImageRes/TalentTag/race_tianfu_colour_" + std::to_string(level) + ".png", image,
+                             false);
+    image->transform()->SetLocalScale({1, 1, 1});
+  }
+  auto seq = engine::Tweens::Sequence(&label);
+  seq->Insert(0, engine::tween::LocalMoveY(label.transform(), 50, 2));
+  if (group) {
+    seq->Insert(0, engine::tween::Fade(group, 1, 0.2f));
+    seq->Insert(1.2f, engine::tween::Fade(group, 0, 0.2f));
+  }
+  engine::Ref<engine::GameObject> shown(&label);
+  seq->OnComplete([shown] {
+    if (engine::GameObject* o = shown.get()) o->SetActive(false);
+  });
 }
 
 void BattleUnitObjectData::StartSuperSkill() {

@@ -149,6 +149,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   void UpdateAlwaysSkill(float time);
   // The floating tag naming a fired skill, on the next of the view's labels.
   void ShowTriggerSkill(const std::string& name, int level);
+  // The tag on one label: the skill's translated name and its level's badge rise and fade.
+  static void ShowTriggerTag(engine::GameObject& label, const std::string& name, int level);
   void UpdateBuffData(float /*time*/) {}
   // Appends and applies a buff; a held unique buff of the same key takes one more stack while
   // it may, else only restarts its timer.

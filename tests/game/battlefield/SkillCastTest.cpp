@@ -5,6 +5,9 @@
 #include "BattleHarness.hpp"
 #include "BattlefieldTestBase.hpp"
 #include "engine/assets/AssetCatalogue.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/battlefield/BattleCommonActionExecution.hpp"
 #include "game/battlefield/BattleCommonBuffExecution.hpp"
 #include "game/battlefield/BattleCommonSummonExecution.hpp"
@@ -272,6 +275,31 @@ TEST_F(SkillCastTest, AiLocksTheNearestColumnThenLowestRowAndKeepsItWhileAttacka
   EXPECT_EQ(me->CurLockOnTarget(), nextCol);
 }
 
+
+TEST_F(SkillCastTest, TriggerTagShowsTheNameAndBadgeRisesFadesAndHides) {
+  auto label = engine::GameObject::Create("Tag");
+  auto* group = label->AddComponent<engine::CanvasGroup>();
+  auto* text = engine::GameObject::Create("Name", label->transform())->AddComponent<engine::Text>();
+  auto* badge = engine::GameObject::Create("Badge", label->transform())->AddComponent<engine::Image>();
+  badge->transform()->SetLocalScale({2, 2, 2});
+  label->transform()->SetLocalPosition({7, 7, 0});
+  label->SetActive(false);
+  BattleUnitObjectData::ShowTriggerTag(*label, "火焰", 3);
+  EXPECT_TRUE(label->activeSelf());
+  EXPECT_EQ(text->text, "火焰");  // the source text while no translation table is loaded
+  EXPECT_FLOAT_EQ(badge->transform()->localScale().x, 1);
+  EXPECT_FLOAT_EQ(group->alpha, 0);
+  backend().RunFor(0.6f);
+  EXPECT_FLOAT_EQ(group->alpha, 1);
+  EXPECT_GT(label->transform()->localPosition().y, 0);
+  EXPECT_LT(label->transform()->localPosition().y, 50);
+  backend().RunFor(1.0f);  // past 1.4 s: faded out, still rising
+  EXPECT_FLOAT_EQ(group->alpha, 0);
+  EXPECT_TRUE(label->activeSelf());
+  backend().RunFor(0.5f);
+  EXPECT_FLOAT_EQ(label->transform()->localPosition().y, 50);
+  EXPECT_FALSE(label->activeSelf());
+}
 
 // Records which way the common AI asked its unit to walk.
 class WalkingUnit : public BattleUnitObjectData {
