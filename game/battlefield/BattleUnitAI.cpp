@@ -57,7 +57,7 @@ void BattleCommonAI::BattleUpdate(float time) {
       return;
     }
     if (!owner->IsTargetInBaseAttackRange() || !owner->mIsFinishRoadMove) {
-      owner->UpdateMoveToLockOnTargetByRoad(time);
+      owner->UpdateMoveToLockOnTargetByRoad(time, nullptr);
       return;
     }
     owner->ChangeDirectionByAngle(d);
@@ -68,8 +68,8 @@ void BattleCommonAI::BattleUpdate(float time) {
   if (duel || pk) return;
   auto nearest = battle_queries::GetOneNearestEnemyByPos(BattleMode::RunningObjectList(), owner->mPos,
                                                          battle_queries::GetEnemyCampType(owner->mCampType));
-  if (nearest) owner->UpdateMoveToTarget(time);
-  else owner->UpdateMoveForward(time);
+  if (nearest) owner->UpdateMoveToTarget(time, nearest->mPos);
+  else owner->UpdateMoveForward(time, owner->mCampType == BattleObjectCampType::PLAYER ? 90.f : 270.f);
 }
 
 }  // namespace game

@@ -96,10 +96,13 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   virtual void UpdateSkillList(float time);
   virtual void UpdateExecutionList(float time);
   virtual void UpdateAI(float time);
-  virtual void UpdateMoveToTarget(float /*time*/) {}
-  virtual void UpdateMoveToLockOnTargetByRoad(float /*time*/) {}
+  // One straight step towards a point.
+  virtual void UpdateMoveToTarget(float /*time*/, engine::Vec3 /*targetPoint*/) {}
+  // One road step to targetUnit, or to the lock-on target when it is null.
+  virtual void UpdateMoveToLockOnTargetByRoad(float /*time*/, std::shared_ptr<BattleUnitObjectData> /*targetUnit*/) {}
   virtual void UpdateMoveToPlayer(float /*time*/) {}
-  virtual void UpdateMoveForward(float /*time*/) {}
+  // One step along angle (-1: along the facing).
+  virtual void UpdateMoveForward(float /*time*/, float /*angle*/) {}
   virtual void UpdateDeulMoveForward(float /*time*/) {}
   virtual void UpdateDeulMoveRetreat(float /*time*/) {}
   virtual void Onhurt(const std::shared_ptr<BattleHurtData>& hData);

@@ -305,9 +305,13 @@ TEST_F(SkillCastTest, TriggerTagShowsTheNameAndBadgeRisesFadesAndHides) {
 class WalkingUnit : public BattleUnitObjectData {
  public:
   std::vector<std::string> moves;
-  void UpdateMoveToLockOnTargetByRoad(float) override { moves.push_back("road"); }
-  void UpdateMoveToTarget(float) override { moves.push_back("target"); }
-  void UpdateMoveForward(float) override { moves.push_back("forward"); }
+  void UpdateMoveToLockOnTargetByRoad(float, std::shared_ptr<BattleUnitObjectData> to) override {
+    moves.push_back(to ? "road to a unit" : "road");
+  }
+  void UpdateMoveToTarget(float, engine::Vec3 p) override {
+    moves.push_back("target " + Fixed(p.x) + " " + Fixed(p.y));
+  }
+  void UpdateMoveForward(float, float angle) override { moves.push_back("forward " + Fixed(angle)); }
 };
 
 class AiBranchTest : public SkillCastTest {
@@ -394,7 +398,7 @@ TEST_F(AiBranchTest, ChapterFighterWalksTheRoadUntilInRangeAndAtARoadNodeThenAtt
     bool hidden;
     std::string move;
   };
-  for (const Case& c : {Case{{0, 1, 0}, true, "forward"}, Case{{0, 20000, 0}, false, "target"}}) {
+  for (const Case& c : {Case{{0, 1, 0}, true, "forward 90.000"}, Case{{0, 20000, 0}, false, "target 0.000 20000.000"}}) {
     me->mCurAction->BreakExecution();
     me->CurLockOnTarget(nullptr);
     me->moves.clear();
@@ -403,6 +407,12 @@ TEST_F(AiBranchTest, ChapterFighterWalksTheRoadUntilInRangeAndAtARoadNodeThenAtt
     ai.BattleUpdate(0.1f);
     EXPECT_EQ(me->moves, std::vector<std::string>{c.move});
   }
+  // An enemy unit walks down the field.
+  me->mIsHide = true;
+  foe->mIsHide = false;
+  foe->mBattleBaseAI->BattleUpdate(0.1f);
+  EXPECT_EQ(foe->moves, std::vector<std::string>{"forward 270.000"});
+  me->mIsHide = false;
   me->moves.clear();
   chapter.mIsGameOver = true;
   ai.BattleUpdate(0.1f);
