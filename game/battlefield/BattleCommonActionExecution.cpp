@@ -9,6 +9,7 @@
 #include "game/battlefield/BattleUnitObjectData.hpp"
 #include "game/battlefield/SkillConfig_NormalAttack.hpp"
 #include "game/core/RandomHelper.hpp"
+#include "game/model/GameFunction.hpp"
 
 namespace game {
 
@@ -162,8 +163,7 @@ bool BattleCommonActionExecution::UpdateDamage(SkillConfig_NormalAttack& config)
   bool hit = false;
   for (const auto& unit : hostile) {
     if (!unit || IsAlreadyAttack(unit) || !unit->IsEnableAttacked()) continue;
-    const engine::Vec3 a = creater->BodyPos(), b = unit->BodyPos();
-    if (std::hypot(a.x - b.x, a.y - b.y) > config.mDamageRange) continue;
+    if (GameFunction::getDistanceByPoint(creater->BodyPos(), unit->BodyPos()) > config.mDamageRange) continue;
     ParamMap parameters{{"AttackType", config.mAttackType}};
     if (config.mIsHaveDeulMsg) {
       parameters["DeulBeatBackDis"] = config.mDeulBeatBackDis;
