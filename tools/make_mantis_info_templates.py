@@ -125,7 +125,7 @@ def skill_item(name, pos, tag, with_button=True, size=120):
         comps.append(button("SkillItemUI", "ButtonClick", target="@" + tag))
     return node(name, [size, size], pos, comps, [
         node("Light", [size + 16, size + 16], None, [image("#FFE066")], tag=tag + ".light", active=False),
-        node("Frame", [size, size], None, [image("#6B4F9A")], tag=tag + ".frame"),
+        node("Frame", [size, size], None, [image()], tag=tag + ".frame"),
         node("Name", [size + 40, 40], [0, -size / 2 - 24], [text("", 26, GOLD)], tag=tag + ".name"),
         node("Lock", [size, size], None, [image("#000000A0")], [stretch("Label", [text("锁", 40)])],
              tag=tag + ".lock", active=False),
@@ -167,10 +167,10 @@ def mantis_panel(name, pos, size, close_component, close_arg):
         node("QualityWord", [90, 50], [left - w / 4 + 80, h / 2 - 210], [image()], tag="qualityWord"),
         node("Career", [70, 70], [left + w / 4 - 70, h / 2 - 210],
              [image(WHITE, True), button("MantisMsg", "ButtonClick", "CarrerBtn", target="")], tag="career"),
-        node("Special", [70, 70], [left + w / 4 - 70, h / 2 - 290], [image()], tag="special"),
+        node("Special", [70, 70], [left + w / 4 - 70, h / 2 - 330], [image()], tag="special"),
         node("StarBadge", [80, 56], [left - w / 4 + 80, h / 2 - 280], [image("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")]),
-        node("YuHua", [120, 50], [left, -h / 2 + 110], [image()], tag="yuhua"),
+        node("YuHua", [120, 50], [left - w / 4 + 90, h / 2 - 370], [image()], tag="yuhua"),
         text_button("Locked", "已上锁", [left - w / 4 + 90, -h / 2 + 110], [140, 64], "#8A6A20", "MantisMsg",
                     "ButtonClick", "Unlock", tag="lock", target=""),
         text_button("Unlocked", "上锁", [left - w / 4 + 90, -h / 2 + 110], [140, 64], "#4F6B52", "MantisMsg",
@@ -182,19 +182,19 @@ def mantis_panel(name, pos, size, close_component, close_arg):
         label("PowerLabel", "战力", 40, [rx + 60, y], [140, 60], GOLD),
         label("Power", "0", 44, [rx + 260, y], [260, 60], WHITE, tag="power", align="MiddleLeft"),
         label("ZiZhiLabel", "资质", 40, [rx + 60, y - 75], [140, 60], GOLD),
-        node("ZiZhiGrade", [60, 60], [rx + 160, y - 75], [image()], tag="zizhiGrade"),
-        label("ZiZhi", "0", 40, [rx + 300, y - 75], [200, 60], WHITE, tag="zizhi", align="MiddleLeft"),
+        node("ZiZhiGrade", [60, 60], [rx + 190, y - 75], [image()], tag="zizhiGrade"),
+        label("ZiZhi", "0", 40, [rx + 360, y - 75], [200, 60], WHITE, tag="zizhi", align="MiddleLeft"),
     ]
     for i, (caption, key) in enumerate(attrs):
-        yy = y - 160 - 62 * i
+        yy = y - 160 - 56 * i
         children += [label("AttrLabel" + str(i), caption, 36, [rx + 60, yy], [140, 56], "#B8D4C0"),
                      label("Attr" + str(i), "0", 36, [rx + 260, yy], [260, 56], WHITE, tag="attr." + key,
                            align="MiddleLeft")]
-    ty = y - 160 - 62 * 4 - 10
+    ty = y - 160 - 56 * 4 - 10
     children.append(label("TalentLabel", "天赋", 36, [rx + 60, ty], [140, 56], GOLD))
     for i in range(4):
-        children.append(skill_item("Skill%d" % i, [rx + 70 + 140 * i, ty - 100], "skill%d" % i))
-    children.append(label("NoSkill", "暂无天赋", 36, [rx + 250, ty - 100], [360, 60], "#8FA3B0", tag="noSkill"))
+        children.append(skill_item("Skill%d" % i, [rx + 70 + 140 * i, ty - 90], "skill%d" % i))
+    children.append(label("NoSkill", "暂无天赋", 36, [rx + 250, ty - 90], [360, 60], "#8FA3B0", tag="noSkill"))
     children.append(text_button("SellButton", "放生", [w / 2 - 130, -h / 2 + 60], [200, 76], "#B5533C", "MantisMsg",
                                 "ButtonClick", "Sell", tag="sell", target=""))
     children.append(text_button("GMButton", "GM资质", [rx + 80, -h / 2 + 60], [170, 70], "#555555", "MantisMsg",
