@@ -230,6 +230,41 @@ TEST_F(MantisMsgTest, TalentIconClickLongPressAndChoice) {
   EXPECT_EQ(clicks, before);
 }
 
+TEST_F(MantisMsgTest, TalentPopupsFillFromTheTalentTable) {
+  struct Case {
+    std::string_view path;
+    std::shared_ptr<ParamMap> params;
+    std::string name, des;
+  } cases[] = {
+      {Constant::SkillMsgDialog, std::make_shared<ParamMap>(ParamMap{{"skillID", std::string("T3")}}), "疾风",
+       StaticDataInterface::Talent.GetTalentDescription("T3", 1)},
+      {Constant::SkillMsgDialog, std::make_shared<ParamMap>(ParamMap{{"skillID", std::string("Nope")}}), "", ""},
+      {Constant::MainSkillMsgDialog, std::make_shared<ParamMap>(ParamMap{{"skillID", std::string("T4")}}), "吸血",
+       "吸取生命"},
+      {Constant::MainSkillMsgDialog, std::make_shared<ParamMap>(ParamMap{{"skillID", std::string("Nope")}}), "", ""},
+  };
+  for (const auto& c : cases) {
+    DialogManager::CreateDialog(std::string(c.path), c.params, nullptr);
+    Step(3);
+    BaseDialog* d = DialogManager::Instance->FindDialog(std::string(c.path));
+    ASSERT_NE(d, nullptr) << c.path;
+    engine::Text *name = nullptr, *des = nullptr;
+    if (auto* s = dynamic_cast<SkillMsgDialog*>(d)) {
+      name = s->mNameTxt.get(), des = s->mDesTxt.get();
+      if (!c.name.empty()) {
+        EXPECT_EQ(s->mSkillItem->CurLevel(), 1);  // no "lv": level 1
+      }
+    } else if (auto* m = dynamic_cast<MainSkillMsgDialog*>(d)) {
+      name = m->mNameTxt.get(), des = m->mDesTxt.get();
+    }
+    ASSERT_TRUE(name && des) << c.path;
+    EXPECT_EQ(name->text, c.name) << c.path;
+    EXPECT_EQ(des->text, c.des) << c.path;
+    DialogManager::DestroyDialog(d);
+    Step(2);
+  }
+}
+
 TEST_F(MantisMsgTest, PropPopupNamesTimedPropsByTheirBaseAndLogsMissingRows) {
   struct Case {
     std::string id;

@@ -147,6 +147,12 @@ TEST_F(MyMantisDialogTest, SortsReturnToTheTopAndCellsPopInThreeAtATime) {
   const float rate = d->mScrollRect->decelerationRate;
   content->SetAnchoredPosition({0, 900});
   Step();
+  // Scrolled down, recycled cells show later places; a tap on one selects and marks it.
+  MantisWidget* later = CellAt(d, 14);
+  ASSERT_EQ(later->mDataIndex, 14);
+  Tap(later);
+  EXPECT_EQ(d->mMantisMsg->mMantisUid, d->mMantisInfos[14]->uid);
+  EXPECT_TRUE(later->mLightObj->activeSelf());
   d->ButtonClick("positiveFlashback");
   EXPECT_EQ(d->mScrollRect->decelerationRate, 0);
   // Every cell shrinks at once and grows back after the frame, three by three.
