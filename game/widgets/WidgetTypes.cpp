@@ -8,7 +8,9 @@
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/MantisSpineRoot.hpp"
+#include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisWidget.hpp"
+#include "game/widgets/MyMantisDialog.hpp"
 #include "game/widgets/RadarChart.hpp"
 #include "game/widgets/SmallControls.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
@@ -61,6 +63,74 @@ void RegisterWidgetTypes() {
       .Field("mIsOnWarHeroMantis", &MantisWidget::mIsOnWarHeroMantis)
       .Method("ButtonClick", &MantisWidget::ButtonClick)
       .Method("CarrerBtnClick", &MantisWidget::CarrerBtnClick);
+  ComponentRegistry::Register<SkillItemUI>("SkillItemUI")
+      .Field("mUnlockObj", &SkillItemUI::mUnlockObj)
+      .Field("mNewGetObj", &SkillItemUI::mNewGetObj)
+      .Field("mLightObj", &SkillItemUI::mLightObj)
+      .Field("mSkillIcon", &SkillItemUI::mSkillIcon)
+      .Field("mNameTxt", &SkillItemUI::mNameTxt)
+      .Field("mPing", &SkillItemUI::mPing)
+      .Method("ButtonClick", &SkillItemUI::ButtonClick);
+  ComponentRegistry::Register<MantisMsg>("MantisMsg")
+      .Field("mLockObj", &MantisMsg::mLockObj)
+      .Field("mNoLockObj", &MantisMsg::mNoLockObj)
+      .Field("mYuHuaLabelImg", &MantisMsg::mYuHuaLabelImg)
+      .Field("mYuHuaLabelSprites", &MantisMsg::mYuHuaLabelSprites)
+      .Field("mZhiZhiQualityImg", &MantisMsg::mZhiZhiQualityImg)
+      .Field("mPingFenTxt", &MantisMsg::mPingFenTxt)
+      .Field("mAreaSlotImage", &MantisMsg::mAreaSlotImage)
+      .Field("mMantisSpineCtr", &MantisMsg::mMantisSpineCtr)
+      .Field("mMantisUIRootCtr", &MantisMsg::mMantisUIRootCtr)
+      .Field("mMantisQualityBgImg", &MantisMsg::mMantisQualityBgImg)
+      .Field("mPowerTxt", &MantisMsg::mPowerTxt)
+      .Field("mShenOrYiOrNormalImg", &MantisMsg::mShenOrYiOrNormalImg)
+      .Field("mNameTxt", &MantisMsg::mNameTxt)
+      .Field("mMantisPartItems", &MantisMsg::mMantisPartItems)
+      .Field("mQualityImg", &MantisMsg::mQualityImg)
+      .Field("mCarrerTypeImg", &MantisMsg::mCarrerTypeImg)
+      .Field("mAttrsTxt", &MantisMsg::mAttrsTxt)
+      .Field("mSkillItemUis", &MantisMsg::mSkillItemUis)
+      .Field("mNoSkillObj", &MantisMsg::mNoSkillObj)
+      .Field("mAreaSlotPath", &MantisMsg::mAreaSlotPath)
+      .Field("mStarQuality", &MantisMsg::mStarQuality)
+      .Field("mGMBtnObj", &MantisMsg::mGMBtnObj)
+      .Method("ButtonClick", &MantisMsg::ButtonClick)
+      .Method("GMButtonClick", &MantisMsg::GMButtonClick);
+  ComponentRegistry::Register<MantisMsgDialog>("MantisMsgDialog", "BaseDialog")
+      .Field("mMantisMsg", &MantisMsgDialog::mMantisMsg)
+      .Method("ButtonClick", &MantisMsgDialog::ButtonClick);
+  ComponentRegistry::Register<SkillMsgDialog>("SkillMsgDialog", "BaseDialog")
+      .Field("mSkillItem", &SkillMsgDialog::mSkillItem)
+      .Field("mNameTxt", &SkillMsgDialog::mNameTxt)
+      .Field("mDesTxt", &SkillMsgDialog::mDesTxt)
+      .Method("ButtonClick", &SkillMsgDialog::ButtonClick);
+  ComponentRegistry::Register<MainSkillMsgDialog>("MainSkillMsgDialog", "BaseDialog")
+      .Field("mSkillItem", &MainSkillMsgDialog::mSkillItem)
+      .Field("mNameTxt", &MainSkillMsgDialog::mNameTxt)
+      .Field("mDesTxt", &MainSkillMsgDialog::mDesTxt)
+      .Method("ButtonClick", &MainSkillMsgDialog::ButtonClick);
+  ComponentRegistry::Register<PropMsgDialog>("PropMsgDialog", "BaseDialog")
+      .Field("mGoodsItem", &PropMsgDialog::mGoodsItem)
+      .Field("mNameTxt", &PropMsgDialog::mNameTxt)
+      .Field("mDesTxt", &PropMsgDialog::mDesTxt)
+      .Method("ButtonClick", &PropMsgDialog::ButtonClick);
+  ComponentRegistry::Register<MyMantisDialog>("MyMantisDialog", "BaseDialog")
+      .Field("mTalentCanteenBtnObj", &MyMantisDialog::mTalentCanteenBtnObj)
+      .Field("mChooseBtnObj", &MyMantisDialog::mChooseBtnObj)
+      .Field("mInTreeBtnObj", &MyMantisDialog::mInTreeBtnObj)
+      .Field("mAllCountTxt", &MyMantisDialog::mAllCountTxt)
+      .Field("mPostionImgs", &MyMantisDialog::mPostionImgs)
+      .Field("mNormalSprite", &MyMantisDialog::mNormalSprite)
+      .Field("mLightSprite", &MyMantisDialog::mLightSprite)
+      .Field("mMantisMsg", &MyMantisDialog::mMantisMsg)
+      .Field("mPositiveFlashbackImg", &MyMantisDialog::mPositiveFlashbackImg)
+      .Field("widgetControllerAttr", &MyMantisDialog::widgetControllerAttr)
+      .Field("mScrollCtrl", &MyMantisDialog::mScrollCtrl)
+      .Field("mMantisPrefab", &MyMantisDialog::mMantisPrefab)
+      .Field("mScrollRoot", &MyMantisDialog::mScrollRoot)
+      .Field("mSellButton", &MyMantisDialog::mSellButton)
+      .Field("mSmallCount", &MyMantisDialog::mSmallCount)
+      .Method("ButtonClick", &MyMantisDialog::ButtonClick);
   ComponentRegistry::Register<RotationThisObj>("RotationThisObj").Field("mMoveSpeed", &RotationThisObj::mMoveSpeed);
   ComponentRegistry::Register<MantisSpineRoot>("MantisSpineRoot", "BaseDialog")
       .Field("mSkeletonDataPath", &MantisSpineRoot::mSkeletonDataPath);

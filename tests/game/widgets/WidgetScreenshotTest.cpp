@@ -9,6 +9,7 @@
 #include "tests/game/ui/ScreenshotShots.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "tests/game/widgets/FigureFixture.hpp"
+#include "tests/game/widgets/MantisInfoFixture.hpp"
 
 namespace game::testing {
 namespace {
@@ -77,6 +78,45 @@ TEST_F(WidgetScreenshotTest, MantisCellsFiguresAndHero) {
   portrait->InitMantisHero("Hero1");
   Step(5);
   ShootPng("widgets_mantis_figures.png");
+}
+
+// The owned-mantis list and the information popup over owned mantises of four types.
+class MantisListScreenshotTest : public MantisInfoTest {
+ protected:
+  void SetUp() override {
+    MantisInfoTest::SetUp();
+    engine::UseRealGlyphWidths();
+    const char* names[] = {"翠绿螳螂", "枯叶螳螂", "兰花螳螂", "幽灵螳螂"};
+    const char* types[] = {"M1", "M2", "M3", "M4"};
+    const int qualities[] = {107, 105, 103, 101};
+    for (int i = 0; i < 30; ++i) {
+      const int k = (i * 7) % 4;
+      auto m = Own(types[k], float(1200 + 97 * ((i * 13) % 30)), qualities[k], float(20 + (i * 11) % 60),
+                   i % 3 ? MantisPlace::Breed : MantisPlace::TreeHole, names[k]);
+      m->isLock = i % 5 == 0;
+      m->moltTimes = i % 4 == 1 ? 1 : 0;
+      m->starQuality = i % 6 == 2 ? -2 : 0;
+      if (i % 3 == 0)
+        for (const char* id : {"T1", "T2", "T3"}) m->talentInfos[id] = std::make_shared<TalentInfo>(TalentInfo{id, 1 + i % 3});
+      mantises.push_back(m);
+    }
+  }
+  std::vector<std::shared_ptr<MyMantisInfo>> mantises;
+};
+
+TEST_F(MantisListScreenshotTest, OwnedMantisListWithThirtyMantises) {
+  MyMantisDialog* d = OpenList();
+  ASSERT_NE(d, nullptr);
+  RunFor(4);  // the pop-in ends
+  ShootPng("widgets_mantis_list.png");
+}
+
+TEST_F(MantisListScreenshotTest, MantisInformationPopup) {
+  auto params = std::make_shared<ParamMap>();
+  (*params)["MantisBaseInfo"] = std::shared_ptr<MantisBaseInfo>(mantises[6]);
+  ASSERT_NE(Open<MantisMsgDialog>(Constant::MantisMsgDialog, params), nullptr);
+  RunFor(1);
+  ShootPng("widgets_mantis_info.png");
 }
 
 }  // namespace
