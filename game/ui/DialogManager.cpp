@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/assets/AssetCatalogue.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -334,6 +335,17 @@ void DialogManager::AddLoadingCricle(float delay) {
 
 void DialogManager::RemoveLoadingCricle() {
   if (auto* c = LoadingCricleComponent::GetInstance()) c->RemoveLoadingCricle();
+}
+
+void DialogManager::CreateDialogOrTip(std::string_view dialogRes, std::shared_ptr<ParamMap> parameters) {
+  const std::string file(dialogRes);
+  const std::string folder = file.substr(0, file.rfind('/'));
+  const auto files = engine::AssetCatalogue::Instance().ListFiles(folder);
+  if (std::find(files.begin(), files.end(), file) == files.end()) {
+    AddTipDialog("敬请期待");
+    return;
+  }
+  CreateDialog(file, std::move(parameters), nullptr);
 }
 
 void DialogManager::AddTipDialog(const std::string& content) {

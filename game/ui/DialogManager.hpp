@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,8 @@ class DialogManager : public engine::Behaviour {
   // Requests a dialog; callback(true) once this request created it, false otherwise.
   static void CreateDialog(const std::string& dialogRes, std::shared_ptr<ParamMap> parameters,
                            std::function<void(bool)> completeCallback);
+  // A dialog whose template this build does not ship yet answers with a tip rather than nothing.
+  static void CreateDialogOrTip(std::string_view dialogRes, std::shared_ptr<ParamMap> parameters = nullptr);
   static bool DestroyDialog(BaseDialog* dialog);
   // Destroys the open dialog of the path or cancels its pending creation; false when neither.
   static bool DestroyDialog(const std::string& dialogRes);

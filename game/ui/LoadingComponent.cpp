@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/AssetCatalogue.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Text.hpp"
@@ -14,10 +13,6 @@
 #include "game/ui/UiHooks.hpp"
 
 namespace game {
-
-namespace {
-constexpr const char* kNotYetTip = "敬请期待";
-}  // namespace
 
 void LoadingComponent::Start() {
   ShowProgress(true);
@@ -56,26 +51,13 @@ void LoadingComponent::LoadFinish(std::function<void()> callBack) {
   HideProgress();
 }
 
-namespace {
-// A dialog of this build not drawn yet answers with a tip rather than nothing.
-void OpenDialogOrTip(std::string_view path) {
-  const std::string file(path);
-  const std::string folder = file.substr(0, file.rfind('/'));
-  const auto files = engine::AssetCatalogue::Instance().ListFiles(folder);
-  if (std::find(files.begin(), files.end(), file) == files.end()) {
-    DialogManager::AddTipDialog(kNotYetTip);
-    return;
-  }
-  DialogManager::CreateDialog(file, nullptr, nullptr);
-}
-}  // namespace
 
 void LoadingComponent::ButtonClickEvent(const std::string& parameter) {
   UiHooks::PlayDefaultClickSound();
   if (parameter == "ageTip") {
-    OpenDialogOrTip(Constant::SuitableAgeDialog);
+    DialogManager::CreateDialogOrTip(Constant::SuitableAgeDialog);
   } else if (parameter == "questionTip") {
-    OpenDialogOrTip(Constant::AppraiseDialog);
+    DialogManager::CreateDialogOrTip(Constant::AppraiseDialog);
   } else if (parameter == "enterGame") {
     if (mClickEvent) mClickEvent();
   }

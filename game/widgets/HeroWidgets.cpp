@@ -185,12 +185,12 @@ void HeroMantisWidget::ButtonClick() {
   (*params)["callBack"] = std::function<void()>([self] {
     if (HeroMantisWidget* w = self.get()) w->RefreshLevelAndStars();
   });
-  DialogManager::CreateDialog(std::string(Constant::MantisHeroMsgDialog), params, nullptr);
+  DialogManager::CreateDialogOrTip(Constant::MantisHeroMsgDialog, params);
 }
 
 void HeroMantisWidget::CarrerBtnClick() {
   UiHooks::PlayDefaultClickSound();
-  DialogManager::CreateDialog(std::string(Constant::MantisCarrerDialog), nullptr, nullptr);
+  DialogManager::CreateDialogOrTip(Constant::MantisCarrerDialog);
 }
 
 }  // namespace game

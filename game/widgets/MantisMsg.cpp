@@ -261,7 +261,7 @@ void MantisMsg::ShowEmpty() {
 void MantisMsg::ButtonClick(const std::string& param) {
   UiHooks::PlayDefaultClickSound();
   if (param == "Sell") Sell();
-  else if (param == "CarrerBtn") DialogManager::CreateDialog(std::string(Constant::MantisCarrerDialog), nullptr, nullptr);
+  else if (param == "CarrerBtn") DialogManager::CreateDialogOrTip(Constant::MantisCarrerDialog);
   else if (param == "Lock") Lock(true);
   else if (param == "Unlock") Lock(false);
 }

@@ -135,7 +135,7 @@ void MantisWidget::ButtonClick(const std::string&) {
 
 void MantisWidget::CarrerBtnClick() {
   UiHooks::PlayDefaultClickSound();
-  DialogManager::CreateDialog(std::string(Constant::MantisCarrerDialog), nullptr, nullptr);
+  DialogManager::CreateDialogOrTip(Constant::MantisCarrerDialog);
 }
 
 void RotationThisObj::Update() {

@@ -113,7 +113,7 @@ void MyMantisDialog::ButtonClick(const std::string& parameter) {
     DialogManager::DestroyDialog(this);
   } else if (parameter == "TalentCanteen") {
     if (GameFunction::IsUnlcokTalentTree(true))
-      DialogManager::CreateDialog(std::string(Constant::TalentCultivationDialog), nullptr, nullptr);
+      DialogManager::CreateDialogOrTip(Constant::TalentCultivationDialog);
   } else if (parameter == "Choose") {
     Choose();
   } else if (parameter == "positiveFlashback") {

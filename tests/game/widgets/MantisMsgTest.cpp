@@ -173,6 +173,16 @@ TEST_F(MantisMsgTest, LockAndUnlockSwapTheButtonsAndReport) {
   EXPECT_EQ(reported.size(), 2u);
 }
 
+// The career dialog is not shipped yet: its button answers with a tip, not silence.
+TEST_F(MantisMsgTest, CareerButtonWithoutItsDialogShowsATip) {
+  auto m = Own("M1", 10);
+  MantisMsg* p = Panel(m);
+  p->Init(m, false, nullptr, nullptr);
+  p->ButtonClick("CarrerBtn");
+  EXPECT_EQ(LastTip(), "敬请期待");
+  EXPECT_FALSE(DialogManager::IsDialogExist(std::string(Constant::MantisCarrerDialog)));
+}
+
 TEST_F(MantisMsgTest, GmAptitudeButtonRaisesToTheQualityMaximum) {
   auto m = Own("M1", 10, 105);
   m->starQuality = -2;  // the row of quality 103: 80 - 30
