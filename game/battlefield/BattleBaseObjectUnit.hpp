@@ -157,7 +157,7 @@ class BattleBaseObjectUnit : public BattleObjectViewPort, public std::enable_sha
   // The skeleton slots of one body part, in order; none for other parts.
   static const std::vector<std::string>& GetMantisPartBoneKeyList(MantisPartType partType);
 
-  std::shared_ptr<BattleBaseObjectData> Model() const { return mBaseObjectData.lock(); }
+  std::shared_ptr<BattleBaseObjectData> Model() const override { return mBaseObjectData.lock(); }
   // The bar's alpha as last set (also without a canvas group).
   float HpBarAlpha() const { return mHpBarAlpha; }
 

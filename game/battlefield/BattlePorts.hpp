@@ -50,6 +50,8 @@ class BattleObjectViewPort {
   virtual void SelfDestroy() = 0;
   // The shown scene object (binding and hit effects follow it); null once destroyed.
   virtual engine::GameObject* GetObj() const = 0;
+  // The model the view shows; null before it is bound (an effect whose template still loads).
+  virtual std::shared_ptr<BattleBaseObjectData> Model() const { return nullptr; }
   virtual void UpdatePos(float time) = 0;
   virtual void SetRotation(float angle) = 0;
   virtual void Hide() = 0;
@@ -102,7 +104,8 @@ class BattleScenePort {
       const std::string& key, const std::shared_ptr<engine::Template>& prefab) = 0;
   // An effect from a pooled template or by name under "Common/Battle/Prefab/"; pos is where the
   // battle and breeding scenes place it (null: the scene's choice). The view may have no model
-  // yet when the template has to load.
+  // yet when the template has to load. The scene steps the view from then on: callers do not
+  // add it again.
   virtual std::shared_ptr<BattleObjectViewPort> CreateEffectUnit(const std::shared_ptr<engine::Template>& prefab,
                                                                  float angle, float scale) = 0;
   virtual std::shared_ptr<BattleObjectViewPort> CreateEffectUnit(const std::string& name, float angle, float scale,

@@ -161,6 +161,7 @@ class HeadlessBattleView : public BattleObjectViewPort, public std::enable_share
     if (engine::GameObject* o = obj_.get()) engine::Destroy(o);
   }
   engine::GameObject* GetObj() const override { return obj_.get(); }
+  std::shared_ptr<BattleBaseObjectData> Model() const override { return model_.lock(); }
   void UpdatePos(float) override {
     auto m = model_.lock();
     engine::GameObject* o = obj_.get();
