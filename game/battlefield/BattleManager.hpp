@@ -25,6 +25,11 @@ class BattleManager : public BattleManagerBase {
   float mBossTimer = 120;
   int32_t mBossState = 0;
   std::weak_ptr<BattleUnitObjectData> mBattlePlayerSupportUnitData;
+  // Nothing writes it after construction; the scene's support-position query returns it.
+  engine::Vec3 mSupportUnitPos{0, 0, 0};
+  // Set by the battle scene while it places the player's units; sizes the support unit.
+  float mPlayerAverageHp = 0;
+  float mPlayerAverageAtk = 0;
   bool mIsGuideNeedSupportSkill = false;
 
   // Resets for a new battle and releases the models of the last one.

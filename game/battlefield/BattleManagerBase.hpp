@@ -59,8 +59,16 @@ class BattleManagerBase : public IBattleObjectRegistry {
   // Damage per skill name; an empty name is never counted.
   void AddDpsParameter(const std::string& name, int32_t num);
 
+  void InitBattleStart() {
+    mBattleState = BattleState::BATTLE_START;
+    mBattleStartState = 1;
+    mBattleStartTimer = 0;
+  }
   void UpdateBattleStart(float time);
   void FinishBattleStart() { mBattleState = BattleState::COMMON; }
+  void SetBattleState(BattleState s) { mBattleState = s; }
+  BattleState GetBattleState() const { return mBattleState; }
+  void GameFinish() { mIsGameFinish = true; }
 
   // Frame time factor: pause/slow-motion times the player's speed choice. Setting writes only
   // the first.
@@ -68,6 +76,20 @@ class BattleManagerBase : public IBattleObjectRegistry {
   void TimeScale(float v) { mTimeScale = v; }
   void Pause();
   void Resume();
+  void ResumeNew() { Resume(); }
+  // Nothing reads the flag; only Pause clears it.
+  void WaitResume() { mIsNeedResume = true; }
+  void StartBulletTime() { mTimeScale = 0.1f; }
+  void EndBulletTime() { mTimeScale = 1; }
+  void OpenAutoFight() {
+    mIsAutoFight = true;
+    mWaitAutoDrawTime = 0;
+    mBattleTimeRate = 1.2f;
+  }
+  void CloseAutoFight() {
+    mIsAutoFight = false;
+    mBattleTimeRate = 1;
+  }
   void GameOver();
 
   std::shared_ptr<BattleBaseObjectData> AddBattleObjectData(std::shared_ptr<BattleBaseObjectData> data) override;

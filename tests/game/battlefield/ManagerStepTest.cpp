@@ -132,6 +132,52 @@ TEST_F(ManagerStepTest, OneStepInOrder) {
   EXPECT_EQ(sign({34, 32}), MapSign::FREE);
 }
 
+TEST_F(ManagerStepTest, InitResetsTheBattleAndKeepsThePlayersChoices) {
+  auto* m = BattleManager::Instance();
+  auto boss = Unit(C::ENEMY, {0, 0, 0});
+  m->mBattleTimeRate = 2;
+  m->mIsAutoFight = true;
+  m->mIsGuideBattleMove = m->mIsGuideNeedSupportSkill = true;
+  m->mBossData = boss;
+  m->mIsHaveBoss = true;
+  m->mBattleResult = 0;
+  m->mTimeScale = 0;
+  m->mBossDamage = 500;
+  m->mBossTimer = 3;
+  m->mIsGameOver = true;
+  m->mDpsParameters["Shot"] = 9;
+  m->uniqueSkillKey = 40;
+  m->Init();
+  EXPECT_EQ(m->mBattleTimeRate, 2);
+  EXPECT_TRUE(m->mIsAutoFight);
+  EXPECT_TRUE(m->mIsGuideBattleMove && m->mIsGuideNeedSupportSkill);
+  EXPECT_TRUE(m->mIsHaveBoss);
+  EXPECT_EQ(m->mBossData.lock(), boss);
+  EXPECT_EQ(m->mBattleResult, 0);
+  EXPECT_EQ(m->mTimeScale, 1);
+  EXPECT_EQ(m->mBossDamage, 0);
+  EXPECT_EQ(m->mBossTimer, 120);
+  EXPECT_FALSE(m->mIsGameOver);
+  EXPECT_TRUE(m->mDpsParameters.empty());
+  EXPECT_EQ(m->uniqueSkillKey, 1);
+  EXPECT_EQ(m->uniqueObjectKey, 1);
+  EXPECT_EQ(m->mBattleState, BattleState::BATTLE_START);
+  EXPECT_TRUE(m->mIsInitFinish);
+}
+
+TEST_F(ManagerStepTest, FinishedBackgroundExecutionsLeaveTheUnitsList) {
+  auto u = Unit(C::PLAYER, {0, 0, 0});
+  auto running = std::make_shared<CountingExecution>();
+  auto done = std::make_shared<CountingExecution>();
+  u->AddBattleExecution(running);
+  u->AddBattleExecution(done);
+  done->FinishExecution();
+  u->UpdateExecutionList(0.1f);
+  ASSERT_EQ(u->mBattleExecutionList.size(), 1u);
+  EXPECT_EQ(u->mBattleExecutionList[0], running);
+  EXPECT_EQ(done->steps, 1);  // stepped once more in the pass that drops it
+}
+
 TEST_F(ManagerStepTest, TheEndOpensOneResultDialogAndTheStepGoesOn) {
   BattleHarness h(backend(), 1);
   auto* m = BattleManager::Instance();
