@@ -1,5 +1,7 @@
 #include "game/battlefield/BattleBulletObjectData.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/Log.hpp"
@@ -32,6 +34,13 @@ float Wrap360(float a) {
 
 bool UsesDamageTypeHits(BulletDamageType t) {
   return t == BulletDamageType::None || t == BulletDamageType::CollisionAndDestroy;
+}
+
+// Cut toward zero to a 32-bit whole number; damage past its range counts as the bound.
+int32_t WholeDamage(float damage) {
+  if (std::isnan(damage)) return 0;
+  const double d = std::trunc(static_cast<double>(damage));
+  return static_cast<int32_t>(std::clamp(d, double{INT32_MIN}, double{INT32_MAX}));
 }
 
 // A random whole number from 1 to 9999.
@@ -284,7 +293,7 @@ void BattleBulletObjectData::AttackEnemy(const std::shared_ptr<BattleUnitObjectD
   if (hitType && !cfg.mBoomRes.empty()) Explode();
   auto record = HitRecord();
   if (mCampType == BattleObjectCampType::PLAYER)
-    BulletManager().AddDpsParameter(mBelongSkill, static_cast<int32_t>(std::trunc(record->mDamage)));
+    BulletManager().AddDpsParameter(mBelongSkill, WholeDamage(record->mDamage));
   record->mDeulBeatBackDis = cfg.mIsHaveDeulMsg ? cfg.mDeulBeatBackDis : 0;
   record->mDeulHurtTimer = cfg.mIsHaveDeulMsg ? cfg.mDeulHurtTimer : 0;
   unit->Onhurt(record);

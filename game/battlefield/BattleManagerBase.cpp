@@ -1,6 +1,8 @@
 #include "game/battlefield/BattleManagerBase.hpp"
 
+#include <algorithm>
 #include <any>
+#include <climits>
 
 #include "engine/core/Log.hpp"
 #include "game/battlefield/BattleSkillExecution.hpp"
@@ -87,7 +89,9 @@ void BattleManagerBase::UpdateBattlefieldExecutionList(float time) {
 
 void BattleManagerBase::AddDpsParameter(const std::string& name, int32_t num) {
   if (name.empty()) return;
-  if (int32_t* total = mDpsParameters.Find(name)) *total += num;
+  // Totals stop at the 32-bit bounds rather than wrap in a long, hard-hitting battle.
+  if (int32_t* total = mDpsParameters.Find(name))
+    *total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{*total} + num, INT32_MIN, INT32_MAX));
   else mDpsParameters[name] = num;
 }
 

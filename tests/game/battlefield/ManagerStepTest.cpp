@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <climits>
 
 #include "BattleHarness.hpp"
 #include "BattlefieldTestBase.hpp"
@@ -232,6 +233,18 @@ TEST_F(ManagerStepTest, BattlefieldEffects) {
   EXPECT_EQ(m->mBattlefieldEffectDataList[0]->mBattlefieldEffectId, "none");
   m->Init();
   EXPECT_TRUE(m->mBattlefieldEffectDataList.empty());
+}
+
+TEST_F(ManagerStepTest, DamageStatisticsByName) {
+  auto* m = BattleManager::Instance();
+  m->AddDpsParameter("", 5);
+  m->AddDpsParameter("Shot", 5);
+  m->AddDpsParameter("Shot", 7);
+  m->AddDpsParameter("Big", INT32_MAX);
+  m->AddDpsParameter("Big", 1);
+  EXPECT_EQ(m->mDpsParameters.size(), 2u);  // an empty name is never counted
+  EXPECT_EQ(*m->mDpsParameters.Find("Shot"), 12);
+  EXPECT_EQ(*m->mDpsParameters.Find("Big"), INT32_MAX);  // stops at the bound, does not wrap
 }
 
 TEST_F(ManagerStepTest, DuelAndPkStepTheirBattlefieldExecutions) {
