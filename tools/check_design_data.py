@@ -564,6 +564,9 @@ for i, r in enumerate(rows('Dungeon'), 1):
     elif int(c['ChapterType']) != want_ct.get(r['Type'], -1):
         err('Dungeon', i, 'LevelID', 'Chapter row of type %s for dungeon type %s' % (c['ChapterType'], r['Type']))
     goods('Dungeon', i, 'RewardTypes', r['RewardTypes'], r['RewardIDs'], r['RewardCounts'])
+    if want_ct.get(r['Type']) == 4 and not lst(r['RewardStage']):
+        # The boss fight counts damage against these stages; without one its first hit ends it.
+        err('Dungeon', i, 'RewardStage', 'a boss dungeon needs reward stages')
     if want_ct.get(r['Type']) == 4 and len(lst(r['RewardStage'])) != len(lst(r['RewardTypes'])):
         err('Dungeon', i, 'RewardStage', 'one reward per stage')
 for ty in dtypes:

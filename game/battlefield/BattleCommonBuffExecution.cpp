@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.hpp"
 #include "game/battlefield/BattleBuffData.hpp"
+#include "game/battlefield/BattleEffectObjectData.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/battlefield/BattleMode.hpp"
 #include "game/battlefield/SkillConfig_CommonBuff.hpp"
@@ -157,9 +158,9 @@ void BattleCommonBuffExecution::DealAttributeBuffEffect(const AttributeBuffData&
       else target->AttributeComponent().ChangeAbilityByType(data.mAttributeType, value);
     }
     if (data.mIsHaveEffectRes) {
-      // The appear delay (mEffectResTimer) is kept by the effect model.
       auto effect = CreateCastEffect(data.mEffectRes.Load(), 0, data.mEffectResScale == 0 ? 1 : data.mEffectResScale,
                                      target->mPos, BattleObjectHierarchyType::DEFAULT);
+      if (auto* timed = dynamic_cast<BattleEffectObjectData*>(effect.get())) timed->AppearDelayTimer(data.mEffectResTimer);
       if (effect && data.mIsFollowUnit)
         if (auto view = target->BattleBaseObjectUnit()) effect->SetBindingObject(view->GetObj());
     }

@@ -1,6 +1,12 @@
 #include "game/battlefield/BattleManager.hpp"
 
+#include <algorithm>
+
+#include "game/battlefield/SkillDataObject.hpp"
 #include "game/core/Constant.hpp"
+#include "game/core/SceneHelper.hpp"
+#include "game/model/RunningManager.hpp"
+#include "game/ui/DialogManager.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/core/RandomHelper.hpp"
 #include "engine/core/Log.hpp"
@@ -21,10 +27,11 @@ BattleManager* BattleManager::Instance() { return Slot().get(); }
 void BattleManager::ResetInstance() { Slot() = std::make_unique<BattleManager>(); }
 
 void BattleManager::Init() {
-  InitCommon();
   mBossState = 0;
   mBossDamage = 0;
   mBossTimer = 120;
+  mStageErrorLogged = false;
+  InitCommon();
   mIsInitFinish = true;
 }
 
@@ -34,8 +41,121 @@ void BattleManager::BattleUpdate(float time) {
     UpdateBattleStart(time);
     return;
   }
-  if (mBattleState != BattleState::BATTLE_OVER) CheckBattleEnd();
+  if (mBattleState != BattleState::BATTLE_OVER && CheckBattleEnd()) OpenResultDialog();
+  UpdateBattlefieldExecutionList(time);
   StepObjects(time);
+  MarkMapNodes();
+}
+
+int32_t BattleManager::CheckBattleOver() const {
+  if (GetNotDeadBattleEnemyNum() == 0) return 1;
+  if (GetNotDeadBattlePlayerNum() == 0) return 0;
+  return -1;
+}
+
+std::pair<std::string, std::shared_ptr<ParamMap>> BattleManager::ResultDialog() const {
+  BattleScenePort* scene = mScene.get();
+  auto setup = scene ? scene->CurBattleChapterData() : nullptr;
+  const bool win = mBattleResult == 1;
+  auto parameters = std::make_shared<ParamMap>();
+  if (setup && setup->battleType == BattleType::BossDungeon) {
+    (*parameters)["dungonsID"] = setup->dungeonID;
+    (*parameters)["rewardStage"] = GetCurDamageState();
+    (*parameters)["isWin"] = win;
+    return {std::string(Constant::DungeonsOverDialog), parameters};
+  }
+  // Without an owned mantis there is no uid to name: 0 stands for none.
+  int64_t uid = 0;
+  const UserModel* user = UserModel::IsCloudRestoreFinished() ? UserModel::Instance() : nullptr;
+  if (user && !user->mMyMantisInfos.empty())
+    if (const auto& first = user->mMyMantisInfos.begin()->second) uid = first->uid;
+  (*parameters)["isWin"] = win;
+  (*parameters)["mantisUid"] = uid;
+  (*parameters)["chapterID"] = setup ? setup->chapterID : 0;
+  (*parameters)["battleType"] = setup ? setup->battleType : BattleType::Level;
+  (*parameters)["dungeonID"] = setup ? setup->dungeonID : -1;
+  return {std::string(Constant::ChapterEndDialog), parameters};
+}
+
+void BattleManager::OpenResultDialog() {
+  auto [path, parameters] = ResultDialog();
+  DialogManager::CreateDialog(path, parameters, nullptr);
+}
+
+std::vector<std::string> BattleManager::BattlePreloadList() {
+  static const char* const kSkills[] = {
+      "NormalAttack",   "NormalAttack_Ball", "NormalAttack_Gun", "NormalAttack_Monkey", "NormalAttack2",
+      "CommonShoot",    "CommonShoot8",      "CommonShoot9",     "CommonShoot10",       "NormalAttack4",
+      "SuperSkill1",    "SupportSkill1",     "SupportSkill2",    "SupportSkill3",       "SupportSkill4",
+      "NormalAttack19", "NormalAttack20",    "NormalAttack21",   "NormalAttack23"};
+  std::vector<std::string> list;
+  for (const char* id : kSkills) list.push_back(SkillDataObject::AssetPath(id));
+  list.emplace_back("Common/Battle/Prefab/MantisMonkey");
+  for (const auto* talent : StaticDataInterface::Talent.GetAllTalent())
+    if (!talent->SkillConfig.empty() && talent->SkillConfig != "0")
+      list.push_back(SkillDataObject::AssetPath(talent->SkillConfig));
+  return list;
+}
+
+bool BattleManager::OpenBattleScene(std::shared_ptr<BattleChapterData> battleData) {
+  if (RunningManager::Instance) {
+    RunningManager::Instance->IsPkFight = false;
+    RunningManager::Instance->IsDeulFight = false;
+  }
+  auto parameters = std::make_shared<ParamMap>();
+  (*parameters)["battleData"] = std::move(battleData);
+  return SceneHelper::LoadSceneAsync(std::string(Constant::BattleScene), parameters, false, BattlePreloadList());
+}
+
+bool BattleManager::IsDamageMode() const {
+  BattleScenePort* scene = mScene.get();
+  auto setup = scene ? scene->CurBattleChapterData() : nullptr;
+  return setup && setup->battleType == BattleType::BossDungeon;
+}
+
+const std::vector<int32_t>& BattleManager::RewardStages() const {
+  static const std::vector<int32_t> kNone;
+  BattleScenePort* scene = mScene.get();
+  auto setup = scene ? scene->CurBattleChapterData() : nullptr;
+  const auto* row = setup ? StaticDataInterface::Dungeon.GetDungeonData(setup->dungeonID) : nullptr;
+  if (row && !row->RewardStage.empty()) return row->RewardStage;
+  if (!mStageErrorLogged) {
+    mStageErrorLogged = true;
+    engine::Log::Error("Dungeon " + std::to_string(setup ? setup->dungeonID : -1) +
+                       " has no RewardStage: the boss damage mode has no stages");
+  }
+  return kNone;
+}
+
+int32_t BattleManager::GetCurDamageState() const {
+  const auto& stages = RewardStages();
+  int64_t sum = 0;
+  int32_t reached = 0;
+  for (size_t k = 0; k < stages.size(); ++k) {
+    sum += stages[k];
+    if (mBossDamage >= sum) reached = static_cast<int32_t>(k + 1);
+  }
+  return reached;
+}
+
+bool BattleManager::IsMaxDamageState() const {
+  return GetCurDamageState() >= static_cast<int32_t>(RewardStages().size());
+}
+
+int64_t BattleManager::GetMaxDamageNum() const {
+  const auto& stages = RewardStages();
+  if (stages.empty()) return 0;
+  const size_t k = std::min(static_cast<size_t>(GetCurDamageState()), stages.size() - 1);
+  return stages[k];
+}
+
+int64_t BattleManager::GetCurDamageNum() const {
+  if (IsMaxDamageState()) return GetMaxDamageNum();
+  const auto& stages = RewardStages();
+  const int32_t state = GetCurDamageState();
+  int64_t below = 0;
+  for (int32_t k = 0; k < state; ++k) below += stages[static_cast<size_t>(k)];
+  return mBossDamage - below;
 }
 
 std::shared_ptr<BattleUnitObjectData> BattleManager::CreateSupportData() {

@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/battlefield/BattleManagerBase.hpp"
 
@@ -22,6 +25,11 @@ class BattleManager : public BattleManagerBase {
   float mBossTimer = 120;
   int32_t mBossState = 0;
   std::weak_ptr<BattleUnitObjectData> mBattlePlayerSupportUnitData;
+  // Nothing writes it after construction; the scene's support-position query returns it.
+  engine::Vec3 mSupportUnitPos{0, 0, 0};
+  // Set by the battle scene while it places the player's units; sizes the support unit.
+  float mPlayerAverageHp = 0;
+  float mPlayerAverageAtk = 0;
   bool mIsGuideNeedSupportSkill = false;
 
   // Resets for a new battle and releases the models of the last one.
@@ -49,8 +57,30 @@ class BattleManager : public BattleManagerBase {
   float GetPlayerMantisFightNum() const { return SumPlayerMantisFightNum(); }
   float GetCurCameraOrthographicSize() const;
 
-  // The boss damage stages reached; the stage table comes with the boss-dungeon mode.
-  bool IsMaxDamageState() const { return false; }
+  // Starts a chapter-type battle: clears the duel and PK flags, preloads the skill assets and
+  // loads the battle scene with "battleData". False when a scene switch is already under way.
+  static bool OpenBattleScene(std::shared_ptr<BattleChapterData> battleData);
+  // The skill assets, the unit template and every talent's skill asset, in loading order.
+  static std::vector<std::string> BattlePreloadList();
+
+  // Boss-dungeon damage mode: reward stages are running sums of the Dungeon row's RewardStage.
+  // A missing row or an empty list counts as no stages (a data error, logged once per battle):
+  // the maximum state then holds at once and the maximum is 0.
+  bool IsDamageMode() const;
+  int32_t GetCurDamageState() const;
+  bool IsMaxDamageState() const;
+  int64_t GetMaxDamageNum() const;
+  int64_t GetCurDamageNum() const;
+
+  // 1 when no living enemy is left, else 0 when no living player unit is left, else -1.
+  int32_t CheckBattleOver() const;
+  // The result dialog the end of this battle opens: its path and parameters, by the battle type.
+  std::pair<std::string, std::shared_ptr<ParamMap>> ResultDialog() const;
+
+ private:
+  void OpenResultDialog();
+  const std::vector<int32_t>& RewardStages() const;
+  mutable bool mStageErrorLogged = false;
 };
 
 }  // namespace game

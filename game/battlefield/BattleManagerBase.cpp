@@ -1,8 +1,11 @@
 #include "game/battlefield/BattleManagerBase.hpp"
 
+#include <algorithm>
 #include <any>
+#include <climits>
 
 #include "engine/core/Log.hpp"
+#include "game/battlefield/BattleSkillExecution.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/core/RandomHelper.hpp"
@@ -18,15 +21,90 @@ void BattleManagerBase::InitCommon() {
   mTotalTime = 0;
   mIsPause = mIsNeedResume = mIsGameOver = mIsInitFinish = false;
   mBattleState = BattleState::BATTLE_START;
+  mBattlefieldExecutionList.clear();
+  mBattlefieldEffectDataList.clear();
   mBattleObjectList.clear();
   mBattleObjectKeepAlive.clear();
+  mBattlefieldOwners.clear();
   mIsGameFinish = false;
   mBattleStartState = 1;
   mBattleStartTimer = 0;
   uniqueObjectKey = 1;
   uniqueSkillKey = 1;
-  mMapMsg.Init();
   mWaitAutoDrawTime = 0;
+  mMapMsg.Init();
+  mMapMsg.ResetMapNode();
+}
+
+void BattleManagerBase::AddBattlefieldEffectById(const std::string& id) {
+  auto data = std::make_shared<BattlefieldEffectData>();
+  data->Init(id);
+  AddBattlefieldEffect(data);
+}
+
+void BattleManagerBase::AddBattlefieldEffect(const std::shared_ptr<BattlefieldEffectData>& data) {
+  if (!data) return;
+  mBattlefieldEffectDataList.push_back(data);
+  if (data->mBattlefieldEffectType != BattlefieldEffectType::BattlefieldExecution) return;
+  auto owner = GetBattlefieldUnit(*data);
+  owner->mCampType = data->mCampType;
+  const char* camp = data->mCampType == BattleObjectCampType::PLAYER  ? "PLAYER"
+                     : data->mCampType == BattleObjectCampType::ENEMY ? "ENEMY"
+                     : data->mCampType == BattleObjectCampType::NONE  ? "NONE"
+                                                                      : "0";
+  engine::Log::Info(std::string("cData.CampType ==== ") + camp);
+  auto skill = std::make_shared<BattleSkillData>();
+  skill->Init(data->mSkill, owner);
+  auto e = skill->CreateExecution();
+  if (!e) return;
+  e->SetParameter(ParamMap{});
+  e->Creater(owner);
+  // Executions hold their creator and skill weakly: the owner keeps the skill, the manager the
+  // owner, until the next Init.
+  owner->mBattleSkillDataList.push_back(skill);
+  mBattlefieldOwners.push_back(owner);
+  AddBattlefieldExecution(e);
+}
+
+std::shared_ptr<BattleUnitObjectData> BattleManagerBase::GetBattlefieldUnit(const BattlefieldEffectData& bData) {
+  auto unit = std::make_shared<BattleUnitObjectData>();
+  unit->mUnitId = bData.mUnit;
+  unit->Init();
+  unit->SetPos(0, 0, 0);
+  return unit;
+}
+
+void BattleManagerBase::AddBattlefieldExecution(const std::shared_ptr<BattleExecution>& e) {
+  if (!e) return;
+  e->StartExecution();
+  mBattlefieldExecutionList.push_back(e);
+}
+
+void BattleManagerBase::UpdateBattlefieldExecutionList(float time) {
+  for (size_t i = 0; i < mBattlefieldExecutionList.size(); ++i) {
+    auto e = mBattlefieldExecutionList[i];
+    e->BattleUpdate(time);
+  }
+}
+
+void BattleManagerBase::AddDpsParameter(const std::string& name, int32_t num) {
+  if (name.empty()) return;
+  // Totals stop at the 32-bit bounds rather than wrap in a long, hard-hitting battle.
+  if (int32_t* total = mDpsParameters.Find(name))
+    *total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{*total} + num, INT32_MIN, INT32_MAX));
+  else mDpsParameters[name] = num;
+}
+
+void BattleManagerBase::MarkMapNodes() {
+  mMapMsg.ResetMapNode();
+  for (size_t i = mBattleObjectList.size(); i-- > 0;) {
+    BattleBaseObjectData* data = mBattleObjectList[i].get();
+    if (!data->mIsActive || data->mBaseType != BattleBaseObjectType::UNIT) continue;
+    auto* unit = dynamic_cast<BattleUnitObjectData*>(data);
+    if (!unit) continue;
+    mMapMsg.ChangeMapNodeSign(unit->GetCurMapNodePos(), MapSign::BAN);
+    mMapMsg.ChangeMapNodeSign(unit->GetTarMapNodePos(), MapSign::BAN);
+  }
 }
 
 void BattleManagerBase::UpdateBattleStart(float time) {

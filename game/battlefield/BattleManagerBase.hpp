@@ -12,6 +12,7 @@
 #include "game/battlefield/BattlePorts.hpp"
 #include "game/battlefield/BattleQueries.hpp"
 #include "game/battlefield/BattleUnitObjectData.hpp"
+#include "game/battlefield/BattlefieldEffectData.hpp"
 #include "game/battlefield/MapMsg.hpp"
 
 namespace game {
@@ -41,9 +42,33 @@ class BattleManagerBase : public IBattleObjectRegistry {
   engine::OrderedMap<std::string, int32_t> mDpsParameters;
   bool mIsGuideBattleMove = false;
   MapMsg mMapMsg;
+  // Battlefield-wide executions and effects of the current battle; Init drops both.
+  std::vector<std::shared_ptr<BattleExecution>> mBattlefieldExecutionList;
+  std::vector<std::shared_ptr<BattlefieldEffectData>> mBattlefieldEffectDataList;
 
+  // Battlefield effects. A BattlefieldExecution record starts its skill's execution at once, cast
+  // by an owner unit that is never registered; other kinds are only stored.
+  void AddBattlefieldEffectById(const std::string& id);
+  void AddBattlefieldEffect(const std::shared_ptr<BattlefieldEffectData>& data);
+  static std::shared_ptr<BattleUnitObjectData> GetBattlefieldUnit(const BattlefieldEffectData& bData);
+  void AddBattlefieldExecution(const std::shared_ptr<BattleExecution>& e);
+  // Every execution in list order, the length re-read before each; finished ones stay until Init.
+  void UpdateBattlefieldExecutionList(float time);
+  void InitBattlefieldEffect() {}
+
+  // Damage per skill name; an empty name is never counted.
+  void AddDpsParameter(const std::string& name, int32_t num);
+
+  void InitBattleStart() {
+    mBattleState = BattleState::BATTLE_START;
+    mBattleStartState = 1;
+    mBattleStartTimer = 0;
+  }
   void UpdateBattleStart(float time);
   void FinishBattleStart() { mBattleState = BattleState::COMMON; }
+  void SetBattleState(BattleState s) { mBattleState = s; }
+  BattleState GetBattleState() const { return mBattleState; }
+  void GameFinish() { mIsGameFinish = true; }
 
   // Frame time factor: pause/slow-motion times the player's speed choice. Setting writes only
   // the first.
@@ -51,6 +76,20 @@ class BattleManagerBase : public IBattleObjectRegistry {
   void TimeScale(float v) { mTimeScale = v; }
   void Pause();
   void Resume();
+  void ResumeNew() { Resume(); }
+  // Nothing reads the flag; only Pause clears it.
+  void WaitResume() { mIsNeedResume = true; }
+  void StartBulletTime() { mTimeScale = 0.1f; }
+  void EndBulletTime() { mTimeScale = 1; }
+  void OpenAutoFight() {
+    mIsAutoFight = true;
+    mWaitAutoDrawTime = 0;
+    mBattleTimeRate = 1.2f;
+  }
+  void CloseAutoFight() {
+    mIsAutoFight = false;
+    mBattleTimeRate = 1;
+  }
   void GameOver();
 
   std::shared_ptr<BattleBaseObjectData> AddBattleObjectData(std::shared_ptr<BattleBaseObjectData> data) override;
@@ -113,6 +152,9 @@ class BattleManagerBase : public IBattleObjectRegistry {
   bool CheckBattleEnd();
   // Every object's step (objects added meanwhile included), removal of the inactive, draw depth.
   void StepObjects(float time);
+  // Every node FREE, then the current and road-target nodes of every active unit BAN, walking
+  // the list from the back.
+  void MarkMapNodes();
 
   // Operations only some modes have.
   float GetNearestEnemyDis(const engine::Vec3& selfPos, BattleObjectCampType cType) const;
@@ -130,6 +172,8 @@ class BattleManagerBase : public IBattleObjectRegistry {
  private:
   // Every model registered this battle, so references between models stay valid until Init.
   BattleObjectList mBattleObjectKeepAlive;
+  // The unregistered owners of the battlefield executions.
+  std::vector<std::shared_ptr<BattleUnitObjectData>> mBattlefieldOwners;
 };
 
 }  // namespace game

@@ -3,10 +3,14 @@
 #include "engine/assets/Template.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "game/battlefield/BattleBulletObjectData.hpp"
+#include "game/battlefield/BattleEffectObjectData.hpp"
+#include "game/battlefield/BattleManagerBase.hpp"
 #include "game/battlefield/BattleMode.hpp"
 #include "game/battlefield/BattlePorts.hpp"
 #include "game/battlefield/BattleUnitObjectData.hpp"
 #include "game/battlefield/SkillConfig_Common.hpp"
+#include "game/core/RandomHelper.hpp"
 
 namespace game {
 
@@ -73,8 +77,10 @@ void BattleSkillExecution::ExecuteUpdate(float time) {
       CreateSelfEffect();
     }
   }
-  // Bullets are fired by the bullet subsystem; the flag keeps this to the first frame.
-  isAlreadyCreateBullet = true;
+  if (!isAlreadyCreateBullet) {
+    isAlreadyCreateBullet = true;
+    CreateBullets();
+  }
   UpdateTalk();
   if (mSkillTimer >= config->mNeedTime) {
     mBattleBaseSkillState = BattleBaseSkillState::AFTER_SHAKE;
@@ -137,9 +143,63 @@ std::shared_ptr<BattleBaseObjectData> BattleSkillExecution::CreateCastEffect(
 void BattleSkillExecution::CreateOtherRes(const engine::Vec3& bulletPos) {
   auto* config = dynamic_cast<SkillConfig_Common*>(mSkillConfig.get());
   if (!config || !config->mIsOtherRes) return;
-  // The effect's own life (mOtherResTime) is kept by the effect model.
-  CreateCastEffect(config->mOtherRes.Load(), 0, config->mOtherResScale, bulletPos,
-                   BattleObjectHierarchyType::BOTTOM_LAYER);
+  auto effect = CreateCastEffect(config->mOtherRes.Load(), 0, config->mOtherResScale, bulletPos,
+                                 BattleObjectHierarchyType::BOTTOM_LAYER);
+  if (auto* timed = dynamic_cast<BattleEffectObjectData*>(effect.get())) timed->mNeedDisappearTime = config->mOtherResTime;
+}
+
+void BattleSkillExecution::CreateBullets() {
+  auto config = std::dynamic_pointer_cast<SkillConfig_Common>(mSkillConfig);
+  auto creater = std::dynamic_pointer_cast<BattleUnitObjectData>(Creater());
+  BattleScenePort* scene = BattleMode::RunningScene();
+  if (!config || !creater) return;
+  const std::any* moveDirParam = GetParameter("MoveDir");
+  const float* moveDir = moveDirParam ? std::any_cast<float>(moveDirParam) : nullptr;
+  const std::any* enemyParam = GetParameter("TargetEnemy");
+  std::shared_ptr<BattleUnitObjectData> targetEnemy;
+  if (enemyParam)
+    if (const auto* e = std::any_cast<std::shared_ptr<BattleUnitObjectData>>(enemyParam)) targetEnemy = *e;
+  const engine::Vec2 start = config->mDefaultBulletStartPos;
+  for (const auto& bulletConfig : config->mBullets) {
+    if (!bulletConfig) continue;
+    const float dir = config->mIsBulletMoveDirWithCreater && moveDir ? *moveDir : config->mDefaultBulletMoveDir;
+    auto view = BattleBulletObjectUnit::Create(bulletConfig, config, dir, nullptr);
+    auto bullet = view ? view->BulletData() : nullptr;
+    if (!bullet) continue;
+    const CommonBulletConfig& cfg = *bulletConfig;
+    const engine::Vec2 offset{cfg.mIsFixX ? cfg.mOffsetX : RandomHelper::RandomRange(cfg.mOffsetXRange.Start, cfg.mOffsetXRange.End),
+                              cfg.mIsFixY ? cfg.mOffsetY : RandomHelper::RandomRange(cfg.mOffsetYRange.Start, cfg.mOffsetYRange.End)};
+    std::optional<engine::Vec2> base;
+    if (config->mIsStartWithCreater) base = engine::Vec2{creater->mPos.x + start.x, creater->mPos.y + start.y};
+    else if (config->mIsSetPosByCreater) {
+      const engine::Vec3 target = GetTargetPosOrCaster();
+      base = engine::Vec2{target.x + start.x, target.y + start.y};
+    } else if (config->mIsBulletPosWithEnemy) {
+      if (targetEnemy) base = engine::Vec2{targetEnemy->mPos.x + start.x, targetEnemy->mPos.y + start.y};
+    } else {
+      base = start;
+    }
+    if (base) bullet->SetPosWithOutZ(base->x + offset.x, base->y + offset.y, bullet->mPos.z);
+    bullet->CampType(creater->CampType());
+    bullet->Creater(creater);
+    if (config->mIsSameDirWithCreater)
+      bullet->CurDirection(creater->CurDirection() == BattleObjectDirectionType::LEFT ? BattleObjectDirectionType::LEFT
+                                                                                        : BattleObjectDirectionType::RIGHT);
+    BattleManagerBase& manager = BattleMode::RunningManager();
+    const BattleObjectCampType enemyCamp =
+        creater->CampType() == BattleObjectCampType::ENEMY ? BattleObjectCampType::PLAYER : BattleObjectCampType::ENEMY;
+    if (cfg.mIsAppointTargetEnemy) bullet->mTargetEnemy = manager.GetOneNearestEnemyByPos(creater->mPos, enemyCamp);
+    if (cfg.mIsAutoAimTarget)
+      if (auto aim = manager.GetOneNearestEnemyByPos(bullet->mPos, BattleObjectCampType::ENEMY)) {
+        bullet->mMoveDir = BattleBaseObjectData::GetAngle(bullet->mPos, aim->mPos);
+        if (cfg.mIsStartPosByAimTarget)
+          bullet->SetPosWithOutZ(aim->mPos.x + start.x + offset.x, aim->mPos.y + start.y + offset.y, bullet->mPos.z);
+      }
+    view->BattleHurtData(creater->GetBattleHurtData(GetDamageRate(), nullptr));
+    // The running fight's scene: a PK fight has no chapter scene either.
+    if (scene) scene->AddBattleUnit(view);
+    CreateOtherRes(bullet->mPos);
+  }
 }
 
 engine::Vec3 BattleSkillExecution::GetTargetPosOrCaster() const {

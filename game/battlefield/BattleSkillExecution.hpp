@@ -65,6 +65,8 @@ class BattleSkillExecution : public BattleExecution {
   // The "TargetPos" parameter with z 0; without one the caster's x and y: a cast aimed at a
   // point that was never given happens where its caster stands.
   engine::Vec3 GetTargetPosOrCaster() const;
+  // Once, on the first execution frame: every bullet of the template, placed, aimed and added.
+  void CreateBullets();
 
   void InitByConfig(std::shared_ptr<SkillConfigBase> config, int level);
   std::shared_ptr<game::BattleSkillData> BattleSkillData() const { return mBattleSkillData.lock(); }

@@ -143,7 +143,11 @@ void BattleUnitObjectData::ResetFormationWorldPos() {
 }
 
 void BattleUnitObjectData::DealAllBattlefielsEffect() {
-  // No battlefield effect changes a unit yet: the chapter manager's list is always empty.
+  // Always the chapter manager's list, in every mode.
+  const auto effects = BattleManager::Instance()->mBattlefieldEffectDataList;
+  for (const auto& effect : effects)
+    if (effect && effect->mBattlefieldEffectType == BattlefieldEffectType::UnitEffect && effect->mCampType == mCampType)
+      DealBattlefielsEffect(*effect);
 }
 
 void BattleUnitObjectData::BattleUpdate(float time) {
@@ -191,6 +195,9 @@ void BattleUnitObjectData::UpdateExecutionList(float time) {
     auto e = mBattleExecutionList[i];
     e->BattleUpdate(time);
   }
+  // A finished background execution does nothing more; dropping it keeps the list from growing
+  // by one per triggered skill over a long battle.
+  std::erase_if(mBattleExecutionList, [](const std::shared_ptr<BattleExecution>& e) { return !e || e->IsFinish(); });
 }
 
 float BattleUnitObjectData::GetMoveSpeed() {

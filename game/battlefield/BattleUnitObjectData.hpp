@@ -96,13 +96,13 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   virtual void UpdateSkillList(float time);
   virtual void UpdateExecutionList(float time);
   virtual void UpdateAI(float time);
-  // One straight step towards a point.
-  virtual void UpdateMoveToTarget(float /*time*/, engine::Vec3 /*targetPoint*/) {}
-  // One road step to targetUnit, or to the lock-on target when it is null.
-  virtual void UpdateMoveToLockOnTargetByRoad(float /*time*/, std::shared_ptr<BattleUnitObjectData> /*targetUnit*/) {}
+  // One straight step towards a point; no arrival test (the caller stops when in range).
+  virtual void UpdateMoveToTarget(float time, engine::Vec3 targetPoint);
+  // One step along the grid road to targetUnit, or to the lock-on target when it is null.
+  virtual void UpdateMoveToLockOnTargetByRoad(float time, const std::shared_ptr<BattleUnitObjectData>& targetUnit);
   virtual void UpdateMoveToPlayer(float /*time*/) {}
-  // One step along angle (-1: along the facing).
-  virtual void UpdateMoveForward(float /*time*/, float /*angle*/) {}
+  // One step along angle; -1 means along the current facing.
+  virtual void UpdateMoveForward(float time, float angle);
   virtual void UpdateDeulMoveForward(float /*time*/) {}
   virtual void UpdateDeulMoveRetreat(float /*time*/) {}
   virtual void Onhurt(const std::shared_ptr<BattleHurtData>& hData);
@@ -120,6 +120,14 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   // Back onto the world position of the unit's formation cell, when the scene has one.
   void ResetFormationWorldPos();
   void DealAllBattlefielsEffect();
+
+  // The road to the lock-on target.
+  void UpdateMoveToLockOnTargetByRoad(float time) { UpdateMoveToLockOnTargetByRoad(time, nullptr); }
+  // Wandering to random points in [-9, 9] on both axes.
+  void UpdateRandomMove(float time);
+  // The grid cell under the unit, and the cell of the road target ((-1, -1) once reached).
+  engine::Vec2 GetCurMapNodePos() const;
+  engine::Vec2 GetTarMapNodePos() const;
   void DealBattlefielsEffect(const BattlefieldEffectData& /*data*/) {}
 
   // Skills. A skill whose asset is missing is not added: the add operations answer null.

@@ -22,6 +22,7 @@ void DeulManager::BattleUpdate(float time) {
     UpdateBattleStart(time);
     return;
   }
+  UpdateBattlefieldExecutionList(time);
   StepObjects(time);
 }
 

@@ -23,6 +23,7 @@ void PkManager::BattleUpdate(float time) {
     UpdateBattleStart(time);
     return;
   }
+  UpdateBattlefieldExecutionList(time);
   StepObjects(time);
 }
 

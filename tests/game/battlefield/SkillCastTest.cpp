@@ -305,7 +305,7 @@ TEST_F(SkillCastTest, TriggerTagShowsTheNameAndBadgeRisesFadesAndHides) {
 class WalkingUnit : public BattleUnitObjectData {
  public:
   std::vector<std::string> moves;
-  void UpdateMoveToLockOnTargetByRoad(float, std::shared_ptr<BattleUnitObjectData> to) override {
+  void UpdateMoveToLockOnTargetByRoad(float, const std::shared_ptr<BattleUnitObjectData>& to) override {
     moves.push_back(to ? "road to a unit" : "road");
   }
   void UpdateMoveToTarget(float, engine::Vec3 p) override {

@@ -123,10 +123,12 @@ TEST_F(UnitTest, DamageModeCountsTheBossDamageInsteadOfLoweringHp) {
   auto hit = std::make_shared<BattleHurtData>();
   hit->mDamage = 40.7f;
   boss->Onhurt(hit);
+  // Without a dungeon's reward stages the maximum stage is reached at once: the count takes the
+  // hit and the boss goes down (the staged count is in ManagerStepTest's boss tests).
+  EXPECT_EQ(BattleManager::Instance()->mBossDamage, 40);
+  EXPECT_TRUE(boss->IsDead());
   boss->Onhurt(hit);
-  EXPECT_EQ(BattleManager::Instance()->mBossDamage, 80);
-  EXPECT_FLOAT_EQ(boss->GetCurHp(), 100);
-  EXPECT_FALSE(boss->IsDead());
+  EXPECT_EQ(BattleManager::Instance()->mBossDamage, 40);
 }
 
 TEST_F(UnitTest, MissingSkillAssetAddsNoSkillAndLeavesTheSlotNotReady) {

@@ -1,0 +1,141 @@
+#include "game/battlefield/BattleEffectObjectData.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Transform.hpp"
+#include "game/battlefield/BattleManager.hpp"
+#include "game/battlefield/BattleMode.hpp"
+#include "game/battlefield/BattleScenePool.hpp"
+#include "game/battlefield/DeulManager.hpp"
+#include "game/battlefield/PkManager.hpp"
+#include "game/core/Constant.hpp"
+
+namespace game {
+namespace {
+// The scene an effect belongs to, by the run flags: duel, PK, breeding ground, battle.
+BattleScenePort* EffectScene(bool isBreed) {
+  if (BattleMode::IsDeulFight()) return DeulManager::Instance()->mScene.get();
+  if (BattleMode::IsPkFight()) return PkManager::Instance()->mScene.get();
+  if (isBreed) return BattleMode::RunningScene();
+  return BattleManager::Instance()->mScene.get();
+}
+IBattleObjectRegistry* EffectRegistry(BattleScenePort* scene, bool isBreed) {
+  if (BattleMode::IsDeulFight()) return DeulManager::Instance();
+  if (BattleMode::IsPkFight()) return PkManager::Instance();
+  if (isBreed) return scene ? scene->BreedObjectRegistry() : nullptr;
+  return BattleManager::Instance();
+}
+}  // namespace
+
+void BattleEffectObjectData::Init() {
+  BattleBaseObjectData::Init();
+  mBattleEffectTimer = 0;
+  mBaseType = BattleBaseObjectType::EFFECT;
+}
+
+void BattleEffectObjectData::BattleUpdate(float time) {
+  BattleBaseObjectData::BattleUpdate(time);
+  if (mAppearDelayTimer > 0) {
+    mAppearDelayTimer -= time;
+    if (mAppearDelayTimer >= 0) return;
+    time = -mAppearDelayTimer;
+    mAppearDelayTimer = 0;
+  }
+  UpdateAI(time);
+}
+
+void BattleEffectObjectData::UpdateAI(float time) {
+  if (mIsStatic) return;
+  mBattleEffectTimer += time;
+  if (mNeedDisappearTime <= mBattleEffectTimer) {
+    mIsActive = false;
+    if (auto view = BattleBaseObjectUnit()) view->NeedDestroy(true);
+  }
+  UpdateBindingPos(time);
+}
+
+std::shared_ptr<BattleEffectObjectData> BattleEffectObjectData::CreateByType(int32_t type) {
+  if (type == kPlainEffect) return std::make_shared<BattleEffectObjectData>();
+  return nullptr;
+}
+
+void BattleEffectObjectUnit::Init(const std::shared_ptr<BattleBaseObjectData>& data, engine::GameObject* obj,
+                                  float /*needAppear*/) {
+  BattleBaseObjectUnit::Init(data, obj, 0);
+}
+
+void BattleEffectObjectUnit::BattleUpdate(float time) {
+  BattleBaseObjectUnit::BattleUpdate(time);
+  auto* data = dynamic_cast<BattleEffectObjectData*>(Model().get());
+  engine::GameObject* obj = mObj.get();
+  if (!data || !obj || !data->mIsActive) return;
+  obj->SetActive(data->mAppearDelayTimer == 0);
+}
+
+void BattleEffectObjectUnit::Bind(engine::GameObject* obj, BattleScenePort* scene, float angle, float scale,
+                                  int32_t type, const std::string* name, bool isBreed) {
+  if (scene)
+    if (engine::GameObject* root = scene->BattleRootObject()) obj->transform()->SetParent(root->transform(), false);
+  obj->transform()->SetLocalScale({scale, scale, scale});
+  auto data = BattleEffectObjectData::CreateByType(type);
+  if (!data) {
+    engine::Log::Error("effect type " + std::to_string(type) + " has no model");
+    return;
+  }
+  data->Init();
+  if (name) data->mEffectId = *name;
+  data->mEffectType = type;
+  if (IBattleObjectRegistry* registry = EffectRegistry(scene, isBreed)) registry->AddBattleObjectData(data);
+  Init(data, obj, 0);
+  if (engine::SkeletonComponent* skeleton = mSkeletonAnimation.get())
+    if (const std::string current = skeleton->AnimationName(); !current.empty()) skeleton->SetAnimationName(current);
+  SetRotation(angle);
+}
+
+void BattleEffectObjectUnit::InitByEffectName(const std::string& name, float angle, float scale, int32_t type,
+                                              bool isBreed) {
+  BattleScenePort* scene = EffectScene(isBreed);
+  if (!scene) {
+    engine::Log::Error("no scene for effect " + name);
+    return;
+  }
+  const std::string key = "Common/Battle/Prefab/" + name + std::string(Constant::TemplateExtension);
+  std::weak_ptr<BattleBaseObjectUnit> weak = shared_from_this();
+  scene->GetObjectByKeyInPool(key, nullptr).Then([weak, scene, name, angle, scale, type, isBreed](
+                                                     const std::shared_ptr<ObjectPoolData>& entry) {
+    auto self = std::static_pointer_cast<BattleEffectObjectUnit>(weak.lock());
+    if (!self || !entry || !entry->Object()) return;
+    self->mObjectPoolData = entry;
+    self->Bind(entry->Object(), scene, angle, scale, type, &name, isBreed);
+  });
+}
+
+void BattleEffectObjectUnit::InitByEffectObj(const std::shared_ptr<engine::Template>& effectObj, float angle,
+                                             float scale, int32_t type, bool isPool, bool isBreed) {
+  if (!effectObj) {
+    engine::Log::Error("effect without a template");
+    return;
+  }
+  BattleScenePort* scene = EffectScene(isBreed);
+  const bool pooled = BattleMode::IsDeulFight() || BattleMode::IsPkFight() || isPool;
+  if (!pooled) {
+    Bind(effectObj->Instantiate(nullptr), scene, angle, scale, type, nullptr, isBreed);
+    return;
+  }
+  // Pooled effects outside a duel or PK fight come from the battle scene, also on the breeding ground.
+  BattleScenePort* poolScene =
+      BattleMode::IsDeulFight() || BattleMode::IsPkFight() ? scene : BattleManager::Instance()->mScene.get();
+  if (!poolScene) {
+    engine::Log::Error("no scene pool for effect " + BattleScenePool::TemplateName(*effectObj));
+    return;
+  }
+  std::weak_ptr<BattleBaseObjectUnit> weak = shared_from_this();
+  poolScene->GetObjectByKeyInPool(BattleScenePool::TemplateName(*effectObj), effectObj)
+      .Then([weak, scene, angle, scale, type, isBreed](const std::shared_ptr<ObjectPoolData>& entry) {
+        auto self = std::static_pointer_cast<BattleEffectObjectUnit>(weak.lock());
+        if (!self || !entry || !entry->Object()) return;
+        self->mObjectPoolData = entry;
+        self->Bind(entry->Object(), scene, angle, scale, type, nullptr, isBreed);
+      });
+}
+
+}  // namespace game
