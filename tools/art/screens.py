@@ -1,0 +1,2 @@
+def draw_all(d, out, root):
+    pass
