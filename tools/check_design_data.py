@@ -764,5 +764,22 @@ ROOT = os.path.join(D, '..')
 check_skill_assets(ROOT, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'game', 'battlefield',
                                       'SkillDataObject.cpp'))
 
+
+
+# --- sprites: every path a table names is drawn or declared missing
+def check_sprites(asset_root):
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import sprite_paths
+    missing = sprite_paths.declared_missing(asset_root)
+    for t, i, col, path in sprite_paths.table_paths(rows):
+        if not os.path.isfile(os.path.join(asset_root, path)) and not sprite_paths.is_declared(path, missing):
+            err(t, i, col, 'sprite %s is neither present nor declared missing' % path)
+    for src, path in sprite_paths.skeleton_paths(asset_root):
+        if not os.path.isfile(os.path.join(asset_root, path)) and not sprite_paths.is_declared(path, missing):
+            err('Skeleton', src, 'image', 'attachment %s is neither present nor declared missing' % path)
+    print('Declared missing art: %d entries (%d folders)' % (len(missing), sum(m.endswith('/') for m in missing)))
+
+
+check_sprites(ROOT)
 print('\n'.join(ERR) if ERR else 'OK: no problems')
 sys.exit(1 if ERR else 0)

@@ -40,12 +40,17 @@ def num(s, default=0):
 
 
 class Data:
+    def rows(self, name):
+        return table(name)
+
     def __init__(self):
         self.parts = {r["Id"]: r for r in table("MantisBodyParts")}
         self.types = table("MantisType")
         self.props = table("Prop")
         self.heroes = table("MantisHero")
         self.skills = table("Skill")
+        self.quality_names = {num(r["Quality"]): r["Name"] for r in table("Quality")}
+        self.hero_by_icon = {r["Icon"]: r for r in self.heroes}
         # Mod -> (type id, part row): the type that first names the part gives its look.
         self.mod_owner = {}
         for t in self.types:
@@ -137,10 +142,15 @@ def main():
     out = Writer(ROOT)
     mantis_parts(d, out)
     skeleton_images(d, out)
-    items.draw_all(d, out, ROOT)
     screens.draw_all(d, out, ROOT)
+    undrawn = items.draw_all(d, out, ROOT)
+    # What is named but not drawn stays declared missing, so it shows as a placeholder.
+    with open(os.path.join(ROOT, "missing_art.json"), "w", encoding="utf-8") as f:
+        json.dump(sorted(undrawn), f, ensure_ascii=False, indent=1)
+        f.write("\n")
     sheet = contact_sheet(d)
-    print("wrote %d pictures; contact sheet %s" % (len(out.written), sheet))
+    print("wrote %d pictures, %d named paths left declared missing; contact sheet %s"
+          % (len(out.written), len(undrawn), sheet))
 
 
 if __name__ == "__main__":

@@ -142,3 +142,12 @@ def fitted(draw, cw, ch, size_w, size_h=None, margin=6):
     ctx.translate(-(box[0] + bw / 2), -(box[1] + bh / 2))
     draw(ctx)
     return s
+
+
+def star_path(ctx, x, y, r, inner, points=5):
+    ctx.new_path()
+    for k in range(points * 2):
+        a = -math.pi / 2 + k * math.pi / points
+        rr = r if k % 2 == 0 else inner
+        (ctx.move_to if k == 0 else ctx.line_to)(x + rr * math.cos(a), y + rr * math.sin(a))
+    ctx.close_path()
