@@ -771,7 +771,11 @@ def check_sprites(asset_root):
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     import sprite_paths
     missing = sprite_paths.declared_missing(asset_root)
+    seen = set()
     for t, i, col, path in sprite_paths.table_paths(rows):
+        if path in seen:
+            continue
+        seen.add(path)
         if not os.path.isfile(os.path.join(asset_root, path)) and not sprite_paths.is_declared(path, missing):
             err(t, i, col, 'sprite %s is neither present nor declared missing' % path)
     for src, path in sprite_paths.skeleton_paths(asset_root):

@@ -142,8 +142,8 @@ def main():
     out = Writer(ROOT)
     mantis_parts(d, out)
     skeleton_images(d, out)
-    screens.draw_all(d, out, ROOT)
-    undrawn = items.draw_all(d, out, ROOT)
+    drawn = screens.draw_all(d, out, ROOT)
+    undrawn = [p for p in items.draw_all(d, out, ROOT, skip=drawn)]
     # What is named but not drawn stays declared missing, so it shows as a placeholder.
     with open(os.path.join(ROOT, "missing_art.json"), "w", encoding="utf-8") as f:
         json.dump(sorted(undrawn), f, ensure_ascii=False, indent=1)

@@ -57,6 +57,12 @@ CODE_SPRITES = [
     "Scene/BattleScene/Image/tiao_pic_1.png", "Scene/BattleScene/Image/tiao_pic_8.png",  # unit hit-point bars
 ]
 
+# Pictures the scene builders in game/start name (backgrounds, the currency bar).
+SCENE_SPRITES = [
+    "Scene/MainScene/img_main_bg.png", "Scene/MainScene/img_main_field.png",
+    "Common/ImageRes/UI/bar_head.png", "Common/ImageRes/UI/slot_dark.png",
+]
+
 
 def star_tiers(star_rows):
     top = max([int(r["Star"]) for r in star_rows if r["Star"].lstrip("-").isdigit()] or [0])

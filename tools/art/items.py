@@ -626,7 +626,7 @@ def hero_attachment(n, slot):
 def named_paths(d, root):
     """Every path the game names: tables, the code's fixed list, templates, skeletons, the missing list."""
     paths = [p for _, _, _, p in sprite_paths.table_paths(d.rows)]
-    paths += sprite_paths.CODE_SPRITES + sprite_paths.star_tiers(d.rows("MantisHeroStar"))
+    paths += sprite_paths.CODE_SPRITES + sprite_paths.SCENE_SPRITES + sprite_paths.star_tiers(d.rows("MantisHeroStar"))
     paths += [p for _, p in sprite_paths.template_paths(root)]
     paths += [p for _, p in sprite_paths.skeleton_paths(root) if p.startswith("Spine/Hero/")]
     paths += [m for m in sprite_paths.declared_missing(root) if not m.endswith("/")]
@@ -644,9 +644,11 @@ def named_paths(d, root):
     return out
 
 
-def draw_all(d, out, root):
+def draw_all(d, out, root, skip=()):
     undrawn = []
     for p in named_paths(d, root):
+        if p in skip:
+            continue
         s = draw_path(p, d)
         if s is None:
             undrawn.append(p)
