@@ -785,5 +785,19 @@ def check_sprites(asset_root):
 
 
 check_sprites(ROOT)
+
+
+# --- sounds: every clip the game's code plays by path exists (tools/make_sounds.sh writes them)
+def check_sounds(asset_root, source_root):
+    for folder, _, files in sorted(os.walk(source_root)):
+        for f in sorted(files):
+            if f.endswith(('.cpp', '.hpp')):
+                text = open(os.path.join(folder, f), encoding='utf-8', errors='replace').read()
+                for clip in sorted(set(re.findall(r'"(Sound/[A-Za-z0-9_]+\.(?:mp3|ogg|wav))"', text))):
+                    if not os.path.isfile(os.path.join(asset_root, clip)):
+                        err('Sound', f, '-', 'the code plays %s, which does not exist' % clip)
+
+
+check_sounds(ROOT, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'game'))
 print('\n'.join(ERR) if ERR else 'OK: no problems')
 sys.exit(1 if ERR else 0)
