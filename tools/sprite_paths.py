@@ -43,6 +43,9 @@ TABLE_SPRITES = [
     ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_shenpin_name_bg{}.png", None),
     ("MantisHero", "CareerTendency", "Common/ImageRes/MantisCareer/img_liebiao_zhanshi{}.png", None),
     ("Skill", "Icon", "Common/ImageRes/Skill/{}.png", None),
+    # The breeding ground's eggs and cocoons, one look per egg kind.
+    ("MantisEgg", "Mod", "Scene/MainScene/BreedGround/egg_{}.png", None),
+    ("MantisEgg", "Mod", "Scene/MainScene/BreedGround/cocoon_{}.png", None),
 ]
 
 # Paths the game's code names outside the tables (the star tiers follow the star table's top star).
@@ -61,6 +64,10 @@ CODE_SPRITES = [
 SCENE_SPRITES = [
     "Scene/MainScene/img_main_bg.png", "Scene/MainScene/img_main_field.png",
     "Common/ImageRes/UI/bar_head.png", "Common/ImageRes/UI/slot_dark.png",
+    # Drawn ahead of the breeding ground's screens, which name them when they come.
+    "Scene/MainScene/BreedGround/nest.png", "Scene/MainScene/BreedGround/coin.png",
+    "Scene/MainScene/BreedGround/food.png", "Scene/MainScene/BreedGround/butterfly.png",
+    "Scene/MainScene/BreedGround/snail.png",
 ]
 
 

@@ -608,6 +608,8 @@ def draw_path(path, d):
     m = re.fullmatch(r"img_qiandao_(\w+)\.png", name)
     if m:
         return offer_icon(m.group(1))
+    if path.startswith("Scene/MainScene/BreedGround/"):
+        return breed_ground_path(name)
     m = re.fullmatch(r"hero(\d+)_(\w+)\.png", name)
     if m and path.startswith("Spine/Hero/"):
         return hero_attachment(int(m.group(1)), m.group(2))
@@ -655,3 +657,169 @@ def draw_all(d, out, root, skip=()):
         else:
             out.png(p, s)
     return undrawn
+
+
+# --- the breeding ground's things ------------------------------------------------------------------
+
+EGG_COLOURS = {1: "D8D2C0", 2: "A8D88A", 3: "8AC0F0", 4: "C8A0F0", 5: "F6B870", 6: "F08A8A", 7: "F6DC70", 8: "FFA8DC"}
+
+
+def ground_egg(mod):
+    c = rgb(EGG_COLOURS.get(mod, "D8D2C0"))
+    s, ctx = surface(96, 112)
+    egg(ctx, 48, 60, 44, c, dark(c, 0.75))
+    if mod >= 5:  # the finer eggs carry a band of their own
+        ctx.save()
+        ctx.translate(48, 60)
+        ctx.scale(0.8, 1.0)
+        ctx.arc(0, 0, 44, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.clip()
+        set_rgb(ctx, light(c, 0.55))
+        ctx.rectangle(0, 54, 96, 10)
+        ctx.fill()
+        ctx.reset_clip()
+        ctx.save()
+        ctx.translate(48, 60)
+        ctx.scale(0.8, 1.0)
+        ctx.arc(0, 0, 44, 0, 2 * math.pi)
+        ctx.restore()
+        fill_stroke(ctx, None, dark(c, 0.5), 3)
+    return s
+
+
+def cocoon(mod):
+    c = mix(rgb(EGG_COLOURS.get(mod, "D8D2C0")), rgb("C8B080"), 0.5)
+    s, ctx = surface(80, 130)
+    ctx.move_to(40, 4)
+    ctx.line_to(40, 14)
+    set_rgb(ctx, OUTLINE)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    ctx.save()
+    ctx.translate(40, 70)
+    ctx.scale(0.55, 1.0)
+    ctx.arc(0, 0, 56, 0, 2 * math.pi)
+    ctx.restore()
+    fill_stroke(ctx, c, dark(c, 0.5), 3)
+    for i in range(5):
+        y = 34 + i * 16
+        ctx.move_to(16, y)
+        ctx.curve_to(30, y + 6, 50, y + 6, 64, y)
+    set_rgb(ctx, dark(c, 0.7))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    return s
+
+
+def nest():
+    s, ctx = surface(200, 110)
+    straw, edge = rgb("C8A060"), rgb("6E4A28")
+    ctx.save()
+    ctx.translate(100, 62)
+    ctx.scale(1.0, 0.45)
+    ctx.arc(0, 0, 94, 0, 2 * math.pi)
+    ctx.restore()
+    fill_stroke(ctx, straw, edge, 3)
+    ctx.save()
+    ctx.translate(100, 56)
+    ctx.scale(1.0, 0.35)
+    ctx.arc(0, 0, 70, 0, 2 * math.pi)
+    ctx.restore()
+    fill_stroke(ctx, dark(straw, 0.7), None, 0)
+    set_rgb(ctx, dark(straw, 0.6))
+    ctx.set_line_width(2)
+    for i in range(14):
+        x = 14 + i * 12.5
+        ctx.move_to(x, 70 + (i % 3) * 6)
+        ctx.line_to(x + 16, 58 + (i % 2) * 10)
+    ctx.stroke()
+    return s
+
+
+def butterfly():
+    s, ctx = surface(100, 80)
+    wing = rgb("F6A83A")
+    for sx in (-1, 1):
+        ctx.save()
+        ctx.translate(50, 40)
+        ctx.scale(sx, 1)
+        ctx.move_to(0, -4)
+        ctx.curve_to(20, -40, 48, -30, 40, -4)
+        ctx.curve_to(36, 6, 12, 4, 0, 0)
+        ctx.move_to(0, 2)
+        ctx.curve_to(16, 6, 34, 16, 22, 30)
+        ctx.curve_to(12, 36, 4, 20, 0, 6)
+        ctx.restore()
+        fill_stroke(ctx, wing, dark(wing, 0.45), 2.5)
+        ctx.arc(50 + sx * 26, 22, 5, 0, 2 * math.pi)
+        fill_stroke(ctx, (1, 1, 1), None, 0)
+    rounded_rect(ctx, 46, 20, 8, 44, 4)
+    fill_stroke(ctx, OUTLINE, None, 0)
+    ctx.move_to(49, 22)
+    ctx.curve_to(44, 10, 40, 6, 36, 6)
+    ctx.move_to(51, 22)
+    ctx.curve_to(56, 10, 60, 6, 64, 6)
+    set_rgb(ctx, OUTLINE)
+    ctx.set_line_width(2)
+    ctx.stroke()
+    return s
+
+
+def snail():
+    s, ctx = surface(110, 80)
+    body, shell = rgb("E8C8A0"), rgb("B0834A")
+    ctx.move_to(8, 70)
+    ctx.curve_to(8, 56, 30, 58, 60, 60)
+    ctx.line_to(96, 58)
+    ctx.curve_to(104, 58, 106, 70, 96, 72)
+    ctx.close_path()
+    fill_stroke(ctx, body, dark(body, 0.5), 2.5)
+    for dx in (0, 8):
+        ctx.move_to(92 + dx * 0.3, 58)
+        ctx.line_to(96 + dx, 38)
+        set_rgb(ctx, dark(body, 0.5))
+        ctx.set_line_width(2.5)
+        ctx.stroke()
+        ctx.arc(96 + dx, 37, 3.5, 0, 2 * math.pi)
+        fill_stroke(ctx, OUTLINE, None, 0)
+    ctx.arc(50, 40, 26, 0, 2 * math.pi)
+    fill_stroke(ctx, shell, dark(shell, 0.45), 3)
+    ctx.move_to(50, 40)
+    for k in range(1, 40):
+        a = k * 0.4
+        r = 2 + k * 0.55
+        ctx.line_to(50 + r * math.cos(a), 40 + r * math.sin(a))
+    set_rgb(ctx, dark(shell, 0.55))
+    ctx.set_line_width(2.5)
+    ctx.stroke()
+    return s
+
+
+def food():
+    s, ctx = surface(64, 64)
+    c = rgb("8FD16A")
+    ctx.arc(32, 36, 22, 0, 2 * math.pi)
+    fill_stroke(ctx, c, dark(c, 0.45), 3)
+    ctx.arc(25, 29, 6, 0, 2 * math.pi)
+    set_rgb(ctx, (1, 1, 1), 0.6)
+    ctx.fill()
+    leaf(ctx, 42, 12, 9, rgb("4E9A3A"))
+    return s
+
+
+def ground_coin():
+    s, ctx = surface(64, 64)
+    coin(ctx, 32, 32, 28)
+    return s
+
+
+def breed_ground_path(name):
+    m = re.fullmatch(r"egg_(\d+)\.png", name)
+    if m:
+        return ground_egg(int(m.group(1)))
+    m = re.fullmatch(r"cocoon_(\d+)\.png", name)
+    if m:
+        return cocoon(int(m.group(1)))
+    return {"nest.png": nest, "butterfly.png": butterfly, "snail.png": snail, "food.png": food,
+            "coin.png": ground_coin}.get(name, lambda: None)()
