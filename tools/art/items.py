@@ -378,6 +378,19 @@ def hero_portrait(icon, quality, size, grey=False, head_only=False):
             mantis.draw_figure(ctx, styles, wings=True)
 
     s = fitted(draw, mantis.W, mantis.H, size, margin=8)
+    if not head_only:
+        # A hero stands in a glow of its quality's colour, which no ordinary mantis has.
+        import cairo
+        out, ctx = surface(size, size)
+        glow = cairo.RadialGradient(size / 2, size / 2, size * 0.1, size / 2, size / 2, size * 0.5)
+        c = rgb(HERO_QUALITY.get(quality, "8A8F96"))
+        glow.add_color_stop_rgba(0, c[0], c[1], c[2], 0.75)
+        glow.add_color_stop_rgba(1, c[0], c[1], c[2], 0.0)
+        ctx.set_source(glow)
+        ctx.paint()
+        ctx.set_source_surface(s, 0, 0)
+        ctx.paint()
+        s = out
     if grey:
         grey_out(s)
     return s
