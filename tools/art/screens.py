@@ -17,13 +17,11 @@ def panel(fill, edge, size=160, radius=40, width=6):
     s, ctx = surface(size, size)
     rounded_rect(ctx, 3, 3, size - 6, size - 6, radius)
     fill_stroke(ctx, fill, edge, width)
-    # An inner seam a little inside the edge, the look of a card laid on the panel.
+    # An inner seam a little inside the edge (solid, so that it stretches cleanly when sliced).
     rounded_rect(ctx, 16, 16, size - 32, size - 32, radius - 12)
-    set_rgb(ctx, dark(fill, 0.88))
+    set_rgb(ctx, dark(fill, 0.9))
     ctx.set_line_width(2.5)
-    ctx.set_dash([8, 6])
     ctx.stroke()
-    ctx.set_dash([])
     return s
 
 
