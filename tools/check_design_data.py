@@ -767,5 +767,40 @@ ROOT = os.path.join(D, '..')
 check_skill_assets(ROOT, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'game', 'battlefield',
                                       'SkillDataObject.cpp'))
 
+
+
+# --- sprites: every path a table names is drawn or declared missing
+def check_sprites(asset_root):
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import sprite_paths
+    missing = sprite_paths.declared_missing(asset_root)
+    seen = set()
+    for t, i, col, path in sprite_paths.table_paths(rows):
+        if path in seen:
+            continue
+        seen.add(path)
+        if not os.path.isfile(os.path.join(asset_root, path)) and not sprite_paths.is_declared(path, missing):
+            err(t, i, col, 'sprite %s is neither present nor declared missing' % path)
+    for src, path in sprite_paths.skeleton_paths(asset_root):
+        if not os.path.isfile(os.path.join(asset_root, path)) and not sprite_paths.is_declared(path, missing):
+            err('Skeleton', src, 'image', 'attachment %s is neither present nor declared missing' % path)
+    print('Declared missing art: %d entries (%d folders)' % (len(missing), sum(m.endswith('/') for m in missing)))
+
+
+check_sprites(ROOT)
+
+
+# --- sounds: every clip the game's code plays by path exists (tools/make_sounds.sh writes them)
+def check_sounds(asset_root, source_root):
+    for folder, _, files in sorted(os.walk(source_root)):
+        for f in sorted(files):
+            if f.endswith(('.cpp', '.hpp')):
+                text = open(os.path.join(folder, f), encoding='utf-8', errors='replace').read()
+                for clip in sorted(set(re.findall(r'"(Sound/[A-Za-z0-9_]+\.(?:mp3|ogg|wav))"', text))):
+                    if not os.path.isfile(os.path.join(asset_root, clip)):
+                        err('Sound', f, '-', 'the code plays %s, which does not exist' % clip)
+
+
+check_sounds(ROOT, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'game'))
 print('\n'.join(ERR) if ERR else 'OK: no problems')
 sys.exit(1 if ERR else 0)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the mantis and hero skeletons: slot families with one attachment per body-part model
-(read from assets/CSV/MantisBodyParts.txt), laid out as a mantis facing right. The part
-pictures are declared missing art until drawn, so every model shows in a colour of its own."""
+(read from assets/CSV/MantisBodyParts.txt), laid out as a mantis facing right. The slots of one
+family share a picture per model (Spine/Mantis/<family>_<model>.png, drawn by make_art.py)."""
 import json
 import os
 
@@ -55,7 +55,7 @@ def mantis():
         for i, mod in enumerate(mods):
             # Sizes vary a little per model, so figures differ in outline as well as colour.
             k = 0.85 + 0.3 * ((i * 7) % 11) / 10
-            atts[f"{slot}_{mod}"] = {"image": f"Spine/Mantis/{slot}_{mod}.png", "width": round(w * k),
+            atts[f"{slot}_{mod}"] = {"image": f"Spine/Mantis/{fam}_{mod}.png", "width": round(w * k),
                                      "height": round(h * k), "x": x, "y": y}
         if fam == "chibang":
             atts[f"{slot}_0"] = {"image": "", "width": 0, "height": 0, "x": x, "y": y}

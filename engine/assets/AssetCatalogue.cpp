@@ -119,6 +119,7 @@ void AssetCatalogue::SetRoot(const std::string& root) {
   labels_.clear();
   missingArt_.clear();
   missingArtFolders_.clear();
+  borders_.clear();
 }
 
 void AssetCatalogue::LoadManifests() {
@@ -151,6 +152,20 @@ void AssetCatalogue::LoadManifests() {
           else missingArt_.insert(s);
         }
     }
+  }
+  // Nine-slice borders live beside the pictures, as an engine keeps them in a sprite's import settings.
+  if (ReadFile(root_ + "/sprite_borders.json", text)) {
+    json j = json::parse(text, nullptr, false);
+    bool ok = j.is_object();
+    if (ok)
+      for (auto& [path, b] : j.items()) {
+        if (!b.is_array() || b.size() != 4 || !std::all_of(b.begin(), b.end(), [](const json& v) { return v.is_number(); })) {
+          ok = false;
+          continue;
+        }
+        borders_[path] = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+      }
+    if (!ok) Log::Error("sprite_borders.json is malformed: it must map sprite paths to [left, bottom, right, top] in pixels");
   }
 }
 
@@ -313,7 +328,14 @@ std::shared_ptr<Asset> AssetCatalogue::Fetch(const std::string& key, Kind kind, 
   }
   if (kind == Kind::Sprite) {
     auto s = DecodePng(file, error);
-    if (!s) error = "Sprite could not be decoded: " + key + " (" + error + ")";
+    if (!s) {
+      error = "Sprite could not be decoded: " + key + " (" + error + ")";
+    } else if (auto b = borders_.find(key); b != borders_.end()) {
+      s->borderLeft = b->second[0];
+      s->borderBottom = b->second[1];
+      s->borderRight = b->second[2];
+      s->borderTop = b->second[3];
+    }
     return s;
   }
   if (kind == Kind::Audio) {
@@ -439,7 +461,7 @@ std::vector<std::string> AssetCatalogue::CheckAllTemplates() {
   std::vector<std::string> faults;
   LogCapture capture;  // faults are returned, not printed
   for (auto& path : ListFiles("", ".json")) {
-    if (path == "labels.json" || path == "missing_art.json") continue;
+    if (path == "labels.json" || path == "missing_art.json" || path == "sprite_borders.json") continue;
     std::string text;
     ReadFile(root_ + "/" + path, text);
     json j = json::parse(text, nullptr, false);

@@ -7,8 +7,10 @@
 //
 // Sprite atlases are virtual: the atlas "common_imageres" holds every picture below the folder
 // Common/ImageRes (its first two folders, lower-cased, joined by '_'). Art that does not exist
-// yet is declared in assets/missing_art.json and loads as a placeholder sprite.
+// yet is declared in assets/missing_art.json and loads as a placeholder sprite; nine-slice borders
+// of a picture come from assets/sprite_borders.json.
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -141,6 +143,7 @@ class AssetCatalogue : public EngineService {
   std::vector<std::pair<std::string, std::vector<std::string>>> labels_;
   std::set<std::string> missingArt_;
   std::vector<std::string> missingArtFolders_;
+  std::unordered_map<std::string, std::array<float, 4>> borders_;  // sprite key -> left, bottom, right, top
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,5 +1,6 @@
 #include "game/start/MainScene.hpp"
 
+#include "engine/assets/AssetCatalogue.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -37,6 +38,15 @@ engine::GameObject* Panel(const std::string& name, engine::Transform* parent, Co
   auto* image = go->AddComponent<engine::Image>();
   image->color = color;
   image->raycastTarget = false;
+  return go;
+}
+
+// A panel showing a picture of the asset folder; sliced pictures stretch by their borders.
+engine::GameObject* Picture(const std::string& name, engine::Transform* parent, const std::string& path, bool sliced) {
+  auto* go = Panel(name, parent, Hex(0xFFFFFF));
+  auto* image = go->GetComponent<engine::Image>();
+  image->sprite = engine::AssetCatalogue::Instance().Load<engine::Sprite>(path);
+  if (sliced) image->type = engine::Image::Type::Sliced;
   return go;
 }
 
@@ -82,16 +92,17 @@ void BuildMainScene(engine::Scene&) {
   root->AddComponent<engine::Canvas>()->sortingOrder = 0;
   root->AddComponent<engine::CanvasScaler>();
 
-  // The breeding ground: sky over grass.
-  Rect(Panel("Sky", root->transform(), Hex(0x9FD3E6)), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  Rect(Panel("Ground", root->transform(), Hex(0x6FA34A)), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 1250});
-  Rect(Panel("Field", root->transform(), Hex(0x8BBF5C)), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 260}, {940, 820});
+  // The breeding ground: sky over the meadow, and its fenced field.
+  Rect(Picture("Sky", root->transform(), "Scene/MainScene/img_main_bg.png", false), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+       {0, 0});
+  Rect(Picture("Field", root->transform(), "Scene/MainScene/img_main_field.png", false), {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
+       {0, 260}, {940, 820});
   auto* caption = Label("Caption", root->transform(), TranslateText("繁殖场"), 60, Hex(0xFFFFFF, 0.85f),
                         engine::TextAnchor::MiddleCenter);
   Rect(caption->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 670}, {800, 100});
 
   // The top bar: one slot per currency, its name above its count.
-  auto* bar = Panel("HeadBar", root->transform(), Hex(0x2B1D12, 0.78f));
+  auto* bar = Picture("HeadBar", root->transform(), "Common/ImageRes/UI/bar_head.png", true);
   Rect(bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 190});
   auto* widget = bar->AddComponent<MainSceneCurrencyBar>();
   const std::vector<std::pair<std::string, uint32_t>> shown = {
@@ -102,14 +113,17 @@ void BuildMainScene(engine::Scene&) {
   const float slotWidth = 1080.f / float(shown.size());
   for (size_t i = 0; i < shown.size(); ++i) {
     const auto& [id, rgb] = shown[i];
-    auto* slot = Panel("Slot_" + id, bar->transform(), Hex(0x000000, 0.25f));
+    auto* slot = Picture("Slot_" + id, bar->transform(), "Common/ImageRes/UI/slot_dark.png", true);
     Rect(slot, {0, 0}, {0, 1}, {0, 0.5f}, {slotWidth * float(i) + 12.f, -10.f}, {slotWidth - 24.f, -60.f});
     const auto* row = StaticDataInterface::Props.GetProps(id);
-    auto* name = Label("Name", slot->transform(), TranslateText(row ? row->Name : id), 34, Hex(rgb),
+    if (row && !row->Icon.empty())
+      Rect(Picture("Icon", slot->transform(), "Common/ImageRes/Props/" + row->Icon + ".png", false), {0, 0.5f}, {0, 0.5f},
+           {0, 0.5f}, {6, 0}, {84, 84});
+    auto* name = Label("Name", slot->transform(), TranslateText(row ? row->Name : id), 30, Hex(rgb),
                        engine::TextAnchor::MiddleCenter);
-    Rect(name->gameObject(), {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto* count = Label("Count", slot->transform(), "0", 44, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter);
-    Rect(count->gameObject(), {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Rect(name->gameObject(), {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-80, 0});
+    auto* count = Label("Count", slot->transform(), "0", 42, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter);
+    Rect(count->gameObject(), {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {40, 0}, {-80, 0});
     widget->mPropIds.push_back(id);
     widget->mCountTexts.emplace_back(count);
   }

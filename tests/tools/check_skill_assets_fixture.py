@@ -4,9 +4,9 @@ import json, os, shutil, subprocess, sys, tempfile
 
 checker, assets = sys.argv[1], sys.argv[2]
 with tempfile.TemporaryDirectory() as root:
-    shutil.copytree(os.path.join(assets, 'CSV'), os.path.join(root, 'CSV'))
+    root = os.path.join(root, 'assets')
+    shutil.copytree(assets, root)  # the whole folder, so that only the two faults below are found
     skills = os.path.join(root, 'Common', 'Data', 'Skill')
-    shutil.copytree(os.path.join(assets, 'Common', 'Data', 'Skill'), skills)
     os.remove(os.path.join(skills, 'Skill_DeulSkill2.json'))  # named by the Skill table
     path = os.path.join(skills, 'Skill_NormalAttack.json')
     j = json.load(open(path, encoding='utf-8'))

@@ -2,6 +2,8 @@
 // cache with remembered failures, asynchronous and label loads, sprites, atlases, data assets.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/assets/AssetCatalogue.hpp"
 #include "engine/backend/headless/EngineTest.hpp"
 #include "tests/engine/assets/TestTypes.hpp"
@@ -118,6 +120,12 @@ TEST_F(CatalogueTest, SpritesDecodeAndAtlasesAreNamedByTheirFirstTwoFolders) {
   ASSERT_EQ(dot->pixels.size(), 4u * 2u * 4u);
   EXPECT_EQ((std::vector<uint8_t>(dot->pixels.begin(), dot->pixels.begin() + 4)), (std::vector<uint8_t>{255, 0, 0, 255}));
   EXPECT_EQ((std::vector<uint8_t>(dot->pixels.end() - 4, dot->pixels.end())), (std::vector<uint8_t>{0, 0, 255, 255}));
+  // Nine-slice borders come from the borders manifest; a picture it does not name has none.
+  EXPECT_EQ((std::array<float, 4>{dot->borderLeft, dot->borderBottom, dot->borderRight, dot->borderTop}),
+            (std::array<float, 4>{1, 0, 2, 1}));
+  auto star = cat().Load<Sprite>("Common/ImageRes/Icons/star.png");
+  ASSERT_TRUE(star);
+  EXPECT_EQ(star->borderLeft + star->borderBottom + star->borderRight + star->borderTop, 0.f);
 
   EXPECT_EQ(AssetCatalogue::AtlasNameFor("Common/ImageRes/Icons/star.png"), "common_imageres");
   EXPECT_EQ(AssetCatalogue::AtlasNameFor("Common/dot.png"), "");

@@ -71,7 +71,7 @@ TEST_F(GoodsItemTest, EachKindShowsItsOwnLookAndKeepsOnlyTheEntrysIdentity) {
     EXPECT_EQ(item->mCurGoodInfo->heroMantisInfo, c.look == 3 ? hero : nullptr);
   }
   EXPECT_EQ(CountText(), "120");
-  EXPECT_EQ(SpritePath(item->mHeroMantisIcon.get()), "Common/ImageRes/MantisHero/shenpin_pic_hero1.png");
+  EXPECT_EQ(SpritePath(item->mHeroMantisIcon.get()), "Common/ImageRes/MantisHero/shenpin_pic_h101.png");
 
   // A gift or an empty entry is only stored.
   for (GoodsType other : {GoodsType::Gift, GoodsType::None}) {
@@ -108,7 +108,7 @@ TEST_F(GoodsItemTest, AHeroShardShowsThePortraitWithItsMark) {
   EXPECT_FALSE(item->mPropIconImg->gameObject()->activeSelf());
   EXPECT_TRUE(item->mPropSignObj->activeSelf());
   EXPECT_TRUE(item->mMantisHeroPropImg->gameObject()->activeSelf());
-  EXPECT_EQ(SpritePath(item->mMantisHeroPropImg.get()), "Common/ImageRes/MantisHero/shenpin_pic_h1.png");
+  EXPECT_EQ(SpritePath(item->mMantisHeroPropImg.get()), "Common/ImageRes/MantisHero/shenpin_pic_herosui_h101.png");
   item->InitProp("Gold", 3, true);
   EXPECT_TRUE(item->mPropIconImg->gameObject()->activeSelf());
   EXPECT_FALSE(item->mPropSignObj->activeSelf());

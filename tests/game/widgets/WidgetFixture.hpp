@@ -59,7 +59,7 @@ class WidgetTest : public ModelTest {
          {{"Id", "GodExp"}, {"Name", "神品经验"}, {"Type", "8"}, {"Quality", "3"}, {"Icon", "icon_godexp"}},
          {{"Id", "GoldBag"}, {"Name", "金袋"}, {"Type", "101"}, {"Quality", "2"}, {"Parameter", "60"}, {"Icon", "icon_goldbag"}},
          {{"Id", "DiamondBag"}, {"Name", "钻石袋"}, {"Type", "102"}, {"Quality", "4"}, {"Parameter", "60"}},
-         {{"Id", "HeroShard"}, {"Name", "碎片"}, {"Type", "301"}, {"Quality", "3"}, {"Icon", "h1"}}});
+         {{"Id", "HeroShard"}, {"Name", "碎片"}, {"Type", "301"}, {"Quality", "3"}, {"Icon", "herosui_h101"}}});
     Set(StaticDataInterface::Chapter,
         {{{"LevelId", "1001"}, {"ChapterType", "0"}, {"ADGoldReward", "7500"}, {"ADDiamondReward", "60"}, {"ADLeaf", "600"},
           {"ADExpReward", "300"}, {"ADGodExp", "120"}, {"ADSkipTime", "30"}, {"UnlockQuality", "107"}}});
@@ -73,7 +73,7 @@ class WidgetTest : public ModelTest {
           {"AccessoryBody", "B1"}, {"AccessoryClaw", "C1"}}});
     Set(StaticDataInterface::MantisBodyParts,
         {{{"Id", "H1"}, {"Name", "头"}, {"Mod", "h1"}, {"Position", "1"}, {"Quality", "105"}}});
-    Set(StaticDataInterface::MantisHero, {{{"Id", "Hero1"}, {"Name", "Hero"}, {"Icon", "hero1"}, {"Quality", "3"}}});
+    Set(StaticDataInterface::MantisHero, {{{"Id", "Hero1"}, {"Name", "Hero"}, {"Icon", "h101"}, {"Quality", "3"}}});
   }
 
   engine::GameObject* Shipped(const std::string& path) { return InstantiateShipped(path, canvas->transform()); }

@@ -1,0 +1,160 @@
+#!/usr/bin/python3
+"""Draws the game's pictures into assets/ (Debian's python3-cairo; run through `./dev art`).
+
+The set of pictures comes from what the game names: the design tables (mantis parts, types, props,
+hero mantises, skills), the sprite paths in the templates under assets/Dialog and the declared
+missing list. A path named there that this script cannot draw stays in assets/missing_art.json.
+Same inputs, same bytes. A contact sheet of every mantis type goes to build/art/ (not committed)."""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from art import mantis, items, screens  # noqa: E402
+import sprite_paths  # noqa: E402
+from art.style import Writer, fitted, surface, text, rgb  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "assets"))
+BUILD = os.path.normpath(os.path.join(HERE, "..", "build", "art"))
+
+
+def table(name):
+    with open(os.path.join(ROOT, "CSV", name + ".txt"), encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    cols = lines[1].split("|")
+    out = []
+    for line in lines[3:]:
+        if not line.strip():
+            continue
+        cells = line.split("|")
+        out.append({c: (cells[i] if i < len(cells) else "") for i, c in enumerate(cols)})
+    return out
+
+
+def num(s, default=0):
+    try:
+        return int(s)
+    except ValueError:
+        return default
+
+
+class Data:
+    def rows(self, name):
+        return table(name)
+
+    def __init__(self):
+        self.parts = {r["Id"]: r for r in table("MantisBodyParts")}
+        self.types = table("MantisType")
+        self.props = table("Prop")
+        self.heroes = table("MantisHero")
+        self.skills = table("Skill")
+        self.quality_names = {num(r["Quality"]): r["Name"] for r in table("Quality")}
+        self.hero_by_icon = {r["Icon"]: r for r in self.heroes}
+        # Mod -> (type id, part row): the type that first names the part gives its look.
+        self.mod_owner = {}
+        for t in self.types:
+            for col in ("AccessoryHead", "AccessoryClaw", "AccessoryBody"):
+                p = self.parts.get(t[col])
+                if p and p["Mod"] not in self.mod_owner:
+                    self.mod_owner[p["Mod"]] = (t["Id"], p)
+        for p in self.parts.values():
+            self.mod_owner.setdefault(p["Mod"], (p["Id"], p))
+
+    def part_style(self, mod):
+        type_id, p = self.mod_owner[mod]
+        return mantis.style_for(type_id, num(p["Quality"], 107), num(p["CareerTendency"], 1), mod)
+
+    def type_styles(self, t):
+        styles = {}
+        for col in ("AccessoryHead", "AccessoryBody", "AccessoryClaw"):
+            p = self.parts.get(t[col])
+            if p and num(p["Position"]) in (1, 2, 3):
+                styles[num(p["Position"])] = self.part_style(p["Mod"])
+        return styles
+
+
+def mantis_parts(d, out):
+    mods = {}
+    for p in d.parts.values():
+        mods.setdefault(p["Mod"], num(p["Position"]))
+    for mod, pos in sorted(mods.items()):
+        st = d.part_style(mod)
+        for n in mantis.POSITION_IMAGES.get(pos, []):
+            s, ctx = surface(mantis.W, mantis.H)
+            mantis.draw_image(ctx, st, n)
+            out.png("Common/ImageRes/MantisMinParts/TL_%s_%d.png" % (mod, n), s)
+        # The goods icon of a part: the part alone, enlarged onto a square.
+        prefix = {1: "icon_head_", 2: "n_hand_", 3: "n_wing_"}.get(pos)
+        if prefix:
+            def draw(ctx, st=st, pos=pos):
+                for n in mantis.POSITION_IMAGES[pos]:
+                    if pos == 3 and n in (4, 6, 8):
+                        continue
+                    ctx.save()
+                    mantis.draw_image(ctx, st, n)
+                    ctx.restore()
+            s = fitted(draw, mantis.W, mantis.H, 120)
+            out.png("Common/ImageRes/MantisParts/%s%s.png" % (prefix, mod), s)
+
+
+def skeleton_images(d, out):
+    """The skeleton's attachments: every image the skeleton files name, one per slot family and model."""
+    for rel in ("Common/Spine/Mantis/MantisSpine.json",):
+        sk = json.load(open(os.path.join(ROOT, rel), encoding="utf-8"))
+        done = set()
+        for slot, atts in sk["skins"]["default"].items():
+            for name, a in atts.items():
+                img = a.get("image")
+                if not img or img in done:
+                    continue
+                done.add(img)
+                family = slot.rstrip("0123456789")
+                mod = name[len(slot) + 1:]
+                w, h = max(8, int(a["width"] * 2)), max(8, int(a["height"] * 2))
+                s, ctx = surface(w, h)
+                mantis.draw_attachment(ctx, d.part_style(mod), family, w, h)
+                out.png(img, s)
+
+
+def contact_sheet(d):
+    cols = 6
+    cw, ch = mantis.W + 20, mantis.H + 46
+    rows = (len(d.types) + cols - 1) // cols
+    s, ctx = surface(cols * cw, rows * ch)
+    ctx.set_source_rgb(*rgb("F4EBD0"))
+    ctx.paint()
+    for i, t in enumerate(d.types):
+        x, y = (i % cols) * cw + 10, (i // cols) * ch + 6
+        ctx.save()
+        ctx.translate(x, y)
+        mantis.draw_figure(ctx, d.type_styles(t), wings=True)
+        ctx.restore()
+        text(ctx, "%s %s Q%s" % (t["Id"], t["Name"], t["Quality"]), x + mantis.W / 2, y + mantis.H + 28, 15,
+             rgb("3A2A1A"), bold=False)
+    os.makedirs(BUILD, exist_ok=True)
+    s.write_to_png(os.path.join(BUILD, "contact_sheet.png"))
+    return os.path.join(BUILD, "contact_sheet.png")
+
+
+def main():
+    d = Data()
+    out = Writer(ROOT)
+    mantis_parts(d, out)
+    skeleton_images(d, out)
+    drawn = screens.draw_all(d, out, ROOT)
+    undrawn = [p for p in items.draw_all(d, out, ROOT, skip=drawn)]
+    # What is named but not drawn stays declared missing, so it shows as a placeholder; a declared
+    # folder stays as it was until the paths under it are listed here.
+    folders = [m for m in sprite_paths.declared_missing(ROOT) if m.endswith("/")]
+    with open(os.path.join(ROOT, "missing_art.json"), "w", encoding="utf-8") as f:
+        json.dump(sorted(undrawn) + sorted(folders), f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    sheet = contact_sheet(d)
+    print("wrote %d pictures, %d named paths left declared missing; contact sheet %s"
+          % (len(out.written), len(undrawn), sheet))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,151 @@
+"""Every sprite path the game names, in one place: the art generator draws from it and the design
+data checker fails on a named path that is neither present nor declared missing."""
+import json
+import os
+import re
+
+# (table, column, path pattern, row filter). '{}' takes the cell; a filter (column, values) keeps
+# only the rows whose column holds one of the values; a ';' list cell names one path per entry.
+TABLE_SPRITES = [
+    # The flat figure: the images of each part's position, in the figure's numbering.
+    ("MantisBodyParts", "Mod", "Common/ImageRes/MantisMinParts/TL_{}_1.png", ("Position", {"1"})),
+    ("MantisBodyParts", "Mod", "Common/ImageRes/MantisMinParts/TL_{}_2.png", ("Position", {"2"})),
+    ("MantisBodyParts", "Mod", "Common/ImageRes/MantisMinParts/TL_{}_7.png", ("Position", {"2"})),
+    ("MantisBodyParts", "Mod", "Common/ImageRes/MantisMinParts/TL_{}_3.png", ("Position", {"3"})),
+    ("MantisBodyParts", "Mod", "Common/ImageRes/MantisMinParts/TL_{}_4.png", ("Position", {"3"})),
+    ("MantisBodyParts", "Mod", "Common/ImageRes/MantisMinParts/TL_{}_5.png", ("Position", {"3"})),
+    ("MantisBodyParts", "Mod", "Common/ImageRes/MantisMinParts/TL_{}_6.png", ("Position", {"3"})),
+    ("MantisBodyParts", "Mod", "Common/ImageRes/MantisMinParts/TL_{}_8.png", ("Position", {"3"})),
+    # A part as a goods icon.
+    ("MantisBodyParts", "Mod", "Common/ImageRes/MantisParts/icon_head_{}.png", ("Position", {"1"})),
+    ("MantisBodyParts", "Mod", "Common/ImageRes/MantisParts/n_hand_{}.png", ("Position", {"2"})),
+    ("MantisBodyParts", "Mod", "Common/ImageRes/MantisParts/n_wing_{}.png", ("Position", {"3"})),
+    ("MantisBodyParts", "Quality", "Common/ImageRes/GoodQuality/img_tongyong_daojudi{}.png", None),
+    # Mantis list cells: quality background and label (effective qualities, so every Quality row),
+    # career icon, pedestal and special-unit mark of the type's kind.
+    ("Quality", "Quality", "Common/ImageRes/MantisQuality/img_tongyong_pinzhi{}.png", None),
+    ("Quality", "Quality", "Common/ImageRes/MantisQuality/txt_tongyong_pinzhi{}.png", None),
+    # The information panel's quality plate.
+    ("Quality", "Quality", "Common/ImageRes/MantisQuality/img_xiaoban_pinzhi{}.png", None),
+    ("MantisType", "Quality", "Common/ImageRes/GoodQuality/img_tongyong_daojudi{}.png", None),
+    ("MantisType", "CareerTendency", "Common/ImageRes/MantisCareer/img_liebiao_zhanshi{}.png", None),
+    ("MantisType", "SpecialUnits", "Common/ImageRes/MantisQuality/img_dizuo_dizuo{}.png", None),
+    ("MantisType", "SpecialUnits", "Common/ImageRes/MantisQuality/img_liebiao_{}.png", ("SpecialUnits", {"1", "2", "10"})),
+    # Goods: prop icons on their quality frame; a hero shard shows its hero's portrait.
+    ("Prop", "Icon", "Common/ImageRes/Props/{}.png", None),
+    ("Prop", "Icon", "Common/ImageRes/MantisHero/shenpin_pic_{}.png", ("Type", {"301"})),
+    ("Prop", "Quality", "Common/ImageRes/GoodQuality/img_tongyong_daojudi{}.png", None),
+    # Hero mantises.
+    ("MantisHero", "Icon", "Common/ImageRes/MantisHero/shenpin_pic_{}.png", None),
+    ("MantisHero", "Icon", "Common/ImageRes/MantisHead/img_shenpin_{}.png", None),
+    ("MantisHero", "Icon", "Common/ImageRes/MantisHead/img_shenpin_hui_{}.png", None),
+    ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_hero_quality_{}.png", None),
+    ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_hero_quality_{}_hei.png", None),
+    ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_shenpin_pinzhidi_2_{}.png", None),
+    ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_shenpin_name_bg{}.png", None),
+    ("MantisHero", "CareerTendency", "Common/ImageRes/MantisCareer/img_liebiao_zhanshi{}.png", None),
+    ("Skill", "Icon", "Common/ImageRes/Skill/{}.png", None),
+    # The breeding ground's eggs and cocoons, one look per egg kind.
+    ("MantisEgg", "Mod", "Scene/MainScene/BreedGround/egg_{}.png", None),
+    ("MantisEgg", "Mod", "Scene/MainScene/BreedGround/cocoon_{}.png", None),
+]
+
+# Paths the game's code names outside the tables (the star tiers follow the star table's top star).
+CODE_SPRITES = [
+    "Common/ImageRes/MantisQuality/img_dizuo_dizuo0.png",  # the empty list cell's pedestal
+    "Common/ImageRes/MantisHeroQuality/img_shenpin_pinzhidi_2_0.png",  # a hero not owned
+    "Common/ImageRes/MantisHeroQuality/img_shenpin_name_bg0.png",
+    "Common/ImageBest/btn_tongyong_anniu.png", "Common/ImageBest/btn_tongyong_anniu5.png",  # common button
+    "Dialog/Common/Res/img_qiandao_1.png", "Dialog/Common/Res/img_qiandao_2.png",  # not-enough offers
+    "Dialog/Common/Res/img_qiandao_jingyan.png", "Dialog/Common/Res/img_qiandao_langhun.png",
+    "Dialog/Common/Res/img_qiandao_tiaoguo.png",
+    "Scene/BattleScene/Image/tiao_pic_1.png", "Scene/BattleScene/Image/tiao_pic_8.png",  # unit hit-point bars
+    # Talent cells: the empty and the locked slot; the owned-mantis list's order button, both ways.
+    "Common/ImageRes/SkillQuality/img_liebiao_tianfudikong.png", "Common/ImageRes/SkillQuality/img_liebiao_tianfudisuo.png",
+    "Dialog/MyMantis/Res/btn_liebiao_zhengxu0.png", "Dialog/MyMantis/Res/btn_liebiao_zhengxu1.png",
+]
+
+
+def graded_paths(rows):
+    """Paths the code builds from a grade: the aptitude grade of every Quality row's steps, the
+    talent level's frame and trigger badge for every level the talent system weighs."""
+    steps = max([len([x for x in (r.get("QualityAppraise") or "").split(";") if x.strip()]) for r in rows("Quality")] or [0])
+    paths = ["Common/ImageRes/ZhiZiQuality/img_liebiao_zizhidi%d.png" % i for i in range(steps)]
+    levels = max([len([x for x in (r.get("TalentLevelWeight") or "").split(";") if x.strip()]) for r in rows("TalentLevel")] or [0])
+    for lv in range(1, levels + 1):
+        paths.append("Common/ImageRes/SkillQuality/img_liebiao_tianfudi%d.png" % lv)
+        paths.append("Common/ImageRes/TalentTag/race_tianfu_colour_%d.png" % lv)
+    return paths
+
+# Pictures the scene builders in game/start name (backgrounds, the currency bar).
+SCENE_SPRITES = [
+    "Scene/MainScene/img_main_bg.png", "Scene/MainScene/img_main_field.png",
+    "Common/ImageRes/UI/bar_head.png", "Common/ImageRes/UI/slot_dark.png",
+    # Drawn ahead of the breeding ground's screens, which name them when they come.
+    "Scene/MainScene/BreedGround/nest.png", "Scene/MainScene/BreedGround/coin.png",
+    "Scene/MainScene/BreedGround/food.png", "Scene/MainScene/BreedGround/butterfly.png",
+    "Scene/MainScene/BreedGround/snail.png",
+]
+
+
+def star_tiers(star_rows):
+    top = max([int(r["Star"]) for r in star_rows if r["Star"].lstrip("-").isdigit()] or [0])
+    return ["Common/ImageRes/MantisHeroStars/img_shenpin_xingxing%d.png" % t for t in range((top + 4) // 5 + 1)]
+
+
+def table_paths(rows):
+    """rows(table) -> list of row dicts. Yields (table, row number, column, path)."""
+    for t, col, pattern, keep in TABLE_SPRITES:
+        for i, r in enumerate(rows(t), 1):
+            if keep and r.get(keep[0]) not in keep[1]:
+                continue
+            for v in (r.get(col) or "").split(";"):
+                v = v.strip()
+                if v:
+                    yield t, i, col, pattern.format(v)
+
+
+def template_paths(asset_root):
+    """Yields (template, path) for every sprite a template under assets/Dialog names."""
+    base = os.path.join(asset_root, "Dialog")
+    for folder, _, files in sorted(os.walk(base)):
+        for f in sorted(files):
+            if not f.endswith(".json"):
+                continue
+            full = os.path.join(folder, f)
+            rel = os.path.relpath(full, asset_root)
+            try:
+                text = open(full, encoding="utf-8").read()
+            except OSError:
+                continue
+            # Every picture a template names, under "sprite" or in a component's list of sprites.
+            for m in re.finditer(r'"([^"\s]+\.png)"', text):
+                yield rel, m.group(1)
+
+
+def skeleton_paths(asset_root):
+    """Yields (skeleton file, path) for every attachment image of the skeletons under Common/Spine."""
+    base = os.path.join(asset_root, "Common", "Spine")
+    for folder, _, files in sorted(os.walk(base)):
+        for f in sorted(files):
+            if f.endswith(".json"):
+                rel = os.path.relpath(os.path.join(folder, f), asset_root)
+                try:
+                    sk = json.load(open(os.path.join(folder, f), encoding="utf-8"))
+                except ValueError:
+                    continue
+                for atts in sk.get("skins", {}).get("default", {}).values():
+                    for a in atts.values():
+                        if a.get("image"):
+                            yield rel, a["image"]
+
+
+def declared_missing(asset_root):
+    try:
+        return json.load(open(os.path.join(asset_root, "missing_art.json"), encoding="utf-8"))
+    except (OSError, ValueError):
+        return []
+
+
+def is_declared(path, missing):
+    return any(path == m or (m.endswith("/") and path.startswith(m)) for m in missing)
