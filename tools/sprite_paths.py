@@ -62,7 +62,7 @@ CODE_SPRITES = [
     "Scene/BattleScene/Image/tiao_pic_1.png", "Scene/BattleScene/Image/tiao_pic_8.png",  # unit hit-point bars
     # Talent cells: the empty and the locked slot; the owned-mantis list's order button, both ways.
     "Common/ImageRes/SkillQuality/img_liebiao_tianfudikong.png", "Common/ImageRes/SkillQuality/img_liebiao_tianfudisuo.png",
-    "Dialog/MyMantis/Res/btn_liebiao_zhengxu0.png", "Dialog/MyMantis/Res/btn_liebiao_zhengxu1.png",
+    "Dialog/MyMantis/Res/btn_liebiao_zhengxu-1.png", "Dialog/MyMantis/Res/btn_liebiao_zhengxu1.png",
 ]
 
 

@@ -633,7 +633,7 @@ def draw_path(path, d):
     if m:
         lv = int(m.group(1))
         return pill(96, 40, quality_colours(TALENT_LEVEL_QUALITY.get(lv, 107))[0], "Lv%d" % lv, font=22)
-    m = re.fullmatch(r"btn_liebiao_zhengxu(\d)\.png", name)
+    m = re.fullmatch(r"btn_liebiao_zhengxu(-?\d)\.png", name)
     if m:
         return order_button(up=m.group(1) == "1")
     m = re.fullmatch(r"btn_(weizhi|shuxing)_(normal|light)\.png", name)

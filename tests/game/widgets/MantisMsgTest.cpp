@@ -305,7 +305,7 @@ TEST_F(MantisMsgTest, PropPopupNamesTimedPropsByTheirBaseAndLogsMissingRows) {
       if (e.find("表中不存在") != std::string::npos) missingRows.push_back(e);
     EXPECT_EQ(missingRows, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error}) << c.id;
     if (c.id == "GoldBag") {  // the icon is the timed prop's own
-      EXPECT_NE(SpritePath(d->mGoodsItem->mPropIconImg.get()).find("icon_goldbag"), std::string::npos);
+      EXPECT_NE(SpritePath(d->mGoodsItem->mPropIconImg.get()).find("icon_timegold_120"), std::string::npos);
     }
     d->ButtonClick();
     Step(2);

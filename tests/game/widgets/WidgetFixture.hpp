@@ -57,7 +57,7 @@ class WidgetTest : public ModelTest {
          {{"Id", "SkipTime"}, {"Name", "加速沙漏"}, {"Type", "6"}, {"Quality", "3"}, {"Icon", "icon_skiptime"}},
          {{"Id", "Diamond"}, {"Name", "钻石"}, {"Type", "7"}, {"Quality", "4"}, {"Icon", "icon_diamond"}},
          {{"Id", "GodExp"}, {"Name", "神品经验"}, {"Type", "8"}, {"Quality", "3"}, {"Icon", "icon_godexp"}},
-         {{"Id", "GoldBag"}, {"Name", "金袋"}, {"Type", "101"}, {"Quality", "2"}, {"Parameter", "60"}, {"Icon", "icon_goldbag"}},
+         {{"Id", "GoldBag"}, {"Name", "金袋"}, {"Type", "101"}, {"Quality", "2"}, {"Parameter", "60"}, {"Icon", "icon_timegold_120"}},
          {{"Id", "DiamondBag"}, {"Name", "钻石袋"}, {"Type", "102"}, {"Quality", "4"}, {"Parameter", "60"}},
          {{"Id", "HeroShard"}, {"Name", "碎片"}, {"Type", "301"}, {"Quality", "3"}, {"Icon", "herosui_h101"}}});
     Set(StaticDataInterface::Chapter,
