@@ -1,7 +1,11 @@
 // Start-up cost of the static tables: all 52 loaded from about 2 MB of generated table texts.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +16,18 @@
 
 #include "engine/core/Log.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -105,7 +121,8 @@ void BM_ReadTextsOnly(benchmark::State& state) {
 }
 
 // The 52 shipped tables loaded from memory beside a memchr line scan of the same bytes, both timed
-// in each iteration; ratio is the scan's time over the load's (the load's share of the scan's speed).
+// in each iteration; ratio is the scan's time over the load's (the load's share of the scan's speed),
+// allocs the allocations made by one load.
 void BM_LoadShippedTablesVsLineScan(benchmark::State& state) {
   engine::Log::SetEnabled(false);
   std::map<std::string, std::string> texts;
@@ -127,6 +144,7 @@ void BM_LoadShippedTablesVsLineScan(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   double loadTotal = 0, scanTotal = 0;
   int64_t n = 0;
+  long allocations = 0;
   for (auto _ : state) {
     StaticDataInterface::Clear();
     auto t0 = Clock::now();
@@ -140,9 +158,11 @@ void BM_LoadShippedTablesVsLineScan(benchmark::State& state) {
       }
     }
     benchmark::DoNotOptimize(lines);
+    const long before = g_allocations.load(std::memory_order_relaxed);
     auto t1 = Clock::now();
     StaticDataInterface::Init(source);
     auto t2 = Clock::now();
+    allocations += g_allocations.load(std::memory_order_relaxed) - before;
     benchmark::DoNotOptimize(StaticDataInterface::MantisType.GetCount());
     const double scan = std::chrono::duration<double>(t1 - t0).count();
     const double load = std::chrono::duration<double>(t2 - t1).count();
@@ -158,6 +178,7 @@ void BM_LoadShippedTablesVsLineScan(benchmark::State& state) {
   state.counters["KB"] = static_cast<double>(total) / 1024.0;
   state.counters["scan_ms"] = scanTotal / double(n) * 1e3;
   state.counters["ratio"] = loadTotal > 0 ? scanTotal / loadTotal : 0;
+  state.counters["allocs"] = static_cast<double>(allocations) / double(n);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // dropped; line 1 names the columns, data from line 3 on. Cells are views into the reader's copy of
 // the text, never trimmed, and a row with the wrong cell count is dropped.
 #pragma once
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -10,6 +12,10 @@
 #include <vector>
 
 #include "game/staticdata/StaticDataError.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace game {
 
@@ -46,6 +52,12 @@ class CSVReader {
   // lines but no column-name line.
   template <class OnHeader, class OnRow>
   static int ScanLines(std::string_view text, OnHeader&& onHeader, OnRow&& onRow);
+  // ScanLines and SplitRow together: onLine(lineIndex, fileLine, cells, cellCount) for every
+  // non-empty line, lineIndex counting those from 0, cells its '|'-separated pieces (storage
+  // reused between calls). Returns the number of non-empty lines. onLine may overwrite the bytes
+  // right after the cells it was handed (their separators), never others.
+  template <class OnLine>
+  static int ScanCells(std::string_view text, std::vector<std::string_view>& cells, OnLine&& onLine);
   // Splits a data line into cells; false, after the "load csv file error" line, when the count
   // is not columnCount.
   static bool SplitRow(std::string_view line, int columnCount, std::vector<std::string_view>& cells);
@@ -107,6 +119,114 @@ int CSVReader::ScanLines(std::string_view text, OnHeader&& onHeader, OnRow&& onR
     if (!lf) break;
     ++fileLine;
     p = lf + 1;
+  }
+  if (lineIndex == 1) throw StaticDataError("", 0, "", "the text has no column-name line");
+  return lineIndex;
+}
+
+namespace scan {
+
+// Bit k set where block[k] is '|', CR or LF.
+inline uint64_t SeparatorMask64(const char* block) {
+#if defined(__SSE2__)
+  const __m128i bar = _mm_set1_epi8('|'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  uint64_t mask = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k));
+    const __m128i hit =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, bar), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, lf));
+    mask |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(hit))) << (16 * k);
+  }
+  return mask;
+#else
+  uint64_t mask = 0;
+  for (int k = 0; k < 64; ++k)
+    if (block[k] == '|' || block[k] == '\r' || block[k] == '\n') mask |= uint64_t{1} << k;
+  return mask;
+#endif
+}
+
+// Without a popcount instruction in the baseline the library call costs more than this.
+inline int BitCount(uint64_t x) {
+  x -= (x >> 1) & 0x5555555555555555ull;
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+// Appends the positions of the set bits (offset by base); writes up to 16 entries past the end.
+inline uint32_t* Flatten(uint32_t* out, uint32_t base, uint64_t bits) {
+  const int count = BitCount(bits);
+  for (int k = 0; k < 8; ++k) {
+    out[k] = base + static_cast<uint32_t>(std::countr_zero(bits));
+    bits &= bits - 1;
+  }
+  if (count > 8) {
+    for (int k = 8; k < 16; ++k) {
+      out[k] = base + static_cast<uint32_t>(std::countr_zero(bits));
+      bits &= bits - 1;
+    }
+    for (int k = 16; bits; ++k) {
+      out[k] = base + static_cast<uint32_t>(std::countr_zero(bits));
+      bits &= bits - 1;
+    }
+  }
+  return out + count;
+}
+
+}  // namespace scan
+
+template <class OnLine>
+int CSVReader::ScanCells(std::string_view text, std::vector<std::string_view>& cells, OnLine&& onLine) {
+  const char* base = text.data();
+  const size_t n = text.size();
+  if (n >= UINT32_MAX) throw StaticDataError("", 0, "", "the table text is too large");
+  // First every separator's position, found a block at a time without a branch per byte; then
+  // lines and cells from those positions.
+  thread_local std::unique_ptr<uint32_t[]> positions;
+  thread_local size_t capacity = 0;
+  if (capacity < n + 80) {
+    capacity = n + 80 + n / 2;
+    positions.reset(new uint32_t[capacity]);
+  }
+  uint32_t* out = positions.get();
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64) out = scan::Flatten(out, static_cast<uint32_t>(i), scan::SeparatorMask64(base + i));
+  uint64_t tail = 0;
+  for (size_t k = i; k < n; ++k)
+    if (base[k] == '|' || base[k] == '\r' || base[k] == '\n') tail |= uint64_t{1} << (k - i);
+  out = scan::Flatten(out, static_cast<uint32_t>(i), tail);
+  const size_t count = static_cast<size_t>(out - positions.get());
+
+  if (cells.size() < 64) cells.resize(64);
+  std::string_view* cell = cells.data();
+  size_t cellRoom = cells.size();
+  size_t lineStart = 0, cellStart = 0, cellCount = 0;
+  int fileLine = 1;
+  int lineIndex = 0;
+  const uint32_t* at = positions.get();
+  for (size_t k = 0; k <= count; ++k) {
+    const size_t pos = k < count ? at[k] : n;
+    const char c = k < count ? base[pos] : '\n';
+    if (cellCount == cellRoom) [[unlikely]] {
+      cells.resize(cellRoom * 2);
+      cell = cells.data();
+      cellRoom = cells.size();
+    }
+    cell[cellCount] = std::string_view(base + cellStart, pos - cellStart);
+    cellStart = pos + 1;
+    if (c == '|') [[likely]] {
+      ++cellCount;
+      continue;
+    }
+    if (pos != lineStart) {
+      onLine(lineIndex, fileLine, static_cast<const std::string_view*>(cell), cellCount + 1);
+      ++lineIndex;
+    }
+    cellCount = 0;
+    // Every CR splits too; a CR right before the LF (or the end) ends the same editor line.
+    if (c == '\n' || (pos + 1 < n && base[pos + 1] != '\n')) ++fileLine;
+    lineStart = cellStart = pos + 1;
   }
   if (lineIndex == 1) throw StaticDataError("", 0, "", "the text has no column-name line");
   return lineIndex;

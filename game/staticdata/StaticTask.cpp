@@ -52,7 +52,7 @@ void StaticTask::InitTaskDes() const {
   for (const auto& row : mDatas) {
     if (mDataDes.count(row.ID)) continue;
     std::string text = StaticDataInterface::TranslationText.GetText(row.Des);
-    const std::string* name = nullptr;
+    const table::Text* name = nullptr;
     bool byName = true;
     switch (row.TaskType) {
       case 1:   // GameLevelID

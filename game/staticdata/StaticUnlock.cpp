@@ -10,7 +10,7 @@ bool StaticUnlock::Init() {
   for (const Static_Unlock_t& row : mDatas) {
     // Translated first, so the translated text carries the placeholder.
     std::string text = StaticDataInterface::TranslationText.GetText(row.Description);
-    const std::string* name = nullptr;
+    const table::Text* name = nullptr;
     if (row.Type == 1) {
       if (const auto* chapter = StaticDataInterface::Chapter.GetChapter(cell::ToInt(row.Parameter))) name = &chapter->Name;
     } else if (row.Type == 2) {

@@ -20,31 +20,6 @@ bool HasDigit(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// Up to 7 digits and a point: the digits and the power of ten are both exact in a float, so one
-// division is correctly rounded and gives what the full decimal conversion gives.
-bool ShortDecimal(std::string_view text, float& out) {
-  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-  size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-  int digits = 0;
-  int fraction = -1;  // digits after the point; -1 before it
-  int32_t m = 0;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '.') {
-      if (fraction >= 0) return false;
-      fraction = 0;
-      continue;
-    }
-    if (!IsDigit(c) || ++digits > 7) return false;
-    m = m * 10 + (c - '0');
-    if (fraction >= 0) ++fraction;
-  }
-  if (digits == 0) return false;
-  float v = static_cast<float>(m) / kPow10[fraction < 0 ? 0 : fraction];
-  out = text[0] == '-' ? -v : v;
-  return true;
-}
-
 // Text already known to match the number pattern and to hold a digit.
 float NumberToFloat(std::string_view text) {
   float fast = 0;

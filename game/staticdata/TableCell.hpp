@@ -34,6 +34,31 @@ inline bool SmallInteger(std::string_view text, int& out) {
   return true;
 }
 
+// Up to 7 digits, an optional sign and point: the digits and the power of ten are both exact in a
+// float, so one division is correctly rounded and gives what the full decimal conversion gives.
+inline bool ShortDecimal(std::string_view text, float& out) {
+  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+  size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  int digits = 0;
+  int fraction = -1;  // digits after the point; -1 before it
+  int32_t m = 0;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '.') {
+      if (fraction >= 0) return false;
+      fraction = 0;
+      continue;
+    }
+    if (c < '0' || c > '9' || ++digits > 7) return false;
+    m = m * 10 + (c - '0');
+    if (fraction >= 0) ++fraction;
+  }
+  if (digits == 0) return false;
+  float v = static_cast<float>(m) / kPow10[fraction < 0 ? 0 : fraction];
+  out = text[0] == '-' ? -v : v;
+  return true;
+}
+
 // 0 for empty or non-numeric text; else read through a 32-bit float and truncated toward zero,
 // clamped to the 32-bit range (so 123456789 reads 123456792).
 int ToInt(std::string_view text);
@@ -80,7 +105,9 @@ inline void ReadCell(std::string_view c, std::string& out) { out.assign(c.data()
 inline void ReadCell(std::string_view c, int& out) {
   if (!cell::SmallInteger(c, out)) out = cell::ToInt(c);
 }
-inline void ReadCell(std::string_view c, float& out) { out = cell::ToFloat(c); }
+inline void ReadCell(std::string_view c, float& out) {
+  if (!cell::ShortDecimal(c, out)) out = cell::ToFloat(c);
+}
 inline void ReadCell(std::string_view c, int64_t& out) {
   int small = 0;
   out = cell::SmallInteger(c, small) ? small : cell::ToLong(c);

@@ -3,8 +3,12 @@
 // a key index; list tables keep every row.
 #pragma once
 #include <algorithm>
+#include <bit>
+#include <cstdio>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +18,7 @@
 #include "game/staticdata/CSVReader.hpp"
 #include "game/staticdata/StaticDataError.hpp"
 #include "game/staticdata/TableCell.hpp"
+#include "game/staticdata/TableText.hpp"
 
 namespace game {
 
@@ -41,10 +46,124 @@ constexpr CellKind KindOf() {
   }
 }
 
+// The field type a declared column type is kept as: texts and lists point into the table's store.
+template <class T>
+struct FieldType {
+  using type = T;
+};
+template <>
+struct FieldType<std::string> {
+  using type = Text;
+};
+template <>
+struct FieldType<StringList> {
+  using type = Span<Text>;
+};
+template <>
+struct FieldType<IntList> {
+  using type = Span<int>;
+};
+template <>
+struct FieldType<LongList> {
+  using type = Span<int64_t>;
+};
+template <>
+struct FieldType<FloatList> {
+  using type = Span<float>;
+};
+template <class T>
+using FieldOf = typename FieldType<T>::type;
+
+// Reading a cell into a field. Scalars convert; a text cell is cut in place (the byte after it
+// becomes the '\0' its c_str() needs); list values go to the store's pools, text pieces cut in
+// place as well.
+template <class T>
+inline void ReadField(std::string_view c, T& out, Store&) {
+  ReadCell(c, out);
+}
+inline char* Cut(std::string_view c) {
+  char* p = const_cast<char*>(c.data());
+  p[c.size()] = '\0';
+  return p;
+}
+inline void ReadField(std::string_view c, Text& out, Store&) { out = Text::Terminated(Cut(c), c.size()); }
+// Bytes equal to ';' in a word: the high bit of each such byte (exact per byte, no carries).
+inline uint64_t SemicolonBits(uint64_t word) {
+  constexpr uint64_t kSemis = 0x3B3B3B3B3B3B3B3Bull;
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t x = word ^ kSemis;
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+inline size_t PieceCount(std::string_view c) {
+  size_t n = 1;
+  const char* p = c.data();
+  const char* end = p + c.size();
+  for (; end - p >= 8; p += 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    n += static_cast<size_t>(scan::BitCount(SemicolonBits(w)));
+  }
+  for (; p < end; ++p) n += *p == ';';
+  return n;
+}
+template <class T, class Convert>
+inline void ReadList(std::string_view c, Span<T>& out, Store& store, Convert&& convert) {
+  if (c.empty()) {
+    out = {};
+    return;
+  }
+  const size_t n = PieceCount(c);
+  T* values = store.Take<T>(n);
+  T* next = values;
+  const char* start = c.data();
+  const char* p = start;
+  const char* end = start + c.size();
+  for (; end - p >= 8; p += 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    for (uint64_t hits = SemicolonBits(w); hits; hits &= hits - 1) {
+      const char* semi = p + (std::countr_zero(hits) >> 3);
+      *next++ = convert(std::string_view(start, static_cast<size_t>(semi - start)));
+      start = semi + 1;
+    }
+  }
+  for (; p != end; ++p)
+    if (*p == ';') {
+      *next++ = convert(std::string_view(start, static_cast<size_t>(p - start)));
+      start = p + 1;
+    }
+  *next = convert(std::string_view(start, static_cast<size_t>(end - start)));
+  out = Span<T>(values, n);
+}
+inline void ReadField(std::string_view c, Span<int>& out, Store& store) {
+  ReadList(c, out, store, [](std::string_view p) {
+    int v = 0;
+    ReadCell(p, v);
+    return v;
+  });
+}
+inline void ReadField(std::string_view c, Span<int64_t>& out, Store& store) {
+  ReadList(c, out, store, [](std::string_view p) {
+    int64_t v = 0;
+    ReadCell(p, v);
+    return v;
+  });
+}
+inline void ReadField(std::string_view c, Span<float>& out, Store& store) {
+  ReadList(c, out, store, [](std::string_view p) {
+    float v = 0;
+    ReadCell(p, v);
+    return v;
+  });
+}
+inline void ReadField(std::string_view c, Span<Text>& out, Store& store) {
+  ReadList(c, out, store, [](std::string_view p) { return Text::Terminated(Cut(p), p.size()); });
+}
+
 template <class Row>
 struct Column {
   const char* name;
-  void (*read)(Row&, std::string_view);
+  void (*read)(Row&, std::string_view, Store&);
   CellKind kind;
 };
 
@@ -63,14 +182,14 @@ struct MemberTraits<T R::*> {
 };
 
 template <auto Member>
-void ReadMember(typename MemberTraits<decltype(Member)>::Row& row, std::string_view cell) {
-  ReadCell(cell, row.*Member);
+void ReadMember(typename MemberTraits<decltype(Member)>::Row& row, std::string_view cell, Store& store) {
+  ReadField(cell, row.*Member, store);
 }
 
 template <class T>
 std::string KeyText(const T& key) {
-  if constexpr (std::is_same_v<T, std::string>)
-    return key;
+  if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Text>)
+    return std::string(key);
   else
     return std::to_string(key);
 }
@@ -81,42 +200,56 @@ struct BuiltRows {
   std::vector<int> lines;  // 1-based editor line of each row
 };
 
-// Builds the kept rows of a table text in file order, each field from its column, straight from
-// the text (no intermediate row maps). Throws StaticDataError naming table, line and column for
+// Builds the kept rows of the store's text in file order, each field from its column, straight
+// from the text (no intermediate row maps); text and list fields point into the store, whose text
+// is cut in place. Throws StaticDataError naming table, line and column for
 // a missing or empty text, a missing header, a column the row needs but the header lacks, two
 // columns of one name, or a malformed cell.
 template <class Row>
-BuiltRows<Row> BuildRows(std::string_view text, const std::string& table) {
+BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
+  const std::string_view text = store.text;
   const auto& columns = Row::Schema().columns;
   BuiltRows<Row> built;
-  CSVReader header;
   std::vector<int> index(columns.size());
+  size_t columnCount = 0;
   std::vector<std::string_view> cells;
+  cells.reserve(64);
   const size_t lineEnds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
   built.rows.reserve(lineEnds);
   built.lines.reserve(lineEnds);
   int lines = 0;
   try {
-    lines = CSVReader::ScanLines(
-        text,
-        [&](std::string_view line, int fileLine) {
-          header.ParseColumnName(line, fileLine);
-          for (size_t c = 0; c < columns.size(); ++c) {
-            index[c] = header.ColumnIndex(columns[c].name);
-            if (index[c] < 0) throw StaticDataError(table, fileLine, columns[c].name, "the column-name line lacks this column");
-          }
-        },
-        [&](std::string_view line, int fileLine) {
-          if (!CSVReader::SplitRow(line, header.mCloumn, cells)) return;
-          Row& row = built.rows.emplace_back();
-          built.lines.push_back(fileLine);
-          size_t c = 0;
-          try {
-            Row::ReadCells(row, cells.data(), index.data(), c);
-          } catch (const CellError& e) {
-            throw StaticDataError(table, fileLine, columns[c].name, e.what());
-          }
-        });
+    lines = CSVReader::ScanCells(text, cells, [&](int lineIndex, int fileLine, const std::string_view* line, size_t count) {
+      if (lineIndex == 1) {
+        // The column names: an empty one never matches, two of one name are an error.
+        for (size_t i = 0; i < count; ++i)
+          for (size_t j = 0; j < i && !line[i].empty(); ++j)
+            if (line[j] == line[i])
+              throw StaticDataError("", fileLine, std::string(line[i]), "two columns have this name");
+        columnCount = count;
+        for (size_t c = 0; c < columns.size(); ++c) {
+          const std::string_view name(columns[c].name);
+          index[c] = -1;
+          for (size_t i = 0; i < count && index[c] < 0; ++i)
+            if (!name.empty() && line[i] == name) index[c] = static_cast<int>(i);
+          if (index[c] < 0) throw StaticDataError(table, fileLine, columns[c].name, "the column-name line lacks this column");
+        }
+        return;
+      }
+      if (lineIndex < 3) return;
+      if (count != columnCount) {
+        std::fputs("load csv file error\n", stdout);
+        return;
+      }
+      Row& row = built.rows.emplace_back();
+      built.lines.push_back(fileLine);
+      size_t c = 0;
+      try {
+        Row::ReadCells(row, line, index.data(), c, store);
+      } catch (const CellError& e) {
+        throw StaticDataError(table, fileLine, columns[c].name, e.what());
+      }
+    });
   } catch (const StaticDataError& e) {
     if (!e.table().empty()) throw;
     throw e.InTable(table);
@@ -141,22 +274,44 @@ struct TextHash {
 // tens of thousands of these entries).
 template <class Key>
 class KeyIndex {
-  static constexpr bool kText = std::is_same_v<Key, std::string>;
+  static constexpr bool kText = std::is_same_v<Key, std::string> || std::is_same_v<Key, Text>;
 
  public:
   template <class K>
   static size_t Hash(const K& key) {
     if constexpr (kText) {
-      return std::hash<std::string_view>{}(std::string_view(key));
+      return HashText(std::string_view(key));
     } else if constexpr (std::is_integral_v<Key> || std::is_enum_v<Key>) {
       const Key k = key;
       // Ids are often regular (steps of 100): mix before masking.
       uint64_t x = static_cast<uint64_t>(static_cast<std::conditional_t<std::is_enum_v<Key>, int64_t, Key>>(k));
       x *= 0x9E3779B97F4A7C15ull;
-      return static_cast<size_t>(x ^ (x >> 29));
+      x ^= x >> 29;
+      x *= 0xBF58476D1CE4E5B9ull;
+      return static_cast<size_t>(x ^ (x >> 32));
     } else {
       return std::hash<Key>{}(key);
     }
+  }
+
+  // Eight bytes a step, multiply-mixed: keys are short and a load hashes every one of them.
+  static size_t HashText(std::string_view s) {
+    uint64_t h = s.size() * 0x9E3779B97F4A7C15ull;
+    const char* p = s.data();
+    size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+      uint64_t w;
+      std::memcpy(&w, p, 8);
+      h = (((h << 5) | (h >> 59)) ^ w) * 0x517CC1B727220A95ull;
+    }
+    if (n) {
+      uint64_t w = 0;
+      std::memcpy(&w, p, n);
+      h = (((h << 5) | (h >> 59)) ^ w) * 0x517CC1B727220A95ull;
+    }
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return static_cast<size_t>(h ^ (h >> 32));
   }
 
   // Position of the key in keys, or npos.
@@ -175,13 +330,16 @@ class KeyIndex {
   bool Insert(const std::vector<Key>& keys, size_t position) {
     if ((mCount + 1) * 2 > mSlots.size()) Rehash(keys, std::max<size_t>(16, mSlots.size() * 2));
     const size_t mask = mSlots.size() - 1;
-    for (size_t i = Hash(keys[position]) & mask;; i = (i + 1) & mask) {
-      if (mSlots[i] == 0) {
-        mSlots[i] = position + 1;
+    const size_t hash = Hash(keys[position]);
+    const uint64_t tag = Tag(hash);
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      const uint64_t slot = mSlots[i];
+      if (slot == 0) {
+        mSlots[i] = tag | (position + 1);
         ++mCount;
         return true;
       }
-      if (keys[mSlots[i] - 1] == keys[position]) return false;
+      if ((slot & kTagMask) == tag && keys[(slot & kPositionMask) - 1] == keys[position]) return false;
     }
   }
   void Reserve(const std::vector<Key>& keys, size_t n) {
@@ -197,27 +355,35 @@ class KeyIndex {
   static constexpr size_t npos = static_cast<size_t>(-1);
 
  private:
+  // A slot keeps the position + 1 in its low 32 bits and the hash's top bits above them, so a
+  // probe compares keys only when those agree.
+  static constexpr uint64_t kPositionMask = 0xFFFFFFFFull;
+  static constexpr uint64_t kTagMask = ~kPositionMask;
+  static uint64_t Tag(size_t hash) { return static_cast<uint64_t>(hash) & kTagMask; }
+
   template <class K>
   size_t Probe(const std::vector<Key>& keys, const K& key, size_t hash) const {
     const size_t mask = mSlots.size() - 1;
+    const uint64_t tag = Tag(hash);
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-      if (mSlots[i] == 0) return npos;
-      if (keys[mSlots[i] - 1] == key) return mSlots[i] - 1;
+      const uint64_t slot = mSlots[i];
+      if (slot == 0) return npos;
+      if ((slot & kTagMask) == tag && keys[(slot & kPositionMask) - 1] == key) return (slot & kPositionMask) - 1;
     }
   }
   void Rehash(const std::vector<Key>& keys, size_t slotCount) {
-    std::vector<size_t> old = std::move(mSlots);
+    std::vector<uint64_t> old = std::move(mSlots);
     mSlots.assign(slotCount, 0);
     const size_t mask = slotCount - 1;
-    for (size_t s : old) {
+    for (uint64_t s : old) {
       if (s == 0) continue;
-      size_t i = Hash(keys[s - 1]) & mask;
+      size_t i = Hash(keys[(s & kPositionMask) - 1]) & mask;
       while (mSlots[i] != 0) i = (i + 1) & mask;
       mSlots[i] = s;
     }
   }
 
-  std::vector<size_t> mSlots;  // position + 1; 0 is empty
+  std::vector<uint64_t> mSlots;  // 0 is empty
   size_t mCount = 0;
 };
 
@@ -321,7 +487,9 @@ class KeyedTable {
       : mName(name), mDuplicates(duplicates) {}
 
   bool Init() {
-    table::BuiltRows<Row> built = table::BuildRows<Row>(LoadTableText(mName), mName);
+    auto store = std::make_unique<table::Store>();
+    store->text = LoadTableText(mName);
+    table::BuiltRows<Row> built = table::BuildRows<Row>(*store, mName);
     OrderedRows<KeyType, Row> datas;
     auto keyOf = [](const Row& row) -> const KeyType& { return row.*KeyMember; };
     datas.Assign(std::move(built.rows), keyOf, [&](size_t i, const KeyType& key) {
@@ -330,12 +498,21 @@ class KeyedTable {
                             "duplicate key " + table::KeyText(key));
     });
     mDatas = std::move(datas);
+    mStore = std::move(store);
     return true;
   }
-  void DeInit() { mDatas.clear(); }
+  void DeInit() {
+    mDatas.clear();
+    mStore.reset();
+  }
   int GetCount() const { return static_cast<int>(mDatas.size()); }
   const char* Name() const { return mName; }
   static const char* KeyColumn() { return table::ColumnName<Row, KeyMember>(); }
+  // The storage of rows made in code rather than loaded (kept until DeInit).
+  table::Store& Keep() {
+    if (!mStore) mStore = std::make_unique<table::Store>();
+    return *mStore;
+  }
 
   OrderedRows<KeyType, Row> mDatas;
 
@@ -355,6 +532,7 @@ class KeyedTable {
  private:
   const char* mName;
   Duplicates mDuplicates;
+  std::unique_ptr<table::Store> mStore;  // what the rows' texts and lists point into
 };
 
 // A table without a key: every row, in file order.
@@ -365,10 +543,16 @@ class ListTable {
   explicit ListTable(const char* name) : mName(name) {}
 
   bool Init() {
-    mDatas = table::BuildRows<Row>(LoadTableText(mName), mName).rows;
+    auto store = std::make_unique<table::Store>();
+    store->text = LoadTableText(mName);
+    mDatas = table::BuildRows<Row>(*store, mName).rows;
+    mStore = std::move(store);
     return true;
   }
-  void DeInit() { mDatas.clear(); }
+  void DeInit() {
+    mDatas.clear();
+    mStore.reset();
+  }
   int GetCount() const { return static_cast<int>(mDatas.size()); }
   const char* Name() const { return mName; }
 
@@ -376,14 +560,15 @@ class ListTable {
 
  private:
   const char* mName;
+  std::unique_ptr<table::Store> mStore;
 };
 
 }  // namespace game
 
-#define MANTIS_ROW_FIELD(type, name) type name{};
+#define MANTIS_ROW_FIELD(type, name) ::game::table::FieldOf<type> name{};
 // Fills the fields in column order with direct calls; c names the column being read.
-#define MANTIS_ROW_READ(type, name)                                    \
-  ::game::ReadCell(cells[static_cast<size_t>(index[c])], row.name); \
+#define MANTIS_ROW_READ(type, name)                                                    \
+  ::game::table::ReadField(cells[static_cast<size_t>(index[c])], row.name, store); \
   ++c;
 #define MANTIS_ROW_COLUMN(type, name) \
   ::game::table::Column<Self>{#name, &::game::table::ReadMember<&Self::name>, ::game::table::KindOf<type>()},
@@ -397,7 +582,8 @@ class ListTable {
       static const ::game::table::RowSchema<RowName> schema{#RowName, {COLUMNS(MANTIS_ROW_COLUMN)}}; \
       return schema;                                                                                \
     }                                                                                               \
-    static void ReadCells(RowName& row, const std::string_view* cells, const int* index, size_t& c) { \
+    static void ReadCells(RowName& row, const std::string_view* cells, const int* index, size_t& c, \
+                          ::game::table::Store& store) {                                           \
       COLUMNS(MANTIS_ROW_READ)                                                                      \
     }                                                                                               \
   };

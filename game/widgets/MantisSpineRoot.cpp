@@ -74,7 +74,7 @@ void MantisSpineRoot::SetMantis(const std::string& mantisTypeID, std::shared_ptr
   const auto* type = StaticDataInterface::MantisType.GetMantisType(mantisTypeID);
   if (!type) return;
   EnsureSpine();
-  for (const std::string* id : {&type->AccessoryHead, &type->AccessoryBody, &type->AccessoryClaw}) {
+  for (const auto* id : {&type->AccessoryHead, &type->AccessoryBody, &type->AccessoryClaw}) {
     const auto* part = StaticDataInterface::MantisBodyParts.GetMantisPart(*id);
     if (!part) continue;
     const std::string& mod = part->Mod;

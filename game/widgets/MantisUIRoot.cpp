@@ -45,7 +45,7 @@ void MantisUIRoot::DrawType(const std::string& mantisTypeID) {
   auto set = [this](const std::string& mod, int n, const engine::Ref<engine::Image>& image) {
     if (image) RunaHelper::UpdateSprite(PartPath(mod, n), image, true);
   };
-  for (const std::string* id : {&type->AccessoryHead, &type->AccessoryBody, &type->AccessoryClaw}) {
+  for (const auto* id : {&type->AccessoryHead, &type->AccessoryBody, &type->AccessoryClaw}) {
     const auto* part = StaticDataInterface::MantisBodyParts.GetMantisPart(*id);
     if (!part) continue;
     switch (static_cast<MantisPartType>(part->Position)) {
@@ -111,7 +111,7 @@ void MantisUIRoot::SetMantisLight(const std::string& mantisID) {
   }
   const auto& sampled = UserModel::Instance()->mSampleMantisTypeIDs;
   const bool lit = std::find(sampled.begin(), sampled.end(), mantisID) != sampled.end();
-  for (const std::string* id : {&type->AccessoryHead, &type->AccessoryClaw, &type->AccessoryBody}) {
+  for (const auto* id : {&type->AccessoryHead, &type->AccessoryClaw, &type->AccessoryBody}) {
     const auto* part = StaticDataInterface::MantisBodyParts.GetMantisPart(*id);
     if (!part) {
       Log::Error("不存在" + *id);

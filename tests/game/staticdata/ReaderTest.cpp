@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <climits>
+#include <cstring>
 
 #include "game/staticdata/CSVReader.hpp"
 #include "game/staticdata/StaticDataError.hpp"
@@ -189,6 +190,58 @@ TEST(TableCellTest, StrictFormsAcceptOnlyWellFormedNumbers) {
   EXPECT_FLOAT_EQ(cell::StrictFloat("0.25"), 0.25f);
   for (const char* bad : {"", "1.5", "abc", " 1", "3000000000"}) EXPECT_THROW(cell::StrictInt(bad), CellError) << bad;
   for (const char* bad : {"", ".", "1e3", "1.2.3"}) EXPECT_THROW(cell::StrictFloat(bad), CellError) << bad;
+}
+
+#define TEST_ROW_COLUMNS(C) \
+  C(std::string, A)         \
+  C(int, B)                 \
+  C(IntList, L)             \
+  C(StringList, S)
+MANTIS_TABLE_ROW(TestRow_t, TEST_ROW_COLUMNS)
+
+// The row build scans the text its own way; it must keep the reader's rows, cells and line
+// numbers, and its texts must read as terminated strings although they point into the text.
+TEST(TableRowsTest, RowsMatchTheReaderWhateverTheLineEnds) {
+  const std::string wide = std::string(70, 'a') + "螳螂|";  // a cell across the 64-byte blocks
+  const std::vector<std::string> rows = {
+      "p;q;;r|7|x|" + wide.substr(0, wide.size() - 1) + "|1;2;3",
+      "|-4|y||",
+      "one|2|3",  // wrong count: dropped
+      std::string(100, ';') + "|12345678|z|" + std::string(63, 'b') + "|;",
+      "s|x|w|v|9",
+  };
+  const std::vector<std::string> ends = {"\n", "\r\n", "\r", "\n\n", "\r\r\n"};
+  for (size_t e = 0; e < ends.size(); ++e) {
+    for (bool finalEnd : {true, false}) {
+      // Columns in another order than the row's fields, and one the row does not read.
+      std::string text = "note" + ends[e] + "S|B|X|A|L" + ends[e] + "types" + ends[(e + 1) % ends.size()];
+      for (size_t r = 0; r < rows.size(); ++r) text += rows[r] + (finalEnd || r + 1 < rows.size() ? ends[e] : "");
+      SCOPED_TRACE(::testing::Message() << "line end " << e << (finalEnd ? " with final end" : ""));
+      CSVReader reader;
+      ::testing::internal::CaptureStdout();
+      reader.LoadCSVFile(text);
+      table::Store store;
+      store.text = text;
+      const auto built = table::BuildRows<TestRow_t>(store, "T");
+      const std::string out = ::testing::internal::GetCapturedStdout();
+      EXPECT_EQ(out, "load csv file error\nload csv file error\n");
+      ASSERT_EQ(built.rows.size(), static_cast<size_t>(reader.GetRowCount()));
+      ASSERT_EQ(built.rows.size(), 4u);
+      for (int r = 0; r < reader.GetRowCount(); ++r) {
+        const CSVRow expect = reader.GetRow(r);
+        const TestRow_t& row = built.rows[static_cast<size_t>(r)];
+        EXPECT_EQ(built.lines[static_cast<size_t>(r)], expect.FileLine()) << r;
+        EXPECT_EQ(row.A, *expect.Get("A"));
+        EXPECT_EQ(std::strlen(row.A.c_str()), row.A.size());
+        EXPECT_EQ(row.B, cell::ToInt(*expect.Get("B")));
+        EXPECT_EQ(row.L, cell::ToInts(*expect.Get("L")));
+        EXPECT_EQ(row.S, cell::ToStrings(*expect.Get("S")));
+        for (const table::Text& piece : row.S) EXPECT_EQ(std::strlen(piece.c_str()), piece.size());
+      }
+      EXPECT_EQ("<" + built.rows[0].S[1] + ">", "<q>");
+      EXPECT_EQ(built.rows[2].A + std::string("!"), std::string(63, 'b') + "!");
+    }
+  }
 }
 
 }  // namespace

@@ -44,10 +44,12 @@ class UiTest : public engine::EngineTest {
   }
 
   static void Translate(const std::string& zh, const std::string& tw) {
+    // Rows point at their table's storage: the texts are kept there.
+    auto& table = game::StaticDataInterface::TranslationText;
     game::Static_TranslationText_t row;
-    row.ZH = zh;
-    row.TW = tw;
-    game::StaticDataInterface::TranslationText.mDatas.Add(zh, row);
+    row.ZH = table.Keep().Keep(zh);
+    row.TW = table.Keep().Keep(tw);
+    table.mDatas.Add(row.ZH, row);
   }
 
   void RunFor(float seconds) { backend().RunFor(seconds); }

@@ -87,10 +87,12 @@ class WidgetTest : public ModelTest {
     return g;
   }
   static void Translate(const std::string& zh, const std::string& tw) {
+    // Rows point at their table's storage: the texts are kept there.
+    auto& table = StaticDataInterface::TranslationText;
     Static_TranslationText_t row;
-    row.ZH = zh;
-    row.TW = tw;
-    StaticDataInterface::TranslationText.mDatas.Add(zh, row);
+    row.ZH = table.Keep().Keep(zh);
+    row.TW = table.Keep().Keep(tw);
+    table.mDatas.Add(row.ZH, row);
   }
   // The sprite path that an image shows (empty without one).
   static std::string SpritePath(const engine::Image* image) {
