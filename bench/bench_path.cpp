@@ -22,17 +22,7 @@
 
 #include "game/battlefield/MapMsg.hpp"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/CountingNew.hpp"
 
 namespace {
 
@@ -197,13 +187,13 @@ void BM_FindRoad(benchmark::State& state, size_t index) {
   RoadCase& c = Cases()[index];
   game::MapRoad road;
   c.map.FindRoad(c.start, c.goal, road);  // grows the kept road once
-  const long before = gAllocations.load();
+  const long before = bench::Allocations();
   for (auto _ : state) {
     c.map.FindRoad(c.start, c.goal, road);
     benchmark::DoNotOptimize(road.size());
   }
   state.counters["allocs_per_search"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
   state.counters["road_steps"] = static_cast<double>(road.size());
   game::MapRoad toGoal = road;
   while (toGoal.size() > 1) toGoal.pop();
@@ -214,13 +204,13 @@ void BM_BoostAstar(benchmark::State& state, size_t index) {
   const RoadCase& c = Cases()[index];
   BoostGrid b = MakeBoostGrid(c);
   std::pair<int, float> result{};
-  const long before = gAllocations.load();
+  const long before = bench::Allocations();
   for (auto _ : state) {
     result = BoostRoad(b, c);
     benchmark::DoNotOptimize(result);
   }
   state.counters["allocs_per_search"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
   state.counters["road_steps"] = result.first;
   state.counters["road_cost"] = result.second;
 }

@@ -16,17 +16,7 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "game/ui/ReuseScrollRectCtrl.hpp"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/CountingNew.hpp"
 
 namespace {
 
@@ -87,9 +77,9 @@ void BM_ScrollRecycledList(benchmark::State& state) {
   }
   long allocations = 0;
   for (auto _ : state) {
-    long before = g_allocations.load(std::memory_order_relaxed);
+    long before = bench::Allocations();
     for (float y : path) list->OnScrollRectDrag({0, y});
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::Allocations() - before;
     benchmark::DoNotOptimize(source->shown.data());
   }
   state.SetItemsProcessed(state.iterations() * kEvents);

@@ -17,17 +17,7 @@
 #include "engine/core/Log.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/CountingNew.hpp"
 
 namespace {
 
@@ -158,11 +148,11 @@ void BM_LoadShippedTablesVsLineScan(benchmark::State& state) {
       }
     }
     benchmark::DoNotOptimize(lines);
-    const long before = g_allocations.load(std::memory_order_relaxed);
+    const long before = bench::Allocations();
     auto t1 = Clock::now();
     StaticDataInterface::Init(source);
     auto t2 = Clock::now();
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::Allocations() - before;
     benchmark::DoNotOptimize(StaticDataInterface::MantisType.GetCount());
     const double scan = std::chrono::duration<double>(t1 - t0).count();
     const double load = std::chrono::duration<double>(t2 - t1).count();

@@ -113,8 +113,7 @@ bool BattleManager::IsDamageMode() const {
   return setup && setup->battleType == BattleType::BossDungeon;
 }
 
-const std::vector<int32_t>& BattleManager::RewardStages() const {
-  static const std::vector<int32_t> kNone;
+table::Span<int32_t> BattleManager::RewardStages() const {
   BattleScenePort* scene = mScene.get();
   auto setup = scene ? scene->CurBattleChapterData() : nullptr;
   const auto* row = setup ? StaticDataInterface::Dungeon.GetDungeonData(setup->dungeonID) : nullptr;
@@ -124,11 +123,11 @@ const std::vector<int32_t>& BattleManager::RewardStages() const {
     engine::Log::Error("Dungeon " + std::to_string(setup ? setup->dungeonID : -1) +
                        " has no RewardStage: the boss damage mode has no stages");
   }
-  return kNone;
+  return {};
 }
 
 int32_t BattleManager::GetCurDamageState() const {
-  const auto& stages = RewardStages();
+  const auto stages = RewardStages();
   int64_t sum = 0;
   int32_t reached = 0;
   for (size_t k = 0; k < stages.size(); ++k) {
@@ -143,7 +142,7 @@ bool BattleManager::IsMaxDamageState() const {
 }
 
 int64_t BattleManager::GetMaxDamageNum() const {
-  const auto& stages = RewardStages();
+  const auto stages = RewardStages();
   if (stages.empty()) return 0;
   const size_t k = std::min(static_cast<size_t>(GetCurDamageState()), stages.size() - 1);
   return stages[k];
@@ -151,7 +150,7 @@ int64_t BattleManager::GetMaxDamageNum() const {
 
 int64_t BattleManager::GetCurDamageNum() const {
   if (IsMaxDamageState()) return GetMaxDamageNum();
-  const auto& stages = RewardStages();
+  const auto stages = RewardStages();
   const int32_t state = GetCurDamageState();
   int64_t below = 0;
   for (int32_t k = 0; k < state; ++k) below += stages[static_cast<size_t>(k)];

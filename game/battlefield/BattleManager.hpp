@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/battlefield/BattleManagerBase.hpp"
+#include "game/staticdata/TableText.hpp"
 
 namespace game {
 
@@ -79,7 +80,7 @@ class BattleManager : public BattleManagerBase {
 
  private:
   void OpenResultDialog();
-  const std::vector<int32_t>& RewardStages() const;
+  table::Span<int32_t> RewardStages() const;
   mutable bool mStageErrorLogged = false;
 };
 
