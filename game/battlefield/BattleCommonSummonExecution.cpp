@@ -39,24 +39,8 @@ void BattleCommonSummonExecution::BattleUpdate(float time) {
   if (mIsFinish) return;
   auto* config = Config();
   if (!config) return;
-  switch (mBattleBaseSkillState) {
-    case BattleBaseSkillState::BEHIND_SHAKE:
-      if (config->mBehindShakeTime == 0) {
-        mBattleBaseSkillState = BattleBaseSkillState::EXECUTE;
-        break;
-      }
-      mStateTimer += time;
-      if (mStateTimer >= config->mBehindShakeTime) {
-        mBattleBaseSkillState = BattleBaseSkillState::EXECUTE;
-        mStateTimer = 0;
-      }
-      break;
-    case BattleBaseSkillState::EXECUTE:
-      ExecuteUpdate(time);
-      break;
-    case BattleBaseSkillState::AFTER_SHAKE:
-      break;  // the cast ends with its execution phase
-  }
+  // The cast ends with its execution phase.
+  StepPhases(time, config->mBehindShakeTime, 0, false, false);
 }
 
 void BattleCommonSummonExecution::ExecuteUpdate(float time) {

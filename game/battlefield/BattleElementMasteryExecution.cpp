@@ -25,35 +25,7 @@ void BattleElementMasteryExecution::BattleUpdate(float time) {
   if (mIsFinish) return;
   auto* config = Config();
   if (!config) return;
-  switch (mBattleBaseSkillState) {
-    case BattleBaseSkillState::BEHIND_SHAKE:
-      if (config->mBehindShakeTime == 0) {
-        mBattleBaseSkillState = BattleBaseSkillState::EXECUTE;
-        break;
-      }
-      if (!isAlreadyAttackWarningAnim) {
-        if (auto creater = Creater())
-          if (auto view = creater->BattleBaseObjectUnit()) view->StartAttackWarningAnim(config->mBehindShakeTime);
-        isAlreadyAttackWarningAnim = true;
-      }
-      mStateTimer += time;
-      if (mStateTimer >= config->mBehindShakeTime) {
-        mBattleBaseSkillState = BattleBaseSkillState::EXECUTE;
-        mStateTimer = 0;
-      }
-      break;
-    case BattleBaseSkillState::EXECUTE:
-      ExecuteUpdate(time);
-      break;
-    case BattleBaseSkillState::AFTER_SHAKE:
-      if (config->mAfterShakeTime == 0) {
-        FinishExecution();
-        break;
-      }
-      mStateTimer += time;
-      if (mStateTimer >= config->mAfterShakeTime) FinishExecution();
-      break;
-  }
+  StepPhases(time, config->mBehindShakeTime, config->mAfterShakeTime, true);
 }
 
 void BattleElementMasteryExecution::ExecuteUpdate(float /*time*/) {

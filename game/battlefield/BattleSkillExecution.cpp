@@ -24,24 +24,30 @@ void BattleSkillExecution::BattleUpdate(float time) {
   if (mIsFinish) return;
   auto* config = dynamic_cast<SkillConfig_Common*>(mSkillConfig.get());
   if (!config) return;
-  auto creater = Creater();
-  auto view = creater ? creater->BattleBaseObjectUnit() : nullptr;
+  if (mBattleBaseSkillState == BattleBaseSkillState::BEHIND_SHAKE && config->mIsBehindShakeChangeAnim &&
+      !isAlreadyBehindShakeSetAnim) {
+    auto creater = Creater();
+    if (auto view = creater ? creater->BattleBaseObjectUnit() : nullptr)
+      view->SetCommonTrigger(config->mBehindShakeActionName);
+    isAlreadyBehindShakeSetAnim = true;
+  }
+  StepPhases(time, config->mBehindShakeTime, config->mAfterShakeTime, true);
+}
+
+void BattleSkillExecution::StepPhases(float time, float behindShake, float afterShake, bool warn, bool recovers) {
   switch (mBattleBaseSkillState) {
     case BattleBaseSkillState::BEHIND_SHAKE:
-      if (config->mIsBehindShakeChangeAnim && !isAlreadyBehindShakeSetAnim) {
-        if (view) view->SetCommonTrigger(config->mBehindShakeActionName);
-        isAlreadyBehindShakeSetAnim = true;
-      }
-      if (config->mBehindShakeTime == 0) {
+      if (behindShake == 0) {
         mBattleBaseSkillState = BattleBaseSkillState::EXECUTE;
         break;
       }
-      if (!isAlreadyAttackWarningAnim) {
-        if (view) view->StartAttackWarningAnim(config->mBehindShakeTime);
+      if (warn && !isAlreadyAttackWarningAnim) {
+        auto creater = Creater();
+        if (auto view = creater ? creater->BattleBaseObjectUnit() : nullptr) view->StartAttackWarningAnim(behindShake);
         isAlreadyAttackWarningAnim = true;
       }
       mStateTimer += time;
-      if (mStateTimer >= config->mBehindShakeTime) {
+      if (mStateTimer >= behindShake) {
         mBattleBaseSkillState = BattleBaseSkillState::EXECUTE;
         mStateTimer = 0;
       }
@@ -50,12 +56,13 @@ void BattleSkillExecution::BattleUpdate(float time) {
       ExecuteUpdate(time);
       break;
     case BattleBaseSkillState::AFTER_SHAKE:
-      if (config->mAfterShakeTime == 0) {
+      if (!recovers) break;
+      if (afterShake == 0) {
         FinishExecution();
         break;
       }
       mStateTimer += time;
-      if (mStateTimer >= config->mAfterShakeTime) FinishExecution();
+      if (mStateTimer >= afterShake) FinishExecution();
       break;
   }
 }

@@ -69,8 +69,15 @@ class BattleSkillExecution : public BattleExecution {
   void CreateBullets();
 
   void InitByConfig(std::shared_ptr<SkillConfigBase> config, int level);
+
   std::shared_ptr<game::BattleSkillData> BattleSkillData() const { return mBattleSkillData.lock(); }
   void BattleSkillData(const std::shared_ptr<game::BattleSkillData>& d) { mBattleSkillData = d; }
+
+ protected:
+  // One frame of the three phases every cast kind runs: a wind-up of behindShake seconds (0: the
+  // execution starts next frame; warn starts the caster's warning animation), ExecuteUpdate, and a
+  // recovery of afterShake seconds ending the cast; recovers false: nothing after the execution.
+  void StepPhases(float time, float behindShake, float afterShake, bool warn, bool recovers = true);
 };
 
 }  // namespace game
