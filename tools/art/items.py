@@ -31,6 +31,10 @@ def quality_colours(q):
     return rgb("B8BEC6"), rgb("4A5058")
 
 
+# The information panel's quality plate (the template's QUALITY_PLATE in make_mantis_info_templates.py).
+QUALITY_PLATE = (440, 690)
+
+
 def frame(w, h, border, fill, radius=22, width=8):
     s, ctx = surface(w, h)
     rounded_rect(ctx, 1, 1, w - 2, h - 2, radius)
@@ -616,8 +620,9 @@ def draw_path(path, d):
         return frame(220, 280, b, f, radius=26, width=10)
     m = re.fullmatch(r"img_xiaoban_pinzhi(\d+)\.png", name)
     if m:
+        # The backdrop of the information panel's figure column, shown at this size.
         b, f = quality_colours(int(m.group(1)))
-        return frame(120, 120, b, f, radius=18, width=7)
+        return frame(*QUALITY_PLATE, b, f, radius=26, width=10)
     m = re.fullmatch(r"img_liebiao_zizhidi(\d+)\.png", name)
     if m:
         return aptitude_grade(int(m.group(1)))
