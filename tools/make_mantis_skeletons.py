@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes the mantis and hero skeletons: slot families with one attachment per body-part model
 (read from assets/CSV/MantisBodyParts.txt), a mantis facing right. Every mantis attachment has its
-own picture (Spine/Mantis/<slot>_<model>.png, written here): a cut of the flat figure's part image."""
+own picture (Spine/Mantis/<slot>_<model>.png, written here): a cut of the flat figure's part image.
+The hero skeletons are cut from each hero's flat figure the same way (Spine/Hero/)."""
 import json
 import os
 import sys
@@ -10,6 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import make_art  # noqa: E402
 from art import mantis as mantis_art  # noqa: E402
+from art.items import hero_styles  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "assets")
 
@@ -62,16 +64,29 @@ def mantis():
 
 
 def hero(n):
-    parts = [("chibang", (-30, 50, 160, 50)), ("weiba", (-120, 10, 70, 40)), ("shenti", (-20, 10, 190, 60)),
-             ("dao", (130, 50, 70, 24)), ("tou", (100, 85, 70, 58))]
-    slots, skin = [], {}
-    for slot, (x, y, w, h) in parts:
+    """A hero skeleton and its pictures: the hero's flat figure cut into five slots."""
+    slots, skin, pictures = [], {}, {}
+    for slot, pic, x, y, w, h in mantis_art.hero_pieces(hero_styles("h%d01" % n, 3)):
         name = f"{slot}_hero{n}"
-        skin[slot] = {name: {"image": f"Spine/Hero/hero{n}_{slot}.png", "width": w, "height": h, "x": x, "y": y}}
+        image = f"Spine/Hero/hero{n}_{slot}.png"
+        pictures[image] = pic
+        skin[slot] = {name: {"image": image, "width": w, "height": h, "x": x, "y": y}}
         slots.append({"name": slot, "attachment": name})
     anims = [{"name": "idle", "duration": 1.5, "loop": True, "slots": {}},
              {"name": "idle2", "duration": 1.5, "loop": True, "slots": {}}]
-    return {"name": f"HeroSpine{n}", "slots": slots, "skins": {"default": skin}, "animations": anims}
+    return {"name": f"HeroSpine{n}", "slots": slots, "skins": {"default": skin}, "animations": anims}, pictures
+
+
+def write_pictures(folder, pictures):
+    """Writes the pictures; the folder holds only these skeletons' pictures, so it is cleared first
+    and no cut of an older layout stays."""
+    folder = os.path.join(ROOT, folder)
+    os.makedirs(folder, exist_ok=True)
+    for f in os.listdir(folder):
+        if f.endswith(".png"):
+            os.remove(os.path.join(folder, f))
+    for rel, pic in sorted(pictures.items()):
+        pic.write_to_png(os.path.join(ROOT, rel))
 
 
 def write(rel, data):
@@ -85,13 +100,10 @@ def write(rel, data):
 if __name__ == "__main__":
     skeleton, pictures = mantis()
     write("Common/Spine/Mantis/MantisSpine.json", skeleton)
-    # The folder holds only this skeleton's pictures: clear it, so no cut of an older layout stays.
-    folder = os.path.join(ROOT, "Spine", "Mantis")
-    os.makedirs(folder, exist_ok=True)
-    for f in os.listdir(folder):
-        if f.endswith(".png"):
-            os.remove(os.path.join(folder, f))
-    for rel, pic in sorted(pictures.items()):
-        pic.write_to_png(os.path.join(ROOT, rel))
+    write_pictures(os.path.join("Spine", "Mantis"), pictures)
+    heroes = {}
     for i in (1, 2, 3):
-        write(f"Common/Spine/Hero/HeroSpine{i}.json", hero(i))
+        skeleton, pictures = hero(i)
+        write(f"Common/Spine/Hero/HeroSpine{i}.json", skeleton)
+        heroes.update(pictures)
+    write_pictures(os.path.join("Spine", "Hero"), heroes)

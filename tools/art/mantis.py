@@ -5,7 +5,7 @@ figure stack at a single anchor whatever the template's layout. Shape comes from
 position, model number, career and quality); colour and markings come from the mantis type."""
 import math
 
-from art.style import (Style, dark, fill_stroke, light, mix, rgb, rounded_rect, set_rgb, surface)
+from art.style import (Style, dark, fill_stroke, light, mix, rgb, set_rgb, surface)
 
 W, H = 200, 160  # the shared part canvas
 
@@ -481,16 +481,41 @@ def _box_in(surf, x0, y0, x1, y1):
 
 def skeleton_pieces(st, images=None):
     """The attachments of one style: (slot, picture, x, y, width, height) in skeleton units, the
-    position being the picture's middle; images limits the cuts to those part images. Raises when a cut comes out empty (the cuts need mending)."""
+    position being the picture's middle; images limits the cuts to those part images."""
+    cuts = [((n,), split, pieces) for n, split, pieces in SKELETON_CUTS if images is None or n in images]
+    return cut_figure(lambda ctx, n: draw_image(ctx, st, n), cuts)
+
+
+# The hero skeleton has five slots: wings behind, the tail end and the rest of the body with its legs,
+# the claws, the head.
+HERO_CUTS = [
+    ((6, 4), None, [("chibang", 0, (0, 0, 1, 1))]),
+    ((8, 3, 5), ("x", 60), [("weiba", 0, (0, 0, 1, 1)), ("shenti", 1, (0, 0, 1, 1))]),
+    ((7, 2), None, [("dao", 0, (0, 0, 1, 1))]),
+    ((1,), None, [("tou", 0, (0, 0, 1, 1))]),
+]
+
+
+def hero_pieces(styles):
+    """The hero skeleton's attachments, as skeleton_pieces, from a figure's styles by position."""
+    pos = {1: 1, 2: 2, 7: 2}
+    return cut_figure(lambda ctx, n: draw_image(ctx, styles[pos.get(n, 3)], n), HERO_CUTS)
+
+
+def cut_figure(draw, cuts):
+    """Cuts part images into slot pictures. cuts: (image numbers drawn together, split, pieces);
+    draw(ctx, n) draws image n on the part canvas. Raises when a cut comes out empty (the cuts
+    need mending)."""
     import cairo
     k = ATTACHMENT_PX
     out = []
-    for n, split, pieces in SKELETON_CUTS:
-        if images is not None and n not in images:
-            continue
+    for ns, split, pieces in cuts:
         s, ctx = surface(W * k, H * k)
         ctx.scale(k, k)
-        draw_image(ctx, st, n)
+        for n in ns:
+            ctx.save()
+            draw(ctx, n)
+            ctx.restore()
         pw, ph = W * k, H * k
         sides = [(0, 0, pw, ph)]
         if split:
@@ -517,72 +542,3 @@ def skeleton_pieces(st, images=None):
                         round(SKELETON_ORIGIN[1] * SKELETON_SCALE - cy * u, 2),
                         round((x1 - x0) * u, 2), round((y1 - y0) * u, 2)))
     return out
-
-# --- hero skeleton attachments: one picture per slot -------------------------------------------------
-
-def draw_attachment(ctx, st, family, w, h):
-    """Draws a skeleton attachment filling a w x h box."""
-    o = dark(st.body, 0.45)
-    if family == "tou":
-        ctx.save()
-        ctx.translate(w / 2, h / 2)
-        ctx.scale(w / 44.0, h / 46.0)
-        ctx.translate(-160, -58)
-        draw_head(ctx, st)
-        ctx.restore()
-    elif family == "chujiao":
-        ctx.move_to(w / 2, h)
-        ctx.curve_to(0, h * 0.6, w, h * 0.3, w / 2, 2)
-        set_rgb(ctx, o)
-        ctx.set_line_width(max(2.0, w * 0.25))
-        ctx.stroke()
-    elif family in ("qiantui", "houtui", "qianbi"):
-        r = min(w, h) * 0.35
-        rounded_rect(ctx, w / 2 - r, 2, 2 * r, h - 4, r)
-        fill_stroke(ctx, st.body if family != "houtui" else dark(st.body, 0.85), o, 2.0)
-    elif family in ("qianjiao", "houjiao"):
-        rounded_rect(ctx, 2, 2, w - 4, h - 4, (h - 4) / 2)
-        fill_stroke(ctx, dark(st.body, 0.8), o, 2.0)
-    elif family == "dao":
-        ctx.move_to(2, h * 0.7)
-        ctx.curve_to(w * 0.4, 0, w * 0.8, 0, w - 2, h * 0.5)
-        ctx.curve_to(w * 0.7, h - 2, w * 0.3, h - 2, 2, h * 0.7)
-        ctx.close_path()
-        fill_stroke(ctx, mix(st.body, st.accent, 0.35), o, 2.0)
-        for i in range(2 + st.rank // 2):
-            x = w * (0.2 + 0.6 * i / (1 + st.rank // 2))
-            ctx.move_to(x, h * 0.8)
-            ctx.line_to(x - 3, h - 1)
-            ctx.line_to(x + 3, h * 0.8)
-            ctx.close_path()
-            fill_stroke(ctx, st.accent, o, 1.0)
-    elif family in ("shenti", "weiba"):
-        ctx.save()
-        ctx.new_path()
-        ctx.move_to(w - 2, h * 0.3)
-        ctx.curve_to(w * 0.6, 0, w * 0.2, h * 0.1, 2, h / 2)
-        ctx.curve_to(w * 0.2, h * 0.95, w * 0.6, h, w - 2, h * 0.7)
-        ctx.close_path()
-        fill_stroke(ctx, st.body, None, 0)
-        ctx.move_to(w - 2, h * 0.3)
-        ctx.curve_to(w * 0.6, 0, w * 0.2, h * 0.1, 2, h / 2)
-        ctx.curve_to(w * 0.2, h * 0.95, w * 0.6, h, w - 2, h * 0.7)
-        ctx.close_path()
-        ctx.clip()
-        markings(ctx, st, 0, 0, w, h, seed=st.variant)
-        ctx.restore()
-        ctx.move_to(w - 2, h * 0.3)
-        ctx.curve_to(w * 0.6, 0, w * 0.2, h * 0.1, 2, h / 2)
-        ctx.curve_to(w * 0.2, h * 0.95, w * 0.6, h, w - 2, h * 0.7)
-        ctx.close_path()
-        trim(ctx, st)
-    elif family == "chibang":
-        ctx.move_to(w - 2, h * 0.7)
-        ctx.curve_to(w * 0.6, 0, w * 0.2, 0, 2, h * 0.4)
-        ctx.curve_to(w * 0.3, h - 2, w * 0.7, h - 2, w - 2, h * 0.7)
-        ctx.close_path()
-        set_rgb(ctx, st.accent, 0.6)
-        ctx.fill_preserve()
-        set_rgb(ctx, o)
-        ctx.set_line_width(2.0)
-        ctx.stroke()
