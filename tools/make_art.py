@@ -4,7 +4,8 @@
 The set of pictures comes from what the game names: the design tables (mantis parts, types, props,
 hero mantises, skills), the sprite paths in the templates under assets/Dialog and the declared
 missing list. A path named there that this script cannot draw stays in assets/missing_art.json.
-Same inputs, same bytes. A contact sheet of every mantis type goes to build/art/ (not committed)."""
+Same inputs, same bytes. A contact sheet of every mantis type, flat and skeletal, goes to build/art/ (not committed).
+The skeleton's pictures are written with the skeleton (make_mantis_skeletons.py)."""
 import json
 import os
 import sys
@@ -99,25 +100,6 @@ def mantis_parts(d, out):
             out.png("Common/ImageRes/MantisParts/%s%s.png" % (prefix, mod), s)
 
 
-def skeleton_images(d, out):
-    """The skeleton's attachments: every image the skeleton files name, one per slot family and model."""
-    for rel in ("Common/Spine/Mantis/MantisSpine.json",):
-        sk = json.load(open(os.path.join(ROOT, rel), encoding="utf-8"))
-        done = set()
-        for slot, atts in sk["skins"]["default"].items():
-            for name, a in atts.items():
-                img = a.get("image")
-                if not img or img in done:
-                    continue
-                done.add(img)
-                family = slot.rstrip("0123456789")
-                mod = name[len(slot) + 1:]
-                w, h = max(8, int(a["width"] * 2)), max(8, int(a["height"] * 2))
-                s, ctx = surface(w, h)
-                mantis.draw_attachment(ctx, d.part_style(mod), family, w, h)
-                out.png(img, s)
-
-
 def contact_sheet(d):
     cols = 6
     cw, ch = mantis.W + 20, mantis.H + 46
@@ -138,11 +120,48 @@ def contact_sheet(d):
     return os.path.join(BUILD, "contact_sheet.png")
 
 
+def skeleton_sheet(d):
+    """Every type's skeletal figure put together from the skeleton file and its pictures (molted),
+    as the game dresses it, to lay beside the contact sheet."""
+    import cairo
+    sk = json.load(open(os.path.join(ROOT, "Common/Spine/Mantis/MantisSpine.json"), encoding="utf-8"))
+    skin = sk["skins"]["default"]
+    k = 0.5  # sheet pixels per skeleton unit
+    cols, cw, ch = 6, 220, 206
+    rows = (len(d.types) + cols - 1) // cols
+    s, ctx = surface(cols * cw, rows * ch)
+    ctx.set_source_rgb(*rgb("D8E4C8"))
+    ctx.paint()
+    for i, t in enumerate(d.types):
+        mods = {}
+        for col in ("AccessoryHead", "AccessoryBody", "AccessoryClaw"):
+            p = d.parts.get(t[col])
+            if p and num(p["Position"]) in (1, 2, 3):
+                mods[num(p["Position"])] = p["Mod"]
+        ox, oy = (i % cols) * cw + cw / 2, (i // cols) * ch + 90
+        for slot in sk["slots"]:
+            fam = slot["name"].rstrip("0123456789")
+            pos = 1 if fam in ("tou", "chujiao") else 2 if fam in ("qianjiao", "qianbi", "dao") else 3
+            if pos not in mods:
+                continue
+            a = skin[slot["name"]].get("%s_%s" % (slot["name"], mods[pos]))
+            if not a or not a["image"]:
+                continue
+            pic = cairo.ImageSurface.create_from_png(os.path.join(ROOT, a["image"]))
+            ctx.save()
+            ctx.translate(ox + (a["x"] - a["width"] / 2) * k, oy - (a["y"] + a["height"] / 2) * k)
+            ctx.scale(a["width"] * k / pic.get_width(), a["height"] * k / pic.get_height())
+            ctx.set_source_surface(pic, 0, 0)
+            ctx.paint()
+            ctx.restore()
+        text(ctx, t["Id"], ox, oy + 100, 15, rgb("3A2A1A"), bold=False)
+    s.write_to_png(os.path.join(BUILD, "skeleton_sheet.png"))
+
+
 def main():
     d = Data()
     out = Writer(ROOT)
     mantis_parts(d, out)
-    skeleton_images(d, out)
     drawn = screens.draw_all(d, out, ROOT)
     undrawn = [p for p in items.draw_all(d, out, ROOT, skip=drawn)]
     # What is named but not drawn stays declared missing, so it shows as a placeholder; a declared
@@ -152,6 +171,7 @@ def main():
         json.dump(sorted(undrawn) + sorted(folders), f, ensure_ascii=False, indent=1)
         f.write("\n")
     sheet = contact_sheet(d)
+    skeleton_sheet(d)
     print("wrote %d pictures, %d named paths left declared missing; contact sheet %s"
           % (len(out.written), len(undrawn), sheet))
 

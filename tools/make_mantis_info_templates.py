@@ -14,6 +14,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 GOLD = "#FFE9A8"
 WHITE = "#FFFFFF"
 PANEL = "#2B3A4A"
+# The information panel's quality plate, as tools/art/items.py draws it (QUALITY_PLATE there).
+QUALITY_PLATE = (440, 690)
 
 
 def rect(size=None, pos=None, amin=None, amax=None, pivot=None):
@@ -145,6 +147,7 @@ def mantis_panel(name, pos, size, close_component, close_arg):
     w, h = size
     attrs = [("生命", "hp"), ("攻速", "aspd"), ("攻击", "atk"), ("移速", "mspd")]
     left = -w / 4 - 10
+    pedestal_y = -h / 2 + 170
     comps = [{"$type": "MantisMsg",
               "mLockObj": "@lock", "mNoLockObj": "@nolock", "mYuHuaLabelImg": "@yuhua",
               "mYuHuaLabelSprites": ["Dialog/Common/Res/img_yuhua_yes.png", "Dialog/Common/Res/img_yuhua_no.png"],
@@ -160,14 +163,17 @@ def mantis_panel(name, pos, size, close_component, close_arg):
         text_button("Close", "X", [w / 2 - 50, h / 2 - 45], [80, 80], "#9E3B3B", close_component, "ButtonClick",
                     close_arg, target=""),
         node("QualityFrame", [w / 2 - 40, h - 150], [left, -30], [image("#3C5166")]),
-        node("QualityBg", [w / 2 - 60, h - 170], [left, -30], [image("#FFFFFF")], tag="qualityBg"),
-        node("Pedestal", [300, 120], [left, -h / 2 + 170], [image()], tag="pedestal"),
-        mantis_figure("Figure", [left, -40], "figure"),
+        # The quality plate is set at its picture's size: the column's backdrop, behind the figure.
+        node("QualityBg", list(QUALITY_PLATE), [left, -30], [image("#FFFFFF")], tag="qualityBg"),
+        node("Pedestal", [300, 120], [left, pedestal_y], [image()], tag="pedestal"),
+        # The skeleton's origin is the figure's middle, its feet 150 below: they stand on the pedestal.
+        mantis_figure("Figure", [left, pedestal_y + 150], "figure"),
         label("Name", "", 44, [left, h / 2 - 140], [w / 2 - 60, 60], GOLD, tag="name"),
         node("QualityWord", [90, 50], [left - w / 4 + 80, h / 2 - 210], [image()], tag="qualityWord"),
         node("Career", [70, 70], [left + w / 4 - 70, h / 2 - 210],
              [image(WHITE, True), button("MantisMsg", "ButtonClick", "CarrerBtn", target="")], tag="career"),
-        node("Special", [70, 70], [left + w / 4 - 70, h / 2 - 330], [image()], tag="special"),
+        # Hidden until a type with a mark shows it: a mark the type leaves alone stays hidden.
+        node("Special", [70, 70], [left + w / 4 - 70, h / 2 - 330], [image()], tag="special", active=False),
         node("StarBadge", [80, 56], [left - w / 4 + 80, h / 2 - 280], [image("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")]),
         node("YuHua", [120, 50], [left - w / 4 + 90, h / 2 - 370], [image()], tag="yuhua"),
@@ -220,7 +226,8 @@ def fix_panel_targets(panel, prefix):
 def mantis_cell():
     t = "cell"
     fig = "cell.figure"
-    parts = ["ChiBang1", "ChiBang2", "Tui1", "Tui2", "ShenTi", "QianZhua1", "QianZhua2", "Tou"]
+    # Back to front; the part pictures share one canvas, so they all sit at the figure's middle.
+    parts = ["Tui1", "Tui2", "ChiBang1", "ChiBang2", "ShenTi", "QianZhua1", "QianZhua2", "Tou"]
     figure = node("Figure", [300, 300], [0, 20],
                   [{"$type": "MantisUIRoot", **{"m%sImg" % p: "@%s.%s" % (fig, p) for p in parts},
                     "mHeadLightImg": "@%s.hl" % fig, "mBodyLightImg": "@%s.bl" % fig, "mZhuaLightImg": "@%s.zl" % fig}],
@@ -242,7 +249,7 @@ def mantis_cell():
              [stretch("Star", [text("", 28, "#3A2A00")], tag="cell.star")]),
         node("Quality", [80, 40], [-110, 185], [image()], tag="cell.quality"),
         node("Career", [56, 56], [95, 120], [image()], tag="cell.career"),
-        node("Special", [56, 56], [95, 10], [image()], tag="cell.special"),
+        node("Special", [56, 56], [95, 10], [image()], tag="cell.special", active=False),
         node("Talent", [56, 56], [-95, 30], [image()], tag="cell.talent", active=False),
         node("Locked", [44, 44], [-125, -100], [image("#C9A227")], [stretch("L", [text("锁", 26, "#3A2A00")])],
              tag="cell.locked"),

@@ -1,9 +1,17 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the mantis and hero skeletons: slot families with one attachment per body-part model
-(read from assets/CSV/MantisBodyParts.txt), laid out as a mantis facing right. The slots of one
-family share a picture per model (Spine/Mantis/<family>_<model>.png, drawn by make_art.py)."""
+(read from assets/CSV/MantisBodyParts.txt), a mantis facing right. Every mantis attachment has its
+own picture (Spine/Mantis/<slot>_<model>.png, written here): a cut of the flat figure's part image.
+The hero skeletons are cut from each hero's flat figure the same way (Spine/Hero/)."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import make_art  # noqa: E402
+from art import mantis as mantis_art  # noqa: E402
+from art.items import hero_styles  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "assets")
 
@@ -19,22 +27,6 @@ def models():
     return by_pos
 
 
-# slot -> (x, y, width, height), back to front.
-LAYOUT = [
-    ("chibang1", (-40, 40, 150, 46)), ("chibang2", (-30, 52, 140, 40)),
-    ("chibang3", (-50, 30, 130, 36)), ("chibang4", (-20, 62, 110, 30)),
-    ("houtui1", (-60, -40, 18, 70)), ("houtui2", (-75, -70, 14, 50)), ("houtui3", (-30, -45, 18, 70)),
-    ("houtui4", (-40, -72, 14, 50)), ("houtui5", (0, -42, 16, 60)),
-    ("houjiao1", (-85, -100, 30, 10)), ("houjiao2", (-45, -100, 30, 10)),
-    ("weiba", (-120, 10, 70, 40)), ("shenti", (-20, 10, 180, 56)),
-    ("qiantui1", (30, -35, 16, 60)), ("qiantui2", (20, -65, 12, 46)), ("qiantui3", (50, -38, 16, 60)),
-    ("qiantui4", (44, -68, 12, 46)), ("qiantui5", (10, -30, 14, 50)),
-    ("qianbi1", (95, 30, 24, 60)), ("qianbi2", (105, -5, 20, 50)),
-    ("qianbi3", (120, 40, 22, 56)), ("qianbi4", (130, 5, 18, 46)),
-    ("qianjiao1", (110, -35, 26, 14)), ("qianjiao2", (140, -20, 26, 14)),
-    ("dao1", (120, 60, 60, 20)), ("dao2", (150, 30, 54, 18)),
-    ("tou", (100, 80, 64, 54)), ("chujiao1", (115, 135, 10, 70)), ("chujiao2", (90, 130, 8, 64)),
-]
 PART_OF = {"tou": 1, "chujiao": 1, "qianjiao": 2, "qianbi": 2, "dao": 2,
            "qiantui": 3, "houtui": 3, "houjiao": 3, "shenti": 3, "weiba": 3, "chibang": 3}
 ANIMS = [("daiji", 1.2), ("daiji2", 1.6), ("daiji3", 2.0), ("tunshi", 1.0), ("beitunshi", 1.0),
@@ -46,37 +38,55 @@ def family(slot):
 
 
 def mantis():
+    """The skeleton and its attachment pictures: each model's flat part images cut into the slots,
+    so a dressed skeleton is the flat figure of the same parts."""
     by_pos = models()
-    slots, skin = [], {}
-    for slot, (x, y, w, h) in LAYOUT:
+    data = make_art.Data()
+    pictures = {}
+    skin = {slot: {} for slot in mantis_art.SKELETON_SLOTS}
+    for pos in (1, 2, 3):
+        for mod in by_pos[pos]:
+            for slot, pic, x, y, w, h in mantis_art.skeleton_pieces(data.part_style(mod),
+                                                                     mantis_art.POSITION_IMAGES[pos]):
+                image = f"Spine/Mantis/{slot}_{mod}.png"
+                pictures[image] = pic
+                skin[slot][f"{slot}_{mod}"] = {"image": image, "width": w, "height": h, "x": x, "y": y}
+    for slot in skin:
+        if family(slot) == "chibang":
+            skin[slot][f"{slot}_0"] = {"image": "", "width": 0, "height": 0, "x": 0, "y": 0}
+    slots = []
+    for slot in mantis_art.SKELETON_SLOTS:
         fam = family(slot)
-        mods = by_pos[PART_OF[fam]]
-        atts = {}
-        for i, mod in enumerate(mods):
-            # Sizes vary a little per model, so figures differ in outline as well as colour.
-            k = 0.85 + 0.3 * ((i * 7) % 11) / 10
-            atts[f"{slot}_{mod}"] = {"image": f"Spine/Mantis/{fam}_{mod}.png", "width": round(w * k),
-                                     "height": round(h * k), "x": x, "y": y}
-        if fam == "chibang":
-            atts[f"{slot}_0"] = {"image": "", "width": 0, "height": 0, "x": x, "y": y}
-        skin[slot] = atts
-        first = f"{slot}_0" if fam == "chibang" else f"{slot}_{mods[0]}"
+        first = f"{slot}_0" if fam == "chibang" else f"{slot}_{by_pos[PART_OF[fam]][0]}"
         slots.append({"name": slot, "attachment": first})
     anims = [{"name": n, "duration": d, "loop": False, "slots": {}} for n, d in ANIMS]
-    return {"name": "MantisSpine", "slots": slots, "skins": {"default": skin}, "animations": anims}
+    return {"name": "MantisSpine", "slots": slots, "skins": {"default": skin}, "animations": anims}, pictures
 
 
 def hero(n):
-    parts = [("chibang", (-30, 50, 160, 50)), ("weiba", (-120, 10, 70, 40)), ("shenti", (-20, 10, 190, 60)),
-             ("dao", (130, 50, 70, 24)), ("tou", (100, 85, 70, 58))]
-    slots, skin = [], {}
-    for slot, (x, y, w, h) in parts:
+    """A hero skeleton and its pictures: the hero's flat figure cut into five slots."""
+    slots, skin, pictures = [], {}, {}
+    for slot, pic, x, y, w, h in mantis_art.hero_pieces(hero_styles("h%d01" % n, 3)):
         name = f"{slot}_hero{n}"
-        skin[slot] = {name: {"image": f"Spine/Hero/hero{n}_{slot}.png", "width": w, "height": h, "x": x, "y": y}}
+        image = f"Spine/Hero/hero{n}_{slot}.png"
+        pictures[image] = pic
+        skin[slot] = {name: {"image": image, "width": w, "height": h, "x": x, "y": y}}
         slots.append({"name": slot, "attachment": name})
     anims = [{"name": "idle", "duration": 1.5, "loop": True, "slots": {}},
              {"name": "idle2", "duration": 1.5, "loop": True, "slots": {}}]
-    return {"name": f"HeroSpine{n}", "slots": slots, "skins": {"default": skin}, "animations": anims}
+    return {"name": f"HeroSpine{n}", "slots": slots, "skins": {"default": skin}, "animations": anims}, pictures
+
+
+def write_pictures(folder, pictures):
+    """Writes the pictures; the folder holds only these skeletons' pictures, so it is cleared first
+    and no cut of an older layout stays."""
+    folder = os.path.join(ROOT, folder)
+    os.makedirs(folder, exist_ok=True)
+    for f in os.listdir(folder):
+        if f.endswith(".png"):
+            os.remove(os.path.join(folder, f))
+    for rel, pic in sorted(pictures.items()):
+        pic.write_to_png(os.path.join(ROOT, rel))
 
 
 def write(rel, data):
@@ -88,6 +98,12 @@ def write(rel, data):
 
 
 if __name__ == "__main__":
-    write("Common/Spine/Mantis/MantisSpine.json", mantis())
+    skeleton, pictures = mantis()
+    write("Common/Spine/Mantis/MantisSpine.json", skeleton)
+    write_pictures(os.path.join("Spine", "Mantis"), pictures)
+    heroes = {}
     for i in (1, 2, 3):
-        write(f"Common/Spine/Hero/HeroSpine{i}.json", hero(i))
+        skeleton, pictures = hero(i)
+        write(f"Common/Spine/Hero/HeroSpine{i}.json", skeleton)
+        heroes.update(pictures)
+    write_pictures(os.path.join("Spine", "Hero"), heroes)

@@ -31,6 +31,10 @@ def quality_colours(q):
     return rgb("B8BEC6"), rgb("4A5058")
 
 
+# The information panel's quality plate (the template's QUALITY_PLATE in make_mantis_info_templates.py).
+QUALITY_PLATE = (440, 690)
+
+
 def frame(w, h, border, fill, radius=22, width=8):
     s, ctx = surface(w, h)
     rounded_rect(ctx, 1, 1, w - 2, h - 2, radius)
@@ -616,8 +620,9 @@ def draw_path(path, d):
         return frame(220, 280, b, f, radius=26, width=10)
     m = re.fullmatch(r"img_xiaoban_pinzhi(\d+)\.png", name)
     if m:
+        # The backdrop of the information panel's figure column, shown at this size.
         b, f = quality_colours(int(m.group(1)))
-        return frame(120, 120, b, f, radius=18, width=7)
+        return frame(*QUALITY_PLATE, b, f, radius=26, width=10)
     m = re.fullmatch(r"img_liebiao_zizhidi(\d+)\.png", name)
     if m:
         return aptitude_grade(int(m.group(1)))
@@ -701,19 +706,7 @@ def draw_path(path, d):
         return offer_icon(m.group(1))
     if path.startswith("Scene/MainScene/BreedGround/"):
         return breed_ground_path(name)
-    m = re.fullmatch(r"hero(\d+)_(\w+)\.png", name)
-    if m and path.startswith("Spine/Hero/"):
-        return hero_attachment(int(m.group(1)), m.group(2))
     return None
-
-
-def hero_attachment(n, slot):
-    st = hero_styles("h%d01" % n, 3)[1]
-    box = {"chibang": (160, 50), "weiba": (70, 40), "shenti": (190, 60), "dao": (70, 24), "tou": (70, 58)}.get(slot, (60, 60))
-    w, h = box[0] * 2, box[1] * 2
-    s, ctx = surface(w, h)
-    mantis.draw_attachment(ctx, st, slot, w, h)
-    return s
 
 
 def named_paths(d, root):
@@ -722,7 +715,7 @@ def named_paths(d, root):
     paths += sprite_paths.CODE_SPRITES + sprite_paths.SCENE_SPRITES + sprite_paths.star_tiers(d.rows("MantisHeroStar"))
     paths += sprite_paths.graded_paths(d.rows)
     paths += [p for _, p in sprite_paths.template_paths(root)]
-    paths += [p for _, p in sprite_paths.skeleton_paths(root) if p.startswith("Spine/Hero/")]
+    # The skeletons' pictures are written with the skeletons (make_mantis_skeletons.py).
     paths += [m for m in sprite_paths.declared_missing(root) if not m.endswith("/")]
     # Hero quality art for every hero quality code the widgets can ask for.
     for q in range(0, 6):

@@ -5,7 +5,7 @@ figure stack at a single anchor whatever the template's layout. Shape comes from
 position, model number, career and quality); colour and markings come from the mantis type."""
 import math
 
-from art.style import (Style, clear, dark, fill_stroke, light, mix, rgb, rounded_rect, set_rgb)
+from art.style import (Style, dark, fill_stroke, light, mix, rgb, set_rgb, surface)
 
 W, H = 200, 160  # the shared part canvas
 
@@ -431,71 +431,114 @@ def draw_figure(ctx, styles, wings=True):
             ctx.restore()
 
 
-# --- skeleton attachments: one picture per slot family and model ------------------------------------
+# --- skeleton attachments: the flat figure cut into the skeleton's slots -----------------------------
+#
+# The skeleton has no bones that turn, so each slot shows a cut-out of the flat figure's part image at
+# the spot where the flat figure has it: put back together, the slots are the flat figure. Within an
+# image the cuts share their edges, so they neither overlap nor leave gaps.
 
-def draw_attachment(ctx, st, family, w, h):
-    """Draws a skeleton attachment filling a w x h box."""
-    o = dark(st.body, 0.45)
-    if family == "tou":
-        ctx.save()
-        ctx.translate(w / 2, h / 2)
-        ctx.scale(w / 44.0, h / 46.0)
-        ctx.translate(-160, -58)
-        draw_head(ctx, st)
-        ctx.restore()
-    elif family == "chujiao":
-        ctx.move_to(w / 2, h)
-        ctx.curve_to(0, h * 0.6, w, h * 0.3, w / 2, 2)
-        set_rgb(ctx, o)
-        ctx.set_line_width(max(2.0, w * 0.25))
-        ctx.stroke()
-    elif family in ("qiantui", "houtui", "qianbi"):
-        r = min(w, h) * 0.35
-        rounded_rect(ctx, w / 2 - r, 2, 2 * r, h - 4, r)
-        fill_stroke(ctx, st.body if family != "houtui" else dark(st.body, 0.85), o, 2.0)
-    elif family in ("qianjiao", "houjiao"):
-        rounded_rect(ctx, 2, 2, w - 4, h - 4, (h - 4) / 2)
-        fill_stroke(ctx, dark(st.body, 0.8), o, 2.0)
-    elif family == "dao":
-        ctx.move_to(2, h * 0.7)
-        ctx.curve_to(w * 0.4, 0, w * 0.8, 0, w - 2, h * 0.5)
-        ctx.curve_to(w * 0.7, h - 2, w * 0.3, h - 2, 2, h * 0.7)
-        ctx.close_path()
-        fill_stroke(ctx, mix(st.body, st.accent, 0.35), o, 2.0)
-        for i in range(2 + st.rank // 2):
-            x = w * (0.2 + 0.6 * i / (1 + st.rank // 2))
-            ctx.move_to(x, h * 0.8)
-            ctx.line_to(x - 3, h - 1)
-            ctx.line_to(x + 3, h * 0.8)
-            ctx.close_path()
-            fill_stroke(ctx, st.accent, o, 1.0)
-    elif family in ("shenti", "weiba"):
-        ctx.save()
-        ctx.new_path()
-        ctx.move_to(w - 2, h * 0.3)
-        ctx.curve_to(w * 0.6, 0, w * 0.2, h * 0.1, 2, h / 2)
-        ctx.curve_to(w * 0.2, h * 0.95, w * 0.6, h, w - 2, h * 0.7)
-        ctx.close_path()
-        fill_stroke(ctx, st.body, None, 0)
-        ctx.move_to(w - 2, h * 0.3)
-        ctx.curve_to(w * 0.6, 0, w * 0.2, h * 0.1, 2, h / 2)
-        ctx.curve_to(w * 0.2, h * 0.95, w * 0.6, h, w - 2, h * 0.7)
-        ctx.close_path()
-        ctx.clip()
-        markings(ctx, st, 0, 0, w, h, seed=st.variant)
-        ctx.restore()
-        ctx.move_to(w - 2, h * 0.3)
-        ctx.curve_to(w * 0.6, 0, w * 0.2, h * 0.1, 2, h / 2)
-        ctx.curve_to(w * 0.2, h * 0.95, w * 0.6, h, w - 2, h * 0.7)
-        ctx.close_path()
-        trim(ctx, st)
-    elif family == "chibang":
-        ctx.move_to(w - 2, h * 0.7)
-        ctx.curve_to(w * 0.6, 0, w * 0.2, 0, 2, h * 0.4)
-        ctx.curve_to(w * 0.3, h - 2, w * 0.7, h - 2, w - 2, h * 0.7)
-        ctx.close_path()
-        set_rgb(ctx, st.accent, 0.6)
-        ctx.fill_preserve()
-        set_rgb(ctx, o)
-        ctx.set_line_width(2.0)
-        ctx.stroke()
+SKELETON_SCALE = 2.0   # skeleton units per canvas unit
+SKELETON_ORIGIN = (105, 80)  # the canvas point at the skeleton's origin (the figure's middle)
+ATTACHMENT_PX = 3      # attachment pixels per canvas unit
+
+# image n -> (split, pieces). A split ("x" or "y", value) parts the image into side 0 (left or top)
+# and side 1; a piece (slot, side, (fx0, fy0, fx1, fy1)) is that fraction of its side's drawn box.
+# Listed back to front, in the flat figure's order.
+SKELETON_CUTS = [
+    (8, ("x", 119), [("houtui1", 0, (0, 0, 1, .45)), ("houtui2", 0, (0, .45, 1, .8)), ("houjiao1", 0, (0, .8, 1, 1)),
+                     ("qiantui1", 1, (0, 0, 1, .5)), ("qiantui2", 1, (0, .5, 1, 1))]),
+    (3, ("x", 109), [("houtui5", 0, (0, 0, 1, .2)), ("houtui3", 0, (0, .2, 1, .5)), ("houtui4", 0, (0, .5, 1, .8)),
+                     ("houjiao2", 0, (0, .8, 1, 1)),
+                     ("qiantui5", 1, (0, 0, 1, .2)), ("qiantui3", 1, (0, .2, 1, .55)), ("qiantui4", 1, (0, .55, 1, 1))]),
+    (6, None, [("chibang1", 0, (0, 0, .5, 1)), ("chibang2", 0, (.5, 0, 1, 1))]),
+    (4, None, [("chibang3", 0, (0, 0, .5, 1)), ("chibang4", 0, (.5, 0, 1, 1))]),
+    (5, None, [("weiba", 0, (0, 0, .4, 1)), ("shenti", 0, (.4, 0, 1, 1))]),
+    (7, None, [("qianbi1", 0, (0, 0, 1, .3)), ("qianbi2", 0, (0, .3, 1, .55)), ("dao1", 0, (0, .55, 1, .8)),
+               ("qianjiao1", 0, (0, .8, 1, 1))]),
+    (2, None, [("qianbi3", 0, (0, 0, 1, .3)), ("qianbi4", 0, (0, .3, 1, .55)), ("dao2", 0, (0, .55, 1, .8)),
+               ("qianjiao2", 0, (0, .8, 1, 1))]),
+    # Antennae above the head's crown, the head below.
+    (1, ("y", 37), [("chujiao2", 0, (0, 0, .5, 1)), ("chujiao1", 0, (.5, 0, 1, 1)), ("tou", 1, (0, 0, 1, 1))]),
+]
+SKELETON_SLOTS = [slot for _, _, pieces in SKELETON_CUTS for slot, _, _ in pieces]
+
+
+def _box_in(surf, x0, y0, x1, y1):
+    """Drawn box (alpha_box) of the pixels inside [x0, x1) x [y0, y1), in the surface's pixels."""
+    from art.style import alpha_box
+    if x1 <= x0 or y1 <= y0:
+        return None
+    sub = surf.create_for_rectangle(x0, y0, x1 - x0, y1 - y0)
+    # alpha_box reads the pixel data, which a sub-surface does not expose: copy the area out.
+    import cairo
+    copy = cairo.ImageSurface(cairo.FORMAT_ARGB32, x1 - x0, y1 - y0)
+    ctx = cairo.Context(copy)
+    ctx.set_source_surface(sub, 0, 0)
+    ctx.paint()
+    b = alpha_box(copy)
+    return None if b is None else (b[0] + x0, b[1] + y0, b[2] + x0, b[3] + y0)
+
+
+def skeleton_pieces(st, images=None):
+    """The attachments of one style: (slot, picture, x, y, width, height) in skeleton units, the
+    position being the picture's middle; images limits the cuts to those part images."""
+    cuts = [((n,), split, pieces) for n, split, pieces in SKELETON_CUTS if images is None or n in images]
+    return cut_figure(lambda ctx, n: draw_image(ctx, st, n), cuts)
+
+
+# The hero skeleton has five slots: wings behind, the tail end and the rest of the body with its legs,
+# the claws, the head.
+HERO_CUTS = [
+    ((6, 4), None, [("chibang", 0, (0, 0, 1, 1))]),
+    ((8, 3, 5), ("x", 60), [("weiba", 0, (0, 0, 1, 1)), ("shenti", 1, (0, 0, 1, 1))]),
+    ((7, 2), None, [("dao", 0, (0, 0, 1, 1))]),
+    ((1,), None, [("tou", 0, (0, 0, 1, 1))]),
+]
+
+
+def hero_pieces(styles):
+    """The hero skeleton's attachments, as skeleton_pieces, from a figure's styles by position."""
+    pos = {1: 1, 2: 2, 7: 2}
+    return cut_figure(lambda ctx, n: draw_image(ctx, styles[pos.get(n, 3)], n), HERO_CUTS)
+
+
+def cut_figure(draw, cuts):
+    """Cuts part images into slot pictures. cuts: (image numbers drawn together, split, pieces);
+    draw(ctx, n) draws image n on the part canvas. Raises when a cut comes out empty (the cuts
+    need mending)."""
+    import cairo
+    k = ATTACHMENT_PX
+    out = []
+    for ns, split, pieces in cuts:
+        s, ctx = surface(W * k, H * k)
+        ctx.scale(k, k)
+        for n in ns:
+            ctx.save()
+            draw(ctx, n)
+            ctx.restore()
+        pw, ph = W * k, H * k
+        sides = [(0, 0, pw, ph)]
+        if split:
+            v = int(split[1] * k)
+            sides = [(0, 0, v, ph), (v, 0, pw, ph)] if split[0] == "x" else [(0, 0, pw, v), (0, v, pw, ph)]
+        boxes = [_box_in(s, *side) for side in sides]
+        for slot, side, (fx0, fy0, fx1, fy1) in pieces:
+            b = boxes[side]
+            if b is None:
+                raise ValueError("no picture for slot %s" % slot)
+            bw, bh = b[2] - b[0], b[3] - b[1]
+            cut = (b[0] + round(bw * fx0), b[1] + round(bh * fy0), b[0] + round(bw * fx1), b[1] + round(bh * fy1))
+            tight = _box_in(s, *cut)
+            if tight is None:
+                raise ValueError("no picture for slot %s" % slot)
+            x0, y0, x1, y1 = tight
+            pic = cairo.ImageSurface(cairo.FORMAT_ARGB32, x1 - x0, y1 - y0)
+            pc = cairo.Context(pic)
+            pc.set_source_surface(s, -x0, -y0)
+            pc.paint()
+            u = SKELETON_SCALE / k
+            cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+            out.append((slot, pic, round(cx * u - SKELETON_ORIGIN[0] * SKELETON_SCALE, 2),
+                        round(SKELETON_ORIGIN[1] * SKELETON_SCALE - cy * u, 2),
+                        round((x1 - x0) * u, 2), round((y1 - y0) * u, 2)))
+    return out

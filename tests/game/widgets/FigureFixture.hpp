@@ -16,8 +16,10 @@ class FigureTest : public WidgetTest {
  protected:
   void SetTables() override {
     WidgetTest::SetTables();
+    // Careers are 1 to 3 (the career icons drawn); the fourth type takes the first.
     auto type = [](const std::string& id, const std::string& n, const std::string& special, const std::string& q) {
-      return Cells{{"Id", id},           {"Name", id},           {"CareerTendency", n},    {"Quality", q},
+      const std::string career = std::to_string((std::stoi(n) - 1) % 3 + 1);
+      return Cells{{"Id", id},           {"Name", id},           {"CareerTendency", career}, {"Quality", q},
                  {"SpecialUnits", special}, {"AccessoryHead", "H" + n}, {"AccessoryClaw", "C" + n},
                  {"AccessoryBody", "B" + n}};
     };
@@ -56,18 +58,20 @@ class FigureTest : public WidgetTest {
     return t;
   }
 
+  // As the list cell template lays it out: the part pictures share one canvas, so all sit at the
+  // figure's middle, back to front.
   MantisUIRoot* Figure(engine::Transform* parent, engine::Vec2 pos = {}) {
     auto* go = Node("MantisUIRoot", parent, pos, {300, 300});
     auto* f = go->AddComponent<MantisUIRoot>();
     auto* t = go->transform();
-    f->mChiBang1Img = Img("ChiBang1", t, {-40, 50});
-    f->mChiBang2Img = Img("ChiBang2", t, {-10, 60});
-    f->mTui1Img = Img("Tui1", t, {-50, -70});
-    f->mTui2Img = Img("Tui2", t, {10, -80});
-    f->mShenTiImg = Img("ShenTi", t, {-20, 0});
-    f->mQianZhua1Img = Img("QianZhua1", t, {80, 20});
-    f->mQianZhua2Img = Img("QianZhua2", t, {100, -30});
-    f->mTouImg = Img("Tou", t, {90, 90});
+    f->mTui1Img = Img("Tui1", t);
+    f->mTui2Img = Img("Tui2", t);
+    f->mChiBang1Img = Img("ChiBang1", t);
+    f->mChiBang2Img = Img("ChiBang2", t);
+    f->mShenTiImg = Img("ShenTi", t);
+    f->mQianZhua1Img = Img("QianZhua1", t);
+    f->mQianZhua2Img = Img("QianZhua2", t);
+    f->mTouImg = Img("Tou", t);
     for (auto* light : {&f->mHeadLightImg, &f->mZhuaLightImg, &f->mBodyLightImg}) {
       *light = Img("Light", t);
       (*light)->gameObject()->SetActive(false);
@@ -94,6 +98,7 @@ class FigureTest : public WidgetTest {
     w->mQuaityIconImg = Img("Quality", info->transform(), {-80, 110});
     w->mAttackTypeIconImg = Img("Career", info->transform(), {80, 110});
     w->mShenOrYiIconImg = Img("Special", info->transform(), {80, 40});
+    w->mShenOrYiIconImg->gameObject()->SetActive(false);  // hidden until a type with a mark shows it
     w->mTalentSignImg = Img("Talent", info->transform(), {-80, 40});
     w->mUnlockObj = Node("Locked", info->transform(), {-90, -90}, {30, 30});
     w->mNoUnlockObj = Node("Unlocked", info->transform(), {-90, -90}, {30, 30});
