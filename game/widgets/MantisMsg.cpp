@@ -28,9 +28,7 @@ namespace {
 using widgets::SetActive;
 using widgets::SetSprite;
 
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-  if (engine::Text* text = t.get()) text->text = s;
-}
+using widgets::SetText;
 
 std::string Translated(const std::string& s) { return StaticDataInterface::TranslationText.GetText(s); }
 

@@ -30,9 +30,7 @@ void SetParentActive(const engine::Ref<C>& c, bool on) {
     if (engine::Transform* parent = comp->transform()->parent()) parent->gameObject()->SetActive(on);
 }
 
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-  if (engine::Text* text = t.get()) text->text = s;
-}
+using widgets::SetText;
 
 }  // namespace
 
