@@ -279,7 +279,11 @@ void BattleBulletObjectData::Explode() {
   const CommonBulletConfig& cfg = *mCommonBulletConfig;
   auto prefab = cfg.mBoomRes.Load();
   BattleScenePort* scene = BulletScene();
-  if (!prefab || !scene) return;
+  if (!scene) return;
+  if (!prefab) {
+    engine::Log::Error("bullet explosion template " + cfg.mBoomRes.path + " does not load");
+    return;
+  }
   auto view = scene->CreateEffectUnit(prefab, 0, cfg.mBoomScale);
   if (!view) return;
   if (auto effect = view->Model()) effect->SetPos(mPos.x, mPos.y, mPos.z);
@@ -353,8 +357,10 @@ void BattleBulletObjectData::ContagionSelf() {
       if (ownView) childView->mBattleHurtData = ownView->mBattleHurtData;
       if (!scene) continue;
       scene->AddBattleUnit(childView);
-      if (skill->mIsOtherRes)
-        if (auto prefab = skill->mOtherRes.Load()) {
+      if (!skill->mIsOtherRes) continue;
+      if (auto prefab = skill->mOtherRes.Load(); !prefab) {
+        engine::Log::Error("contagion effect has no template");
+      } else {
           auto effectView = scene->CreateEffectUnit(prefab, 0, skill->mOtherResScale);
           if (auto effect = effectView ? effectView->Model() : nullptr) {
             effect->SetPos(child->mPos.x, child->mPos.y, child->mPos.z);
