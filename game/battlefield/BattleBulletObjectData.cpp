@@ -361,15 +361,15 @@ void BattleBulletObjectData::ContagionSelf() {
       if (auto prefab = skill->mOtherRes.Load(); !prefab) {
         engine::Log::Error("contagion effect has no template");
       } else {
-          auto effectView = scene->CreateEffectUnit(prefab, 0, skill->mOtherResScale);
-          if (auto effect = effectView ? effectView->Model() : nullptr) {
-            effect->SetPos(child->mPos.x, child->mPos.y, child->mPos.z);
-            effect->mBattleObjectHierarchyType = BattleObjectHierarchyType::BOTTOM_LAYER;
-            if (auto* timed = dynamic_cast<BattleEffectObjectData*>(effect.get()))
-              timed->mNeedDisappearTime = skill->mOtherResTime;
-          }
-          if (effectView) scene->AddBattleUnit(effectView);
+        auto effectView = scene->CreateEffectUnit(prefab, 0, skill->mOtherResScale);
+        if (auto effect = effectView ? effectView->Model() : nullptr) {
+          effect->SetPos(child->mPos.x, child->mPos.y, child->mPos.z);
+          effect->mBattleObjectHierarchyType = BattleObjectHierarchyType::BOTTOM_LAYER;
+          if (auto* timed = dynamic_cast<BattleEffectObjectData*>(effect.get()))
+            timed->mNeedDisappearTime = skill->mOtherResTime;
         }
+        if (effectView) scene->AddBattleUnit(effectView);
+      }
     }
   }
 }
