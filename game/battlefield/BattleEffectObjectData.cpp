@@ -130,7 +130,11 @@ void BattleEffectObjectUnit::InitByEffectName(const std::string& name, float ang
   scene->GetObjectByKeyInPool(key, nullptr).Then([weak, scene, name, angle, scale, type, isBreed](
                                                      const std::shared_ptr<ObjectPoolData>& entry) {
     auto self = std::static_pointer_cast<BattleEffectObjectUnit>(weak.lock());
-    if (!self || !entry || !entry->Object()) return;
+    if (!self) return;
+    if (!entry || !entry->Object()) {
+      engine::Log::Error("effect " + name + " has no scene object");
+      return;
+    }
     self->mObjectPoolData = entry;
     self->Bind(entry->Object(), scene, angle, scale, type, &name, isBreed);
   });
@@ -159,7 +163,11 @@ void BattleEffectObjectUnit::InitByEffectObj(const std::shared_ptr<engine::Templ
   poolScene->GetObjectByKeyInPool(BattleScenePool::TemplateName(*effectObj), effectObj)
       .Then([weak, scene, angle, scale, type, isBreed](const std::shared_ptr<ObjectPoolData>& entry) {
         auto self = std::static_pointer_cast<BattleEffectObjectUnit>(weak.lock());
-        if (!self || !entry || !entry->Object()) return;
+        if (!self) return;
+        if (!entry || !entry->Object()) {
+          engine::Log::Error("effect has no scene object");
+          return;
+        }
         self->mObjectPoolData = entry;
         self->Bind(entry->Object(), scene, angle, scale, type, nullptr, isBreed);
       });

@@ -122,6 +122,11 @@ TEST_F(EffectTest, NamedCreationKeepsTheNameAndPooledCreationOnTheBreedingGround
   ASSERT_TRUE(model);
   EXPECT_EQ(model->mEffectId, "Spark");
   EXPECT_EQ(model->mEffectType, 1);
+
+  auto missing = std::make_shared<BattleEffectObjectUnit>();
+  missing->InitByEffectName("Nowhere", 0, 1, 1, false);
+  backend().Step(5);
+  EXPECT_FALSE(missing->Model());
 }
 
 TEST_F(EffectTest, DropTypesHaveModelsAndTheBreedingKindsComeFromTheirRegistration) {
