@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 BattleUnitObjectData* AsUnit(BattleBaseObjectData* data) {
-  return data && data->mBaseType == BattleBaseObjectType::UNIT ? dynamic_cast<BattleUnitObjectData*>(data) : nullptr;
+  return data && data->mBaseType == BattleBaseObjectType::UNIT ? data->AsUnitData() : nullptr;
 }
 }  // namespace
 

@@ -248,12 +248,16 @@ void BattleBulletObjectData::UpdateCollision(float /*time*/) {
   }
   auto attacker = HitRecord()->Attacker();
   const BattleObjectCampType camp = attacker ? attacker->mCampType : mCampType;
-  const BattleUnitList units = BulletManager().GetHostileUnitList(camp);
+  // A copy of the hostile units: hits may add objects to the manager's list. The bullet keeps
+  // the list's storage from step to step.
+  BattleUnitList& units = mHostileUnits;
+  BulletManager().GetHostileUnitList(camp, units);
   for (const auto& unit : units) {
     AttackEnemy(unit);
     // A bullet that has used up its hits takes no more in this step.
     if (IsNeedDestroy()) break;
   }
+  units.clear();
 }
 
 bool BattleBulletObjectData::IsNeedDestroy() const {

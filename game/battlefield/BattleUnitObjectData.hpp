@@ -22,6 +22,8 @@ class BattlefieldEffectData;
 
 class BattleUnitObjectData : public BattleBaseObjectData {
  public:
+  BattleUnitObjectData* AsUnitData() override { return this; }
+  const BattleUnitObjectData* AsUnitData() const override { return this; }
   using SkillPtr = std::shared_ptr<BattleSkillData>;
 
   BattleUnitState mCurBattleUnitState = BattleUnitState::IDLE;
