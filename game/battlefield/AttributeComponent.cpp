@@ -64,18 +64,43 @@ void AttributeComponent::Init() {
   mAttributeList = std::move(fresh);
 }
 
+namespace {
+// The entry of a type in a list built by Init (one entry per base code, in code order), found
+// through a table instead of a walk; null when the list is not such a list or lacks the type.
+const AttributeData* InitListEntry(const std::vector<AttributeData>& list, int32_t type) {
+  static const std::vector<int16_t> index = [] {
+    const auto& codes = AttributeComponent::BaseCodes();
+    std::vector<int16_t> out(static_cast<size_t>(codes.empty() ? 0 : codes.back() + 1), -1);
+    for (size_t i = 0; i < codes.size(); ++i)
+      if (codes[i] >= 0) out[static_cast<size_t>(codes[i])] = static_cast<int16_t>(i);
+    return out;
+  }();
+  if (list.size() != AttributeComponent::BaseCodes().size() || type < 0 ||
+      static_cast<size_t>(type) >= index.size())
+    return nullptr;
+  const int16_t i = index[static_cast<size_t>(type)];
+  if (i < 0) return nullptr;
+  const AttributeData& d = list[static_cast<size_t>(i)];
+  return d.mType == type ? &d : nullptr;
+}
+}  // namespace
+
 float AttributeComponent::GetAbilityByType(int32_t code) const {
-  float result = 0;
+  // The hottest read of a battle: every target search asks several values of every unit. The
+  // last entry of a type answers, so any other list is read from the back.
   if (code < kPartCodeStart) {
-    for (const auto& d : mAttributeList)
-      if (d.mType == code) result = d.Get();
-    return result;
+    if (const AttributeData* d = InitListEntry(mAttributeList, code)) return d->Get();
+    for (auto it = mAttributeList.rbegin(); it != mAttributeList.rend(); ++it)
+      if (it->mType == code) return it->Get();
+    return 0;
   }
   const int32_t type = code / 100, digit = code % 10;
-  for (const auto& d : mAttributeList)
-    if (d.mType == type)
-      if (const float* p = PartOf(d, digit)) result = *p;
-  return result;
+  const AttributeData* d = InitListEntry(mAttributeList, type);
+  for (auto it = mAttributeList.rbegin(); !d && it != mAttributeList.rend(); ++it)
+    if (it->mType == type) d = &*it;
+  if (!d) return 0;
+  const float* p = PartOf(*d, digit);
+  return p ? *p : 0;
 }
 
 void AttributeComponent::SetAbilityByType(int32_t code, float value) {

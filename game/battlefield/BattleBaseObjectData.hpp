@@ -14,6 +14,8 @@
 
 namespace game {
 
+class BattleUnitObjectData;
+
 class BattleBaseObjectData : public std::enable_shared_from_this<BattleBaseObjectData> {
  public:
   BattleBaseObjectData() = default;
@@ -43,6 +45,10 @@ class BattleBaseObjectData : public std::enable_shared_from_this<BattleBaseObjec
   virtual float GetMoveSpeed() { return 0.3f; }
   virtual void EnterStaticState() { mIsStatic = true; }
   virtual void CancelStaticState() { mIsStatic = false; }
+  // The fighting-unit model behind this object, or null; cheaper than a dynamic_cast in the
+  // per-frame walks over every object.
+  virtual BattleUnitObjectData* AsUnitData() { return nullptr; }
+  virtual const BattleUnitObjectData* AsUnitData() const { return nullptr; }
 
   // Properties. Writing Pos or BodyPos stores the point as given, without the duel clamp.
   engine::Vec3 Pos() const { return mPos; }

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/battlefield/BattleMode.hpp"
+#include "game/battlefield/BattlePosition.hpp"
 #include "game/battlefield/BattleUnitObjectData.hpp"
 #include "game/core/RandomHelper.hpp"
 #include "game/core/RunaHelper.hpp"
@@ -14,7 +15,7 @@
 namespace game {
 namespace {
 BattleUnitObjectData* AsUnit(BattleBaseObjectData* data) {
-  return data && data->mBaseType == BattleBaseObjectType::UNIT ? dynamic_cast<BattleUnitObjectData*>(data) : nullptr;
+  return data && data->mBaseType == BattleBaseObjectType::UNIT ? data->AsUnitData() : nullptr;
 }
 }  // namespace
 
@@ -372,6 +373,16 @@ void BattleBaseObjectUnit::ChangeAttachment(MantisPartType partType, const std::
   engine::SkeletonComponent* skeleton = config ? config->mSkeletonMecanim.get() : nullptr;
   if (!skeleton || !skeleton->skeleton()) return;
   for (const std::string& slot : GetMantisPartBoneKeyList(partType)) skeleton->skeleton()->SetAttachment(slot, slot + "_" + key);
+}
+
+void BattleBaseObjectUnit::SetCanControll(bool on) {
+  if (BattleUnitConfig* config = mBattleUnitConfig.get())
+    if (BattlePositionControllComponent* drag = config->mBattlePositionControllComponent.get()) drag->mCanControll = on;
+}
+
+void BattleBaseObjectUnit::SetIsFighting(bool on) {
+  if (BattleUnitConfig* config = mBattleUnitConfig.get())
+    if (BattlePositionControllComponent* drag = config->mBattlePositionControllComponent.get()) drag->mIsFighting = on;
 }
 
 void BattleBaseObjectUnit::SetNeedPaintHp(bool on) {

@@ -19,6 +19,8 @@
 
 namespace game {
 
+class BattlePositionControllComponent;
+
 // The overhead canvas of a unit template: labels, bubbles and badges; no behaviour of its own.
 class UnitCanvasComponent : public engine::Component {
  public:
@@ -63,6 +65,7 @@ class BattleUnitConfig : public engine::Component {
   engine::Ref<engine::SkeletonComponent> mSkeletonMecanim;
   engine::Ref<UnitCanvasComponent> mUnitCanvasComponent;
   engine::Ref<engine::GameObject> mKuangBaoObject;
+  engine::Ref<BattlePositionControllComponent> mBattlePositionControllComponent;
 
   bool NeedPaintHp() const { return mNeedPaintHp; }
   void NeedPaintHp(bool v) { mNeedPaintHp = v; }
@@ -131,8 +134,10 @@ class BattleBaseObjectUnit : public BattleObjectViewPort, public std::enable_sha
   void Talk(const std::string& text, float waitTime) override;
   void ChangeAttachment(MantisPartType partType, const std::string& key) override;
   void SetNeedPaintHp(bool on) override;
-  void SetCanControll(bool /*on*/) override {}
-  void SetIsFighting(bool /*on*/) override {}
+  // The figure's formation drag: allowed while the lineup is arranged; a touch during the
+  // fight shows the unit instead.
+  void SetCanControll(bool on) override;
+  void SetIsFighting(bool on) override;
   void SetUnitTypePaint(bool on) override;
   std::vector<engine::GameObject*> SkillEffectObjects() const override;
 

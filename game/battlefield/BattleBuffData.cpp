@@ -75,4 +75,25 @@ void BattleUnitObjectData::AddBuffData(const std::shared_ptr<BattleBuffData>& bD
   bData->AddEffect(*this);
 }
 
+void BattleUnitObjectData::UpdateBuffData(float time) {
+  for (const auto& b : mBuffDataList)
+    if (b) b->battleUpdate(time);
+  for (size_t i = mBuffDataList.size(); i-- > 0;) {
+    const auto b = mBuffDataList[i];
+    if (!b || !b->mIsOver) continue;
+    b->RemoveEffect(*this);
+    mBuffDataList.erase(mBuffDataList.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+void BattleUnitObjectData::AddBuffDataByValue(game::AttributeType t, float num, float d) {
+  engine::Log::Info("AddBuffDataByValue === " + std::to_string(ToCode(t)) + "|" + std::to_string(num) + "|" +
+                    std::to_string(d));
+  auto buff = std::make_shared<BattleBuffData>();
+  buff->Init(t, num, d);
+  AddBuffData(buff);
+}
+
+void BattleUnitObjectData::RemoveBuffData(BattleBuffData& bData) { bData.RemoveEffect(*this); }
+
 }  // namespace game

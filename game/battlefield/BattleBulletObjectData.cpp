@@ -248,12 +248,16 @@ void BattleBulletObjectData::UpdateCollision(float /*time*/) {
   }
   auto attacker = HitRecord()->Attacker();
   const BattleObjectCampType camp = attacker ? attacker->mCampType : mCampType;
-  const BattleUnitList units = BulletManager().GetHostileUnitList(camp);
+  // A copy of the hostile units: hits may add objects to the manager's list. The bullet keeps
+  // the list's storage from step to step.
+  BattleUnitList& units = mHostileUnits;
+  BulletManager().GetHostileUnitList(camp, units);
   for (const auto& unit : units) {
     AttackEnemy(unit);
     // A bullet that has used up its hits takes no more in this step.
     if (IsNeedDestroy()) break;
   }
+  units.clear();
 }
 
 bool BattleBulletObjectData::IsNeedDestroy() const {
@@ -279,7 +283,11 @@ void BattleBulletObjectData::Explode() {
   const CommonBulletConfig& cfg = *mCommonBulletConfig;
   auto prefab = cfg.mBoomRes.Load();
   BattleScenePort* scene = BulletScene();
-  if (!prefab || !scene) return;
+  if (!scene) return;
+  if (!prefab) {
+    engine::Log::Error("bullet explosion template " + cfg.mBoomRes.path + " does not load");
+    return;
+  }
   auto view = scene->CreateEffectUnit(prefab, 0, cfg.mBoomScale);
   if (!view) return;
   if (auto effect = view->Model()) effect->SetPos(mPos.x, mPos.y, mPos.z);
@@ -353,17 +361,19 @@ void BattleBulletObjectData::ContagionSelf() {
       if (ownView) childView->mBattleHurtData = ownView->mBattleHurtData;
       if (!scene) continue;
       scene->AddBattleUnit(childView);
-      if (skill->mIsOtherRes)
-        if (auto prefab = skill->mOtherRes.Load()) {
-          auto effectView = scene->CreateEffectUnit(prefab, 0, skill->mOtherResScale);
-          if (auto effect = effectView ? effectView->Model() : nullptr) {
-            effect->SetPos(child->mPos.x, child->mPos.y, child->mPos.z);
-            effect->mBattleObjectHierarchyType = BattleObjectHierarchyType::BOTTOM_LAYER;
-            if (auto* timed = dynamic_cast<BattleEffectObjectData*>(effect.get()))
-              timed->mNeedDisappearTime = skill->mOtherResTime;
-          }
-          if (effectView) scene->AddBattleUnit(effectView);
+      if (!skill->mIsOtherRes) continue;
+      if (auto prefab = skill->mOtherRes.Load(); !prefab) {
+        engine::Log::Error("contagion effect has no template");
+      } else {
+        auto effectView = scene->CreateEffectUnit(prefab, 0, skill->mOtherResScale);
+        if (auto effect = effectView ? effectView->Model() : nullptr) {
+          effect->SetPos(child->mPos.x, child->mPos.y, child->mPos.z);
+          effect->mBattleObjectHierarchyType = BattleObjectHierarchyType::BOTTOM_LAYER;
+          if (auto* timed = dynamic_cast<BattleEffectObjectData*>(effect.get()))
+            timed->mNeedDisappearTime = skill->mOtherResTime;
         }
+        if (effectView) scene->AddBattleUnit(effectView);
+      }
     }
   }
 }

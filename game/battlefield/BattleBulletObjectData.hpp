@@ -36,6 +36,8 @@ class BattleBulletObjectData : public BattleBaseObjectData {
   bool mIsAlreadyDelayDamage = false;
   // Shared down a contagion chain.
   std::shared_ptr<BattleUnitList> mAlreadyAttackUnit = std::make_shared<BattleUnitList>();
+  // Scratch list of the collision step.
+  BattleUnitList mHostileUnits;
   BattleUnitList mProhibitAttackUnit;
   int32_t mAlreadyAttackEnemyNum = 0;
   float mBattleBulletTimer = 0;

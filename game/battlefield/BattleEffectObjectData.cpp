@@ -1,7 +1,10 @@
 #include "game/battlefield/BattleEffectObjectData.hpp"
 
+#include <unordered_map>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
+#include "game/battlefield/BattleEffectDrops.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/battlefield/BattleMode.hpp"
 #include "game/battlefield/BattleScenePool.hpp"
@@ -53,9 +56,33 @@ void BattleEffectObjectData::UpdateAI(float time) {
   UpdateBindingPos(time);
 }
 
+namespace {
+std::unordered_map<int32_t, BattleEffectObjectData::Factory>& RegisteredTypes() {
+  static std::unordered_map<int32_t, BattleEffectObjectData::Factory> types;
+  return types;
+}
+}  // namespace
+
 std::shared_ptr<BattleEffectObjectData> BattleEffectObjectData::CreateByType(int32_t type) {
-  if (type == kPlainEffect) return std::make_shared<BattleEffectObjectData>();
-  return nullptr;
+  switch (type) {
+    case kPlainEffect: return std::make_shared<BattleEffectObjectData>();
+    case kBoxDrop: return std::make_shared<BattleEffectBoxData>();
+    case kItemDrop: return std::make_shared<BattleEffectItemData>();
+    case kMysticalTreasureDrop: return std::make_shared<BattleEffectMysticalTreasureData>();
+    case kExpDrop: return std::make_shared<BattleEffectExpData>();
+    case kGoldDrop:
+    case kFoodDrop: {
+      auto& types = RegisteredTypes();
+      if (auto it = types.find(type); it != types.end() && it->second) return it->second();
+      return nullptr;
+    }
+    default: return nullptr;
+  }
+}
+
+void BattleEffectObjectData::RegisterType(int32_t type, Factory factory) {
+  if (factory) RegisteredTypes()[type] = std::move(factory);
+  else RegisteredTypes().erase(type);
 }
 
 void BattleEffectObjectUnit::Init(const std::shared_ptr<BattleBaseObjectData>& data, engine::GameObject* obj,
@@ -103,7 +130,11 @@ void BattleEffectObjectUnit::InitByEffectName(const std::string& name, float ang
   scene->GetObjectByKeyInPool(key, nullptr).Then([weak, scene, name, angle, scale, type, isBreed](
                                                      const std::shared_ptr<ObjectPoolData>& entry) {
     auto self = std::static_pointer_cast<BattleEffectObjectUnit>(weak.lock());
-    if (!self || !entry || !entry->Object()) return;
+    if (!self) return;
+    if (!entry || !entry->Object()) {
+      engine::Log::Error("effect " + name + " has no scene object");
+      return;
+    }
     self->mObjectPoolData = entry;
     self->Bind(entry->Object(), scene, angle, scale, type, &name, isBreed);
   });
@@ -132,7 +163,11 @@ void BattleEffectObjectUnit::InitByEffectObj(const std::shared_ptr<engine::Templ
   poolScene->GetObjectByKeyInPool(BattleScenePool::TemplateName(*effectObj), effectObj)
       .Then([weak, scene, angle, scale, type, isBreed](const std::shared_ptr<ObjectPoolData>& entry) {
         auto self = std::static_pointer_cast<BattleEffectObjectUnit>(weak.lock());
-        if (!self || !entry || !entry->Object()) return;
+        if (!self) return;
+        if (!entry || !entry->Object()) {
+          engine::Log::Error("effect has no scene object");
+          return;
+        }
         self->mObjectPoolData = entry;
         self->Bind(entry->Object(), scene, angle, scale, type, nullptr, isBreed);
       });

@@ -1,9 +1,11 @@
 // Every picture of a battle-like scene that is neither a unit nor a bullet: hit flashes,
 // explosions, skill auras, buff glows. The model counts down its life and removes itself; the
 // view fetches the scene object, builds the model of the requested effect type, registers it
-// and binds the two. Only the plain timed effect (type 1) has a model here.
+// and binds the two. The coin and food drops of the breeding ground (types 4 and 5) register
+// their models from that library.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,8 +37,19 @@ class BattleEffectObjectData : public BattleBaseObjectData {
   float AppearDelayTimer() const { return mAppearDelayTimer; }
   void AppearDelayTimer(float v) { mAppearDelayTimer = v; }
 
-  // The model of an effect type code; null for codes without one here.
+  static constexpr int32_t kBoxDrop = 2;
+  static constexpr int32_t kItemDrop = 3;
+  static constexpr int32_t kGoldDrop = 4;
+  static constexpr int32_t kFoodDrop = 5;
+  static constexpr int32_t kMysticalTreasureDrop = 6;
+  static constexpr int32_t kExpDrop = 8;
+
+  // The model of an effect type code; null for codes without one (7, unknown codes, and 4 and 5
+  // until the breeding ground registers them).
   static std::shared_ptr<BattleEffectObjectData> CreateByType(int32_t type);
+  using Factory = std::function<std::shared_ptr<BattleEffectObjectData>()>;
+  // Installs the model of a type code kept in a library above this one; an empty factory removes it.
+  static void RegisterType(int32_t type, Factory factory);
 };
 
 class BattleEffectObjectUnit : public BattleBaseObjectUnit {

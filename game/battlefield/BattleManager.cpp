@@ -1,6 +1,9 @@
 #include "game/battlefield/BattleManager.hpp"
 
 #include <algorithm>
+#include <cmath>
+
+#include "game/battlefield/BattlePosition.hpp"
 
 #include "game/battlefield/SkillDataObject.hpp"
 #include "game/core/Constant.hpp"
@@ -223,6 +226,32 @@ std::shared_ptr<BattleUnitObjectData> BattleManager::GetAppointCampHeaviestInjur
     BattleObjectCampType cType, const BattleBaseObjectData* target) const {
   return q::GetAppointCampHeaviestInjuryUnitWithoutTarget(mBattleObjectList, cType, target);
 }
+namespace {
+BattlePositionComponent* FormationCellNear(BattleScenePort* scene, const BattleUnitObjectData& unit) {
+  if (!scene) return nullptr;
+  BattlePositionComponent* found = nullptr;
+  for (BattlePositionComponent* cell : scene->FormationCells(unit.mCampType == BattleObjectCampType::PLAYER)) {
+    if (!cell || !cell->mIsActive) continue;
+    const engine::Vec3 p = cell->GetWorldPos();
+    const float dx = p.x - unit.mPos.x;
+    const float dy = p.y - unit.mPos.y;
+    if (std::sqrt(dx * dx + dy * dy) < 1) found = cell;
+  }
+  return found;
+}
+}  // namespace
+
+engine::Vec3 BattleManager::GetFormationPos(const BattleUnitObjectData& unit) const {
+  if (BattlePositionComponent* cell = FormationCellNear(mScene.get(), unit)) return cell->GetWorldPos();
+  return {-1, -1, 0};
+}
+
+engine::Vec3 BattleManager::GetFormationBasePos(const BattleUnitObjectData& unit) const {
+  if (BattlePositionComponent* cell = FormationCellNear(mScene.get(), unit))
+    return {static_cast<float>(cell->mPosX), static_cast<float>(cell->mPosY), 0};
+  return {-1, -1, 0};
+}
+
 float BattleManager::GetCurCameraOrthographicSize() const {
   // Single-precision products, as the camera has always been sized.
   const float unit = 1.1f;

@@ -57,6 +57,10 @@ class BattleManager : public BattleManagerBase {
       BattleObjectCampType cType, const BattleBaseObjectData* target) const;
   float GetPlayerMantisFightNum() const { return SumPlayerMantisFightNum(); }
   float GetCurCameraOrthographicSize() const;
+  // The world position of the last active cell of the unit's camp closer than 1 unit to it, or
+  // (-1, -1, 0); the base form answers that cell's column and row.
+  engine::Vec3 GetFormationPos(const BattleUnitObjectData& unit) const;
+  engine::Vec3 GetFormationBasePos(const BattleUnitObjectData& unit) const;
 
   // Starts a chapter-type battle: clears the duel and PK flags, preloads the skill assets and
   // loads the battle scene with "battleData". False when a scene switch is already under way.

@@ -100,7 +100,7 @@ void BattleManagerBase::MarkMapNodes() {
   for (size_t i = mBattleObjectList.size(); i-- > 0;) {
     BattleBaseObjectData* data = mBattleObjectList[i].get();
     if (!data->mIsActive || data->mBaseType != BattleBaseObjectType::UNIT) continue;
-    auto* unit = dynamic_cast<BattleUnitObjectData*>(data);
+    auto* unit = data->AsUnitData();
     if (!unit) continue;
     mMapMsg.ChangeMapNodeSign(unit->GetCurMapNodePos(), MapSign::BAN);
     mMapMsg.ChangeMapNodeSign(unit->GetTarMapNodePos(), MapSign::BAN);
@@ -124,7 +124,7 @@ bool BattleManagerBase::CheckBattleEnd() {
   int players = 0, enemies = 0;
   for (const auto& data : mBattleObjectList) {
     if (data->mBaseType != BattleBaseObjectType::UNIT) continue;
-    const auto* unit = dynamic_cast<const BattleUnitObjectData*>(data.get());
+    const auto* unit = data ? data->AsUnitData() : nullptr;
     if (!unit || unit->mIsDead) continue;
     if (unit->mCampType == BattleObjectCampType::PLAYER && unit->mIsActive) ++players;
     if (unit->mCampType == BattleObjectCampType::ENEMY) ++enemies;
@@ -240,6 +240,9 @@ BattleUnitList BattleManagerBase::GetAppointCampUnitList(BattleObjectCampType cT
 BattleUnitList BattleManagerBase::GetHostileUnitList(BattleObjectCampType cType) const {
   return q::GetAppointCampUnitList(mBattleObjectList, GetEnemyCampType(cType));
 }
+void BattleManagerBase::GetHostileUnitList(BattleObjectCampType cType, BattleUnitList& out) const {
+  q::GetAppointCampUnitList(mBattleObjectList, GetEnemyCampType(cType), out);
+}
 BattleUnitList BattleManagerBase::GetAppointCampUnitListWithoutTarget(BattleObjectCampType cType,
                                                                       const BattleBaseObjectData* target) const {
   return q::GetAppointCampUnitListWithoutTarget(mBattleObjectList, cType, target);
@@ -307,7 +310,7 @@ void ForEachUnit(const BattleObjectList& list, F&& f) {
   for (size_t i = 0; i < list.size(); ++i) {
     auto data = list[i];
     if (data->mBaseType != BattleBaseObjectType::UNIT) continue;
-    if (auto* unit = dynamic_cast<BattleUnitObjectData*>(data.get())) f(*unit);
+    if (auto* unit = data ? data->AsUnitData() : nullptr) f(*unit);
   }
 }
 void EndObject(BattleBaseObjectData& data) {

@@ -106,6 +106,7 @@ class BattleManagerBase : public IBattleObjectRegistry {
   static BattleObjectCampType GetEnemyCampType(BattleObjectCampType cType);
   BattleUnitList GetAppointCampUnitList(BattleObjectCampType cType) const;
   BattleUnitList GetHostileUnitList(BattleObjectCampType cType) const;
+  void GetHostileUnitList(BattleObjectCampType cType, BattleUnitList& out) const;
   BattleUnitList GetAppointCampUnitListWithoutTarget(BattleObjectCampType cType,
                                                      const BattleBaseObjectData* target) const;
   BattleUnitList GetCanAttackBattleEnemyListInRangeWithoutTarget(const engine::Vec3& selfPos, float range,

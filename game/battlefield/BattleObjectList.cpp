@@ -17,7 +17,7 @@ void RemoveInactiveBattleObjects(BattleObjectList& list) {
     const auto& data = list[i];
     if (data->mIsActive) continue;
     if (data->mBaseType == BattleBaseObjectType::UNIT)
-      if (const auto* unit = dynamic_cast<const BattleUnitObjectData*>(data.get()); unit && unit->mIsPlayer) continue;
+      if (const auto* unit = data ? data->AsUnitData() : nullptr; unit && unit->mIsPlayer) continue;
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }

@@ -20,6 +20,7 @@ namespace game {
 
 class BattleBaseObjectData;
 class BattleUnitObjectData;
+class BattlePositionComponent;
 
 // One pooled scene object of a battle-like scene.
 class ObjectPoolData {
@@ -106,7 +107,7 @@ class BattleScenePort {
   // An effect from a pooled template or by name under "Common/Battle/Prefab/"; pos is where the
   // battle and breeding scenes place it (null: the scene's choice). The view may have no model
   // yet when the template has to load. A view made from a template is placed and added to the
-  // scene by its caller; one made by name is added by the scene.
+  // scene by its caller; one made by name is added by the scene. No template: no view.
   virtual std::shared_ptr<BattleObjectViewPort> CreateEffectUnit(const std::shared_ptr<engine::Template>& prefab,
                                                                  float angle, float scale) = 0;
   virtual std::shared_ptr<BattleObjectViewPort> CreateEffectUnit(const std::string& name, float angle, float scale,
@@ -146,6 +147,8 @@ class BattleScenePort {
   virtual void StartRightBranchShake(float /*time*/, float /*strength*/) {}
   // Battle scene: the world position of cell (px, py) of the player's or the enemy's formation
   // group; false when the scene has no such cell.
+  // The formation cells of one camp's group, in the group's order.
+  virtual std::vector<BattlePositionComponent*> FormationCells(bool /*playerGroup*/) const { return {}; }
   virtual bool GetFormationCellWorldPos(bool /*playerGroup*/, int /*px*/, int /*py*/, engine::Vec3& /*out*/) {
     return false;
   }

@@ -7,7 +7,7 @@ namespace {
 
 BattleUnitObjectData* AsUnit(const std::shared_ptr<BattleBaseObjectData>& data) {
   if (data->mBaseType != BattleBaseObjectType::UNIT) return nullptr;
-  return dynamic_cast<BattleUnitObjectData*>(data.get());
+  return data->AsUnitData();
 }
 
 std::shared_ptr<BattleUnitObjectData> Shared(const std::shared_ptr<BattleBaseObjectData>& data) {
@@ -34,9 +34,14 @@ BattleObjectCampType GetEnemyCampType(BattleObjectCampType cType) {
 
 BattleUnitList GetAppointCampUnitList(const BattleObjectList& list, BattleObjectCampType cType) {
   BattleUnitList out;
+  GetAppointCampUnitList(list, cType, out);
+  return out;
+}
+
+void GetAppointCampUnitList(const BattleObjectList& list, BattleObjectCampType cType, BattleUnitList& out) {
+  out.clear();
   for (const auto& data : list)
     if (data->mCampType == cType && AsUnit(data)) out.push_back(Shared(data));
-  return out;
 }
 
 BattleUnitList GetAppointCampUnitListWithoutTarget(const BattleObjectList& list, BattleObjectCampType cType,

@@ -20,6 +20,8 @@ namespace battle_queries {
 BattleObjectCampType GetEnemyCampType(BattleObjectCampType cType);
 // Every unit of the camp, whatever its state.
 BattleUnitList GetAppointCampUnitList(const BattleObjectList& list, BattleObjectCampType cType);
+// The same into out (cleared first), for callers that keep one list across frames.
+void GetAppointCampUnitList(const BattleObjectList& list, BattleObjectCampType cType, BattleUnitList& out);
 // Active units of the camp (any camp for NONE) other than target (same object = same key).
 BattleUnitList GetAppointCampUnitListWithoutTarget(const BattleObjectList& list, BattleObjectCampType cType,
                                                    const BattleBaseObjectData* target);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/battlefield/BattleBulletObjectData.hpp"
 #include "game/battlefield/BattleEffectObjectData.hpp"
@@ -133,7 +134,12 @@ std::shared_ptr<BattleBaseObjectData> BattleSkillExecution::CreateCastEffect(
     BattleObjectHierarchyType layer) {
   // The running fight's scene: a duel or PK fight has no chapter scene to show it in.
   BattleScenePort* scene = BattleMode::RunningScene();
-  if (!prefab || !scene) return nullptr;
+  if (!scene) return nullptr;
+  // Authored data may name no template or one that does not load: there is nothing to place.
+  if (!prefab) {
+    engine::Log::Error("skill effect has no template");
+    return nullptr;
+  }
   auto view = scene->CreateEffectUnit(prefab, angle, scale);
   if (!view) return nullptr;
   auto model = view->Model();

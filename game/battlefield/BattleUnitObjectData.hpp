@@ -22,6 +22,8 @@ class BattlefieldEffectData;
 
 class BattleUnitObjectData : public BattleBaseObjectData {
  public:
+  BattleUnitObjectData* AsUnitData() override { return this; }
+  const BattleUnitObjectData* AsUnitData() const override { return this; }
   using SkillPtr = std::shared_ptr<BattleSkillData>;
 
   BattleUnitState mCurBattleUnitState = BattleUnitState::IDLE;
@@ -162,7 +164,13 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   void ShowTriggerSkill(const std::string& name, int level);
   // The tag on one label: the skill's translated name and its level's badge rise and fade.
   static void ShowTriggerTag(engine::GameObject& label, const std::string& name, int level);
-  void UpdateBuffData(float /*time*/) {}
+  // Counts every timed buff down, then takes back and drops the expired ones, last first. Runs
+  // for dead units too.
+  void UpdateBuffData(float time);
+  // A plain timed buff of value num lasting d seconds.
+  void AddBuffDataByValue(game::AttributeType t, float num, float d);
+  // Takes the buff's change back; the buff stays in the list.
+  void RemoveBuffData(BattleBuffData& bData);
   // Appends and applies a buff; a held unique buff of the same key takes one more stack while
   // it may, else only restarts its timer.
   void AddBuffData(const std::shared_ptr<BattleBuffData>& bData);

@@ -2,6 +2,9 @@
 
 #include "engine/assets/Registry.hpp"
 #include "game/battlefield/BattleConfigData.hpp"
+#include "engine/ui/Widgets.hpp"
+#include "engine/world/Renderer.hpp"
+#include "game/battlefield/BattlePosition.hpp"
 #include "game/battlefield/SkillConfigBase.hpp"
 
 namespace game {
@@ -36,6 +39,15 @@ void RegisterBattlefieldTypes() {
       .Field("mUseAceDisMinDis", &BattleConfigData::mUseAceDisMinDis)
       .Field("mUseAceDisMaxDis", &BattleConfigData::mUseAceDisMaxDis)
       .Field("mFreeRefreshTalentNum", &BattleConfigData::mFreeRefreshTalentNum);
+  ComponentRegistry::Register<BattlePositionComponent>("BattlePositionComponent")
+      .Field("mPosX", &BattlePositionComponent::mPosX)
+      .Field("mPosY", &BattlePositionComponent::mPosY)
+      .Field("mSpriteRenderer", &BattlePositionComponent::mSpriteRenderer)
+      .Field("mEditObject", &BattlePositionComponent::mEditObject)
+      .Field("mInputField", &BattlePositionComponent::mInputField);
+  ComponentRegistry::Register<BattlePositionControllComponent>("BattlePositionControllComponent")
+      .Field("mCanControll", &BattlePositionControllComponent::mCanControll)
+      .Field("mIsFighting", &BattlePositionControllComponent::mIsFighting);
 }
 
 }  // namespace game

@@ -90,5 +90,20 @@ TEST(AttributeComponent, InitReplacesEveryEntry) {
   EXPECT_EQ(a.GetAbilityByType(900103), 1);
 }
 
+
+TEST(AttributeComponent, AListBeyondTheFreshOneIsReadByItsLastEntryOfAType) {
+  auto a = Fresh();
+  a.SetAbilityByType(101, 5);
+  EXPECT_EQ(a.GetAbilityByType(101), 5);
+  AttributeData extra(101);
+  extra.mBaseValue = 7;
+  a.mAttributeList.push_back(extra);  // the later entry answers, plain or by part
+  EXPECT_EQ(a.GetAbilityByType(101), 7);
+  EXPECT_EQ(a.GetAbilityByType(10101), 7);
+  a.mAttributeList.clear();
+  EXPECT_EQ(a.GetAbilityByType(101), 0);
+  EXPECT_EQ(a.GetAbilityByType(10103), 0);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -21,6 +21,7 @@
 #include "engine/world/AudioSource.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/battlefield/BattleMode.hpp"
+#include "game/battlefield/BattlePosition.hpp"
 #include "game/battlefield/BattleScenePool.hpp"
 #include "game/battlefield/DeulManager.hpp"
 #include "game/battlefield/PkManager.hpp"
@@ -263,6 +264,8 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
   std::shared_ptr<BattleUnitObjectData> playerData, enemyData;
   engine::Ref<engine::GameObject> playerBoundary, enemyBoundary, battleRoot;
   bool paused = false;
+  // The formation cells of either camp, in group order.
+  std::vector<BattlePositionComponent*> playerCells, enemyCells;
 
   void Awake() override {
     battleRoot = engine::GameObject::Create("BattleRoot", transform());
@@ -348,11 +351,33 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
   std::shared_ptr<BattleUnitObjectData> PlayerData() const override { return playerData; }
   std::shared_ptr<BattleUnitObjectData> EnemyData() const override { return enemyData; }
   engine::GameObject* PlayerBoundaryObject() const override { return playerBoundary.get(); }
+  std::vector<BattlePositionComponent*> FormationCells(bool playerGroup) const override {
+    return playerGroup ? playerCells : enemyCells;
+  }
+  bool GetFormationCellWorldPos(bool playerGroup, int px, int py, engine::Vec3& out) override {
+    for (BattlePositionComponent* cell : FormationCells(playerGroup))
+      if (cell && cell->mPosX == px && cell->mPosY == py) {
+        out = cell->GetWorldPos();
+        return true;
+      }
+    return false;
+  }
+  // A cell of a camp's group at a world point, active or not.
+  BattlePositionComponent* AddCell(bool playerGroup, int px, int py, engine::Vec3 at, bool active = true) {
+    auto* cell = engine::GameObject::Create("Cell", transform())->AddComponent<BattlePositionComponent>();
+    cell->mPosX = px;
+    cell->mPosY = py;
+    cell->transform()->SetPosition(at);
+    cell->SetActive(active);
+    (playerGroup ? playerCells : enemyCells).push_back(cell);
+    return cell;
+  }
   engine::GameObject* EnemyBoundaryObject() const override { return enemyBoundary.get(); }
 
  private:
   std::shared_ptr<BattleObjectViewPort> MakeEffect(const std::shared_ptr<engine::Template>& prefab, float angle,
                                                    float scale, const engine::Vec3* pos, bool add) {
+    if (!prefab) return nullptr;
     auto data = std::make_shared<HarnessEffectData>();
     data->Init();
     if (pos) data->SetPos(pos->x, pos->y, pos->z);

@@ -918,5 +918,52 @@ TEST_F(CastKindTest, SummonCastMakesNoSummonsInADuelAndEndsWithItsExecutionPhase
   }
 }
 
+
+TEST_F(CastKindTest, SummonsAreMadeBeforeTheEndTestOnlyWhenTheirDelayIsReached) {
+  struct Case {
+    float delay, need, windUp;
+    int framesBefore;  // frames of 0.1 s without a summon
+    bool summons;
+  };
+  for (const Case& c : {Case{0.3f, 0.2f, 0, 3, false}, Case{0.25f, 0.25f, 0, 2, true},
+                        Case{0, 0, 0.2f, 2, true}}) {
+    auto config = std::make_shared<SkillConfig_CommonSummon>();
+    config->mBehindShakeTime = c.windUp;
+    config->mSummonDelayTime = c.delay;
+    config->mNeedTime = c.need;
+    config->mSummons = {std::make_shared<CommonSummonConfig>()};
+    auto caster = Unit(Camp::ENEMY, {0, 0, 0});
+    const int before = modeLines->Count("log CreateEnemyDataByConfig");
+    auto cast = Cast<BattleCommonSummonExecution>(caster, config);
+    for (int i = 0; i < c.framesBefore; ++i) cast->BattleUpdate(0.1f);
+    EXPECT_EQ(modeLines->Count("log CreateEnemyDataByConfig"), before) << c.delay << " " << c.windUp;
+    for (int i = 0; i < 5 && !cast->IsFinish(); ++i) cast->BattleUpdate(0.1f);
+    EXPECT_TRUE(cast->IsFinish());
+    EXPECT_EQ(modeLines->Count("log CreateEnemyDataByConfig") > before, c.summons) << c.delay << " " << c.windUp;
+  }
+}
+
+TEST_F(CastKindTest, EffectWithoutATemplateIsLoggedAndTheCastAppliesTheRest) {
+  auto caster = Unit(Camp::PLAYER, {0, 0, 0});
+  auto config = std::make_shared<SkillConfig_CommonBuff>();
+  config->mBehindShakeTime = 0;
+  config->mAfterShakeTime = 0;
+  for (const char* res : {"", "Common/Battle/Prefab/Missing"}) {
+    auto d = std::make_shared<AttributeBuffData>();
+    d->mAttributeValue = 5;
+    d->mIsBuff = true;
+    d->mIsHaveEffectRes = true;
+    d->mIsFollowUnit = true;
+    d->mEffectRes = {res};
+    config->mAttributeBuffDataList.push_back(d);
+  }
+  const size_t views = harness->scene->views.size();
+  auto cast = Cast<BattleCommonBuffExecution>(caster, config);
+  for (int i = 0; i < 3; ++i) cast->BattleUpdate(0.1f);
+  EXPECT_FLOAT_EQ(caster->AttributeComponent().GetAbilityByType(AttributeType::Attack), 20);
+  EXPECT_EQ(harness->scene->views.size(), views);
+  EXPECT_EQ(modeLines->Count("log skill effect has no template"), 2);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -4,6 +4,7 @@
 #include "engine/anim/SkeletonComponent.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
+#include "game/battlefield/BattlePosition.hpp"
 #include "game/model/RunningManager.hpp"
 
 namespace game::testing {
@@ -225,6 +226,23 @@ TEST_F(ViewTest, ModelSwapKeepsPlaceAndParentAndFindsTheNewParts) {
   EXPECT_EQ(view->mBattleUnitConfig.get(), nullptr);
   Step();
   EXPECT_FALSE(old);  // the old model is gone
+}
+
+
+TEST_F(ViewTest, LineupControlReachesTheFiguresDragHandlerOfPlayerUnitsOnly) {
+  auto* drag = obj->AddComponent<BattlePositionControllComponent>();
+  config->mBattlePositionControllComponent = drag;
+  view->Init(unit, obj, 0);
+  auto* m = BattleManager::Instance();
+  m->SetAllPlayerControll(true);
+  EXPECT_FALSE(drag->mCanControll);  // an enemy
+  unit->mCampType = BattleObjectCampType::PLAYER;
+  m->SetAllPlayerControll(true);
+  EXPECT_TRUE(drag->mCanControll);
+  view->SetIsFighting(true);
+  EXPECT_TRUE(drag->mIsFighting);
+  m->SetAllPlayerControll(false);
+  EXPECT_FALSE(drag->mCanControll);
 }
 
 }  // namespace
