@@ -96,7 +96,7 @@ void BattleManagerBase::AddDpsParameter(const std::string& name, int32_t num) {
 }
 
 void BattleManagerBase::MarkMapNodes() {
-  mMapMsg.ResetMapNode();
+  mMapMsg.ResetMarkedNodes();
   for (size_t i = mBattleObjectList.size(); i-- > 0;) {
     BattleBaseObjectData* data = mBattleObjectList[i].get();
     if (!data->mIsActive || data->mBaseType != BattleBaseObjectType::UNIT) continue;

@@ -25,15 +25,25 @@ void MapMsg::Init() {
   mScanList.assign({{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}});
   PrepareBuffers(mMapNodeList.Nodes().size());
   mScanSteps.reserve(mScanList.size());
+  mMarkedNodes.clear();
 }
 
 void MapMsg::ResetMapNode() {
   for (Mapnode& node : mMapNodeList.Nodes()) node._mapsign = MapSign::FREE;
+  mMarkedNodes.clear();
+}
+
+void MapMsg::ResetMarkedNodes() {
+  std::vector<Mapnode>& nodes = mMapNodeList.Nodes();
+  for (int32_t i : mMarkedNodes) nodes[static_cast<size_t>(i)]._mapsign = MapSign::FREE;
+  mMarkedNodes.clear();
 }
 
 void MapMsg::ChangeMapNodeSign(engine::Vec2 pos, MapSign sign) {
   if (!TruncatesInto(pos.x, mMapNodeList.Rows()) || !TruncatesInto(pos.y, mMapNodeList.Cols())) return;
-  mMapNodeList[static_cast<int32_t>(pos.x)][static_cast<int32_t>(pos.y)]._mapsign = sign;
+  const int32_t row = static_cast<int32_t>(pos.x), col = static_cast<int32_t>(pos.y);
+  mMapNodeList[row][col]._mapsign = sign;
+  if (sign != MapSign::FREE) mMarkedNodes.push_back(row * mMapNodeList.Cols() + col);
 }
 
 engine::Vec2 MapMsg::GetMapNodePosByWorldPos(engine::Vec2 wPos) const {

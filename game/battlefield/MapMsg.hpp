@@ -62,6 +62,9 @@ class MapMsg {
   // Fresh nodes (all FREE) and the eight scan directions; also sizes the search's working buffers.
   void Init();
   void ResetMapNode();
+  // Frees only the nodes marked through ChangeMapNodeSign since the last reset: a battle marks a
+  // few cells a frame on a grid of thousands. Nodes written directly stay as they are.
+  void ResetMarkedNodes();
   // Truncates both coordinates; a node outside the grid (the units' (-1, -1) for "none") is ignored.
   void ChangeMapNodeSign(engine::Vec2 pos, MapSign sign);
   engine::Vec2 GetMapNodePosByWorldPos(engine::Vec2 wPos) const;
@@ -95,6 +98,8 @@ class MapMsg {
   uint64_t HeapPop();
 
   std::vector<SearchNode> mSearchNodes;
+  // Indices marked through ChangeMapNodeSign since the last reset (repeats allowed).
+  std::vector<int32_t> mMarkedNodes;
   std::vector<uint8_t> mStamps;
   std::vector<uint8_t> mFloodStamps;  // flooded from the goal when equal to the search's open stamp
   std::vector<int32_t> mFloodQueue;

@@ -60,6 +60,19 @@ TEST(MapMsgTest, MarksIgnoreNodesOffTheGridAndResetClearsThem) {
 
   map.ResetMapNode();
   for (const Mapnode& n : map.mMapNodeList.Nodes()) ASSERT_EQ(n._mapsign, MapSign::FREE);
+
+  // The per-frame reset frees what was marked since the last reset, a node marked twice included.
+  map.ChangeMapNodeSign({7, 7}, MapSign::BAN);
+  map.ChangeMapNodeSign({7, 7}, MapSign::BAN);
+  map.ChangeMapNodeSign({0, 79}, MapSign::BAN);
+  map.ResetMarkedNodes();
+  for (const Mapnode& n : map.mMapNodeList.Nodes()) ASSERT_EQ(n._mapsign, MapSign::FREE);
+  map.ChangeMapNodeSign({4, 4}, MapSign::BAN);
+  map.ResetMapNode();
+  map.ChangeMapNodeSign({5, 5}, MapSign::BAN);
+  map.ResetMarkedNodes();
+  EXPECT_EQ(map.mMapNodeList[5][5]._mapsign, MapSign::FREE);
+  EXPECT_EQ(map.mMapNodeList[4][4]._mapsign, MapSign::FREE);
 }
 
 TEST(MapMsgTest, WorldAndNodeConversions) {
