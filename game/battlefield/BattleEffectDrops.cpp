@@ -61,6 +61,19 @@ bool BattleEffectDropData::NearOrigin() const {
   return GameFunction::getDistanceByPoint(mPos, engine::Vec3{0, 0, 0}) < kPickRange;
 }
 
+void BattleEffectDropData::StepScatter(float time) {
+  if (MoveTo(mTargetPos, time)) {
+    mBoxState = 2;
+    mBattleEffectTimer = 0;
+  }
+}
+
+void BattleEffectDropData::WaitForReturn() {
+  if (!mIsReturning) return;
+  mIsReturning = false;
+  mBoxState = 3;
+}
+
 void BattleEffectDropData::Vanish() {
   mIsActive = false;
   if (auto view = BattleBaseObjectUnit()) view->NeedDestroy(true);
@@ -72,10 +85,7 @@ void BattleEffectBoxData::UpdateAI(float time) {
   if (mIsStatic || Delayed()) return;
   switch (mBoxState) {
     case 1:
-      if (MoveTo(mTargetPos, time)) {
-        mBoxState = 2;
-        mBattleEffectTimer = 0;
-      }
+      StepScatter(time);
       return;
     case 2:
       checkTime -= time;
@@ -87,10 +97,7 @@ void BattleEffectBoxData::UpdateAI(float time) {
           mBoxState = 3;
         }
       } else if (mIsNeedReturn) {
-        if (mIsReturning) {
-          mIsReturning = false;
-          mBoxState = 3;
-        }
+        WaitForReturn();
       } else {
         mBattleEffectTimer += time;
         if (mBattleEffectTimer > kWaitTime) mBoxState = 3;
@@ -114,17 +121,11 @@ void BattleEffectExpData::UpdateAI(float time) {
   }
   switch (mBoxState) {
     case 1:
-      if (MoveTo(mTargetPos, time)) {
-        mBoxState = 2;
-        mBattleEffectTimer = 0;
-      }
+      StepScatter(time);
       return;
     case 2:
       if (mIsNeedReturn) {
-        if (mIsReturning) {
-          mIsReturning = false;
-          mBoxState = 3;
-        }
+        WaitForReturn();
         return;
       }
       checkTime -= time;
@@ -143,10 +144,7 @@ void BattleEffectMysticalTreasureData::UpdateAI(float time) {
   if (mIsStatic || Delayed()) return;
   switch (mBoxState) {
     case 1:
-      if (MoveTo(mTargetPos, time)) {
-        mBoxState = 2;
-        mBattleEffectTimer = 0;
-      }
+      StepScatter(time);
       return;
     case 2:
       mBattleEffectTimer += time;
@@ -164,17 +162,11 @@ void BattleEffectRewardData::UpdateAI(float time) {
   if (mIsStatic || Delayed()) return;
   switch (mBoxState) {
     case 1:
-      if (MoveTo(mTargetPos, time)) {
-        mBoxState = 2;
-        mBattleEffectTimer = 0;
-      }
+      StepScatter(time);
       return;
     case 2:
       if (mIsNeedReturn) {
-        if (mIsReturning) {
-          mIsReturning = false;
-          mBoxState = 3;
-        }
+        WaitForReturn();
         return;
       }
       mBattleEffectTimer += time;

@@ -35,6 +35,10 @@ class BattleEffectDropData : public BattleEffectObjectData {
   void Scatter(bool clamp);
   // One move towards point; true when the drop arrived (it is then on the point).
   bool MoveTo(const engine::Vec3& point, float time);
+  // State 1: scatters towards the target point, then waits in state 2 with its timer restarted.
+  void StepScatter(float time);
+  // State 2 of a drop that is called back: on to state 3 once the return has been asked for.
+  void WaitForReturn();
   // State 3 flies home, state 4 removes the drop.
   void FlyHomeOrVanish(float time);
   bool NearOrigin() const;
