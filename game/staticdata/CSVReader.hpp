@@ -126,23 +126,26 @@ int CSVReader::ScanLines(std::string_view text, OnHeader&& onHeader, OnRow&& onR
 
 namespace scan {
 
-// Bit k set where block[k] is '|', CR or LF.
-inline uint64_t SeparatorMask64(const char* block) {
+// The separators of a 64-byte block: bit k of bars set where block[k] is '|', of crs where it is
+// CR, of lfs where it is LF.
+inline void SeparatorMasks64(const char* block, uint64_t& bars, uint64_t& crs, uint64_t& lfs) {
 #if defined(__SSE2__)
   const __m128i bar = _mm_set1_epi8('|'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  uint64_t mask = 0;
+  bars = crs = lfs = 0;
   for (int k = 0; k < 4; ++k) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k));
-    const __m128i hit =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, bar), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, lf));
-    mask |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(hit))) << (16 * k);
+    const int shift = 16 * k;
+    bars |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, bar)))) << shift;
+    crs |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << shift;
+    lfs |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << shift;
   }
-  return mask;
 #else
-  uint64_t mask = 0;
-  for (int k = 0; k < 64; ++k)
-    if (block[k] == '|' || block[k] == '\r' || block[k] == '\n') mask |= uint64_t{1} << k;
-  return mask;
+  bars = crs = lfs = 0;
+  for (int k = 0; k < 64; ++k) {
+    bars |= static_cast<uint64_t>(block[k] == '|') << k;
+    crs |= static_cast<uint64_t>(block[k] == '\r') << k;
+    lfs |= static_cast<uint64_t>(block[k] == '\n') << k;
+  }
 #endif
 }
 
@@ -154,24 +157,24 @@ inline int BitCount(uint64_t x) {
   return static_cast<int>((x * 0x0101010101010101ull) >> 56);
 }
 
-// Appends the positions of the set bits (offset by base); writes up to 16 entries past the end.
-inline uint32_t* Flatten(uint32_t* out, uint32_t base, uint64_t bits) {
-  const int count = BitCount(bits);
-  for (int k = 0; k < 8; ++k) {
-    out[k] = base + static_cast<uint32_t>(std::countr_zero(bits));
-    bits &= bits - 1;
+// How many bytes of the text equal c.
+inline size_t CountByte(std::string_view text, char c) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  size_t n = 0;
+#if defined(__SSE2__)
+  const __m128i needle = _mm_set1_epi8(c);
+  while (end - p >= 16) {
+    // Byte counters of up to 255 blocks, then summed.
+    __m128i counts = _mm_setzero_si128();
+    for (int k = 0; k < 255 && end - p >= 16; ++k, p += 16)
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle));
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    n += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
   }
-  if (count > 8) {
-    for (int k = 8; k < 16; ++k) {
-      out[k] = base + static_cast<uint32_t>(std::countr_zero(bits));
-      bits &= bits - 1;
-    }
-    for (int k = 16; bits; ++k) {
-      out[k] = base + static_cast<uint32_t>(std::countr_zero(bits));
-      bits &= bits - 1;
-    }
-  }
-  return out + count;
+#endif
+  for (; p != end; ++p) n += *p == c;
+  return n;
 }
 
 }  // namespace scan
@@ -181,52 +184,56 @@ int CSVReader::ScanCells(std::string_view text, std::vector<std::string_view>& c
   const char* base = text.data();
   const size_t n = text.size();
   if (n >= UINT32_MAX) throw StaticDataError("", 0, "", "the table text is too large");
-  // First every separator's position, found a block at a time without a branch per byte; then
-  // lines and cells from those positions.
-  thread_local std::unique_ptr<uint32_t[]> positions;
-  thread_local size_t capacity = 0;
-  if (capacity < n + 80) {
-    capacity = n + 80 + n / 2;
-    positions.reset(new uint32_t[capacity]);
-  }
-  uint32_t* out = positions.get();
-  size_t i = 0;
-  for (; i + 64 <= n; i += 64) out = scan::Flatten(out, static_cast<uint32_t>(i), scan::SeparatorMask64(base + i));
-  uint64_t tail = 0;
-  for (size_t k = i; k < n; ++k)
-    if (base[k] == '|' || base[k] == '\r' || base[k] == '\n') tail |= uint64_t{1} << (k - i);
-  out = scan::Flatten(out, static_cast<uint32_t>(i), tail);
-  const size_t count = static_cast<size_t>(out - positions.get());
-
   if (cells.size() < 64) cells.resize(64);
   std::string_view* cell = cells.data();
   size_t cellRoom = cells.size();
   size_t lineStart = 0, cellStart = 0, cellCount = 0;
   int fileLine = 1;
   int lineIndex = 0;
-  const uint32_t* at = positions.get();
-  for (size_t k = 0; k <= count; ++k) {
-    const size_t pos = k < count ? at[k] : n;
-    const char c = k < count ? base[pos] : '\n';
-    if (cellCount == cellRoom) [[unlikely]] {
+  // One pass: each block's separators found without a branch per byte, then cells and lines cut
+  // at its set bits. The masks are taken before onLine may overwrite the separators it was handed.
+  for (size_t i = 0; i < n; i += 64) {
+    uint64_t bars, crs, lfs;
+    if (n - i >= 64) {
+      scan::SeparatorMasks64(base + i, bars, crs, lfs);
+    } else {
+      char block[64] = {};
+      std::memcpy(block, base + i, n - i);
+      scan::SeparatorMasks64(block, bars, crs, lfs);
+    }
+    for (uint64_t hits = bars | crs | lfs; hits; hits &= hits - 1) {
+      const int bit = std::countr_zero(hits);
+      const size_t pos = i + static_cast<size_t>(bit);
+      if (cellCount == cellRoom) [[unlikely]] {
+        cells.resize(cellRoom * 2);
+        cell = cells.data();
+        cellRoom = cells.size();
+      }
+      cell[cellCount] = std::string_view(base + cellStart, pos - cellStart);
+      cellStart = pos + 1;
+      if ((bars >> bit) & 1) [[likely]] {
+        ++cellCount;
+        continue;
+      }
+      if (pos != lineStart) {
+        onLine(lineIndex, fileLine, static_cast<const std::string_view*>(cell), cellCount + 1);
+        ++lineIndex;
+      }
+      cellCount = 0;
+      // Every CR splits too; a CR right before the LF (or the end) ends the same editor line.
+      if (((lfs >> bit) & 1) || (pos + 1 < n && base[pos + 1] != '\n')) ++fileLine;
+      lineStart = cellStart = pos + 1;
+    }
+  }
+  // The end of the text ends the last line.
+  if (n != lineStart) {
+    if (cellCount == cellRoom) {
       cells.resize(cellRoom * 2);
       cell = cells.data();
-      cellRoom = cells.size();
     }
-    cell[cellCount] = std::string_view(base + cellStart, pos - cellStart);
-    cellStart = pos + 1;
-    if (c == '|') [[likely]] {
-      ++cellCount;
-      continue;
-    }
-    if (pos != lineStart) {
-      onLine(lineIndex, fileLine, static_cast<const std::string_view*>(cell), cellCount + 1);
-      ++lineIndex;
-    }
-    cellCount = 0;
-    // Every CR splits too; a CR right before the LF (or the end) ends the same editor line.
-    if (c == '\n' || (pos + 1 < n && base[pos + 1] != '\n')) ++fileLine;
-    lineStart = cellStart = pos + 1;
+    cell[cellCount] = std::string_view(base + cellStart, n - cellStart);
+    onLine(lineIndex, fileLine, static_cast<const std::string_view*>(cell), cellCount + 1);
+    ++lineIndex;
   }
   if (lineIndex == 1) throw StaticDataError("", 0, "", "the text has no column-name line");
   return lineIndex;

@@ -22,7 +22,7 @@ bool IsNumeric(std::string_view text);
 
 // Plain digits with an optional sign, short enough to be exact in a float: read directly, which
 // gives the same value as the float step and is much faster.
-inline bool SmallInteger(std::string_view text, int& out) {
+[[gnu::always_inline]] inline bool SmallInteger(std::string_view text, int& out) {
   size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
   if (i == text.size() || text.size() - i > 7) return false;
   int v = 0;
@@ -36,7 +36,7 @@ inline bool SmallInteger(std::string_view text, int& out) {
 
 // Up to 7 digits, an optional sign and point: the digits and the power of ten are both exact in a
 // float, so one division is correctly rounded and gives what the full decimal conversion gives.
-inline bool ShortDecimal(std::string_view text, float& out) {
+[[gnu::always_inline]] inline bool ShortDecimal(std::string_view text, float& out) {
   static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
   size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
   int digits = 0;
@@ -102,13 +102,13 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
 // Reading a cell into a row field of each column type.
 inline void ReadCell(std::string_view c, std::string& out) { out.assign(c.data(), c.size()); }
-inline void ReadCell(std::string_view c, int& out) {
+[[gnu::always_inline]] inline void ReadCell(std::string_view c, int& out) {
   if (!cell::SmallInteger(c, out)) out = cell::ToInt(c);
 }
-inline void ReadCell(std::string_view c, float& out) {
+[[gnu::always_inline]] inline void ReadCell(std::string_view c, float& out) {
   if (!cell::ShortDecimal(c, out)) out = cell::ToFloat(c);
 }
-inline void ReadCell(std::string_view c, int64_t& out) {
+[[gnu::always_inline]] inline void ReadCell(std::string_view c, int64_t& out) {
   int small = 0;
   out = cell::SmallInteger(c, small) ? small : cell::ToLong(c);
 }

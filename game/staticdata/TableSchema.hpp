@@ -78,23 +78,91 @@ using FieldOf = typename FieldType<T>::type;
 // becomes the '\0' its c_str() needs); list values go to the store's pools, text pieces cut in
 // place as well.
 template <class T>
-inline void ReadField(std::string_view c, T& out, Store&) {
+[[gnu::always_inline]] inline void ReadField(std::string_view c, T& out, Store&) {
   ReadCell(c, out);
 }
-inline char* Cut(std::string_view c) {
+// An optional sign and 1 to 7 digits (what cell::SmallInteger accepts), read from the 8 bytes
+// that start where the cell starts, without a loop over the digits (and without reading the
+// bytes before it, which a text cell may just have cut). False, for the caller to take the
+// general path, when the text is anything else or the table text ends within those 8 bytes.
+[[gnu::always_inline]] inline bool WordDigits(std::string_view c, const char* textEnd, uint32_t& magnitude,
+                                              bool& negative) {
+  const size_t n = c.size();
+  const char* p = c.data();
+  if (n - 1 >= 8 || textEnd - p < 8) return false;
+  const size_t sign = (p[0] == '-' || p[0] == '+') ? 1 : 0;
+  const size_t digits = n - sign;
+  if (digits - 1 >= 7) return false;
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  // The cell's bytes to the top of the word, and the bytes below its digits become '0's: leading
+  // zeros keep the value.
+  w <<= 8 * (8 - n);
+  constexpr uint64_t kZeros = 0x3030303030303030ull, kHigh = 0xF0F0F0F0F0F0F0F0ull;
+  const uint64_t keep = ~uint64_t{0} << (8 * (8 - digits));
+  w = (w & keep) | (kZeros & ~keep);
+  // Every byte a digit: its high nibble is 3 before and after adding 6 (a carry out of a byte
+  // only comes from a byte that already fails).
+  if ((w & kHigh) != kZeros || ((w + 0x0606060606060606ull) & kHigh) != kZeros) return false;
+  uint64_t v = w - kZeros;
+  v = v * 10 + (v >> 8);
+  v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+       (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+      32;
+  magnitude = static_cast<uint32_t>(v);
+  negative = p[0] == '-';
+  return true;
+}
+[[gnu::always_inline]] inline void ReadNumber(std::string_view c, const char* textEnd, int& out) {
+  uint32_t m;
+  bool negative;
+  if (WordDigits(c, textEnd, m, negative))
+    out = negative ? -static_cast<int>(m) : static_cast<int>(m);
+  else
+    ReadCell(c, out);
+}
+[[gnu::always_inline]] inline void ReadNumber(std::string_view c, const char* textEnd, int64_t& out) {
+  uint32_t m;
+  bool negative;
+  if (WordDigits(c, textEnd, m, negative))
+    out = negative ? -static_cast<int64_t>(m) : static_cast<int64_t>(m);
+  else
+    ReadCell(c, out);
+}
+// As ShortDecimal: a whole number of up to 7 digits is exact, and "-0" reads -0.
+[[gnu::always_inline]] inline void ReadNumber(std::string_view c, const char* textEnd, float& out) {
+  uint32_t m;
+  bool negative;
+  if (WordDigits(c, textEnd, m, negative)) {
+    const float v = static_cast<float>(m);
+    out = negative ? -v : v;
+  } else {
+    ReadCell(c, out);
+  }
+}
+[[gnu::always_inline]] inline void ReadField(std::string_view c, int& out, Store& store) {
+  ReadNumber(c, store.text.data() + store.text.size(), out);
+}
+[[gnu::always_inline]] inline void ReadField(std::string_view c, int64_t& out, Store& store) {
+  ReadNumber(c, store.text.data() + store.text.size(), out);
+}
+[[gnu::always_inline]] inline void ReadField(std::string_view c, float& out, Store& store) {
+  ReadNumber(c, store.text.data() + store.text.size(), out);
+}
+[[gnu::always_inline]] inline char* Cut(std::string_view c) {
   char* p = const_cast<char*>(c.data());
   p[c.size()] = '\0';
   return p;
 }
-inline void ReadField(std::string_view c, Text& out, Store&) { out = Text::Terminated(Cut(c), c.size()); }
+[[gnu::always_inline]] inline void ReadField(std::string_view c, Text& out, Store&) { out = Text::Terminated(Cut(c), c.size()); }
 // Bytes equal to ';' in a word: the high bit of each such byte (exact per byte, no carries).
-inline uint64_t SemicolonBits(uint64_t word) {
+[[gnu::always_inline]] inline uint64_t SemicolonBits(uint64_t word) {
   constexpr uint64_t kSemis = 0x3B3B3B3B3B3B3B3Bull;
   constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
   const uint64_t x = word ^ kSemis;
   return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
-inline size_t PieceCount(std::string_view c) {
+[[gnu::always_inline]] inline size_t PieceCount(std::string_view c) {
   size_t n = 1;
   const char* p = c.data();
   const char* end = p + c.size();
@@ -107,7 +175,7 @@ inline size_t PieceCount(std::string_view c) {
   return n;
 }
 template <class T, class Convert>
-inline void ReadList(std::string_view c, Span<T>& out, Store& store, Convert&& convert) {
+[[gnu::always_inline]] inline void ReadList(std::string_view c, Span<T>& out, Store& store, Convert&& convert) {
   if (c.empty()) {
     out = {};
     return;
@@ -135,28 +203,31 @@ inline void ReadList(std::string_view c, Span<T>& out, Store& store, Convert&& c
   *next = convert(std::string_view(start, static_cast<size_t>(end - start)));
   out = Span<T>(values, n);
 }
-inline void ReadField(std::string_view c, Span<int>& out, Store& store) {
-  ReadList(c, out, store, [](std::string_view p) {
+[[gnu::always_inline]] inline void ReadField(std::string_view c, Span<int>& out, Store& store) {
+  const char* textEnd = store.text.data() + store.text.size();
+  ReadList(c, out, store, [textEnd](std::string_view p) {
     int v = 0;
-    ReadCell(p, v);
+    ReadNumber(p, textEnd, v);
     return v;
   });
 }
-inline void ReadField(std::string_view c, Span<int64_t>& out, Store& store) {
-  ReadList(c, out, store, [](std::string_view p) {
+[[gnu::always_inline]] inline void ReadField(std::string_view c, Span<int64_t>& out, Store& store) {
+  const char* textEnd = store.text.data() + store.text.size();
+  ReadList(c, out, store, [textEnd](std::string_view p) {
     int64_t v = 0;
-    ReadCell(p, v);
+    ReadNumber(p, textEnd, v);
     return v;
   });
 }
-inline void ReadField(std::string_view c, Span<float>& out, Store& store) {
-  ReadList(c, out, store, [](std::string_view p) {
+[[gnu::always_inline]] inline void ReadField(std::string_view c, Span<float>& out, Store& store) {
+  const char* textEnd = store.text.data() + store.text.size();
+  ReadList(c, out, store, [textEnd](std::string_view p) {
     float v = 0;
-    ReadCell(p, v);
+    ReadNumber(p, textEnd, v);
     return v;
   });
 }
-inline void ReadField(std::string_view c, Span<Text>& out, Store& store) {
+[[gnu::always_inline]] inline void ReadField(std::string_view c, Span<Text>& out, Store& store) {
   ReadList(c, out, store, [](std::string_view p) { return Text::Terminated(Cut(p), p.size()); });
 }
 
@@ -214,9 +285,15 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
   size_t columnCount = 0;
   std::vector<std::string_view> cells;
   cells.reserve(64);
-  const size_t lineEnds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-  built.rows.reserve(lineEnds);
-  built.lines.reserve(lineEnds);
+  // Rows are filled in place and the unused tail cut off at the end: no capacity check per row.
+  size_t kept = 0;
+  auto grow = [&] {
+    const size_t size = std::max<size_t>(16, built.rows.size() * 2);
+    built.rows.resize(size);
+    built.lines.resize(size);
+  };
+  built.rows.resize(scan::CountByte(text, '\n') + 1);
+  built.lines.resize(built.rows.size());
   int lines = 0;
   try {
     lines = CSVReader::ScanCells(text, cells, [&](int lineIndex, int fileLine, const std::string_view* line, size_t count) {
@@ -241,8 +318,11 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
         std::fputs("load csv file error\n", stdout);
         return;
       }
-      Row& row = built.rows.emplace_back();
-      built.lines.push_back(fileLine);
+      if (kept == built.rows.size()) [[unlikely]]
+        grow();
+      Row& row = built.rows[kept];
+      built.lines[kept] = fileLine;
+      ++kept;
       size_t c = 0;
       try {
         Row::ReadCells(row, line, index.data(), c, store);
@@ -255,6 +335,8 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
     throw e.InTable(table);
   }
   if (lines == 0) throw StaticDataError(table, 0, "", "the table text is missing or empty");
+  built.rows.resize(kept);
+  built.lines.resize(kept);
   return built;
 }
 
@@ -305,8 +387,18 @@ class KeyIndex {
       h = (((h << 5) | (h >> 59)) ^ w) * 0x517CC1B727220A95ull;
     }
     if (n) {
-      uint64_t w = 0;
-      std::memcpy(&w, p, n);
+      // The last 1 to 7 bytes from two overlapping loads (no byte loop).
+      uint64_t w;
+      if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        w = a | (static_cast<uint64_t>(b) << 32);
+      } else {
+        w = static_cast<uint64_t>(static_cast<unsigned char>(p[0])) |
+            static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+            static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
+      }
       h = (((h << 5) | (h >> 59)) ^ w) * 0x517CC1B727220A95ull;
     }
     h ^= h >> 29;

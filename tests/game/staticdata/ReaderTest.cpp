@@ -244,5 +244,56 @@ TEST(TableRowsTest, RowsMatchTheReaderWhateverTheLineEnds) {
   }
 }
 
+#define NUMBER_ROW_COLUMNS(C) \
+  C(int, I)                   \
+  C(int64_t, G)               \
+  C(float, F)                 \
+  C(IntList, L)               \
+  C(FloatList, M)
+MANTIS_TABLE_ROW(NumberRow_t, NUMBER_ROW_COLUMNS)
+
+// Number fields take a word-at-a-time path for short plain integers; whatever the cell, the field
+// must hold what the cell conversion gives, down to the sign of a zero, also for the last bytes of
+// the text.
+TEST(TableRowsTest, NumberFieldsReadAsTheCellConversion) {
+  const std::vector<std::string> cells = {"0",       "7",       "-0",       "+0",      "-7",     "+42",    "0012",
+                                          "1234567", "-1234567", "12345678", "-12345678", "1.5",  "-0.25",   "12a",
+                                          "a1",      "",        "1e3",    "9999999", "0000000",
+                                          " 1",      "1 ",      "--1",      "3.",      "/",      ":"};
+  for (bool last : {false, true}) {
+    std::string text = "note\nI|G|F|L|M\ntypes\n";
+    for (size_t k = 0; k < cells.size(); ++k) {
+      const std::string& c = cells[k];
+      // A fraction in a 64-bit cell is an error of its own.
+      const std::string g = c.find('.') == std::string::npos ? c : "0";
+      // The last row's cells end the text, or more text follows.
+      text += c + "|" + g + "|" + c + "|" + c + ";" + c + "|" + c;
+      if (!last || k + 1 < cells.size()) text += "\n";
+    }
+    table::Store store;
+    store.text = text;
+    const auto built = table::BuildRows<NumberRow_t>(store, "T");
+    ASSERT_EQ(built.rows.size(), cells.size());
+    for (size_t k = 0; k < cells.size(); ++k) {
+      SCOPED_TRACE("cell \"" + cells[k] + "\"" + (last ? " at the end" : ""));
+      const NumberRow_t& row = built.rows[k];
+      int i = 0;
+      int64_t g = 0;
+      float f = 0;
+      ReadCell(cells[k], i);
+      ReadCell(cells[k].find('.') == std::string::npos ? cells[k] : "0", g);
+      ReadCell(cells[k], f);
+      EXPECT_EQ(row.I, i);
+      EXPECT_EQ(row.G, g);
+      EXPECT_EQ(std::bit_cast<uint32_t>(row.F), std::bit_cast<uint32_t>(f));
+      EXPECT_EQ(row.L, (std::vector<int>{i, i}));
+      ASSERT_EQ(row.M.size(), cells[k].empty() ? 0u : 1u);
+      if (!row.M.empty()) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(row.M[0]), std::bit_cast<uint32_t>(f));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game
