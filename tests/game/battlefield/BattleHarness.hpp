@@ -28,6 +28,7 @@
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/RunningManager.hpp"
 
 namespace game::testing {
 
@@ -373,6 +374,10 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
     return cell;
   }
   engine::GameObject* EnemyBoundaryObject() const override { return enemyBoundary.get(); }
+  // PK: the two branch anchors.
+  engine::Ref<engine::GameObject> playerPos, enemyPos;
+  engine::GameObject* PlayerPosObject() const override { return playerPos.get(); }
+  engine::GameObject* EnemyPosObject() const override { return enemyPos.get(); }
 
  private:
   std::shared_ptr<BattleObjectViewPort> MakeEffect(const std::shared_ptr<engine::Template>& prefab, float angle,
@@ -405,7 +410,7 @@ class HarnessFighter : public BattleUnitObjectData {
   float mCooldown = 0;
   void UpdateAI(float time) override {
     if (mIsDead || mIsStatic || mIsHide) return;
-    auto* manager = BattleManager::Instance();
+    auto* manager = &BattleMode::RunningManager();
     if (manager->mIsGameOver) return;
     auto& a = AttributeComponent();
     auto target = manager->GetOneNearestEnemyByPos(mPos, BattleManager::GetEnemyCampType(mCampType));
@@ -430,20 +435,36 @@ class HarnessFighter : public BattleUnitObjectData {
 // One battle from set-up to its end on a fixed frame time and one seed.
 class BattleHarness {
  public:
+  using Mode = HeadlessBattleScene::Mode;
   BattleHarness(engine::HeadlessBackend& backend, uint32_t seed,
-                std::vector<std::string> routes = {std::string(Constant::MSG_NOTIFY_CLOSE_BATTLEMANTISMSG)})
+                std::vector<std::string> routes = {std::string(Constant::MSG_NOTIFY_CLOSE_BATTLEMANTISMSG)},
+                Mode mode = Mode::Battle)
       : transcript(std::move(routes)), backend_(backend) {
     engine::Random::InitState(seed);
+    if (mode != Mode::Battle) {
+      // The duel and PK flags pick the running manager for the shared object code.
+      running_ = engine::GameObject::Create("RunningManager");
+      auto* running = running_->AddComponent<RunningManager>();
+      running->IsDeulFight = mode == Mode::Deul;
+      running->IsPkFight = mode == Mode::Pk;
+    }
     root_ = engine::GameObject::Create("HeadlessBattleScene");
     scene = root_->AddComponent<HeadlessBattleScene>();
     scene->transcript = &transcript;
-    BattleManager::Instance()->mScene = scene;
-    BattleManager::Instance()->Init();
+    scene->mode = mode;
+    Manager().mScene = scene;
+    switch (mode) {
+      case Mode::Battle: BattleManager::Instance()->Init(); break;
+      case Mode::Deul: DeulManager::Instance()->Init(); break;
+      case Mode::Pk: PkManager::Instance()->Init(); break;
+    }
   }
   ~BattleHarness() {
-    if (BattleManager::Instance()->mScene.get() == scene) BattleManager::Instance()->mScene.reset();
+    if (Manager().mScene.get() == scene) Manager().mScene.reset();
     if (engine::GameObject* root = root_.get()) engine::DestroyImmediate(root);
+    if (engine::GameObject* running = running_.get()) engine::DestroyImmediate(running);
   }
+  BattleManagerBase& Manager() const { return BattleMode::RunningManager(); }
   BattleHarness(const BattleHarness&) = delete;
   BattleHarness& operator=(const BattleHarness&) = delete;
 
@@ -460,17 +481,17 @@ class BattleHarness {
     a.SetAbilityByType(AttributeType::MaxHp, hp);
     a.SetAbilityByType(AttributeType::Hp, hp);
     a.SetAbilityByType(AttributeType::Attack, attack);
-    BattleManager::Instance()->AddBattleObjectData(unit);
+    Manager().AddBattleObjectData(unit);
     scene->AddUnitView(unit);
     return unit;
   }
-  void StartFight() { BattleManager::Instance()->mBattleState = BattleState::COMMON; }
+  void StartFight() { Manager().mBattleState = BattleState::COMMON; }
 
   // Steps whole frames until the battle is over and every view is gone, or maxFrames pass.
   bool RunToEnd(int maxFrames = 60 * 120) {
     for (int i = 0; i < maxFrames; ++i) {
       StepFrame();
-      auto* m = BattleManager::Instance();
+      auto* m = &Manager();
       if (m->mBattleState == BattleState::BATTLE_OVER && m->mBattleObjectList.size() <= survivors()) {
         transcript.FlushSounds();
         return true;
@@ -486,7 +507,7 @@ class BattleHarness {
   // Units still alive (they stay listed after the end).
   size_t survivors() const {
     size_t n = 0;
-    for (auto& d : BattleManager::Instance()->mBattleObjectList)
+    for (auto& d : Manager().mBattleObjectList)
       if (auto* u = dynamic_cast<BattleUnitObjectData*>(d.get()); u && !u->mIsDead) ++n;
     return n;
   }
@@ -497,7 +518,7 @@ class BattleHarness {
 
  private:
   engine::HeadlessBackend& backend_;
-  engine::Ref<engine::GameObject> root_;
+  engine::Ref<engine::GameObject> root_, running_;
   int64_t frame_ = 0;
 };
 
