@@ -29,6 +29,7 @@
 #include "game/core/MessageManager.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/RunningManager.hpp"
+#include "game/ui/DialogManager.hpp"
 
 namespace game::testing {
 
@@ -276,7 +277,10 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
   void Step(float dt) {
     const float t = dt * ManagerTimeScale();
     switch (mode) {
-      case Mode::Battle: BattleManager::Instance()->BattleUpdate(t); break;
+      case Mode::Battle:
+        BattleManager::Instance()->BattleUpdate(t);
+        UpdateBossBar(t);
+        break;
       case Mode::Deul: DeulManager::Instance()->BattleUpdate(t); break;
       case Mode::Pk: PkManager::Instance()->BattleUpdate(t); break;
     }
@@ -288,6 +292,32 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
       if (!views[i]->NeedDestroy()) continue;
       views[i]->SelfDestroy();
       views.erase(views.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  // The battle scene's boss bar: in damage mode it runs the 120 s clock until the last stage is
+  // reached, ends the battle as lost when the clock runs out, and shows each new stage.
+  void UpdateBossBar(float t) {
+    auto* m = BattleManager::Instance();
+    if (!m->mIsHaveBoss || !m->mBossData.lock() || !m->IsDamageMode()) return;
+    if (m->mBossTimer != 0 && !m->IsMaxDamageState()) m->mBossTimer -= t;
+    if (m->mBossTimer <= 0) {
+      m->mBossTimer = 0;
+      if (m->mBattleState != BattleState::BATTLE_OVER) {
+        m->mBattleState = BattleState::BATTLE_OVER;
+        m->mBattleResult = 0;
+        m->mIsGameOver = true;
+        MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_CLOSE_BATTLEMANTISMSG);
+        for (auto& view : views) view->SetIsFighting(false);
+        auto parameters = std::make_shared<ParamMap>();
+        (*parameters)["isWin"] = false;
+        (*parameters)["battleType"] = BattleType::BossDungeon;
+        DialogManager::CreateDialog(std::string(Constant::ChapterEndDialog), parameters, nullptr);
+      }
+    }
+    const int32_t stage = m->GetCurDamageState();
+    if (stage != m->mBossState) {
+      m->mBossState = stage;
+      Note("boss stage " + std::to_string(stage));
     }
   }
   float ManagerTimeScale() const {

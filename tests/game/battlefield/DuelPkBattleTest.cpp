@@ -2,10 +2,12 @@
 // the PK branch pinning and slide, and buff searches on the running fight's own units.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
 #include "BattleHarness.hpp"
+#include "BattlefieldTestBase.hpp"
 #include "game/battlefield/BattleCommonBuffExecution.hpp"
 #include "game/battlefield/SkillConfig_CommonBuff.hpp"
 #include "game/model/UserModel.hpp"
@@ -182,6 +184,115 @@ TEST_F(DuelPkBattleTest, BuffSearchesInADuelOrPkStayOnThatFightsUnits) {
       }
     }
   }
+}
+
+// A duel scene with its two markers at x = -6 and 6 and both fighters, stepped by hand.
+class DuelWalkTest : public BattlefieldTest {
+ protected:
+  void SetUp() override {
+    BattlefieldTest::SetUp();
+    running = engine::GameObject::Create("RunningManager")->AddComponent<RunningManager>();
+    running->IsDeulFight = true;
+    scene = engine::GameObject::Create("DeulScene")->AddComponent<HeadlessBattleScene>();
+    scene->mode = Mode::Deul;
+    scene->playerBoundary = engine::GameObject::Create("PlayerBoundary");
+    scene->playerBoundary->transform()->SetPosition({-6, 0, 0});
+    scene->enemyBoundary = engine::GameObject::Create("EnemyBoundary");
+    scene->enemyBoundary->transform()->SetPosition({6, 0, 0});
+    DeulManager::Instance()->mScene = scene;
+    DeulManager::Instance()->Init();
+    player = scene->playerData = Fighter(Camp::PLAYER, -3);
+    enemy = scene->enemyData = Fighter(Camp::ENEMY, 3);
+  }
+  static std::shared_ptr<BattleUnitObjectData> Fighter(Camp camp, float x) {
+    auto u = std::make_shared<BattleUnitObjectData>();
+    u->Init();
+    u->mBaseType = BattleBaseObjectType::UNIT;
+    u->mCampType = camp;
+    u->SetPos(x, 0, 0);
+    DeulManager::Instance()->AddBattleObjectData(u);
+    return u;
+  }
+  RunningManager* running = nullptr;
+  HeadlessBattleScene* scene = nullptr;
+  std::shared_ptr<BattleUnitObjectData> player, enemy;
+};
+
+TEST_F(DuelWalkTest, OpponentChoosesAWalkAndIgnoresItsChoicesUntilTheWalkEnds) {
+  engine::Random::InitState(9);
+  // No ace skill and the attack wait running: only a walk can be chosen.
+  enemy->UpdateAI(0.125f);
+  EXPECT_TRUE(enemy->mCurWantAction == "Forward" || enemy->mCurWantAction == "Back") << enemy->mCurWantAction;
+  ASSERT_TRUE(enemy->mIsWantMove);
+  const float walk = enemy->mIsWantMoveTimer;
+  EXPECT_GE(walk, 1);
+  EXPECT_LE(walk, 2);
+  EXPECT_FLOAT_EQ(enemy->mDeulBaseAttackTimer, 1.375f);
+  const float dir = enemy->mDeulMoveDir == 0 ? -1.f : 1.f;  // the opponent's forward is -x
+  int steps = 0;
+  while (enemy->mIsWantMove && steps < 100) {
+    enemy->UpdateAI(0.125f);
+    ++steps;
+  }
+  // Walking 1 unit a second, for as many steps as the timer lasted; the step that ends it stands.
+  EXPECT_EQ(steps, static_cast<int>(std::ceil(walk / 0.125f)));
+  EXPECT_NEAR(enemy->mPos.x, 3 + dir * 0.125f * (steps - 1), 1e-4f);
+
+  // The player's fighter chooses nothing outside automatic fight, and does in it.
+  player->UpdateAI(0.125f);
+  EXPECT_EQ(player->mCurWantAction, "");
+  DeulManager::Instance()->mIsAutoFight = true;
+  player->UpdateAI(0.125f);
+  EXPECT_NE(player->mCurWantAction, "");
+  // The tutorial freezes the opponent's choice and walk.
+  DeulManager::Instance()->mIsGuideStart = true;
+  enemy->mIsWantMove = false;
+  enemy->mCurWantAction.clear();
+  enemy->mIsDeulMove = true;
+  enemy->UpdateAI(0.125f);
+  EXPECT_EQ(enemy->mCurWantAction, "");
+  EXPECT_FALSE(enemy->mIsDeulMove);
+}
+
+TEST_F(DuelWalkTest, HitsStunAndSlideInsideTheMarkersAndASecondHitRestarts) {
+  player->SetPos(-5, 0, 0);
+  player->StartDeulOnhurt(2, 0.5f);
+  EXPECT_TRUE(player->mIsDeulOnhurt);
+  EXPECT_FLOAT_EQ(player->mDeulOnhurtNeedTimer, 1.5f);
+  EXPECT_FLOAT_EQ(player->mDeulOnhurtTarPos.x, -6);  // -5 - 2.5, held at the player's marker
+  player->UpdateDeulOnhurt(0.25f);
+  EXPECT_FLOAT_EQ(player->mPos.x, -5.5f);  // 2 units a second
+  player->UpdateDeulOnhurt(0.5f);
+  EXPECT_FLOAT_EQ(player->mPos.x, -6);
+  EXPECT_TRUE(player->mIsDeulMoveFinish);
+  EXPECT_FALSE(player->CanDeulBaseAttack());  // stunned
+
+  enemy->StartDeulOnhurt(0.5f, 0);
+  EXPECT_FLOAT_EQ(enemy->mDeulOnhurtTarPos.x, 4);  // away from the player: +x
+  enemy->UpdateDeulOnhurt(0.25f);
+  enemy->StartDeulOnhurt(0.5f, 0);  // again, mid-slide: from where it stands
+  EXPECT_FLOAT_EQ(enemy->mDeulOnhurtTimer, 0);
+  EXPECT_FLOAT_EQ(enemy->mDeulOnhurtTarPos.x, 4.5f);
+  enemy->UpdateDeulOnhurt(1);  // stun over (1 s), slide done
+  EXPECT_FALSE(enemy->mIsDeulOnhurt);
+  EXPECT_FLOAT_EQ(enemy->mPos.x, 4.5f);
+}
+
+TEST_F(DuelWalkTest, BaseAttacksAlternateAndRestartTheWait) {
+  player->mDeulBaseAttackTimer = 0;
+  EXPECT_TRUE(player->CanDeulBaseAttack());
+  player->StartDeulBaseAttack(ParamMap{{"MoveDir", 0.f}});
+  EXPECT_EQ(player->mCurDeulBaseAttack, 2);
+  EXPECT_FLOAT_EQ(player->mDeulBaseAttackTimer, 3);
+  EXPECT_FALSE(player->CanDeulBaseAttack());
+  player->StartDeulBaseAttack(ParamMap{});
+  EXPECT_EQ(player->mCurDeulBaseAttack, 1);
+  player->mDeulBaseAttackTimer = 0.1f;
+  player->UpdateAI(0.125f);
+  EXPECT_EQ(player->mDeulBaseAttackTimer, 0);  // counted down to 0, not below
+  player->mCurDeulBaseAttack = 7;
+  player->ChangeDeulBaseAttack();
+  EXPECT_EQ(player->mCurDeulBaseAttack, 1);
 }
 
 }  // namespace
