@@ -90,10 +90,8 @@ std::vector<std::shared_ptr<BattleUnitObjectData>> BattleCommonBuffExecution::Ge
   auto creater = Creater();
   auto* caster = dynamic_cast<BattleUnitObjectData*>(creater.get());
   if (!caster) return {};
-  // The running fight's manager; the range and injury searches exist on the chapter manager only,
-  // so it answers them in every mode.
+  // The running fight's manager answers every search, so a duel or PK buff stays on its own units.
   const BattleManagerBase& running = BattleMode::RunningManager();
-  const BattleManager& chapter = *BattleManager::Instance();
   const BattleObjectCampType camp = caster->mCampType;
   switch (data.mEffectTargetType) {
     case EffectTargetType::Self:
@@ -110,10 +108,10 @@ std::vector<std::shared_ptr<BattleUnitObjectData>> BattleCommonBuffExecution::Ge
       engine::Vec3 centre = config && config->mIsSetPosByCreater ? GetTargetPosOrCaster()
                                                                   : engine::Vec3{caster->mPos.x, caster->mPos.y, 0};
       centre.z = 0;
-      return chapter.GetAppointCampUnitListInRangeWithoutTarget(centre, data.mEffectTargetRange, {}, camp);
+      return running.GetAppointCampUnitListInRangeWithoutTarget(centre, data.mEffectTargetRange, {}, camp);
     }
     case EffectTargetType::HeaviestInjuryTeammate:
-      if (auto unit = chapter.GetAppointCampHeaviestInjuryUnitWithoutTarget(camp, nullptr)) return {unit};
+      if (auto unit = running.GetAppointCampHeaviestInjuryUnitWithoutTarget(camp, nullptr)) return {unit};
       return {};
   }
   return {};

@@ -217,15 +217,6 @@ void BattleManager::CreateEnemyUnit() {
   if (BattleScenePort* scene = mScene.get()) scene->AddEnemyUnitByData(unit);
 }
 
-BattleUnitList BattleManager::GetAppointCampUnitListInRangeWithoutTarget(const engine::Vec3& selfPos, float range,
-                                                                         const BattleUnitList& alreadyAttackList,
-                                                                         BattleObjectCampType cType) const {
-  return q::GetCanAttackBattleEnemyListInRangeWithoutTarget(mBattleObjectList, selfPos, range, alreadyAttackList, cType);
-}
-std::shared_ptr<BattleUnitObjectData> BattleManager::GetAppointCampHeaviestInjuryUnitWithoutTarget(
-    BattleObjectCampType cType, const BattleBaseObjectData* target) const {
-  return q::GetAppointCampHeaviestInjuryUnitWithoutTarget(mBattleObjectList, cType, target);
-}
 namespace {
 BattlePositionComponent* FormationCellNear(BattleScenePort* scene, const BattleUnitObjectData& unit) {
   if (!scene) return nullptr;

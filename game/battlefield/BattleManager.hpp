@@ -50,11 +50,6 @@ class BattleManager : public BattleManagerBase {
 
   using BattleManagerBase::GetNearestEnemyDis;
   using BattleManagerBase::SetAllUnitTypePaint;
-  BattleUnitList GetAppointCampUnitListInRangeWithoutTarget(const engine::Vec3& selfPos, float range,
-                                                            const BattleUnitList& alreadyAttackList,
-                                                            BattleObjectCampType cType) const;
-  std::shared_ptr<BattleUnitObjectData> GetAppointCampHeaviestInjuryUnitWithoutTarget(
-      BattleObjectCampType cType, const BattleBaseObjectData* target) const;
   float GetPlayerMantisFightNum() const { return SumPlayerMantisFightNum(); }
   float GetCurCameraOrthographicSize() const;
   // The world position of the last active cell of the unit's camp closer than 1 unit to it, or

@@ -10,6 +10,7 @@
 #include "game/core/MessageManager.hpp"
 #include "game/core/RandomHelper.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/ui/DialogManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 
 namespace game {
@@ -138,6 +139,40 @@ bool BattleManagerBase::CheckBattleEnd() {
     if (data->mBaseType == BattleBaseObjectType::UNIT)
       if (auto view = data->BattleBaseObjectUnit()) view->SetIsFighting(false);
   return true;
+}
+
+BattleUnitList BattleManagerBase::GetAppointCampUnitListInRangeWithoutTarget(const engine::Vec3& selfPos, float range,
+                                                                             const BattleUnitList& alreadyAttackList,
+                                                                             BattleObjectCampType cType) const {
+  return q::GetCanAttackBattleEnemyListInRangeWithoutTarget(mBattleObjectList, selfPos, range, alreadyAttackList, cType);
+}
+
+std::shared_ptr<BattleUnitObjectData> BattleManagerBase::GetAppointCampHeaviestInjuryUnitWithoutTarget(
+    BattleObjectCampType cType, const BattleBaseObjectData* target) const {
+  return q::GetAppointCampHeaviestInjuryUnitWithoutTarget(mBattleObjectList, cType, target);
+}
+
+std::shared_ptr<ParamMap> BattleManagerBase::DeulResultParameters() const {
+  BattleScenePort* scene = mScene.get();
+  auto setup = scene ? scene->CurBattleChapterData() : nullptr;
+  int64_t uid = -1;
+  const UserModel* user = UserModel::IsCloudRestoreFinished() ? UserModel::Instance() : nullptr;
+  if (user && !user->mMyMantisInfos.empty())
+    if (const auto& first = user->mMyMantisInfos.begin()->second) uid = first->uid;
+  auto parameters = std::make_shared<ParamMap>();
+  (*parameters)["isWin"] = mBattleResult == 1;
+  (*parameters)["mantisUid"] = uid;
+  (*parameters)["chapterID"] = setup ? setup->chapterID : 0;
+  (*parameters)["battleType"] = setup ? setup->battleType : BattleType::Level;
+  (*parameters)["dungeonID"] = setup ? setup->dungeonID : -1;
+  return parameters;
+}
+
+void BattleManagerBase::UpdateResultDelay(float& overTimer, float time) {
+  overTimer += time;
+  if (overTimer < 2) return;
+  overTimer = -99999;
+  DialogManager::CreateDialog(std::string(Constant::ChapterEndDialog), DeulResultParameters(), nullptr);
 }
 
 void BattleManagerBase::StepObjects(float time) {

@@ -112,6 +112,16 @@ class BattleManagerBase : public IBattleObjectRegistry {
   BattleUnitList GetCanAttackBattleEnemyListInRangeWithoutTarget(const engine::Vec3& selfPos, float range,
                                                                  const BattleUnitList& alreadyAttackList,
                                                                  BattleObjectCampType cType) const;
+  // Living units of a camp within range of a point, and the most injured living unit of a camp;
+  // target (or any unit in alreadyAttackList) left out. Every mode's manager answers them, so buff
+  // searches stay on the running fight's own units.
+  BattleUnitList GetAppointCampUnitListInRangeWithoutTarget(const engine::Vec3& selfPos, float range,
+                                                            const BattleUnitList& alreadyAttackList,
+                                                            BattleObjectCampType cType) const;
+  std::shared_ptr<BattleUnitObjectData> GetAppointCampHeaviestInjuryUnitWithoutTarget(
+      BattleObjectCampType cType, const BattleBaseObjectData* target) const;
+  // The duel's and PK's chapter result parameters; -1 names the mantis when none is owned.
+  std::shared_ptr<ParamMap> DeulResultParameters() const;
   static bool IsUnitInList(const BattleBaseObjectData* unit, const BattleUnitList& list);
   std::shared_ptr<BattleUnitObjectData> GetOneNearestEnemyByPos(const engine::Vec3& pos,
                                                                BattleObjectCampType cType) const;
@@ -153,6 +163,9 @@ class BattleManagerBase : public IBattleObjectRegistry {
   bool CheckBattleEnd();
   // Every object's step (objects added meanwhile included), removal of the inactive, draw depth.
   void StepObjects(float time);
+  // Duel and PK: the time since the end grows by time; at 2 battle seconds the chapter result
+  // dialog opens and the timer drops far below 0, so it opens once per fight.
+  void UpdateResultDelay(float& overTimer, float time);
   // Every node FREE, then the current and road-target nodes of every active unit BAN, walking
   // the list from the back.
   void MarkMapNodes();

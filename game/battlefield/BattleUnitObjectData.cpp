@@ -162,6 +162,7 @@ void BattleUnitObjectData::BattleUpdate(float time) {
 
 void BattleUnitObjectData::UpdateAI(float time) {
   if (mIsStatic || mIsDead || mIsGuide || mIsHide) return;
+  if (BattleMode::IsDeulFight()) UpdateDeulBehaviour(time);
   if (mBattleBaseAI) mBattleBaseAI->BattleUpdate(time);
   if (mCurAction) mCurAction->BattleUpdate(time);
   if (Final(AttributeType::AttackCoolDownTimer) != 0) {

@@ -105,8 +105,9 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   virtual void UpdateMoveToPlayer(float /*time*/) {}
   // One step along angle; -1 means along the current facing.
   virtual void UpdateMoveForward(float time, float angle);
-  virtual void UpdateDeulMoveForward(float /*time*/) {}
-  virtual void UpdateDeulMoveRetreat(float /*time*/) {}
+  // One duel step along x: forward towards the opponent, back away from it.
+  virtual void UpdateDeulMoveForward(float time);
+  virtual void UpdateDeulMoveRetreat(float time);
   virtual void Onhurt(const std::shared_ptr<BattleHurtData>& hData);
   virtual void Dead();
   virtual void Attack() {}
@@ -176,7 +177,18 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   void AddBuffData(const std::shared_ptr<BattleBuffData>& bData);
   // The first unique buff with that key, or null.
   std::shared_ptr<BattleBuffData> GetBattleBuffDataByUniquenessId(const std::string& id) const;
-  void StartDeulOnhurt(float /*beatBackDis*/, float /*hurtTimer*/) {}
+  // The duel: the automatic choice and walking of UpdateAI, the two alternating base attacks,
+  // the ace cast and the hit reaction (stun plus a knock-back slide kept inside the markers).
+  void UpdateDeulBehaviour(float time);
+  void StartDeulBaseAttack(const ParamMap& parameters);
+  void StartDeulSuperSkill();
+  bool CanDeulBaseAttack() const;
+  bool CanDeulMove() const;
+  SkillPtr GetCurDeulBaseAttackSkill() const { return mCurDeulBaseAttack == 1 ? mDeulBaseAttackSkill1 : mDeulBaseAttackSkill2; }
+  void ChangeDeulBaseAttack() { mCurDeulBaseAttack = mCurDeulBaseAttack == 1 ? 2 : 1; }
+  void StartDeulOnhurt(float beatBackDis, float hurtTimer);
+  void UpdateDeulOnhurt(float time);
+  void StopDeulWalk();
 
   bool IsHaveLockOnTarget() const;
   bool IsTargetInBaseAttackRange() const;

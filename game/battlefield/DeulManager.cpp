@@ -22,6 +22,9 @@ void DeulManager::BattleUpdate(float time) {
     UpdateBattleStart(time);
     return;
   }
+  // The end waits 2 battle seconds for its dialog; the fighters keep being stepped meanwhile.
+  if (mBattleState == BattleState::BATTLE_OVER) UpdateResultDelay(mBattleOverTimer, time);
+  else if (CheckBattleEnd()) mBattleOverTimer = 0;
   UpdateBattlefieldExecutionList(time);
   StepObjects(time);
 }

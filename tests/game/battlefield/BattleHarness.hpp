@@ -28,6 +28,8 @@
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/RunningManager.hpp"
+#include "game/ui/DialogManager.hpp"
 
 namespace game::testing {
 
@@ -275,7 +277,10 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
   void Step(float dt) {
     const float t = dt * ManagerTimeScale();
     switch (mode) {
-      case Mode::Battle: BattleManager::Instance()->BattleUpdate(t); break;
+      case Mode::Battle:
+        BattleManager::Instance()->BattleUpdate(t);
+        UpdateBossBar(t);
+        break;
       case Mode::Deul: DeulManager::Instance()->BattleUpdate(t); break;
       case Mode::Pk: PkManager::Instance()->BattleUpdate(t); break;
     }
@@ -287,6 +292,32 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
       if (!views[i]->NeedDestroy()) continue;
       views[i]->SelfDestroy();
       views.erase(views.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  // The battle scene's boss bar: in damage mode it runs the 120 s clock until the last stage is
+  // reached, ends the battle as lost when the clock runs out, and shows each new stage.
+  void UpdateBossBar(float t) {
+    auto* m = BattleManager::Instance();
+    if (!m->mIsHaveBoss || !m->mBossData.lock() || !m->IsDamageMode()) return;
+    if (m->mBossTimer != 0 && !m->IsMaxDamageState()) m->mBossTimer -= t;
+    if (m->mBossTimer <= 0) {
+      m->mBossTimer = 0;
+      if (m->mBattleState != BattleState::BATTLE_OVER) {
+        m->mBattleState = BattleState::BATTLE_OVER;
+        m->mBattleResult = 0;
+        m->mIsGameOver = true;
+        MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_CLOSE_BATTLEMANTISMSG);
+        for (auto& view : views) view->SetIsFighting(false);
+        auto parameters = std::make_shared<ParamMap>();
+        (*parameters)["isWin"] = false;
+        (*parameters)["battleType"] = BattleType::BossDungeon;
+        DialogManager::CreateDialog(std::string(Constant::ChapterEndDialog), parameters, nullptr);
+      }
+    }
+    const int32_t stage = m->GetCurDamageState();
+    if (stage != m->mBossState) {
+      m->mBossState = stage;
+      Note("boss stage " + std::to_string(stage));
     }
   }
   float ManagerTimeScale() const {
@@ -373,6 +404,10 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
     return cell;
   }
   engine::GameObject* EnemyBoundaryObject() const override { return enemyBoundary.get(); }
+  // PK: the two branch anchors.
+  engine::Ref<engine::GameObject> playerPos, enemyPos;
+  engine::GameObject* PlayerPosObject() const override { return playerPos.get(); }
+  engine::GameObject* EnemyPosObject() const override { return enemyPos.get(); }
 
  private:
   std::shared_ptr<BattleObjectViewPort> MakeEffect(const std::shared_ptr<engine::Template>& prefab, float angle,
@@ -405,7 +440,7 @@ class HarnessFighter : public BattleUnitObjectData {
   float mCooldown = 0;
   void UpdateAI(float time) override {
     if (mIsDead || mIsStatic || mIsHide) return;
-    auto* manager = BattleManager::Instance();
+    auto* manager = &BattleMode::RunningManager();
     if (manager->mIsGameOver) return;
     auto& a = AttributeComponent();
     auto target = manager->GetOneNearestEnemyByPos(mPos, BattleManager::GetEnemyCampType(mCampType));
@@ -430,20 +465,36 @@ class HarnessFighter : public BattleUnitObjectData {
 // One battle from set-up to its end on a fixed frame time and one seed.
 class BattleHarness {
  public:
+  using Mode = HeadlessBattleScene::Mode;
   BattleHarness(engine::HeadlessBackend& backend, uint32_t seed,
-                std::vector<std::string> routes = {std::string(Constant::MSG_NOTIFY_CLOSE_BATTLEMANTISMSG)})
+                std::vector<std::string> routes = {std::string(Constant::MSG_NOTIFY_CLOSE_BATTLEMANTISMSG)},
+                Mode mode = Mode::Battle)
       : transcript(std::move(routes)), backend_(backend) {
     engine::Random::InitState(seed);
+    if (mode != Mode::Battle) {
+      // The duel and PK flags pick the running manager for the shared object code.
+      running_ = engine::GameObject::Create("RunningManager");
+      auto* running = running_->AddComponent<RunningManager>();
+      running->IsDeulFight = mode == Mode::Deul;
+      running->IsPkFight = mode == Mode::Pk;
+    }
     root_ = engine::GameObject::Create("HeadlessBattleScene");
     scene = root_->AddComponent<HeadlessBattleScene>();
     scene->transcript = &transcript;
-    BattleManager::Instance()->mScene = scene;
-    BattleManager::Instance()->Init();
+    scene->mode = mode;
+    Manager().mScene = scene;
+    switch (mode) {
+      case Mode::Battle: BattleManager::Instance()->Init(); break;
+      case Mode::Deul: DeulManager::Instance()->Init(); break;
+      case Mode::Pk: PkManager::Instance()->Init(); break;
+    }
   }
   ~BattleHarness() {
-    if (BattleManager::Instance()->mScene.get() == scene) BattleManager::Instance()->mScene.reset();
+    if (Manager().mScene.get() == scene) Manager().mScene.reset();
     if (engine::GameObject* root = root_.get()) engine::DestroyImmediate(root);
+    if (engine::GameObject* running = running_.get()) engine::DestroyImmediate(running);
   }
+  BattleManagerBase& Manager() const { return BattleMode::RunningManager(); }
   BattleHarness(const BattleHarness&) = delete;
   BattleHarness& operator=(const BattleHarness&) = delete;
 
@@ -460,17 +511,17 @@ class BattleHarness {
     a.SetAbilityByType(AttributeType::MaxHp, hp);
     a.SetAbilityByType(AttributeType::Hp, hp);
     a.SetAbilityByType(AttributeType::Attack, attack);
-    BattleManager::Instance()->AddBattleObjectData(unit);
+    Manager().AddBattleObjectData(unit);
     scene->AddUnitView(unit);
     return unit;
   }
-  void StartFight() { BattleManager::Instance()->mBattleState = BattleState::COMMON; }
+  void StartFight() { Manager().mBattleState = BattleState::COMMON; }
 
   // Steps whole frames until the battle is over and every view is gone, or maxFrames pass.
   bool RunToEnd(int maxFrames = 60 * 120) {
     for (int i = 0; i < maxFrames; ++i) {
       StepFrame();
-      auto* m = BattleManager::Instance();
+      auto* m = &Manager();
       if (m->mBattleState == BattleState::BATTLE_OVER && m->mBattleObjectList.size() <= survivors()) {
         transcript.FlushSounds();
         return true;
@@ -486,7 +537,7 @@ class BattleHarness {
   // Units still alive (they stay listed after the end).
   size_t survivors() const {
     size_t n = 0;
-    for (auto& d : BattleManager::Instance()->mBattleObjectList)
+    for (auto& d : Manager().mBattleObjectList)
       if (auto* u = dynamic_cast<BattleUnitObjectData*>(d.get()); u && !u->mIsDead) ++n;
     return n;
   }
@@ -497,7 +548,7 @@ class BattleHarness {
 
  private:
   engine::HeadlessBackend& backend_;
-  engine::Ref<engine::GameObject> root_;
+  engine::Ref<engine::GameObject> root_, running_;
   int64_t frame_ = 0;
 };
 

@@ -264,5 +264,62 @@ TEST_F(ChapterBattleTest, BulletsBuffsSummonsAndASupportCastInOneBattle) {
   EXPECT_EQ(again.transcript, first.transcript);
 }
 
+// A boss dungeon whose boss counts damage in three stages of 100, 200 and 300.
+class BossBattleTest : public ChapterBattleTest {
+ protected:
+  void SetUp() override {
+    StaticDataTest::SetUp();
+    Set(StaticDataInterface::Dungeon, {{{"ID", "2000"}, {"RewardStage", "100;200;300"}}});
+    Load();
+    Reset();
+  }
+  Outcome Boss(uint32_t seed, float playerAttack) {
+    Reset();
+    backend().SetFrameSeconds(1.f / 64);
+    Outcome out;
+    BattleHarness h(backend(), seed);
+    h.scene->chapter->battleType = BattleType::BossDungeon;
+    h.scene->chapter->dungeonID = 2000;
+    Add(h, Camp::PLAYER, {-1, -3, 0}, 1e6f, playerAttack);
+    Add(h, Camp::PLAYER, {1, -3, 0}, 1e6f, playerAttack);
+    auto boss = Add(h, Camp::ENEMY, {0, 3, 0}, 100, 1);
+    boss->mIsDamageMode = true;
+    auto* m = BattleManager::Instance();
+    m->mBossData = boss;
+    m->mIsHaveBoss = true;
+    h.StartFight();
+    EXPECT_TRUE(h.RunToEnd(64 * 130));
+    out.transcript = h.transcript.Text();
+    out.result = m->mBattleResult;
+    out.frames = h.frames();
+    return out;
+  }
+};
+
+TEST_F(BossBattleTest, StrongPlayersReachTheLastStageAndWin) {
+  const Outcome o = Boss(31, 40);
+  EXPECT_EQ(o.result, 1);
+  const std::string& t = o.transcript;
+  for (const char* stage : {"boss stage 1", "boss stage 2", "boss stage 3"}) EXPECT_EQ(Count(t, stage), 1) << stage;
+  EXPECT_EQ(Count(t, "dialog " + std::string(Constant::DungeonsOverDialog)), 1);
+  EXPECT_LT(BattleManager::Instance()->mBossTimer, 120);
+  EXPECT_GT(BattleManager::Instance()->mBossTimer, 0);
+  EXPECT_EQ(Boss(31, 40).transcript, t);
+}
+
+TEST_F(BossBattleTest, WeakPlayersRunOutOfTheHundredAndTwentySeconds) {
+  const Outcome o = Boss(32, 1);
+  EXPECT_EQ(o.result, 0);
+  const std::string& t = o.transcript;
+  EXPECT_EQ(Count(t, "dialog " + std::string(Constant::ChapterEndDialog)), 1);
+  EXPECT_EQ(Count(t, "dialog " + std::string(Constant::DungeonsOverDialog)), 0);
+  EXPECT_EQ(Count(t, "route MSG_NOTIFY_CLOSE_BATTLEMANTISMSG"), 1);
+  EXPECT_EQ(BattleManager::Instance()->mBossTimer, 0);
+  EXPECT_EQ(Count(t, "boss stage 3"), 0);
+  // 120 battle seconds at 64 frames a second; then the last hit effects run out.
+  EXPECT_GE(o.frames, 120 * 64);
+  EXPECT_LT(o.frames, 121 * 64);
+}
+
 }  // namespace
 }  // namespace game::testing

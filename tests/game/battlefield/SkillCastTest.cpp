@@ -854,7 +854,7 @@ TEST_F(CastKindTest, BuffEntriesGrowWithLevelAndSearchTheRunningFight) {
   timed->mEffectRes = Res("Aura");
   timed->mIsFollowUnit = true;
   config->mAttributeBuffDataList.push_back(timed);
-  // The injury search exists on the chapter manager only, which answers it in every mode.
+  // The injury search runs on the PK fight's own units, not the chapter manager's.
   config->mAttributeBuffDataList.push_back(entry(EffectTargetType::HeaviestInjuryTeammate, AttributeType::Hp, 5));
   caster->AttributeComponent().SetAbilityByType(AttributeType::Hp, 20);
   auto cast = Cast<BattleCommonBuffExecution>(caster, config);
@@ -864,7 +864,8 @@ TEST_F(CastKindTest, BuffEntriesGrowWithLevelAndSearchTheRunningFight) {
   EXPECT_EQ(mate->mBuffDataList.size(), 1u);
   EXPECT_FLOAT_EQ(caster->GetCurHp(), 70);  // healed through the unit, not set
   EXPECT_FLOAT_EQ(chapterMate->AttributeComponent().GetAbilityByType(AttributeType::Attack), 10);
-  EXPECT_FLOAT_EQ(chapterMate->GetCurHp(), 15);
+  EXPECT_FLOAT_EQ(chapterMate->GetCurHp(), 10);
+  EXPECT_FLOAT_EQ(mate->GetCurHp(), 45);  // the most injured of the PK fight
   auto aura = EffectModel(*pkScene);
   ASSERT_TRUE(aura);
   EXPECT_TRUE(aura->mIsBindingObject);
