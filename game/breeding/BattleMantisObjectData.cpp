@@ -41,8 +41,25 @@ void BattleMantisObjectData::Init() {
   mGoldCoolDownTimer = GoldCoolDown(*this, 0.5f);
 }
 
+void BattleMantisObjectData::InitMantisAttachment() {
+  auto view = BattleBaseObjectUnit();
+  if (!mMyMantisInfo || !view) return;
+  const auto* type = StaticDataInterface::MantisType.GetMantisType(mMyMantisInfo->ID);
+  if (!type) return;
+  const auto mod = [](const std::string& id) {
+    const auto* part = StaticDataInterface::MantisBodyParts.GetMantisPart(id);
+    return part ? part->Mod : std::string();
+  };
+  const std::string body = mod(type->AccessoryBody);
+  view->ChangeAttachment(MantisPartType::Head, mod(type->AccessoryHead));
+  view->ChangeAttachment(MantisPartType::Body, body);
+  view->ChangeAttachment(MantisPartType::Claw, mod(type->AccessoryClaw));
+  view->ChangeAttachment(MantisPartType::Wing, mMyMantisInfo->moltTimes != 0 ? body : std::string("0"));
+}
+
 void BattleMantisObjectData::InitUnitByMantisInfo() {
   if (!mMyMantisInfo) return;
+  InitMantisAttachment();
   CurHunger(mMyMantisInfo->hunger);
   mAttributeComponent->SetAbilityByType(AttributeType::MaxHunger, Config("MaxHunger"));
 }

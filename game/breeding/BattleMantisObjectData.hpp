@@ -47,6 +47,8 @@ class BattleMantisObjectData : public BattleUnitObjectData {
   void UpdateAI(float dt) override;
 
   void InitUnitByMantisInfo();
+  // Dresses the view's head, body, claws and wings from the mantis type's body parts.
+  void InitMantisAttachment();
   int64_t Uid() const;
 
   float CurHunger() const;

@@ -380,6 +380,13 @@ void BreedManager::RemoveHeroMantisByUid(int64_t uid) {
   }
 }
 
+void BreedManager::UpdateMantisByUid(int64_t uid) {
+  for (const auto& o : mBattleObjectList) {
+    BattleMantisObjectData* m = AsMantis(o);
+    if (m && !m->mIsHero && m->mMyMantisInfo && m->mMyMantisInfo->uid == uid) m->InitMantisAttachment();
+  }
+}
+
 void BreedManager::CreateEgg(const BattleMantisObjectData* father, const BattleMantisObjectData* mother,
                              int slotIndex) {
   const auto uidOf = [](const BattleMantisObjectData* m) -> int64_t {
@@ -422,8 +429,71 @@ void BreedManager::Resume() {
   mTimeScale = mPauseTimeScale;
 }
 
+void BreedManager::StartFoodMode() {
+  mIsFoodMode = true;
+  if (BreedScene* s = mScene.get()) s->SetFoodTreeAnimation("daiji2");
+}
+
+void BreedManager::StopFoodMode() {
+  mIsFoodMode = false;
+  if (BreedScene* s = mScene.get()) s->SetFoodTreeAnimation("daiji");
+}
+
+void BreedManager::HideAllUnit(const BattleBaseObjectData* notData) {
+  for (const auto& o : mBattleObjectList)
+    if (!notData || o->mUniqueKey != notData->mUniqueKey)
+      if (auto v = o->BattleBaseObjectUnit()) v->Hide();
+}
+
+void BreedManager::CancelHideAllUnit() {
+  for (const auto& o : mBattleObjectList)
+    if (auto v = o->BattleBaseObjectUnit()) v->Display();
+}
+
+void BreedManager::SetAllUnitEnterStaticStateExceptPlayer() {
+  for (const auto& o : mBattleObjectList)
+    if (!(o->mBaseType == BattleBaseObjectType::UNIT && o->mCampType == BattleObjectCampType::PLAYER))
+      o->EnterStaticState();
+}
+
+void BreedManager::SetTargetCampUnitEnterStaticStateExceptPlayer(BattleObjectCampType camp) {
+  for (const auto& o : mBattleObjectList)
+    if (o->mCampType == camp) o->EnterStaticState();
+}
+
+void BreedManager::SetAllUnitEnterStaticExceptTarget(const BattleBaseObjectData* target) {
+  for (const auto& o : mBattleObjectList)
+    if (!target || o->mUniqueKey != target->mUniqueKey) o->EnterStaticState();
+}
+
+void BreedManager::SetAllUnitCancelStaticState() {
+  for (const auto& o : mBattleObjectList) o->CancelStaticState();
+}
+
+void BreedManager::SetTargetCampUnitCancelStaticState(BattleObjectCampType camp) {
+  for (const auto& o : mBattleObjectList)
+    if (o->mCampType == camp) o->CancelStaticState();
+}
+
+bool BreedManager::IsInBoundary(const engine::Vec3& p) const {
+  BreedScene* s = mScene.get();
+  return s && s->mBgArea.Contains(p.x, p.y);
+}
+
+bool BreedManager::IsUnitInList(const BattleBaseObjectData& unit, const std::vector<ObjectPtr>& list) {
+  return std::any_of(list.begin(), list.end(), [&](const ObjectPtr& o) { return o && o->mUniqueKey == unit.mUniqueKey; });
+}
+
 // The creatures themselves arrive with the breeding ground.
 void BreedScene::AddMantisUnit(std::shared_ptr<MyMantisInfo>) {}
+
+int BreedScene::GetBuildResByType(int bType) {
+  UserModel* user = UserModel::Instance();
+  if (!user) return 0;
+  const auto* row = StaticDataInterface::PopulationLevel.GetPopulationLevelData(user->mPopulationLevel);
+  if (!row || bType < 1 || static_cast<size_t>(bType) > row->BuildMods.size()) return 0;
+  return row->BuildMods[static_cast<size_t>(bType - 1)];
+}
 
 void BreedScene::ChangeCameraToHole() { MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_IN_BREEDTREE); }
 

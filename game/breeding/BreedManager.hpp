@@ -100,6 +100,7 @@ class BreedManager {
   // Commands.
   void RemoveMantisByUid(int64_t uid);
   void RemoveHeroMantisByUid(int64_t uid);
+  void UpdateMantisByUid(int64_t uid);
   void CreateEgg(const BattleMantisObjectData* father, const BattleMantisObjectData* mother, int slotIndex);
   void CreateGold();
   void FinishIntrusion();
@@ -109,6 +110,30 @@ class BreedManager {
   void Pause();
   void Resume();
   float GetNextIntrusionTimer() const;
+  void StartFoodMode();
+  void StopFoodMode();
+  void HideAllUnit(const BattleBaseObjectData* notData);
+  void CancelHideAllUnit();
+  void SetAllUnitEnterStaticStateExceptPlayer();
+  void SetTargetCampUnitEnterStaticStateExceptPlayer(BattleObjectCampType camp);
+  void SetAllUnitEnterStaticExceptTarget(const BattleBaseObjectData* target);
+  void SetAllUnitCancelStaticState();
+  void SetTargetCampUnitCancelStaticState(BattleObjectCampType camp);
+  void SetUnitEnterStaticState(BattleBaseObjectData& unit) { unit.EnterStaticState(); }
+  void WaitResume() { mIsNeedResume = true; }
+  void GameFinish() { mIsGameFinish = true; }
+  void OpenAutoFight() {
+    mIsAutoFight = true;
+    mWaitAutoDrawTime = 0;
+    mBattleTimeRate = 1.2f;
+  }
+  void CloseAutoFight() {
+    mIsAutoFight = false;
+    mBattleTimeRate = 1;
+  }
+  bool IsCanCreateGold() const { return mIsCanCreateGold; }
+  bool IsInBoundary(const engine::Vec3& p) const;
+  static bool IsUnitInList(const BattleBaseObjectData& unit, const std::vector<ObjectPtr>& list);
 
   // The ground's layer added to y / 1000 for the depth of an object.
   static void UpdateDepth(BattleBaseObjectData& obj);

@@ -36,6 +36,10 @@ class BreedScene : public engine::Behaviour {
   // Puts a newly owned mantis into the ground as a creature (asynchronous, no result).
   virtual void AddMantisUnit(std::shared_ptr<MyMantisInfo> mantisInfo);
   virtual void ChangeCameraToHole();
+  // The art variant of a building type at the player's population level (entry bType - 1 of
+  // the level's BuildMods); 0 when the row or the entry is missing. Reads only the tables and
+  // the player model, so it answers while no breeding scene is alive.
+  static int GetBuildResByType(int bType);
 
   // Ground geometry.
   virtual int GetCurNestNum() const { return mBreedNestNum; }
@@ -55,6 +59,9 @@ class BreedScene : public engine::Behaviour {
   virtual void ShowBubble(BattleMantisObjectData& /*mantis*/, MantisBubbleType /*type*/, float /*duration*/) {}
   virtual void HideBubble(BattleMantisObjectData& /*mantis*/, MantisBubbleType /*type*/) {}
   virtual void PlayEggSound() {}
+  // The food tree's looping animation: "daiji2" in food mode, else "daiji".
+  virtual void SetFoodTreeAnimation(const std::string& /*name*/) {}
+  BreedArea mBgArea{-10, 10, -10, 10};
 };
 
 }  // namespace game

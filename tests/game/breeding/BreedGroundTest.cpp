@@ -266,5 +266,19 @@ TEST_F(BreedGroundTest, HungerFallsEveryFrameIntoThePlayerModel) {
   EXPECT_EQ(m->CurHunger(), 0);
 }
 
+TEST_F(BreedGroundTest, BuildingArtFollowsThePopulationLevelWithoutAScene) {
+  Set(StaticDataInterface::PopulationLevel, {{{"Level", "1"}, {"BuildMods", "1;2;3;4;5;6;7"}},
+                                             {{"Level", "2"}, {"BuildMods", "2;2"}}});
+  Load();
+  BreedManager::ResetInstance();  // no scene bound
+  EXPECT_EQ(BreedScene::GetBuildResByType(6), 6);
+  EXPECT_EQ(BreedScene::GetBuildResByType(1), 1);
+  user->mPopulationLevel = 2;
+  EXPECT_EQ(BreedScene::GetBuildResByType(2), 2);
+  EXPECT_EQ(BreedScene::GetBuildResByType(6), 0);  // a short row
+  user->mPopulationLevel = 9;
+  EXPECT_EQ(BreedScene::GetBuildResByType(1), 0);  // no row
+}
+
 }  // namespace
 }  // namespace game::testing
