@@ -266,6 +266,22 @@ TEST_F(BreedGroundTest, HungerFallsEveryFrameIntoThePlayerModel) {
   EXPECT_EQ(m->CurHunger(), 0);
 }
 
+TEST_F(BreedGroundTest, APathShorterThanOneStepIsWalkedInOneFrameWithOneCallback) {
+  auto m = Spawn();
+  m->mLineMoveMsg = {{0.5f, 0, 0}, {0.5f, 0.5f, 0}, {0, 0.5f, 0}};
+  m->mCurLinePointPos = 0;
+  m->mMantisUnitState = MantisUnitState::LINE_MOVE;
+  int calls = 0;
+  m->mFinishMoveLineCallBack = [&] { ++calls; };
+  m->UpdateMoveByLineMsg(2.f);  // speed 1: a step of 2 against a path of 1.5
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(m->mMantisUnitState, MantisUnitState::IDLE);
+  EXPECT_FLOAT_EQ(m->mPos.x, 0);
+  EXPECT_FLOAT_EQ(m->mPos.y, 0.5f);
+  m->UpdateMoveByLineMsg(2.f);  // past the last point: nothing more
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(BreedGroundTest, BuildingArtFollowsThePopulationLevelWithoutAScene) {
   Set(StaticDataInterface::PopulationLevel, {{{"Level", "1"}, {"BuildMods", "1;2;3;4;5;6;7"}},
                                              {{"Level", "2"}, {"BuildMods", "2;2"}}});
