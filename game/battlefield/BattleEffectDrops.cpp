@@ -158,7 +158,9 @@ void BattleEffectMysticalTreasureData::UpdateAI(float time) {
 void BattleEffectRewardData::StartAnim() { Scatter(false); }
 
 void BattleEffectRewardData::UpdateAI(float time) {
-  engine::Log::Info("mBoxState mBoxState mBoxState === " + std::to_string(mBoxState));
+  // Every step of every reward drop: build the line only when it will be written.
+  if (engine::Log::IsAllowed(engine::LogType::Log))
+    engine::Log::Info("mBoxState mBoxState mBoxState === " + std::to_string(mBoxState));
   if (mIsStatic || Delayed()) return;
   switch (mBoxState) {
     case 1:
