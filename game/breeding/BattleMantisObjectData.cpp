@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/breeding/BreedCreatures.hpp"
 #include "game/breeding/BreedManager.hpp"
 #include "game/breeding/LifeExecutions.hpp"
@@ -15,6 +16,7 @@
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/widgets/WidgetHelpers.hpp"
 
 namespace game {
 
@@ -55,6 +57,38 @@ void BattleMantisObjectData::InitMantisAttachment() {
   view->ChangeAttachment(MantisPartType::Body, body);
   view->ChangeAttachment(MantisPartType::Claw, mod(type->AccessoryClaw));
   view->ChangeAttachment(MantisPartType::Wing, mMyMantisInfo->moltTimes != 0 ? body : std::string("0"));
+}
+
+namespace {
+UnitCanvasComponent* Canvas(const BattleBaseObjectData& o) {
+  auto* view = dynamic_cast<BattleBaseObjectUnit*>(o.BattleBaseObjectUnit().get());
+  BattleUnitConfig* config = view ? view->mBattleUnitConfig.get() : nullptr;
+  return config ? config->mUnitCanvasComponent.get() : nullptr;
+}
+}  // namespace
+
+void BattleMantisObjectData::InitHeroMsgPaint() {
+  UnitCanvasComponent* canvas = Canvas(*this);
+  if (!mMyHeroMantisInfo || !canvas) return;
+  if (const auto* row = StaticDataInterface::MantisHero.GetMantisHero(mMyHeroMantisInfo->ID))
+    widgets::SetSprite("Common/ImageRes/MantisHeroQuality/img_shenpin_di" + std::to_string(row->Quality) + ".png",
+                       canvas->mImageHeroPinZhi);
+  widgets::SetText(canvas->mTextHeroLevel, "Lv" + std::to_string(mMyHeroMantisInfo->level));
+  widgets::SetText(canvas->mTextHeroStar, std::to_string(mMyHeroMantisInfo->star));
+}
+
+void BattleMantisObjectData::UpdateHeroMsgPaint() {
+  UnitCanvasComponent* canvas = Canvas(*this);
+  if (!mMyHeroMantisInfo || !canvas) return;
+  const int star = mMyHeroMantisInfo->star, level = mMyHeroMantisInfo->level;
+  if (star == mPaintedHeroStar && level == mPaintedHeroLevel) return;
+  mPaintedHeroStar = star;
+  mPaintedHeroLevel = level;
+  const int group = static_cast<int>(std::ceil(static_cast<float>(star) / 5.f));
+  widgets::SetSprite("Common/ImageRes/MantisHeroStars/img_shenpin_xingxing" + std::to_string(group) + ".png",
+                     canvas->mImageHeroStar);
+  widgets::SetText(canvas->mTextHeroLevel, "Lv" + std::to_string(level));
+  widgets::SetText(canvas->mTextHeroStar, std::to_string(star % 5 == 0 ? 5 : star % 5));
 }
 
 void BattleMantisObjectData::InitUnitByMantisInfo() {
@@ -108,6 +142,7 @@ float BattleMantisObjectData::GetMoveSpeed() {
 
 void BattleMantisObjectData::UpdateAI(float dt) {
   if (mIsStatic || mIsDead || mIsGuide || mIsHide || !mIsActive) return;
+  if (mIsHero) UpdateHeroMsgPaint();
   // Hunger moves by the configured rate and is written back to the owned record.
   if (GameFunction::IsUnlockFeed(false) && CurHunger() != 0) {
     float h = CurHunger() + Config("HungerTimeDecrease") / 60.f * dt;

@@ -49,6 +49,9 @@ class BattleMantisObjectData : public BattleUnitObjectData {
   void InitUnitByMantisInfo();
   // Dresses the view's head, body, claws and wings from the mantis type's body parts.
   void InitMantisAttachment();
+  // A hero's plate over its figure: quality frame, level and stars.
+  void InitHeroMsgPaint();
+  void UpdateHeroMsgPaint();
   int64_t Uid() const;
 
   float CurHunger() const;
@@ -114,6 +117,8 @@ class BattleMantisObjectData : public BattleUnitObjectData {
                              bool isNeedMove);
   void StartFun(engine::Vec3 pos, const std::string& action, float waitTimer);
   int mBubbleShowing = 0;  // the bubble type showing, 0 for none
+  // The star and level the plate shows; repainted only when they change.
+  int mPaintedHeroStar = -1, mPaintedHeroLevel = -1;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <any>
 #include <memory>
 
 #include "engine/core/Log.hpp"
@@ -12,6 +13,7 @@
 #include "game/core/MessageManager.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 
@@ -239,6 +241,72 @@ std::shared_ptr<BattleButterflyObjectData> BreedManager::CreateButterflyData() {
   return b;
 }
 
+std::shared_ptr<BattleIntruderObjectData> BreedManager::CreateBossData(const std::string& key) {
+  auto boss = std::make_shared<BattleIntruderObjectData>();
+  boss->mUnitId = key;
+  boss->Init();
+  boss->mCampType = BattleObjectCampType::ENEMY;
+  boss->mBaseType = BattleBaseObjectType::UNIT;
+  boss->mBattleUnitType = BattleUnitType::INTRUDER;
+  UserModel* user = UserModel::Instance();
+  const auto* chapter = user ? StaticDataInterface::Chapter.GetChapter(user->mChapterID) : nullptr;
+  const auto* level = chapter ? StaticDataInterface::IntruderLevel.GetIntruderLevel(std::to_string(chapter->IntruderLevel))
+                              : nullptr;
+  const auto* row = StaticDataInterface::Intruder.GetIntruder(key);
+  if (!level || !row) engine::Log::Error("CreateBossData: no intruder level or intruder row for " + key);
+  const float hp = (level ? level->HPMultiple : 0.f) * static_cast<float>(row ? row->HP : 0);
+  boss->mAttributeComponent->SetAbilityByType(AttributeType::MaxHp, hp);
+  boss->mAttributeComponent->SetAbilityByType(AttributeType::Hp, hp);
+  boss->mPos = RandomSaunterPoint();
+  AddBattleObjectData(boss);
+  return boss;
+}
+
+std::shared_ptr<BattleDefenderObjectData> BreedManager::CreateDefenderData() {
+  auto d = std::make_shared<BattleDefenderObjectData>();
+  d->Init();
+  d->mCampType = BattleObjectCampType::NONE;
+  d->mBaseType = BattleBaseObjectType::UNIT;
+  d->mPos = RandomSaunterPoint();
+  AddBattleObjectData(d);
+  return d;
+}
+
+std::shared_ptr<BattleUnitObjectData> BreedManager::CreateEnemyData() {
+  auto e = std::make_shared<BattleUnitObjectData>();
+  e->mUnitId = "gou" + std::to_string(engine::Random::Range(1, 3));
+  e->Init();
+  e->mCampType = BattleObjectCampType::ENEMY;
+  e->mBaseType = BattleBaseObjectType::UNIT;
+  e->DealAllBattlefielsEffect();
+  e->mPos = {engine::Random::Range(-4.f, 4.f), engine::Random::Range(5.f, 6.f), 0};
+  AddBattleObjectData(e);
+  return e;
+}
+
+std::shared_ptr<BattleUnitObjectData> BreedManager::CreateEnemyDataByConfig(const ParamMap& config) {
+  auto e = std::make_shared<BattleUnitObjectData>();
+  const auto id = config.find("EnemyId");
+  if (id != config.end())
+    if (const auto* text = std::any_cast<std::string>(&id->second)) e->mUnitId = *text;
+  e->Init();
+  e->mCampType = BattleObjectCampType::ENEMY;
+  e->mBaseType = BattleBaseObjectType::UNIT;
+  e->DealAllBattlefielsEffect();
+  engine::Vec3 p{0, 0, 0};
+  const auto pos = config.find("Position");
+  if (pos != config.end())
+    if (const auto* v = std::any_cast<engine::Vec3>(&pos->second)) p = *v;
+  if (BreedScene* s = mScene.get()) {
+    const BreedArea& b = s->mBgArea;
+    p.x = std::clamp(p.x, b.left, std::max(b.left, b.right));
+    p.y = std::clamp(p.y, b.down, std::max(b.down, b.up));
+  }
+  e->mPos = p;
+  AddBattleObjectData(e);
+  return e;
+}
+
 int BreedManager::GetMantisNum() const {
   int n = 0;
   for (const auto& o : mBattleObjectList)
@@ -357,6 +425,34 @@ float BreedManager::GetCurGoldInterval() const {
   return 60.f / (std::pow(ratio, static_cast<float>(GetMantisNum() - 1)) * count);
 }
 
+int64_t BreedManager::GetCurGoldNum(const std::string& mantisID) const {
+  const auto gold = static_cast<int64_t>(static_cast<float>(GameFunction::GetMantisGoldFall(mantisID)));
+  return std::max<int64_t>(1, gold);
+}
+
+float BreedManager::GetWoNiuPower() const {
+  constexpr int kSnailBuild = 5;
+  UserModel* user = UserModel::Instance();
+  const auto* build = user ? user->mMantisBuildInfos.Find(kSnailBuild) : nullptr;
+  if (build && *build && (*build)->buildLevel > 0) {
+    const auto* row = StaticDataInterface::Build.GetBuild((*build)->buildID, (*build)->buildLevel);
+    if (row && !row->AttributeValues.empty()) return row->AttributeValues[0];
+  }
+  return 10;
+}
+
+namespace {
+float StrengthValue(StrengthType type) {
+  UserModel* user = UserModel::Instance();
+  const int32_t* level = user ? user->mStrengthInfos.Find(type) : nullptr;
+  const auto* row = StaticDataInterface::StrengthenLevel.GetStrength(static_cast<int>(type), level ? *level : 0);
+  return row ? row->ATRValue : 0.f;
+}
+}  // namespace
+
+float BreedManager::GetDriveAwayEnemyPower() const { return StrengthValue(StrengthType::DriveAwayEnemyPower); }
+float BreedManager::GetUnicornBeetleAttack() const { return StrengthValue(StrengthType::UnicornBeetle); }
+
 bool BreedManager::CanAutoBreed() const {
   engine::Log::Info("CanAutoBreed mAutoBreedTimer === " + std::to_string(mAutoBreedTimer));
   return mAutoBreedTimer == 0;
@@ -395,14 +491,32 @@ void BreedManager::CreateEgg(const BattleMantisObjectData* father, const BattleM
   ApiHelper::GenerateEgg(uidOf(father), uidOf(mother), slotIndex);
 }
 
+void BreedManager::RandomCreateEgg() {
+  if (mBattleObjectList.empty()) return;
+  const int slot = GetFreeEggSlotIndex();
+  if (slot == -1) return;
+  const auto& pick =
+      mBattleObjectList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(mBattleObjectList.size())))];
+  CreateEgg(dynamic_cast<const BattleMantisObjectData*>(pick.get()), nullptr, slot);
+}
+
 void BreedManager::CreateGold() {
   mIsCanCreateGold = false;
   mCreateGoldTimer = GetCurGoldInterval();
 }
 
+void BreedManager::StartIntrusion() {
+  BreedScene* s = mScene.get();
+  if (s) s->AddBossUnit();
+  mIsIntrusion = true;
+  if (s) s->SetWarningShow(true);
+  GuideSeam::Get().TriggerCommand(GuideCommand::Intruder);
+}
+
 void BreedManager::FinishIntrusion() {
   mIsIntrusion = false;
   GameFunction::ExecTaskEvent(TaskType::DefeatOnce, 1, 0);
+  if (BreedScene* s = mScene.get()) s->SetWarningShow(false);
   mIntrusionTimer = GetNextIntrusionTimer();
 }
 

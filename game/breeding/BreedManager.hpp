@@ -9,6 +9,7 @@
 #include "engine/core/Object.hpp"
 #include "game/battlefield/BattleBaseObjectData.hpp"
 #include "game/battlefield/BattleTypes.hpp"
+#include "game/core/ParamMap.hpp"
 #include "game/breeding/BreedScene.hpp"
 
 namespace game {
@@ -19,6 +20,8 @@ class BattleEffectGoldData;
 class BattleEffectFoodData;
 class BattleGolderObjectData;
 class BattleButterflyObjectData;
+class BattleIntruderObjectData;
+class BattleDefenderObjectData;
 struct MyMantisInfo;
 struct MyHeroMantisInfo;
 
@@ -70,6 +73,12 @@ class BreedManager {
   MantisPtr CreateMantisHeroData(const std::shared_ptr<MyHeroMantisInfo>& info);
   std::shared_ptr<BattleGolderObjectData> CreateGolderData();
   std::shared_ptr<BattleButterflyObjectData> CreateButterflyData();
+  // The intruder of Intruder row key, its life scaled by the current chapter's intruder level.
+  std::shared_ptr<BattleIntruderObjectData> CreateBossData(const std::string& key);
+  std::shared_ptr<BattleDefenderObjectData> CreateDefenderData();
+  std::shared_ptr<BattleUnitObjectData> CreateEnemyData();
+  // config: "EnemyId" (text) and "Position" (a point, kept inside the background bounds).
+  std::shared_ptr<BattleUnitObjectData> CreateEnemyDataByConfig(const ParamMap& config);
 
   // Queries.
   int GetMantisNum() const;
@@ -86,6 +95,11 @@ class BreedManager {
   bool IsCrazyStatus() const;
   bool IsFinishBreedGoldGuide() const;
   float GetCurGoldInterval() const;
+  int64_t GetCurGoldNum(const std::string& mantisID) const;
+  // The snail's picking power: its building's first attribute value, 10 without the building.
+  float GetWoNiuPower() const;
+  float GetDriveAwayEnemyPower() const;
+  float GetUnicornBeetleAttack() const;
   bool CanAutoBreed() const;
   float TimeScale() const { return mTimeScale * mBattleTimeRate; }
   void TimeScale(float v) { mTimeScale = v; }
@@ -102,7 +116,10 @@ class BreedManager {
   void RemoveHeroMantisByUid(int64_t uid);
   void UpdateMantisByUid(int64_t uid);
   void CreateEgg(const BattleMantisObjectData* father, const BattleMantisObjectData* mother, int slotIndex);
+  // An egg with a random object of the ground as father and no mother.
+  void RandomCreateEgg();
   void CreateGold();
+  void StartIntrusion();
   void FinishIntrusion();
   void DestroyUnitByKey(int32_t key);
   void InitBattleStart();

@@ -30,6 +30,8 @@ class BreedScene : public engine::Behaviour {
   // Laid out by the scene set-up from its markers and the population level's layout.
   BreedArea mSaunterArea{-4, 4, -3, 3};
   BreedArea mTreeHoleArea{-4, 4, 4, 6};
+  // The butterfly's sky, between the four fly markers.
+  BreedArea mFlyArea{-5, 5, 0, 7};
   int mBreedNestNum = 0;
   bool mIsInShenPin = false;
 
@@ -61,6 +63,11 @@ class BreedScene : public engine::Behaviour {
   virtual void PlayEggSound() {}
   // The food tree's looping animation: "daiji2" in food mode, else "daiji".
   virtual void SetFoodTreeAnimation(const std::string& /*name*/) {}
+  // The intruder (through the manager's CreateBossData, then the manager's mIntruder) and the
+  // defender with their views; the intrusion warning.
+  virtual void AddBossUnit() {}
+  virtual void AddDefenderUnit() {}
+  virtual void SetWarningShow(bool /*show*/) {}
   BreedArea mBgArea{-10, 10, -10, 10};
 };
 

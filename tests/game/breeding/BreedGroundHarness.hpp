@@ -23,7 +23,9 @@ struct RecordingBreedScene : BreedScene {
   };
   std::vector<Bubble> bubbles;
   std::vector<std::pair<int, bool>> nestShows;
+  std::vector<bool> warnings;
   int coins = 0, sounds = 0, waters = 0;
+  std::string bossKey = "I1";
 
   RecordingBreedScene() { mBreedNestNum = 3; }
   engine::Vec3 GetNestPos(int index) const override { return {static_cast<float>(index), -2, 0}; }
@@ -34,6 +36,13 @@ struct RecordingBreedScene : BreedScene {
   void ShowBubble(BattleMantisObjectData& m, MantisBubbleType type, float) override {
     if (type != MantisBubbleType::NOT_LOVE && type != MantisBubbleType::BREED) bubbles.push_back({m.Uid(), type});
   }
+  // The intruder joins at once, as if its view were already there.
+  void AddBossUnit() override {
+    auto boss = BreedManager::Instance()->CreateBossData(bossKey);
+    boss->mIsInitFinish = true;
+    BreedManager::Instance()->mIntruder = boss;
+  }
+  void SetWarningShow(bool show) override { warnings.push_back(show); }
   int CountBubbles(MantisBubbleType type) const {
     int n = 0;
     for (const auto& b : bubbles) n += b.type == type;
@@ -62,7 +71,13 @@ class BreedGroundTest : public ModelTest {
     Set(StaticDataInterface::Quality, qualities);
     Set(StaticDataInterface::MantisBreed, breeds);
     Set(StaticDataInterface::Chapter,
-        {{{"ChapterType", "0"}, {"LevelId", "1001"}, {"UnlockQuality", "107;106;105;104;99"}}});
+        {{{"ChapterType", "0"}, {"LevelId", "1001"}, {"UnlockQuality", "107;106;105;104;99"},
+          {"IntruderLevel", "3"}}});
+    Set(StaticDataInterface::Props,
+        {{{"Id", "Gold"}, {"Name", "Gold"}, {"Type", "1"}}, {{"Id", "Exp"}, {"Name", "Exp"}, {"Type", "3"}}});
+    Set(StaticDataInterface::Intruder, {{{"Id", "I1"}, {"HP", "10"}, {"RewardPropType", "Gold"},
+                                         {"RewardPropNum1", "70"}, {"RewardPropNumWeight", "1"}}});
+    Set(StaticDataInterface::IntruderLevel, {{{"Level", "3"}, {"HPMultiple", "2"}}});
     Set(StaticDataInterface::PopulationLevel, {{{"Level", "1"}, {"BreedSlotNumber", "10"}}});
     Set(StaticDataInterface::ManTisEgg, {{{"Egg", "106"}, {"EggTime", "100"}}});
     // Feeding opens at population level 2, buildings and the toad never.
@@ -75,7 +90,9 @@ class BreedGroundTest : public ModelTest {
          {{"Key", "HungerFoodRecover"}, {"Value", "300"}},
          {{"Key", "BreedSceneGoldCount"}, {"Value", "1"}},
          {{"Key", "BreedSceneGoldRatio"}, {"Value", "1"}},
-         {{"Key", "IntruderTime"}, {"Value", "100;200"}}});
+         {{"Key", "IntruderTime"}, {"Value", "100;200"}},
+         {{"Key", "BasePickTime"}, {"Value", "2"}},
+         {{"Key", "ButterflyOutputTime"}, {"Value", "120"}}});
     Load();
     UserModel::Instance(std::make_unique<UserModel>());
     user = UserModel::Instance();
@@ -113,6 +130,10 @@ class BreedGroundTest : public ModelTest {
       now += dt;
       if (each) each(now);
     }
+  }
+  int64_t Props(const std::string& id) const {
+    const int64_t* n = user->mProps.Find(id);
+    return n ? *n : 0;
   }
   void FeedUnlocked(bool on) { user->mPopulationLevel = on ? 2 : 1; }
 

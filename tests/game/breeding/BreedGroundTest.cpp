@@ -146,6 +146,8 @@ TEST_F(BreedGroundTest, HungryMantisWaitsForTheFirstFoodThatLands) {
   food->Init();
   food->mIsInitFinish = true;
   food->mBoxState = 1;  // still falling
+  food->mTargetPos = {0, 100, 0};
+  food->mFlySpeed = 0.01f;
   manager->AddBattleObjectData(food);
   Run(0.5f);
   EXPECT_EQ(m->mCurMantisActionType, MA::Nothing);
