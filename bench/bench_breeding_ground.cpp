@@ -1,6 +1,7 @@
 // One frame of the breeding ground with 40 owned mantises living their lives: hunger falling
 // and written back to the player model each frame, walks, idle picks, coins and courtships with
-// eggs in three nests. Reports the allocations per step once the ground is warm.
+// eggs in three nests. Reports the allocations per step once the ground is warm. The second
+// ground adds the snail and the butterfly and keeps 100 coin and food drops lying about.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "game/breeding/BattleMantisObjectData.hpp"
+#include "game/breeding/BreedCreatures.hpp"
 #include "game/breeding/BreedManager.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
@@ -53,7 +55,8 @@ struct Ground {
                                        {{"Key", "HungerFoodRecover"}, {"Value", "100"}},
                                        {{"Key", "BreedSceneGoldCount"}, {"Value", "6"}},
                                        {{"Key", "BreedSceneGoldRatio"}, {"Value", "1"}},
-                                       {{"Key", "IntruderTime"}, {"Value", "100;200"}}});
+                                       {{"Key", "IntruderTime"}, {"Value", "100;200"}},
+                                       {{"Key", "BasePickTime"}, {"Value", "2"}}});
     StaticDataInterface::Init(bench::ServeTexts(texts), "CSV");
     UserModel::OnCloudRestoreFinished();
     UserModel::Instance(std::make_unique<UserModel>());
@@ -119,5 +122,63 @@ void BM_BreedGroundStep40(benchmark::State& state) { StepGround(state, true); }
 void BM_BreedGroundStep40_NoNewActions(benchmark::State& state) { StepGround(state, false); }
 BENCHMARK(BM_BreedGroundStep40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BreedGroundStep40_NoNewActions)->Unit(benchmark::kMicrosecond);
+
+// 40 mantises, the snail, the butterfly and 100 drops (50 coins, 50 pellets). Drops that leave
+// the ground (picked or vanished coins) are thrown again so the count stays at 100; the throws
+// are outside the timed step.
+void BM_BreedGroundStep40With100Drops(benchmark::State& state) {
+  Ground& g = TheGround();
+  g.Fill(40);
+  BreedManager& m = *BreedManager::Instance();
+  auto snail = m.CreateGolderData();
+  snail->mIsInitFinish = true;
+  auto butterfly = m.CreateButterflyData();
+  butterfly->mIsInitFinish = true;
+  std::vector<std::shared_ptr<BattleEffectGoldData>> coins(50);
+  std::vector<std::shared_ptr<BattleEffectFoodData>> pellets(50);
+  const auto throwCoin = [&](std::shared_ptr<BattleEffectGoldData>& c) {
+    c = std::make_shared<BattleEffectGoldData>();
+    c->Init();
+    c->mGoldNum = 5;
+    c->mStartPos = m.RandomSaunterPoint();
+    c->StartAnim();
+    c->mIsInitFinish = true;
+    m.AddBattleObjectData(c);
+  };
+  const auto throwPellet = [&](std::shared_ptr<BattleEffectFoodData>& f) {
+    f = std::make_shared<BattleEffectFoodData>();
+    f->Init();
+    f->mStartPos = {0, 4, 0};
+    f->mTargetPos = m.RandomSaunterPoint();
+    f->StartAnim();
+    f->mIsInitFinish = true;
+    m.AddBattleObjectData(f);
+  };
+  const auto refill = [&] {
+    for (auto& c : coins)
+      if (!c || !c->mIsActive) throwCoin(c);
+    for (auto& f : pellets)
+      if (!f || !f->mIsActive) throwPellet(f);
+  };
+  m.mBattleObjectList.reserve(256);
+  refill();
+  for (int i = 0; i < 600; ++i) {
+    m.BattleUpdate(1.f / 60);
+    refill();
+  }
+  long allocs = 0, steps = 0;
+  for (auto _ : state) {
+    const long before = bench::Allocations();
+    m.BattleUpdate(1.f / 60);
+    allocs += bench::Allocations() - before;
+    ++steps;
+    state.PauseTiming();
+    refill();
+    state.ResumeTiming();
+  }
+  state.counters["allocs_per_step"] = static_cast<double>(allocs) / static_cast<double>(steps ? steps : 1);
+  state.counters["objects"] = static_cast<double>(m.mBattleObjectList.size());
+}
+BENCHMARK(BM_BreedGroundStep40With100Drops)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
