@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "BreedGroundHarness.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/model/RunningManager.hpp"
 
 namespace game::testing {
@@ -298,6 +300,37 @@ TEST_F(BreedCreaturesTest, EnemyByConfigIsKeptInsideTheBackground) {
   EXPECT_EQ(e->mPos.x, scene->mBgArea.right);
   EXPECT_EQ(e->mPos.y, scene->mBgArea.down);
   EXPECT_EQ(e->mCampType, BattleObjectCampType::ENEMY);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(BreedCreaturesTest, HeroPlateShowsStarsWithinTheirGroupOfFive) {
+  scene->mIsInShenPin = true;  // hero views show only in the hero area
+  auto info = std::make_shared<MyHeroMantisInfo>();
+  info->uid = 9;
+  info->ID = "H1";
+  info->level = 7;
+  auto hero = manager->CreateMantisHeroData(info);
+  auto* obj = engine::GameObject::Create("Hero");
+  auto* config = obj->AddComponent<BattleUnitConfig>();
+  auto* canvas = obj->AddComponent<UnitCanvasComponent>();
+  config->mUnitCanvasComponent = canvas;
+  canvas->mTextHeroLevel = engine::GameObject::Create("Level", obj->transform())->AddComponent<engine::Text>();
+  canvas->mTextHeroStar = engine::GameObject::Create("Star", obj->transform())->AddComponent<engine::Text>();
+  auto view = std::make_shared<BattleBaseObjectUnit>();
+  view->Init(hero, obj, 0);
+  hero->mIsInitFinish = true;
+  for (auto [star, shown] : {std::pair{5, "5"}, {7, "2"}, {10, "5"}, {11, "1"}}) {
+    SCOPED_TRACE(star);
+    info->star = star;
+    Run(0.1f);
+    EXPECT_EQ(canvas->mTextHeroStar->text, shown);
+    EXPECT_EQ(canvas->mTextHeroLevel->text, "Lv7");
+  }
 }
 
 }  // namespace
