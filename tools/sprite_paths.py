@@ -105,9 +105,16 @@ def table_paths(rows):
                     yield t, i, col, pattern.format(v)
 
 
+TEMPLATE_FOLDERS = ["Dialog", "Scene", os.path.join("Common", "Battle", "Prefab")]
+
+
 def template_paths(asset_root):
-    """Yields (template, path) for every sprite a template under assets/Dialog names."""
-    base = os.path.join(asset_root, "Dialog")
+    """Yields (template, path) for every sprite a template under the template folders names."""
+    for base in TEMPLATE_FOLDERS:
+        yield from _folder_template_paths(asset_root, os.path.join(asset_root, base))
+
+
+def _folder_template_paths(asset_root, base):
     for folder, _, files in sorted(os.walk(base)):
         for f in sorted(files):
             if not f.endswith(".json"):
