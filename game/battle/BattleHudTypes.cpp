@@ -7,6 +7,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/world/Animator.hpp"
 #include "game/battle/BattleDamageNumber.hpp"
+#include "game/battle/BattleHud.hpp"
 #include "game/battle/BattleShowInfoManager.hpp"
 #include "game/battle/BattleSkillButtons.hpp"
 
@@ -17,6 +18,8 @@ void RegisterBattleHudTypes() {
   static bool done = false;
   if (done) return;
   done = true;
+  ComponentRegistry::Register<BattleHud>("BattleHud").Field("mSupportSkillGroupObject",
+                                                            &BattleHud::mSupportSkillGroupObject);
   using M = BattleShowInfoManager;
   ComponentRegistry::Register<M>("BattleShowInfoManager")
       .Field("mDamagePrefab", &M::mDamagePrefab)
