@@ -3,6 +3,7 @@
 #include "engine/assets/AssetCatalogue.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/core/Transform.hpp"
+#include "game/battle/BattleHudTypes.hpp"
 #include "game/battle/BattleShowInfoManager.hpp"
 #include "game/battle/BattleSkillButtons.hpp"
 #include "game/battlefield/BattleManager.hpp"
@@ -22,6 +23,8 @@ void BattleHud::Awake() {
 }
 
 BattleHud* BattleHud::Create(engine::Transform* parent, engine::GameObject* supportTarget) {
+  // The template names this library's types; registering here spares the boot a call.
+  RegisterBattleHudTypes();
   auto tpl = engine::AssetCatalogue::Instance().Load<engine::Template>(kTemplatePath);
   if (!tpl) {
     Log::Error(std::string("no battle HUD template at ") + kTemplatePath);

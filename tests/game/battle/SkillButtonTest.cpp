@@ -127,6 +127,13 @@ TEST_F(SkillButtonTest, AceButtonShowsCooldownReadinessAndDeath) {
     EXPECT_EQ(b->mDeadObject->activeSelf(), c.deadShown);
     EXPECT_EQ(b->mImageHead->gameObject()->activeSelf(), c.head);
   }
+  // A skill whose full cooldown is 0 fills nothing rather than dividing by it.
+  unit->mIsDead = false;
+  unit->mAceSkill->mCooldownValue = 0;
+  unit->mAceSkill->mCooldownTime = 2;
+  b->BattleUpdate(0.016f);
+  EXPECT_EQ(b->mTextCoolDown->text, "2");
+  EXPECT_EQ(b->mImageCoolDown->fillAmount(), 0);
 }
 
 TEST_F(SkillButtonTest, AutomaticTargetsFollowTheSkillId) {
