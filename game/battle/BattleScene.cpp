@@ -11,6 +11,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/world/Renderer.hpp"
+#include "game/battle/BattleShowInfoManager.hpp"
 #include "game/battlefield/BattleEffectObjectData.hpp"
 #include "game/battlefield/BattleSkillData.hpp"
 #include "game/battlefield/SkillDataObject.hpp"
@@ -63,6 +64,12 @@ void BattleScene::Start() {
   mBattleManager = BattleManager::Instance();
   mBattleManager->mScene = this;
   mBattleManager->Init();
+  // The HUD layer first: a hit can be printed from the first step on.
+  if (engine::GameObject* canvas = mHudRootObject.get())
+    if (BattleHud* hud = BattleHud::Create(canvas->transform(), mSupportTargetObject.get())) {
+      mBattleHud = hud;
+      mSupportSkillGroupObject = hud->mSupportSkillGroupObject;
+    }
 
   InitBattle();
 
@@ -251,9 +258,9 @@ void BattleScene::Step(float t) {
   UpdateCamera(t);
   UpdateHud();
   UpdateBossData(t);
-  // Ace buttons step here (their component comes with the skill buttons).
+  // Ace buttons, then (with a support unit) the support buttons.
+  if (BattleHud* hud = mBattleHud.get()) hud->BattleUpdate(t);
   if (auto support = mBattleManager->mBattlePlayerSupportUnitData.lock()) {
-    // Support buttons step here (their component comes with the skill buttons).
     if (auto view = support->BattleBaseObjectUnit()) {
       view->BattleUpdate(t);
       if (auto* unit = dynamic_cast<BattleBaseObjectUnit*>(view.get()))
@@ -467,7 +474,7 @@ void BattleScene::OnClick(const std::string& name) {
 void BattleScene::StartFight() {
   if (mBattleManager->mBattleState != BattleState::BATTLE_START) return;
   if (AudioManager::Instance) AudioManager::Instance->PlaySound(Sound("BattleStart"), true, 1);
-  // Ace buttons are bound here to the player's units with an ace skill (skill buttons' part).
+  if (BattleHud* hud = mBattleHud.get()) hud->BindAceButtons(mBattleManager->mBattleObjectList);
   for (auto& data : mBattleManager->mBattleObjectList) {
     auto* unit = dynamic_cast<BattleUnitObjectData*>(data.get());
     if (!unit || !unit->mIsActive || unit->mBaseType != BattleBaseObjectType::UNIT) continue;
@@ -483,7 +490,7 @@ void BattleScene::StartFight() {
   SetActive(mFightNumObject, false);
   SetActive(mBattleSpeedBaseObject, true);
   SetActive(mBattleAutoObject, true);
-  // Support buttons are initialised here (skill buttons' part).
+  if (BattleHud* hud = mBattleHud.get()) hud->InitSupportButtons();
   SetActive(mSupportSkillGroupObject, true);
   if (mBattleManager->mIsHaveBoss) ShowBossData();
   if (auto support = mBattleManager->mBattlePlayerSupportUnitData.lock();
@@ -514,7 +521,10 @@ void BattleScene::StartGuideEvent(const std::string& guideID) {
     Pause();
   } else if (guideID == "NeedSupportSkill") {
     mBattleManager->mIsGuideNeedSupportSkill = true;
-    // The first support button is stepped once and shows its tip here (skill buttons' part).
+    if (BattleHud* hud = mBattleHud.get()) {
+      hud->StepFirstSupportButton(0);
+      hud->SetFirstSupportTip(true);
+    }
   }
 }
 
@@ -522,7 +532,7 @@ void BattleScene::EndGuideEvent(const std::string& guideID) {
   if (guideID == "GuideFinishBattleMove") {
     SetActive(mGuideMoveLineObject, false);
   } else if (guideID == "FinishSupportSkill") {
-    // The first support button hides its tip here (skill buttons' part).
+    if (BattleHud* hud = mBattleHud.get()) hud->SetFirstSupportTip(false);
     Resume();
   }
 }
@@ -608,8 +618,8 @@ void BattleScene::StartShake(float time, float strength) {
   });
 }
 
-void BattleScene::ShowDamage(BattleObjectViewPort*, float, bool) {
-  // Damage numbers are drawn by the HUD text layer.
+void BattleScene::ShowDamage(BattleObjectViewPort* view, float damage, bool crit) {
+  BattleShowInfoManager::ShowDamage(view, static_cast<int>(damage), crit);
 }
 
 float BattleScene::GetBattleLeftBoundary() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/world/Camera.hpp"
+#include "game/battle/BattleHud.hpp"
 #include "game/battle/BattlePositionGroupComponent.hpp"
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/battlefield/BattleManager.hpp"
@@ -85,6 +86,9 @@ class BattleScene : public CustomBehaviour, public BattleScenePort {
   engine::Ref<engine::GameObject> mBattleAutoObject, mBattleAutoOpenObject, mImageAutoLock;
   engine::Ref<engine::GameObject> mBattleExitObject, mGuideMoveLineObject, mGmSkipBattleObject, mGmDpsObject;
   engine::Ref<engine::GameObject> mSupportSkillGroupObject, mSupportTargetObject;
+  // The canvas the HUD layer (text layer, ace and support buttons) is created under.
+  engine::Ref<engine::GameObject> mHudRootObject;
+  engine::Ref<BattleHud> mBattleHud;
 
   // Set-up, once, when the scene object starts.
   void Start() override;
@@ -144,6 +148,7 @@ class BattleScene : public CustomBehaviour, public BattleScenePort {
   void Resume() override;
   std::shared_ptr<BattleChapterData> CurBattleChapterData() const override { return mCurBattleChapterData; }
   engine::GameObject* BattleRootObject() const override { return mBattleRootObject.get(); }
+  BattleScenePool* ScenePool() override { return &mPool; }
   std::vector<BattlePositionComponent*> FormationCells(bool playerGroup) const override;
   bool GetFormationCellWorldPos(bool playerGroup, int px, int py, engine::Vec3& out) override;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/world/Camera.hpp"
 #include "engine/world/Renderer.hpp"
+#include "game/battle/BattleHudTypes.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/core/Constant.hpp"
@@ -17,6 +18,7 @@ void RegisterBattleTypes() {
   if (done) return;
   done = true;
   RegisterBattlefieldTypes();
+  RegisterBattleHudTypes();
   // World pieces the battle templates author; another library may have named them first.
   if (!ComponentRegistry::Find("Camera"))
     ComponentRegistry::Register<engine::Camera>("Camera")
@@ -96,6 +98,7 @@ void RegisterBattleTypes() {
       .Field("mGmDpsObject", &BattleScene::mGmDpsObject)
       .Field("mSupportSkillGroupObject", &BattleScene::mSupportSkillGroupObject)
       .Field("mSupportTargetObject", &BattleScene::mSupportTargetObject)
+      .Field("mHudRootObject", &BattleScene::mHudRootObject)
       .Method("OnClick", &BattleScene::OnClick)
       .Method("StartGuideEvent", &BattleScene::StartGuideEvent)
       .Method("EndGuideEvent", &BattleScene::EndGuideEvent);
