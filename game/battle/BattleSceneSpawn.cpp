@@ -113,7 +113,7 @@ engine::Routine BattleScene::PlayerUnitSpawn() {
     std::string mod = "Mantis";
     if (listed.isHero)
       if (const auto* hero = StaticDataInterface::MantisHero.GetMantisHero(listed.ID))
-        mod = listed.starQuality > 2 && !hero->EvolutionMod.empty() ? hero->EvolutionMod : hero->Mod;
+        mod = listed.star > 2 && !hero->EvolutionMod.empty() ? hero->EvolutionMod : hero->Mod;
     mPendingUids.push_back(listed.uid);
     std::shared_ptr<ObjectPoolData> pooled;
     try {
@@ -250,7 +250,7 @@ engine::Routine BattleScene::AddPlayerUnitRoutine(int64_t uid, int32_t px, int32
     std::string mod = "Mantis";
     if (entry.isHero)
       if (const auto* hero = StaticDataInterface::MantisHero.GetMantisHero(entry.ID))
-        mod = entry.starQuality > 2 && !hero->EvolutionMod.empty() ? hero->EvolutionMod : hero->Mod;
+        mod = entry.star > 2 && !hero->EvolutionMod.empty() ? hero->EvolutionMod : hero->Mod;
     mPendingUids.push_back(uid);
     std::shared_ptr<ObjectPoolData> pooled;
     try {

@@ -140,6 +140,36 @@ TEST_F(BattleSceneTest, FastFormationWithNoFreeCellWritesNothingAndSaysSo) {
   EXPECT_EQ(BattleManager::Instance()->GetFreeFormationPos(), engine::Vec2(-1, -1));
 }
 
+TEST_F(BattleSceneTest, CareerLimitsShowOneIconPerBarredCareerOfEachKind) {
+  struct Case {
+    const char* restriction;
+    int normal, hero;
+  };
+  for (Case c : {Case{"NoFar", 1, 0}, Case{"NoHeroGuard", 1, 1}, Case{"", 0, 0}}) {
+    int chapter = 1;
+    for (const auto& row : StaticDataInterface::Chapter.GetAllDatas())
+      if (row.Restrictions == c.restriction) {
+        chapter = row.LevelId;
+        break;
+      }
+    BattleScene* s = OpenChapter(chapter);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->mTextFormation->gameObject()->activeSelf(), *c.restriction != 0) << c.restriction;
+    auto shown = [](const std::vector<engine::Ref<engine::Image>>& images) {
+      int n = 0;
+      for (auto& i : images) n += i->gameObject()->activeSelf();
+      return n;
+    };
+    if (*c.restriction) {
+      EXPECT_EQ(s->mNormalObj->activeSelf(), c.normal > 0) << c.restriction;
+      EXPECT_EQ(s->mHeroObj->activeSelf(), c.hero > 0) << c.restriction;
+      EXPECT_EQ(shown(s->mNormalLimitImgs), c.normal) << c.restriction;
+      EXPECT_EQ(shown(s->mHeroLimitImgs), c.hero) << c.restriction;
+    }
+    engine::DestroyImmediate(s->gameObject());
+  }
+}
+
 TEST_F(BattleSceneTest, FormationGridLayoutsLookupsAndFormationText) {
   BattleScene* s = OpenChapter(1);
   ASSERT_NE(s, nullptr);
