@@ -343,3 +343,32 @@ TEST_F(SkillButtonTest, WithACameraTheAimIsAWorldPointAndACanvasMarkerShowsWhere
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(SkillButtonTest, AHeroAceButtonShowsItsHeadGreyHeadAndQualityFrame) {
+  Set(StaticDataInterface::MantisHero, {{{"Id", "Hero1"}, {"Icon", "h101"}, {"Quality", "3"}}});
+  Load();
+  auto* go = engine::GameObject::Create("AceBtn");
+  auto* b = go->AddComponent<BattleSuperSkillComponent>();
+  auto image = [&](const char* name) { return engine::GameObject::Create(name, go->transform())->AddComponent<engine::Image>(); };
+  b->mImageBack = go->AddComponent<engine::Image>();
+  b->mImageHead = image("Head");
+  b->mImageDeadHead = image("DeadHead");
+  auto unit = h->AddFighter(Camp::PLAYER, {0, 0, 0}, 100, 1);
+  unit->mBattleMantisInfo = std::make_shared<BattleMantisInfo>();
+  unit->mBattleMantisInfo->ID = "Hero1";
+  unit->mBattleMantisInfo->isHero = true;
+  b->Init(unit);
+  Step(2);
+  auto shows = [](engine::Image* i, const std::string& path) {
+    return i->overrideSprite && i->overrideSprite->path.find(path) != std::string::npos;
+  };
+  EXPECT_TRUE(shows(b->mImageHead.get(), "Common/ImageRes/MantisHead/img_shenpin_h101.png"));
+  EXPECT_TRUE(shows(b->mImageDeadHead.get(), "Common/ImageRes/MantisHead/img_shenpin_hui_h101.png"));
+  EXPECT_TRUE(shows(b->mImageBack.get(), "Common/ImageRes/MantisQuality/img_shenpin_pinzhidi3.png"));
+}
+
+}  // namespace
+}  // namespace game::testing
