@@ -170,6 +170,41 @@ TEST_F(BattleSceneTest, CareerLimitsShowOneIconPerBarredCareerOfEachKind) {
   }
 }
 
+// The scarecrow takes the spawned lineup's average HP and attack, raised by its building's first
+// attribute value, and waits hidden (scale 0) until the fight starts.
+TEST_F(BattleSceneTest, SupportUnitFromTheLineupAveragesAndItsBuilding) {
+  user->mFinishedGuideGroupList.push_back(13);
+  auto build = std::make_shared<MantisBuildInfo>();
+  build->buildID = Constant::SupportID;
+  build->buildLevel = 2;
+  user->mMantisBuildInfos[Constant::SupportID] = build;
+  auto data = GameFunction::GenerateBattleData(1, 0, -1);
+  // Placed entries only, as the lineup stands before set-up.
+  float hp = 0;
+  int placed = 0;
+  for (auto& e : data->myMantisInfos)
+    if (e.px != -1 && e.py != -1) {
+      hp += e.Attribute(AttributeType::MaxHp);
+      ++placed;
+    }
+  BattleScene* s = Open(data);
+  ASSERT_NE(s, nullptr);
+  backend().Step(3);
+  auto* m = BattleManager::Instance();
+  EXPECT_FLOAT_EQ(m->mPlayerAverageHp, placed ? hp / float(placed) : 0.f);
+  auto support = m->mBattlePlayerSupportUnitData.lock();
+  ASSERT_NE(support, nullptr);
+  const float c = StaticDataInterface::Build.GetBuild(Constant::SupportID, 2)->AttributeValues[0];
+  EXPECT_FLOAT_EQ(support->mBattleMantisInfo->Attribute(AttributeType::MaxHp), m->mPlayerAverageHp * (1 + c));
+  EXPECT_EQ(support->mBaseType, BattleBaseObjectType::EFFECT);
+  EXPECT_FLOAT_EQ(support->mPos.z, -12);
+  ASSERT_NE(support->BattleBaseObjectUnit(), nullptr);
+  EXPECT_EQ(support->BattleBaseObjectUnit()->GetObj()->transform()->localScale(), engine::Vec3(0, 0, 0));
+  s->StartFight();
+  backend().Step(2);
+  EXPECT_EQ(support->BattleBaseObjectUnit()->GetObj()->transform()->localScale(), engine::Vec3(1, 1, 1));
+}
+
 TEST_F(BattleSceneTest, FormationGridLayoutsLookupsAndFormationText) {
   BattleScene* s = OpenChapter(1);
   ASSERT_NE(s, nullptr);
