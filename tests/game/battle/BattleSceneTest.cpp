@@ -286,6 +286,36 @@ TEST_F(BattleSceneTest, PauseKeepsTheSpeedRateAndCameraGlidesToTheFormation) {
   EXPECT_FLOAT_EQ(s->mStaticTime, 0.5f);
 }
 
+// Speed: locked before chapter 8 is passed (the rate stays); 1 -> 2 -> 1 without the battle
+// pass, 1 -> 2 -> 3 -> 1 with it, the face following the rate.
+TEST_F(BattleSceneTest, SpeedButtonCyclesByTheBattlePass) {
+  BattleScene* s = OpenChapter(1);
+  ASSERT_NE(s, nullptr);
+  auto* m = BattleManager::Instance();
+  s->OnClick("Speed");
+  EXPECT_EQ(m->mBattleTimeRate, 1);
+  user->mChapterID = 9;
+  std::vector<float> seen;
+  for (int i = 0; i < 2; ++i) {
+    s->OnClick("Speed");
+    seen.push_back(m->mBattleTimeRate);
+  }
+  EXPECT_EQ(seen, (std::vector<float>{2, 1}));
+  EXPECT_TRUE(s->mBattleSpeedObject1->activeSelf());
+  user->mPurchaseGoodsInfos[std::string(Constant::BattlePassVIP)] = std::make_shared<PurchaseShopInfo>();
+  seen.clear();
+  for (int i = 0; i < 3; ++i) {
+    s->OnClick("Speed");
+    seen.push_back(m->mBattleTimeRate);
+  }
+  EXPECT_EQ(seen, (std::vector<float>{2, 3, 1}));
+  s->OnClick("Speed");
+  s->OnClick("Speed");
+  EXPECT_TRUE(s->mBattleSpeedObject3->activeSelf());
+  EXPECT_FALSE(s->mBattleSpeedObject1->activeSelf());
+  EXPECT_FALSE(s->mBattleSpeedObject2->activeSelf());
+}
+
 TEST_F(BattleSceneTest, ResetReloadsTheSceneWithTheSameBattle) {
   engine::SceneManager::RegisterScene(std::string(Constant::BattleScene), BuildBattleScene);
   BattleScene* s = OpenChapter(1);
