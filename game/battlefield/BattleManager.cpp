@@ -253,4 +253,24 @@ float BattleManager::GetCurCameraOrthographicSize() const {
   return 0;
 }
 
+engine::Vec2 BattleManager::GetFreeFormationPos() const {
+  BattleScenePort* scene = mScene.get();
+  if (!scene) return {-1, -1};
+  const auto cells = scene->FormationCells(true);
+  const UserModel* user = UserModel::IsCloudRestoreFinished() ? UserModel::Instance() : nullptr;
+  for (int y = 0; y <= 3; ++y)
+    for (int x = 0; x <= 5; ++x) {
+      bool active = false;
+      for (const BattlePositionComponent* cell : cells)
+        if (cell && cell->mPosX == x && cell->mPosY == y) active = cell->mIsActive;
+      if (!active) continue;
+      bool held = false;
+      if (user)
+        for (const auto& entry : user->mBattleMantisPostions)
+          if (entry && entry->px == x && entry->py == y) held = true;
+      if (!held) return {float(x), float(y)};
+    }
+  return {-1, -1};
+}
+
 }  // namespace game

@@ -52,6 +52,9 @@ class BattleManager : public BattleManagerBase {
   using BattleManagerBase::SetAllUnitTypePaint;
   float GetPlayerMantisFightNum() const { return SumPlayerMantisFightNum(); }
   float GetCurCameraOrthographicSize() const;
+  // The first active player cell no lineup entry holds, rows y 0..3 and in each x 0..5;
+  // (-1, -1) when every cell is taken or no scene is bound.
+  engine::Vec2 GetFreeFormationPos() const;
   // The world position of the last active cell of the unit's camp closer than 1 unit to it, or
   // (-1, -1, 0); the base form answers that cell's column and row.
   engine::Vec3 GetFormationPos(const BattleUnitObjectData& unit) const;

@@ -24,8 +24,7 @@ void BattleManagerBase::InitCommon() {
   mBattleState = BattleState::BATTLE_START;
   mBattlefieldExecutionList.clear();
   mBattlefieldEffectDataList.clear();
-  mBattleObjectList.clear();
-  mBattleObjectKeepAlive.clear();
+  ReleaseBattleObjects();
   mBattlefieldOwners.clear();
   mIsGameFinish = false;
   mBattleStartState = 1;
@@ -35,6 +34,15 @@ void BattleManagerBase::InitCommon() {
   mWaitAutoDrawTime = 0;
   mMapMsg.Init();
   mMapMsg.ResetMapNode();
+}
+
+void BattleManagerBase::ReleaseBattleObjects() {
+  for (auto& data : mBattleObjectKeepAlive)
+    if (auto* unit = dynamic_cast<BattleUnitObjectData*>(data.get())) unit->mCurAction.reset();
+  for (auto& data : mBattleObjectList)
+    if (auto* unit = dynamic_cast<BattleUnitObjectData*>(data.get())) unit->mCurAction.reset();
+  mBattleObjectList.clear();
+  mBattleObjectKeepAlive.clear();
 }
 
 void BattleManagerBase::AddBattlefieldEffectById(const std::string& id) {

@@ -19,6 +19,7 @@ namespace game {
 
 class BattleManagerBase : public IBattleObjectRegistry {
  public:
+  ~BattleManagerBase() override { ReleaseBattleObjects(); }
   ScenePortRef mScene;
   float mTimeScale = 1;
   float mBattleTimeRate = 1;
@@ -184,6 +185,9 @@ class BattleManagerBase : public IBattleObjectRegistry {
   static std::shared_ptr<BattleUnitObjectData> NewUnit(BattleObjectCampType camp, float yLow, float yHigh);
 
  private:
+  // A running cast keeps its target in its parameters, so two units hitting each other hold
+  // each other: their actions are dropped before the models are let go.
+  void ReleaseBattleObjects();
   // Every model registered this battle, so references between models stay valid until Init.
   BattleObjectList mBattleObjectKeepAlive;
   // The unregistered owners of the battlefield executions.

@@ -21,6 +21,7 @@ namespace game {
 class BattleBaseObjectData;
 class BattleUnitObjectData;
 class BattlePositionComponent;
+class BattleScenePool;
 
 // One pooled scene object of a battle-like scene.
 class ObjectPoolData {
@@ -104,6 +105,9 @@ class BattleScenePort {
   // template at path key). With a prefab the task is complete when the call returns.
   virtual engine::Task<std::shared_ptr<ObjectPoolData>> GetObjectByKeyInPool(
       const std::string& key, const std::shared_ptr<engine::Template>& prefab) = 0;
+  // The pool behind GetObjectByKeyInPool, for callers that take free entries without a task
+  // (the damage numbers); null for a scene without one.
+  virtual BattleScenePool* ScenePool() { return nullptr; }
   // An effect from a pooled template or by name under "Common/Battle/Prefab/"; pos is where the
   // battle and breeding scenes place it (null: the scene's choice). The view may have no model
   // yet when the template has to load. A view made from a template is placed and added to the

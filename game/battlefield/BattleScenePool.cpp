@@ -28,18 +28,31 @@ std::shared_ptr<ObjectPoolData> BattleScenePool::NewEntry(const std::string& key
   entry->mIsUse = inUse;
   entry->mUniqueKey = mUniquePoolKey++;
   entry->mObject = obj;
+  // Handed out means active, even when the template's root is authored hidden.
+  if (obj && inUse) obj->SetActive(true);
   mObjectPoolDataList.push_back(entry);
   return entry;
 }
 
-engine::Task<std::shared_ptr<ObjectPoolData>> BattleScenePool::GetObjectByKeyInPool(
-    const std::string& key, const std::shared_ptr<engine::Template>& prefab, engine::Transform* parent) {
+std::shared_ptr<ObjectPoolData> BattleScenePool::TakeFree(const std::string& key) {
   for (auto& entry : mObjectPoolDataList) {
     if (entry->mKey != key || entry->mIsUse) continue;
     entry->mIsUse = true;
     if (engine::GameObject* obj = entry->mObject.get()) obj->SetActive(true);
-    return engine::Task<std::shared_ptr<ObjectPoolData>>::FromResult(entry);
+    return entry;
   }
+  return nullptr;
+}
+
+void BattleScenePool::DestroyObjectPoolData(const std::shared_ptr<ObjectPoolData>& data) {
+  if (!data) return;
+  data->mIsUse = false;
+  if (engine::GameObject* obj = data->mObject.get()) obj->SetActive(false);
+}
+
+engine::Task<std::shared_ptr<ObjectPoolData>> BattleScenePool::GetObjectByKeyInPool(
+    const std::string& key, const std::shared_ptr<engine::Template>& prefab, engine::Transform* parent) {
+  if (auto entry = TakeFree(key)) return engine::Task<std::shared_ptr<ObjectPoolData>>::FromResult(entry);
   if (prefab) {
     auto entry = NewEntry(key, prefab->Instantiate(parent), true);
     return engine::Task<std::shared_ptr<ObjectPoolData>>::FromResult(entry);

@@ -21,6 +21,11 @@ class BattleScenePool {
   engine::Task<std::shared_ptr<ObjectPoolData>> GetObjectByKeyInPool(const std::string& key,
                                                                      const std::shared_ptr<engine::Template>& prefab,
                                                                      engine::Transform* parent = nullptr);
+  // Step 1 of the fetch alone: the first free entry of key, now handed out with its object
+  // active; null when every entry of key is in use. Lets a hot caller skip the task.
+  std::shared_ptr<ObjectPoolData> TakeFree(const std::string& key);
+  // Marks the entry free and hides its object where it stands (no parking).
+  static void DestroyObjectPoolData(const std::shared_ptr<ObjectPoolData>& data);
   // Before a battle: the configured count of hidden, free copies of each template under root,
   // keyed by the template's name.
   void PreFill(const BattleConfigData& config, engine::Transform* root);

@@ -10,6 +10,7 @@
 #include "game/core/SaveDataManager.hpp"
 #include "game/core/SceneHelper.hpp"
 #include "game/core/WorldTimeManager.hpp"
+#include "game/battle/BattleScene.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
@@ -44,6 +45,7 @@ void RegisterStartTypes() {
   RegisterUiTypes();
   RegisterWidgetTypes();
   RegisterBattlefieldTypes();
+  RegisterBattleTypes();
   RegisterLoginDialogType();
 }
 
@@ -71,6 +73,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   RegisterStartTypes();
   engine::SceneManager::RegisterScene(std::string(Constant::StartScene), BuildStartScene);
   engine::SceneManager::RegisterScene(std::string(Constant::MainScene), BuildMainScene);
+  engine::SceneManager::RegisterScene(std::string(Constant::BattleScene), BuildBattleScene);
   engine.AddStartHook(&StartScene::Initialize);
 }
 

@@ -346,6 +346,7 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
       const std::string& key, const std::shared_ptr<engine::Template>& prefab) override {
     return pool.GetObjectByKeyInPool(key, prefab, battleRoot ? battleRoot->transform() : nullptr);
   }
+  BattleScenePool* ScenePool() override { return &pool; }
   // From a template the caller places the effect and adds its view; by name the scene does.
   std::shared_ptr<BattleObjectViewPort> CreateEffectUnit(const std::shared_ptr<engine::Template>& prefab, float angle,
                                                          float scale) override {

@@ -166,6 +166,35 @@ TEST_F(ManagerStepTest, InitResetsTheBattleAndKeepsThePlayersChoices) {
   EXPECT_TRUE(m->mIsInitFinish);
 }
 
+// Two units mid-cast at each other hold each other through their casts' targets; a new battle
+// (and the manager's end) must still let both go.
+TEST_F(ManagerStepTest, UnitsCastingAtEachOtherAreReleasedByTheNextBattle) {
+  std::weak_ptr<BattleUnitObjectData> a, b;
+  for (int round = 0; round < 2; ++round) {
+    BattleManager::Instance()->Init();
+    auto x = Unit(C::PLAYER, {0, 0, 0}), y = Unit(C::ENEMY, {1, 0, 0});
+    for (auto [self, target] : {std::pair{x, y}, std::pair{y, x}}) {
+      auto cast = std::make_shared<CountingExecution>();
+      cast->Creater(self);
+      cast->SetParameter(ParamMap{{"TargetEnemy", std::shared_ptr<BattleUnitObjectData>(target)}});
+      self->StartNewAction(cast);
+    }
+    a = x;
+    b = y;
+    if (round == 0) {
+      x.reset();
+      y.reset();
+      BattleManager::Instance()->Init();
+    } else {
+      x.reset();
+      y.reset();
+      BattleManager::ResetInstance();
+    }
+    EXPECT_TRUE(a.expired()) << round;
+    EXPECT_TRUE(b.expired()) << round;
+  }
+}
+
 TEST_F(ManagerStepTest, FinishedBackgroundExecutionsLeaveTheUnitsList) {
   auto u = Unit(C::PLAYER, {0, 0, 0});
   auto running = std::make_shared<CountingExecution>();

@@ -4,6 +4,7 @@
 #include "BattlefieldTestBase.hpp"
 #include "game/battlefield/BattleConfigData.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
+#include "game/ui/UiTypes.hpp"
 
 namespace game::testing {
 namespace {
@@ -79,6 +80,48 @@ TEST_F(ScenePoolTest, FetchReusesFreeEntriesAndReturnParksThem) {
   // Another key never takes the entries of the first.
   auto other = pool.GetObjectByKeyInPool("Common/Battle/Prefab/Hit", prefab, nullptr).Result();
   EXPECT_EQ(other->mUniqueKey, 3);
+}
+
+TEST_F(ScenePoolTest, FreeingWithoutParkingAndTakingWithoutATask) {
+  auto prefab = BattleTemplates::Effect("Hit");
+  EXPECT_EQ(pool.TakeFree("Hit"), nullptr);  // nothing pooled yet: the caller must fetch
+  auto a = pool.GetObjectByKeyInPool("Hit", prefab, root->transform()).Result();
+  EXPECT_EQ(pool.TakeFree("Hit"), nullptr);  // the only entry is in use
+  a->Object()->transform()->SetLocalPosition({3, 4, 5});
+  BattleScenePool::DestroyObjectPoolData(a);
+  EXPECT_FALSE(a->mIsUse);
+  EXPECT_FALSE(a->Object()->activeSelf());
+  EXPECT_EQ(a->Object()->transform()->localPosition().z, 5);  // hidden where it stands
+  auto again = pool.TakeFree("Hit");
+  EXPECT_EQ(again, a);
+  EXPECT_TRUE(again->mIsUse);
+  EXPECT_TRUE(again->Object()->activeSelf());
+  BattleScenePool::DestroyObjectPoolData(nullptr);  // harmless
+}
+
+TEST_F(ScenePoolTest, ATemplateGivenLoadsNothingEvenForAPathKey) {
+  // No asset exists at this path; the given template is used at once, and its authored-hidden
+  // root comes back active.
+  auto hidden = BattleTemplates::Make({{"name", "Hit"}, {"active", false}}, "Common/Battle/Prefab/Hit");
+  auto task = pool.GetObjectByKeyInPool("Common/Battle/Prefab/NotOnDisk", hidden, nullptr);
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_FALSE(task.IsFaulted());
+  EXPECT_EQ(task.Result()->mKey, "Common/Battle/Prefab/NotOnDisk");
+  EXPECT_TRUE(task.Result()->Object()->activeSelf());
+}
+
+TEST_F(ScenePoolTest, TwoWaitingFetchesOfOneLoadedKeyEachMakeAnEntry) {
+  RegisterUiTypes();
+  const std::string key = "Dialog/Common/TipComponent" + std::string(Constant::TemplateExtension);
+  auto first = pool.GetObjectByKeyInPool(key, nullptr, root->transform());
+  auto second = pool.GetObjectByKeyInPool(key, nullptr, root->transform());
+  backend().StepUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, 120);
+  ASSERT_FALSE(first.IsFaulted());
+  ASSERT_FALSE(second.IsFaulted());
+  EXPECT_NE(first.Result(), second.Result());
+  EXPECT_EQ(pool.mObjectPoolDataList.size(), 2u);
+  EXPECT_TRUE(first.Result()->Object()->activeSelf());
+  EXPECT_EQ(first.Result()->Object()->parent(), root);
 }
 
 TEST_F(ScenePoolTest, AMissingTemplateFailsTheFetchAndAddsNothing) {

@@ -1,0 +1,118 @@
+// The component types of the battle scene's templates, and the scene's builder.
+#include "engine/assets/AssetCatalogue.hpp"
+#include "engine/assets/Registry.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/world/Camera.hpp"
+#include "engine/world/Renderer.hpp"
+#include "game/battle/BattleHudTypes.hpp"
+#include "game/battle/BattleScene.hpp"
+#include "game/battlefield/BattlefieldTypes.hpp"
+#include "game/core/Constant.hpp"
+
+namespace game {
+
+void RegisterBattleTypes() {
+  using engine::ComponentRegistry;
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterBattlefieldTypes();
+  RegisterBattleHudTypes();
+  // World pieces the battle templates author; another library may have named them first.
+  if (!ComponentRegistry::Find("Camera"))
+    ComponentRegistry::Register<engine::Camera>("Camera")
+        .Field("orthographicSize", &engine::Camera::orthographicSize)
+        .Field("depth", &engine::Camera::depth)
+        .Field("backgroundColor", &engine::Camera::backgroundColor);
+  if (!ComponentRegistry::Find("SpriteRenderer"))
+    ComponentRegistry::Register<engine::SpriteRenderer>("SpriteRenderer")
+        .Field("sprite", &engine::SpriteRenderer::sprite)
+        .Field("color", &engine::SpriteRenderer::color)
+        .Field("sortingOrder", static_cast<int engine::SpriteRenderer::*>(&engine::Renderer::sortingOrder));
+  if (!ComponentRegistry::Find("UnitCanvasComponent"))
+    ComponentRegistry::Register<UnitCanvasComponent>("UnitCanvasComponent")
+        .Field("mImageType", &UnitCanvasComponent::mImageType);
+  if (!ComponentRegistry::Find("BattleUnitConfig"))
+    ComponentRegistry::Register<BattleUnitConfig>("BattleUnitConfig")
+        .Field("mNeedPaintHp", &BattleUnitConfig::mNeedPaintHp)
+        .Field("mHpBarObject", &BattleUnitConfig::mHpBarObject)
+        .Field("mHpBarValue1", &BattleUnitConfig::mHpBarValue1)
+        .Field("mHpBarValue2", &BattleUnitConfig::mHpBarValue2)
+        .Field("mHpBarObjectCanvasGroup", &BattleUnitConfig::mHpBarObjectCanvasGroup)
+        .Field("mUnitCanvasComponent", &BattleUnitConfig::mUnitCanvasComponent)
+        .Field("mBattlePositionControllComponent", &BattleUnitConfig::mBattlePositionControllComponent);
+  ComponentRegistry::Register<BattlePositionGroupComponent>("BattlePositionGroupComponent")
+      .Field("mBattlePositionComponentList", &BattlePositionGroupComponent::mBattlePositionComponentList);
+  ComponentRegistry::Register<BattleScene>("BattleScene")
+      .Field("mBattleShakeRootObject", &BattleScene::mBattleShakeRootObject)
+      .Field("mBattleRootObject", &BattleScene::mBattleRootObject)
+      .Field("mBattleCamera", &BattleScene::mBattleCamera)
+      .Field("mBattleCameraControll", &BattleScene::mBattleCameraControll)
+      .Field("mBattleCameraSpeed", &BattleScene::mBattleCameraSpeed)
+      .Field("mStaticTime", &BattleScene::mStaticTime)
+      .Field("mDefaultCameraOrthographicSize", &BattleScene::mDefaultCameraOrthographicSize)
+      .Field("mBgUpBoundaryObject", &BattleScene::mBgUpBoundaryObject)
+      .Field("mBgDownBoundaryObject", &BattleScene::mBgDownBoundaryObject)
+      .Field("mBgLeftBoundaryObject", &BattleScene::mBgLeftBoundaryObject)
+      .Field("mBgRightBoundaryObject", &BattleScene::mBgRightBoundaryObject)
+      .Field("mMapNodeGroup", &BattleScene::mMapNodeGroup)
+      .Field("mMapNodeObject", &BattleScene::mMapNodeObject)
+      .Field("mTextPlayerNum", &BattleScene::mTextPlayerNum)
+      .Field("mTextEnemyNum", &BattleScene::mTextEnemyNum)
+      .Field("mTextChapterName", &BattleScene::mTextChapterName)
+      .Field("mPrewarObject", &BattleScene::mPrewarObject)
+      .Field("mPositionRoot", &BattleScene::mPositionRoot)
+      .Field("mPlayerBattlePositionGroupComponent", &BattleScene::mPlayerBattlePositionGroupComponent)
+      .Field("mEnemyBattlePositionGroupComponent", &BattleScene::mEnemyBattlePositionGroupComponent)
+      .Field("mFightNumObject", &BattleScene::mFightNumObject)
+      .Field("mTextPlayerFightNum", &BattleScene::mTextPlayerFightNum)
+      .Field("mTextEnemyFightNum", &BattleScene::mTextEnemyFightNum)
+      .Field("mTextFormation", &BattleScene::mTextFormation)
+      .Field("mNormalObj", &BattleScene::mNormalObj)
+      .Field("mNormalLimitImgs", &BattleScene::mNormalLimitImgs)
+      .Field("mHeroObj", &BattleScene::mHeroObj)
+      .Field("mHeroLimitImgs", &BattleScene::mHeroLimitImgs)
+      .Field("mBossDataObject", &BattleScene::mBossDataObject)
+      .Field("mImageBossHead", &BattleScene::mImageBossHead)
+      .Field("mImageBossHpValue1", &BattleScene::mImageBossHpValue1)
+      .Field("mImageBossHpValue2", &BattleScene::mImageBossHpValue2)
+      .Field("mTextBossName", &BattleScene::mTextBossName)
+      .Field("mTextBossHp", &BattleScene::mTextBossHp)
+      .Field("mTextTimeNum", &BattleScene::mTextTimeNum)
+      .Field("mObjectTimeNum", &BattleScene::mObjectTimeNum)
+      .Field("mTextDamageState", &BattleScene::mTextDamageState)
+      .Field("mSkeletonMecanimBox", &BattleScene::mSkeletonMecanimBox)
+      .Field("mChangeHpValueNeedTime", &BattleScene::mChangeHpValueNeedTime)
+      .Field("mBattleSpeedBaseObject", &BattleScene::mBattleSpeedBaseObject)
+      .Field("mBattleSpeedObject1", &BattleScene::mBattleSpeedObject1)
+      .Field("mBattleSpeedObject2", &BattleScene::mBattleSpeedObject2)
+      .Field("mBattleSpeedObject3", &BattleScene::mBattleSpeedObject3)
+      .Field("mImageSpeedLock", &BattleScene::mImageSpeedLock)
+      .Field("mBattleAutoObject", &BattleScene::mBattleAutoObject)
+      .Field("mBattleAutoOpenObject", &BattleScene::mBattleAutoOpenObject)
+      .Field("mImageAutoLock", &BattleScene::mImageAutoLock)
+      .Field("mBattleExitObject", &BattleScene::mBattleExitObject)
+      .Field("mGuideMoveLineObject", &BattleScene::mGuideMoveLineObject)
+      .Field("mGmSkipBattleObject", &BattleScene::mGmSkipBattleObject)
+      .Field("mGmDpsObject", &BattleScene::mGmDpsObject)
+      .Field("mSupportSkillGroupObject", &BattleScene::mSupportSkillGroupObject)
+      .Field("mSupportTargetObject", &BattleScene::mSupportTargetObject)
+      .Field("mHudRootObject", &BattleScene::mHudRootObject)
+      .Method("OnClick", &BattleScene::OnClick)
+      .Method("StartGuideEvent", &BattleScene::StartGuideEvent)
+      .Method("EndGuideEvent", &BattleScene::EndGuideEvent);
+}
+
+void BuildBattleScene(engine::Scene&) {
+  RegisterBattleTypes();
+  const std::string path = std::string(BattleScene::kTemplatePath) + std::string(Constant::TemplateExtension);
+  auto t = engine::AssetCatalogue::Instance().Load<engine::Template>(path);
+  if (!t) {
+    engine::Log::Error("BattleScene: no template at " + path);
+    return;
+  }
+  t->Instantiate(nullptr);
+}
+
+}  // namespace game

@@ -1,0 +1,185 @@
+// A chapter battle played from the main scene, headless on the shipped data: chapter level 1
+// through the start action, the battle scene loads with both camps on their grids, "Fight",
+// and the fight runs to its end with the result dialog asked for.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "engine/assets/AssetCatalogue.hpp"
+#include "engine/backend/headless/Headless.hpp"
+#include "engine/backend/sdl/Screenshot.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/save/SaveFile.hpp"
+#include "engine/ui/Widgets.hpp"
+#include "game/battle/BattleScene.hpp"
+#include "game/battlefield/BattleManager.hpp"
+#include "game/breeding/BreedManager.hpp"
+#include "game/core/Constant.hpp"
+#include "game/core/GameSettings.hpp"
+#include "game/core/PlayerPrefsEx.hpp"
+#include "game/core/SceneTransitionHooks.hpp"
+#include "game/model/ApiHelper.hpp"
+#include "game/model/ModelSeams.hpp"
+#include "game/model/UserModel.hpp"
+#include "game/platform/LoginDialog.hpp"
+#include "game/platform/NetManager.hpp"
+#include "game/platform/RemoteDataManager.hpp"
+#include "game/start/GameBoot.hpp"
+#include "game/start/MainScene.hpp"
+#include "game/start/StartScene.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/LoadingComponent.hpp"
+#include "game/ui/PopComponent.hpp"
+#include "game/ui/UiHooks.hpp"
+#include "tests/engine/save/TempDir.hpp"
+#include "tests/engine/net/FreePort.hpp"
+
+namespace game::testing {
+namespace {
+
+class ChapterBattleE2ETest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UserModel::ResetForTests();
+    BreedManager::ResetInstance();
+    BattleManager::ResetInstance();
+    StaticDataInterface::Clear();
+    RemoteDataManager::sUploadsSuspended = false;
+    StartScene::EnterScene.clear();
+    GameSettings::Replace(nullptr);
+    GameSettings::Instance()->HttpTestUrl = engine::testing::RefusedHttpUrl();
+    NetManager::Timeout = 2;
+    backend = std::make_unique<engine::HeadlessBackend>();
+    engine::Application::SetPersistentDataPath(data.path().string());
+    PlayerPrefsEx::ResetForTests();
+    BootGame(backend->engine());
+  }
+  void TearDown() override {
+    engine::SaveFile::CloseDefault();
+    backend.reset();
+    SceneTransitionHooks::Reset();
+    UiHooks::Reset();
+    ResetModelSeams();
+    NetManager::Timeout = 10;
+    BattleManager::ResetInstance();
+    engine::Application::Reset();
+  }
+
+  bool StepUntil(const std::function<bool()>& pred) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      backend->Step();
+      if (pred()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  static bool Acknowledge() {
+    auto* pop = PopComponent::GetInstance();
+    if (!pop || !pop->rootNode || !pop->rootNode->activeInHierarchy()) return false;
+    pop->ButtonEvent("ok");
+    return true;
+  }
+  static bool InScene(std::string_view name) {
+    auto* s = engine::SceneManager::GetActiveScene();
+    return s && s->name() == name;
+  }
+  // Launch, the notice, a guest login and the enter button: the main scene.
+  void ReachMainScene() {
+    auto login = [] { return engine::Engine::Current().FindObjectOfType<LoginDialog>(); };
+    ASSERT_TRUE(StepUntil([&] {
+      Acknowledge();
+      LoginDialog* d = login();
+      return d && d->mLoginRoot && d->mLoginRoot->activeInHierarchy();
+    }));
+    login()->ButtonClick("Guest");
+    ASSERT_TRUE(StepUntil([] {
+      auto* l = LoadingComponent::Instance;
+      return l && l->mEntryButton && l->mEntryButton->gameObject()->activeInHierarchy();
+    }));
+    LoadingComponent::Instance->mEntryButton->Press();
+    ASSERT_TRUE(StepUntil([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance; }));
+    backend->Step(30);
+  }
+  static void Shoot(const std::string& file) {
+    engine::OffscreenRenderer r(1080, 1920);
+    ASSERT_TRUE(r.ok());
+    r.Render();
+    std::set<uint32_t> colours;
+    for (int y = 0; y < r.height(); y += 16)
+      for (int x = 0; x < r.width(); x += 16) colours.insert(r.PixelAt(x, y));
+    EXPECT_GT(colours.size(), 4u) << file;
+    EXPECT_TRUE(r.SavePng(file)) << file;
+  }
+  static int Views(BattleObjectCampType camp) {
+    int n = 0;
+    for (auto& d : BattleManager::Instance()->mBattleObjectList)
+      if (auto* u = dynamic_cast<BattleUnitObjectData*>(d.get());
+          u && u->mCampType == camp && u->mBaseType == BattleBaseObjectType::UNIT && u->BattleBaseObjectUnit())
+        ++n;
+    return n;
+  }
+
+  engine::testing::TempDir data;
+  std::unique_ptr<engine::HeadlessBackend> backend;
+};
+
+TEST_F(ChapterBattleE2ETest, ChapterOneLoadsFightsAndEndsWithTheResult) {
+  engine::UseRealGlyphWidths();
+  engine::LogCapture log;
+  ReachMainScene();
+  UserModel* user = UserModel::Instance();
+  ASSERT_EQ(user->mChapterID, 1);
+  ASSERT_FALSE(user->mMyMantisInfos.empty());
+  // Past the first tutorial group: the scene fills the lineup itself.
+  user->mFinishedGuideGroupList.push_back(13);
+
+  std::shared_ptr<BattleChapterData> setup;
+  ApiHelper::StartBattle(1, [&](int32_t code, const std::shared_ptr<BattleChapterData>& data) {
+    ASSERT_EQ(code, 0);
+    setup = data;
+    EXPECT_TRUE(BattleManager::OpenBattleScene(data));
+  });
+  ASSERT_NE(setup, nullptr);
+  ASSERT_TRUE(StepUntil([] { return InScene(Constant::BattleScene) && BattleScene::Instance; }));
+  ASSERT_TRUE(StepUntil([] { return BattleScene::Instance->mIsInitFinish; }));
+  backend->Step(60);  // the mask opens and the camera settles
+  BattleScene* scene = BattleScene::Instance;
+  BattleManager* m = BattleManager::Instance();
+  EXPECT_EQ(m->mBattleState, BattleState::BATTLE_START);
+  // Chapter 1 is a 2 x 2 grid: four cells on, the camera at 7.7, the lineup filled to three.
+  int active = 0;
+  for (auto* cell : scene->FormationCells(true)) active += cell->mIsActive;
+  EXPECT_EQ(active, 4);
+  EXPECT_FLOAT_EQ(scene->mCurCameraOrthographicSize, 7.7f);
+  EXPECT_EQ(static_cast<int>(user->mBattleMantisPostions.size()),
+            std::min<int>(3, static_cast<int>(user->mMyMantisInfos.size())));
+  EXPECT_GT(Views(BattleObjectCampType::PLAYER), 0);
+  EXPECT_EQ(Views(BattleObjectCampType::ENEMY), static_cast<int>(setup->enemyMantisInfos.size()));
+  Shoot("e2e_battle_prefight.png");
+
+  scene->OnClick("Fight");
+  if (m->mBattleState == BattleState::BATTLE_START) Acknowledge();  // "still room" popup
+  EXPECT_EQ(m->mBattleState, BattleState::COMMON);
+  EXPECT_FALSE(scene->mPositionRoot->activeSelf());
+  backend->Step(120);
+  Shoot("e2e_battle_fight.png");
+
+  // The shipped career templates attack once a minute; the fastest rate keeps the run short.
+  m->mBattleTimeRate = 3;
+  ASSERT_TRUE(backend->StepUntil([m] { return m->mBattleState == BattleState::BATTLE_OVER; }, 60 * 600));
+  EXPECT_TRUE(m->mIsGameOver);
+  backend->Step(30);  // the result dialog's load answers
+  EXPECT_TRUE(m->GetNotDeadBattlePlayerNum() == 0 || m->GetNotDeadBattleEnemyNum() == 0);
+  for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+}
+
+}  // namespace
+}  // namespace game::testing
