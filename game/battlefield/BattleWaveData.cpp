@@ -1,5 +1,6 @@
 #include "game/battlefield/BattleWaveData.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -86,8 +87,12 @@ void BattleWaveExecuteData::ReadCandidates() {
 }
 
 int32_t BattleWaveExecuteData::GetAllEnemyNum() const {
-  if (mExecuteType == "RandomEnemy")
-    return static_cast<int32_t>(std::floor(mExecuteDurationTime / mCreateEnemyInterval)) + 1;
+  if (mExecuteType == "RandomEnemy") {
+    // A script's extreme numbers count as many as an int holds, not as a wrapped count.
+    const double n = std::floor(static_cast<double>(mExecuteDurationTime) / mCreateEnemyInterval);
+    if (std::isnan(n)) return 1;
+    return static_cast<int32_t>(std::clamp(n, -2147483647.0, 2147483646.0)) + 1;
+  }
   if (mExecuteType == "AppointEnemy") return 1;
   return 0;
 }

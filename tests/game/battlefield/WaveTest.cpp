@@ -96,6 +96,11 @@ TEST_F(WaveTest, ReadsTheScriptAndCountsItsEnemies) {
   EXPECT_FALSE(wave->mBattleWaveExecuteDataList[2]->IsFinish());
   EXPECT_FALSE(wave->IsAllExecuteFinish());
 
+  // A script's extreme numbers give the largest count, not a wrapped one.
+  auto endless = Wave({{"ExecuteList",
+                        {{{"ExecuteType", "RandomEnemy"}, {"EnemyCreateSpeed", 60}, {"ExecuteDurationTime", 1e30}}}}});
+  EXPECT_EQ(endless->GetAllEnemyNum(), 2147483647);
+
   auto empty = Wave({{"MaxDurationTime", 3}, {"ExecuteList", json::array()}});
   EXPECT_TRUE(empty->IsAllExecuteFinish());
   empty->WaveStart();
