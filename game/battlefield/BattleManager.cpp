@@ -171,7 +171,9 @@ std::shared_ptr<BattleUnitObjectData> BattleManager::CreateEnemyDataByConfig(con
   const auto* creater = entry("Creater") ? std::any_cast<std::shared_ptr<BattleUnitObjectData>>(entry("Creater")) : nullptr;
   const auto* enemyId = entry("EnemyId") ? std::any_cast<std::string>(entry("EnemyId")) : nullptr;
   const auto* position = entry("Position") ? std::any_cast<engine::Vec3>(entry("Position")) : nullptr;
-  if (!creater || !*creater || !enemyId || !position) {
+  // A wave spawn names no summoner: its enemy fights for the enemy camp on its own row's numbers.
+  const bool wave = !entry("Creater");
+  if ((!wave && (!creater || !*creater)) || !enemyId || !position) {
     engine::Log::Error("CreateEnemyDataByConfig needs Creater, EnemyId and Position");
     return nullptr;
   }
@@ -180,23 +182,32 @@ std::shared_ptr<BattleUnitObjectData> BattleManager::CreateEnemyDataByConfig(con
     engine::Log::Error("CreateEnemyDataByConfig: no Enemy row " + *enemyId);
     return nullptr;
   }
-  const BattleUnitObjectData& summoner = **creater;
+  const BattleUnitObjectData* summoner = wave ? nullptr : creater->get();
   auto unit = std::make_shared<BattleUnitObjectData>();
   unit->mUnitId = *enemyId;
   unit->Init();
   unit->mBaseType = BattleBaseObjectType::UNIT;
-  unit->mCampType = summoner.mCampType;
+  unit->mCampType = summoner ? summoner->mCampType : BattleObjectCampType::ENEMY;
   unit->DealAllBattlefielsEffect();
   engine::Log::Info("CreateEnemyDataByConfig data.UnitId = " + unit->mUnitId);
   auto info = std::make_shared<BattleMantisInfo>();
-  if (summoner.mBattleMantisInfo) {
-    info->px = summoner.mBattleMantisInfo->px;
-    info->py = summoner.mBattleMantisInfo->py;
+  if (!summoner) {
+    info->px = 0;
+    info->py = 0;
+  } else if (summoner->mBattleMantisInfo) {
+    info->px = summoner->mBattleMantisInfo->px;
+    info->py = summoner->mBattleMantisInfo->py;
   }
   info->isBoss = true;
   auto attributes = std::make_shared<BattleAttributes>();
-  if (summoner.mBattleMantisInfo && summoner.mBattleMantisInfo->attributes)
-    for (const auto& [code, value] : *summoner.mBattleMantisInfo->attributes) (*attributes)[code] = value;
+  if (!summoner) {
+    (*attributes)[AttributeType::MaxHp] = static_cast<float>(row->HP);
+    (*attributes)[AttributeType::Attack] = static_cast<float>(row->ATK);
+    (*attributes)[AttributeType::MoveSpeed] = static_cast<float>(row->MSPD);
+    (*attributes)[AttributeType::AttackSpeed] = static_cast<float>(row->ASPD);
+  } else if (summoner->mBattleMantisInfo && summoner->mBattleMantisInfo->attributes) {
+    for (const auto& [code, value] : *summoner->mBattleMantisInfo->attributes) (*attributes)[code] = value;
+  }
   info->attributes = std::move(attributes);
   info->baseAttack = "NormalAttack";
   unit->mBattleMantisInfo = std::move(info);

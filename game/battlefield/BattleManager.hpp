@@ -41,12 +41,15 @@ class BattleManager : public BattleManagerBase {
   // The player's support unit: of kind EFFECT, so no unit query, end test or grid mark sees it.
   std::shared_ptr<BattleUnitObjectData> CreateSupportData();
   // A summoned unit from "Creater" (the summoner), "EnemyId" and "Position" (a Vec3); null,
-  // with an error logged, when an entry or the Enemy row is missing.
+  // with an error logged, when an entry or the Enemy row is missing. Without a "Creater" entry
+  // (a wave spawn) the unit is an enemy with its Enemy row's statistics on cell (0, 0).
   std::shared_ptr<BattleUnitObjectData> CreateEnemyDataByConfig(const ParamMap& config);
   // The same, then its view through the scene; always answers null.
   std::shared_ptr<BattleUnitObjectData> CreateEnemyUnitByConfig(const ParamMap& config);
   void CreateEnemyUnit();
   using BattleManagerBase::InitBattleHeroData;
+  using BattleManagerBase::BattleProcessUpdate;
+  using BattleManagerBase::StartNextWave;
 
   using BattleManagerBase::GetNearestEnemyDis;
   using BattleManagerBase::SetAllUnitTypePaint;

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/core/Log.hpp"
+#include "game/battlefield/BattleEffectObjectData.hpp"
 #include "game/battlefield/BattleSkillExecution.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
@@ -24,6 +25,7 @@ void BattleManagerBase::InitCommon() {
   mBattleState = BattleState::BATTLE_START;
   mBattlefieldExecutionList.clear();
   mBattlefieldEffectDataList.clear();
+  mBattleWaveDataList.clear();
   ReleaseBattleObjects();
   mBattlefieldOwners.clear();
   mIsGameFinish = false;
@@ -427,6 +429,62 @@ void BattleManagerBase::SetAllUnitCancelStaticState() {
 void BattleManagerBase::SetTargetCampUnitCancelStaticState(BattleObjectCampType cType) {
   for (const auto& data : mBattleObjectList)
     if (data->mCampType == cType) data->CancelStaticState();
+}
+
+}  // namespace game
+
+namespace game {
+
+void BattleManagerBase::BattleProcessUpdate(float time) {
+  if (mBattleState == BattleState::LINE_ATTACK) return;
+  if (mIsWaitNextWave) {
+    // The waves stand still while the next one is awaited.
+    mWaitNextTimer -= time;
+    if (mWaitNextTimer <= 0) {
+      if (mCurWave != mMaxWave) StartNextWave();
+      mIsWaitNextWave = false;
+    }
+    return;
+  }
+  mWaveTimer += time;
+  if (IsNeedStartNextWave()) {
+    if (!(mCurSelectChapter == 0 && mCurWave == 1)) RecoverAllReward();
+    if (!mIsWaitNextWave) {
+      mIsWaitNextWave = true;
+      mWaitNextTimer = 1.5f;
+    }
+  }
+  for (size_t i = 0; i < mBattleWaveDataList.size(); ++i)
+    if (auto wave = mBattleWaveDataList[i]) wave->BattleUpdate(time);
+}
+
+bool BattleManagerBase::IsNeedStartNextWave() const {
+  if (mIsContinueBattleWave || mCurWave == 0) return true;
+  auto wave = GetCurWaveData();
+  if (!wave || wave->mWaveType == "Boss") return false;
+  return wave->IsReachMaxDurationTime() || (wave->IsAllExecuteFinish() && GetBattleEnemyNum() == 0);
+}
+
+void BattleManagerBase::StartNextWave() {
+  ++mCurWave;
+  if (auto wave = GetCurWaveData()) wave->WaveStart();
+  if (mIsContinueBattleWave) mIsContinueBattleWave = false;
+  else mCurWaveAlreadyKillEnemyNum = 0;
+}
+
+std::shared_ptr<BattleWaveData> BattleManagerBase::GetWaveDataById(int32_t id) const {
+  std::shared_ptr<BattleWaveData> found;
+  for (const auto& wave : mBattleWaveDataList)
+    if (wave && wave->mWaveId == id) found = wave;
+  return found;
+}
+
+void BattleManagerBase::RecoverAllReward() {
+  engine::Log::Info("RecoverAllReward RecoverAllReward RecoverAllReward");
+  for (const auto& object : mBattleObjectList)
+    if (object && object->mBaseType == BattleBaseObjectType::EFFECT)
+      if (auto* effect = dynamic_cast<BattleEffectObjectData*>(object.get()); effect && effect->mIsNeedReturn)
+        effect->mIsReturning = true;
 }
 
 }  // namespace game

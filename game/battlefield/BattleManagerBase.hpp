@@ -12,6 +12,7 @@
 #include "game/battlefield/BattlePorts.hpp"
 #include "game/battlefield/BattleQueries.hpp"
 #include "game/battlefield/BattleUnitObjectData.hpp"
+#include "game/battlefield/BattleWaveData.hpp"
 #include "game/battlefield/BattlefieldEffectData.hpp"
 #include "game/battlefield/MapMsg.hpp"
 
@@ -46,6 +47,16 @@ class BattleManagerBase : public IBattleObjectRegistry {
   // Battlefield-wide executions and effects of the current battle; Init drops both.
   std::vector<std::shared_ptr<BattleExecution>> mBattlefieldExecutionList;
   std::vector<std::shared_ptr<BattlefieldEffectData>> mBattlefieldEffectDataList;
+  // The wave process: nothing in the game fills the list or runs it. Init empties the list only.
+  std::vector<std::shared_ptr<BattleWaveData>> mBattleWaveDataList;
+  int32_t mCurWave = 1;
+  int32_t mMaxWave = 1;
+  float mWaveTimer = 0;
+  bool mIsWaitNextWave = false;
+  float mWaitNextTimer = 0;
+  bool mIsContinueBattleWave = false;
+  int32_t mCurWaveAlreadyKillEnemyNum = 0;
+  int32_t mCurSelectChapter = 1;
 
   // Battlefield effects. A BattlefieldExecution record starts its skill's execution at once, cast
   // by an owner unit that is never registered; other kinds are only stored.
@@ -56,6 +67,17 @@ class BattleManagerBase : public IBattleObjectRegistry {
   // Every execution in list order, the length re-read before each; finished ones stay until Init.
   void UpdateBattlefieldExecutionList(float time);
   void InitBattlefieldEffect() {}
+
+  // Waves: the current one is over when its time is up or its steps are done and no enemy is
+  // left, unless it is a "Boss" wave; a continued or not yet begun process always moves on.
+  bool IsNeedStartNextWave() const;
+  bool IsLastWave() const { return mCurWave == mMaxWave; }
+  // The last wave with that id, or null.
+  std::shared_ptr<BattleWaveData> GetWaveDataById(int32_t id) const;
+  std::shared_ptr<BattleWaveData> GetCurWaveData() const { return GetWaveDataById(mCurWave); }
+  std::shared_ptr<BattleWaveData> GetNextWaveData() const { return GetWaveDataById(mCurWave + 1); }
+  // Calls back every drop that waits for it.
+  void RecoverAllReward();
 
   // Damage per skill name; an empty name is never counted.
   void AddDpsParameter(const std::string& name, int32_t num);
@@ -172,6 +194,9 @@ class BattleManagerBase : public IBattleObjectRegistry {
   void MarkMapNodes();
 
   // Operations only some modes have.
+  // One step of the wave process: the 1.5 s wait between waves, else the waves' own steps.
+  void BattleProcessUpdate(float time);
+  void StartNextWave();
   float GetNearestEnemyDis(const engine::Vec3& selfPos, BattleObjectCampType cType) const;
   float SumPlayerMantisFightNum() const;
   std::shared_ptr<BattleHeroObjectData> InitBattleHeroData();

@@ -30,6 +30,8 @@ class PkManager : public BattleManagerBase {
   std::shared_ptr<BattleUnitObjectData> CreateEnemyUnitByConfig(const ParamMap& config);
   void CreateEnemyUnit();
   using BattleManagerBase::InitBattleHeroData;
+  using BattleManagerBase::BattleProcessUpdate;
+  using BattleManagerBase::StartNextWave;
   using BattleManagerBase::GetNearestEnemyDis;
 
   // Truncated toward zero.

@@ -37,10 +37,13 @@ std::string LoadTableText(const std::string& csvName) {
 }
 
 std::optional<std::string> StaticDataInterface::LoadCSVText(const std::string& csvName) {
-  engine::Log::Info("csvName === " + csvName);
+  if (engine::Log::IsAllowed(engine::LogType::Log)) engine::Log::Info("csvName === " + csvName);
   std::optional<std::string> text;
   if (!sSource) return text;
-  text = sSource(sStaticDataPath + "/" + csvName);
+  // One path buffer for every table of a load.
+  static thread_local std::string path;
+  path.assign(sStaticDataPath).append("/").append(csvName);
+  text = sSource(path);
   // A table that a test group's folder lacks is read from the default folder.
   if ((!text || text->empty()) && sStaticDataPath != kDefaultFolder) text = sSource(std::string(kDefaultFolder) + "/" + csvName);
   return text;
@@ -76,7 +79,7 @@ void StaticDataInterface::Clear() {
   MANTIS_STATIC_TABLES(MANTIS_CLEAR_TABLE)
 #undef MANTIS_CLEAR_TABLE
   Task.mDataDes.clear();
-  Unlock.mDataDescriptions.clear();
+  Unlock.ClearDescriptions();
   TalentLevel.mTalentNumWeightTemp.clear();
   TalentLevel.mTalentLevelWeightTemp.clear();
 }

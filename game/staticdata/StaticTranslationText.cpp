@@ -4,17 +4,17 @@
 
 namespace game {
 
-std::string StaticTranslationText::GetText(std::string_view textKey) const {
-  if (textKey.empty()) return std::string();
+std::string_view StaticTranslationText::GetTextView(std::string_view textKey) const {
+  if (textKey.empty()) return {};
   const Static_TranslationText_t* row = Find(textKey);
   if (!row) {
     // Before the table has loaded every text is missing: the source text shows, and the
     // live texts are looked up again once it has.
-    if (GetCount() == 0) return std::string(textKey);
+    if (GetCount() == 0) return textKey;
     engine::Log::Warning("找不到翻译" + std::string(textKey));
-    return std::string(textKey);
+    return textKey;
   }
-  return row->TW.empty() ? std::string(textKey) : row->TW;
+  return row->TW.empty() ? textKey : row->TW.view();
 }
 
 const Static_TranslationText_t* StaticTranslationText::GetTranslationTextData(std::string_view textKey) const {

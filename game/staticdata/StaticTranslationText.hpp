@@ -22,7 +22,9 @@ class StaticTranslationText : public KeyedTable<Static_TranslationText_t, &Stati
 
   // The TW text of the row (the key itself when TW is empty); the key, after a warning, when
   // there is no row (without the warning while the table is empty); the empty text for an empty key.
-  std::string GetText(std::string_view textKey) const;
+  std::string GetText(std::string_view textKey) const { return std::string(GetTextView(textKey)); }
+  // The same text without a copy: it points into the table or is textKey itself.
+  std::string_view GetTextView(std::string_view textKey) const;
   const Static_TranslationText_t* GetTranslationTextData(std::string_view textKey) const;
 };
 

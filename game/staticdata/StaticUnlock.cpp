@@ -6,10 +6,12 @@ namespace game {
 
 bool StaticUnlock::Init() {
   KeyedTable::Init();
-  mDataDescriptions.clear();
+  ClearDescriptions();
+  mDescriptionSpans.reserve(mDatas.size());
+  static constexpr std::string_view kPlaceholder = "<Parameter>";
   for (const Static_Unlock_t& row : mDatas) {
     // Translated first, so the translated text carries the placeholder.
-    std::string text = StaticDataInterface::TranslationText.GetText(row.Description);
+    const std::string_view text = StaticDataInterface::TranslationText.GetTextView(row.Description);
     const table::Text* name = nullptr;
     if (row.Type == 1) {
       if (const auto* chapter = StaticDataInterface::Chapter.GetChapter(cell::ToInt(row.Parameter))) name = &chapter->Name;
@@ -17,16 +19,23 @@ bool StaticUnlock::Init() {
       if (const auto* level = StaticDataInterface::PopulationLevel.GetPopulationLevelData(cell::ToInt(row.Parameter)))
         name = &level->Name;
     }
-    if (name) cell::ReplaceAll(text, "<Parameter>", *name);
-    mDataDescriptions[row.Key] = std::move(text);
+    const size_t start = mDescriptionText.size();
+    size_t from = 0;
+    if (name)
+      for (size_t hit; (hit = text.find(kPlaceholder, from)) != std::string_view::npos; from = hit + kPlaceholder.size())
+        mDescriptionText.append(text.substr(from, hit - from)).append(name->view());
+    mDescriptionText.append(text.substr(from));
+    mDescriptionSpans.emplace_back(static_cast<uint32_t>(start), static_cast<uint32_t>(mDescriptionText.size() - start));
   }
   return true;
 }
 
 std::string StaticUnlock::GetUnlockDescription(std::string_view unlockKey) const {
-  auto it = mDataDescriptions.find(unlockKey);
-  if (it == mDataDescriptions.end()) return "没有配置的unlcoKey:" + std::string(unlockKey);
-  return it->second;
+  const Static_Unlock_t* row = Find(unlockKey);
+  const size_t at = row ? static_cast<size_t>(row - mDatas.Rows().data()) : mDescriptionSpans.size();
+  if (at >= mDescriptionSpans.size()) return "没有配置的unlcoKey:" + std::string(unlockKey);
+  const auto [offset, length] = mDescriptionSpans[at];
+  return mDescriptionText.substr(offset, length);
 }
 
 std::vector<const Static_Unlock_t*> StaticUnlock::GetUnlockValues(const std::string& unlockKey, int startIndex,

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "game/staticdata/TableSchema.hpp"
@@ -31,7 +31,17 @@ class StaticUnlock : public KeyedTable<Static_Unlock_t, &Static_Unlock_t::Key> {
   std::vector<const Static_Unlock_t*> GetUnlockValues(const std::string& unlockKey, int startIndex, int endIndex,
                                                       int battleChapterID) const;
 
-  std::unordered_map<std::string, std::string, table::TextHash, std::equal_to<>> mDataDescriptions;
+  // Drops the descriptions (the rows stay until DeInit).
+  void ClearDescriptions() {
+    mDescriptionText.clear();
+    mDescriptionSpans.clear();
+  }
+
+ private:
+  // Every row's finished description, one after another in one text, by row position: a load
+  // makes no string per row.
+  std::string mDescriptionText;
+  std::vector<std::pair<uint32_t, uint32_t>> mDescriptionSpans;  // offset, length
 };
 
 }  // namespace game

@@ -265,10 +265,23 @@ std::string KeyText(const T& key) {
     return std::to_string(key);
 }
 
+// Scratch of one table build, reused by the next: the cell views of a line, the column
+// positions and each row's line. Tables load one after another on one thread.
+struct BuildScratch {
+  std::vector<std::string_view> cells;
+  std::vector<int> index;
+  std::vector<int> lines;
+  static BuildScratch& Get() {
+    static thread_local BuildScratch scratch;
+    return scratch;
+  }
+};
+
 template <class Row>
 struct BuiltRows {
   std::vector<Row> rows;
-  std::vector<int> lines;  // 1-based editor line of each row
+  // 1-based editor line of each row; valid until the next build on this thread.
+  const std::vector<int>& lines;
 };
 
 // Builds the kept rows of the store's text in file order, each field from its column, straight
@@ -280,23 +293,25 @@ template <class Row>
 BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
   const std::string_view text = store.text;
   const auto& columns = Row::Schema().columns;
-  BuiltRows<Row> built;
-  std::vector<int> index(columns.size());
+  BuildScratch& scratch = BuildScratch::Get();
+  BuiltRows<Row> built{{}, scratch.lines};
+  std::vector<int>& index = scratch.index;
+  index.assign(columns.size(), -1);
+  std::vector<int>& lines = scratch.lines;
   size_t columnCount = 0;
-  std::vector<std::string_view> cells;
-  cells.reserve(64);
+  std::vector<std::string_view>& cells = scratch.cells;
   // Rows are filled in place and the unused tail cut off at the end: no capacity check per row.
   size_t kept = 0;
   auto grow = [&] {
     const size_t size = std::max<size_t>(16, built.rows.size() * 2);
     built.rows.resize(size);
-    built.lines.resize(size);
+    lines.resize(size);
   };
   built.rows.resize(scan::CountByte(text, '\n') + 1);
-  built.lines.resize(built.rows.size());
-  int lines = 0;
+  lines.resize(built.rows.size());
+  int lineCount = 0;
   try {
-    lines = CSVReader::ScanCells(text, cells, [&](int lineIndex, int fileLine, const std::string_view* line, size_t count) {
+    lineCount = CSVReader::ScanCells(text, cells, [&](int lineIndex, int fileLine, const std::string_view* line, size_t count) {
       if (lineIndex == 1) {
         // The column names: an empty one never matches, two of one name are an error.
         for (size_t i = 0; i < count; ++i)
@@ -321,7 +336,7 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
       if (kept == built.rows.size()) [[unlikely]]
         grow();
       Row& row = built.rows[kept];
-      built.lines[kept] = fileLine;
+      lines[kept] = fileLine;
       ++kept;
       size_t c = 0;
       try {
@@ -334,9 +349,9 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
     if (!e.table().empty()) throw;
     throw e.InTable(table);
   }
-  if (lines == 0) throw StaticDataError(table, 0, "", "the table text is missing or empty");
+  if (lineCount == 0) throw StaticDataError(table, 0, "", "the table text is missing or empty");
   built.rows.resize(kept);
-  built.lines.resize(kept);
+  lines.resize(kept);
   return built;
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <forward_list>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -192,7 +192,7 @@ class Store {
   }
   // A copy of the text kept as long as the store (rows made in code, not loaded).
   Text Keep(std::string_view s) {
-    const std::string& kept = mKept.emplace_back(s);
+    const std::string& kept = mKept.emplace_front(s);
     return Text::Terminated(kept.c_str(), kept.size());
   }
   template <class T>
@@ -224,7 +224,8 @@ class Store {
   Pool<int64_t> mLongs;
   Pool<float> mFloats;
   Pool<Text> mTexts;
-  std::deque<std::string> mKept;
+  // A list, not a deque: an empty one allocates nothing, and loaded tables keep nothing here.
+  std::forward_list<std::string> mKept;
 };
 
 }  // namespace game::table

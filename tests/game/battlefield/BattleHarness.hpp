@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetCatalogue.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/backend/headless/Headless.hpp"
 #include "engine/core/Component.hpp"
@@ -25,8 +26,10 @@
 #include "game/battlefield/BattleScenePool.hpp"
 #include "game/battlefield/DeulManager.hpp"
 #include "game/battlefield/PkManager.hpp"
+#include "game/battlefield/SkillDataObject.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
+#include "game/core/ResourceManager.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/ui/DialogManager.hpp"
@@ -266,6 +269,13 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
   std::shared_ptr<BattleUnitObjectData> playerData, enemyData;
   engine::Ref<engine::GameObject> playerBoundary, enemyBoundary, battleRoot;
   bool paused = false;
+  // As the battle scene does: a unit created from a parameter map takes its set-up record
+  // (skills and statistics) once its view is built. Off by default: the code-built fighters
+  // of most tests carry their numbers themselves.
+  bool fillCreatedEnemies = false;
+  // Steps the manager's wave process after the manager, in every state (nothing in the game
+  // runs it).
+  bool runWaveProcess = false;
   // The formation cells of either camp, in group order.
   std::vector<BattlePositionComponent*> playerCells, enemyCells;
 
@@ -279,6 +289,7 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
     switch (mode) {
       case Mode::Battle:
         BattleManager::Instance()->BattleUpdate(t);
+        if (runWaveProcess) BattleManager::Instance()->BattleProcessUpdate(t);
         UpdateBossBar(t);
         break;
       case Mode::Deul: DeulManager::Instance()->BattleUpdate(t); break;
@@ -356,7 +367,10 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
                                                          const engine::Vec3* pos) override {
     return MakeEffect(BattleTemplates::Effect(name), angle, scale, pos, true);
   }
-  void AddEnemyUnitByData(const std::shared_ptr<BattleUnitObjectData>& unit) override { AddUnitView(unit); }
+  void AddEnemyUnitByData(const std::shared_ptr<BattleUnitObjectData>& unit) override {
+    AddUnitView(unit);
+    if (fillCreatedEnemies) unit->InitUnitByBattleMantisInfo(unit->mBattleMantisInfo, true);
+  }
   void StartShake(float time, float strength) override { Note("shake " + Fixed(time) + " " + Fixed(strength)); }
   void ShowDamage(BattleObjectViewPort* view, float damage, bool crit) override {
     std::string who = "?";
@@ -462,6 +476,22 @@ class HarnessFighter : public BattleUnitObjectData {
     if (BattleScenePort* scene = BattleMode::RunningScene()) scene->CreateEffectUnit("Hit", angle, 1, &target->mPos);
   }
 };
+
+// The shipped skill data assets of these ids, loaded into the resource cache as the battle
+// openers preload them; false when they did not all load.
+inline bool PreloadShippedSkills(engine::HeadlessBackend& backend, const std::vector<std::string>& ids) {
+  RegisterSkillDataTypes();
+  engine::AssetCatalogue::Instance().SetRoot(MANTIS_ASSET_ROOT);
+  std::vector<std::string> paths;
+  for (const auto& id : ids) paths.push_back(SkillDataObject::AssetPath(id));
+  bool loaded = false;
+  ResourceManager::PreloadLoadResourceAsync<engine::DataAsset>(paths, [&](auto) { loaded = true; });
+  for (int i = 0; i < 10 && !loaded; ++i) backend.Step();
+  if (!loaded) return false;
+  for (const auto& id : ids)
+    if (!SkillDataObject::LoadFromCache(id)) return false;
+  return true;
+}
 
 // One battle from set-up to its end on a fixed frame time and one seed.
 class BattleHarness {

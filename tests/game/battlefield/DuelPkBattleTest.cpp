@@ -5,10 +5,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 
 #include "BattleHarness.hpp"
 #include "BattlefieldTestBase.hpp"
 #include "game/battlefield/BattleCommonBuffExecution.hpp"
+#include "game/battlefield/BattleSkillData.hpp"
+#include "game/battlefield/BattleSkillExecution.hpp"
+#include "game/core/AudioManager.hpp"
+#include "game/core/RandomHelper.hpp"
 #include "game/battlefield/SkillConfig_CommonBuff.hpp"
 #include "game/model/UserModel.hpp"
 #include "tests/game/staticdata/TableFixture.hpp"
@@ -18,6 +23,12 @@ namespace {
 
 using Camp = BattleObjectCampType;
 using Mode = HeadlessBattleScene::Mode;
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
 
 class DuelPkBattleTest : public StaticDataTest {
  protected:
@@ -83,6 +94,99 @@ class DuelPkBattleTest : public StaticDataTest {
   }
 };
 
+// Both fighters on automatic choice with the shipped duel skills: two base attacks and a
+// thrown-blade ace. Each new action is written to the transcript as "action <key> <skill>".
+struct ShippedDuel {
+  std::string transcript;
+  int32_t result = -1;
+  std::vector<std::string> actions[2];  // player, opponent
+};
+ShippedDuel RunShippedDuel(engine::HeadlessBackend& backend, uint32_t seed) {
+  ShippedDuel out;
+  BattleManager::ResetInstance();  // bullets take their keys from it
+  DeulManager::ResetInstance();
+  backend.SetFrameSeconds(1.f / 64);
+  EXPECT_TRUE(PreloadShippedSkills(backend, {"DeulNormalAttack1", "DeulNormalAttack2", "DeulSkill1"}));
+  engine::Ref<engine::GameObject> audio = engine::GameObject::Create("AudioManager");
+  audio->AddComponent<AudioManager>();
+  // The ace's clip loaded once beforehand, so the first cast plays it in its own frame.
+  AudioManager::Instance->PlaySound("Sound/bosszhan.mp3", true, 0);
+  backend.Step(2);
+  {
+    BattleHarness h(backend, seed, {}, Mode::Deul);
+    h.scene->playerBoundary = engine::GameObject::Create("PlayerBoundary", h.scene->transform());
+    h.scene->playerBoundary->transform()->SetPosition({-6, 0, 0});
+    h.scene->enemyBoundary = engine::GameObject::Create("EnemyBoundary", h.scene->transform());
+    h.scene->enemyBoundary->transform()->SetPosition({6, 0, 0});
+    auto& m = *DeulManager::Instance();
+    m.mIsAutoFight = true;
+    std::shared_ptr<BattleUnitObjectData> fighters[2];
+    for (int i = 0; i < 2; ++i) {
+      auto u = std::make_shared<BattleUnitObjectData>();
+      u->Init();
+      u->mBaseType = BattleBaseObjectType::UNIT;
+      u->mCampType = i == 0 ? Camp::PLAYER : Camp::ENEMY;
+      u->SetPos(i == 0 ? -1.f : 1.f, 0, 0);
+      auto& a = u->AttributeComponent();
+      a.SetAbilityByType(AttributeType::MaxHp, i == 0 ? 120.f : 100.f);
+      a.SetAbilityByType(AttributeType::Hp, i == 0 ? 120.f : 100.f);
+      a.SetAbilityByType(AttributeType::Attack, 10);
+      m.AddBattleObjectData(u);
+      h.scene->AddUnitView(u);
+      u->AddDeulBaseAttackSkillById("DeulNormalAttack1", 1);
+      u->AddDeulBaseAttackSkillById("DeulNormalAttack2", 2);
+      u->AddSuperSkillById("DeulSkill1");
+      fighters[i] = u;
+    }
+    h.scene->playerData = fighters[0];
+    h.scene->enemyData = fighters[1];
+    h.StartFight();
+    std::shared_ptr<BattleExecution> seen[2];
+    const std::string dialog = "dialog " + std::string(Constant::ChapterEndDialog);
+    for (int i = 0; i < 64 * 180 && h.transcript.Count(dialog) == 0; ++i) {
+      h.StepFrame();
+      for (int k = 0; k < 2; ++k) {
+        auto& now = fighters[k]->mCurAction;
+        if (!now || now == seen[k]) continue;
+        seen[k] = now;
+        auto* cast = dynamic_cast<BattleSkillExecution*>(now.get());
+        const std::string id = cast && cast->BattleSkillData() ? cast->BattleSkillData()->mSkillId : "?";
+        out.actions[k].push_back(id);
+        h.transcript.Add("action " + std::to_string(fighters[k]->mUniqueKey) + " " + id);
+      }
+    }
+    h.transcript.FlushSounds();
+    out.result = m.mBattleResult;
+    out.transcript = h.transcript.Text();
+  }
+  engine::DestroyImmediate(audio.get());
+  if (std::getenv("MANTIS_PRINT_TRANSCRIPT")) std::cout << out.transcript;
+  return out;
+}
+
+TEST_F(DuelPkBattleTest, ShippedDuelSkillsAlternateBaseAttacksCastTheAceAndRepeat) {
+  const ShippedDuel d = RunShippedDuel(backend(), 17);
+  ASSERT_NE(d.result, -1) << "the duel ends";
+  EXPECT_EQ(Count(d.transcript, "dialog " + std::string(Constant::ChapterEndDialog)), 1);
+  int aces = 0;
+  for (const auto& actions : d.actions) {
+    // The base attacks take turns, whatever comes between them.
+    std::vector<std::string> base;
+    for (const auto& id : actions) {
+      if (id == "DeulSkill1") ++aces;
+      else base.push_back(id);
+    }
+    ASSERT_GE(base.size(), 2u);
+    for (size_t i = 0; i < base.size(); ++i)
+      EXPECT_EQ(base[i], i % 2 ? "DeulNormalAttack2" : "DeulNormalAttack1") << i;
+  }
+  EXPECT_GT(aces, 0);
+  EXPECT_EQ(Count(d.transcript, "sound Sound/bosszhan.mp3"), aces);
+  EXPECT_GT(Count(d.transcript, "damage "), 0);
+  EXPECT_GT(Count(d.transcript, "trigger Onhurt"), 0);
+  EXPECT_TRUE(RunShippedDuel(backend(), 17).transcript == d.transcript);
+}
+
 TEST_F(DuelPkBattleTest, DuelResultWaitsTwoBattleSecondsOnceWonOrLostAndRepeats) {
   for (bool won : {true, false}) {
     SCOPED_TRACE(won);
@@ -146,6 +250,35 @@ TEST_F(DuelPkBattleTest, PkPinsFightersThenTheFallenSlideAndTheLivingStay) {
   EXPECT_FLOAT_EQ(o.enemy->mPos.y, 1 - 20 * 5.f);
   const Outcome again = Fight(Mode::Pk, 5, true);
   EXPECT_EQ(again.transcript, o.transcript);
+}
+
+TEST_F(DuelPkBattleTest, PkUndoesEachFramesWalkAtTheStartOfTheNext) {
+  Reset();
+  backend().SetFrameSeconds(1.f / 64);
+  BattleHarness h(backend(), 2, {}, Mode::Pk);
+  h.scene->playerPos = engine::GameObject::Create("LeftBranch");
+  h.scene->playerPos->transform()->SetPosition({-3, 1, 0});
+  h.scene->enemyPos = engine::GameObject::Create("RightBranch");
+  h.scene->enemyPos->transform()->SetPosition({3, 1, 0});
+  // Out of reach of each other, so both walk at 2 a second every frame.
+  auto player = h.AddFighter(Camp::PLAYER, {-4, 0, 0}, 60, 1);
+  auto enemy = h.AddFighter(Camp::ENEMY, {4, 0, 0}, 60, 1);
+  for (auto& u : {player, enemy}) {
+    u->AttributeComponent().SetAbilityByType(AttributeType::AttackRange, 0.5f);
+    u->AttributeComponent().SetAbilityByType(AttributeType::MoveSpeed, 2);
+  }
+  h.scene->playerData = player;
+  h.scene->enemyData = enemy;
+  h.StartFight();
+  const float step = 2.f / 64;
+  for (int i = 0; i < 128; ++i) {
+    h.StepFrame();
+    // Each frame starts back on the branch and ends one walking step from it, never more.
+    ASSERT_NEAR(player->mPos.x, -3 + step, 1e-5f) << "frame " << i;
+    ASSERT_NEAR(enemy->mPos.x, 3 - step, 1e-5f) << "frame " << i;
+    ASSERT_NEAR(player->mPos.y, 1, 1e-5f);
+  }
+  EXPECT_EQ(PkManager::Instance()->mBattleState, BattleState::COMMON);
 }
 
 TEST_F(DuelPkBattleTest, BuffSearchesInADuelOrPkStayOnThatFightsUnits) {
@@ -252,6 +385,32 @@ TEST_F(DuelWalkTest, OpponentChoosesAWalkAndIgnoresItsChoicesUntilTheWalkEnds) {
   enemy->UpdateAI(0.125f);
   EXPECT_EQ(enemy->mCurWantAction, "");
   EXPECT_FALSE(enemy->mIsDeulMove);
+}
+
+TEST_F(DuelWalkTest, WithTheAceCoolingAndTheAttackWaitRunningForwardComesOn51Of101Draws) {
+  ASSERT_TRUE(PreloadShippedSkills(backend(), {"DeulNormalAttack1", "DeulNormalAttack2", "DeulSkill1"}));
+  enemy->AddDeulBaseAttackSkillById("DeulNormalAttack1", 1);
+  enemy->AddDeulBaseAttackSkillById("DeulNormalAttack2", 2);
+  ASSERT_TRUE(enemy->AddSuperSkillById("DeulSkill1"));
+  // Each draw of the weighted pick, seen through the choice it makes: the same seed gives the
+  // draw first, then the opponent's step.
+  std::set<int64_t> forward, back;
+  for (uint32_t seed = 1; forward.size() + back.size() < 101 && seed < 20000; ++seed) {
+    enemy->mAceSkill->mCooldownTime = 5;
+    enemy->mDeulBaseAttackTimer = 1;
+    enemy->mIsWantMove = false;
+    enemy->mCurWantAction.clear();
+    engine::Random::InitState(seed);
+    const int64_t draw = RandomHelper::DrawUpToSum({50, 50});
+    engine::Random::InitState(seed);
+    enemy->UpdateAI(0.125f);
+    ASSERT_TRUE(enemy->mCurWantAction == "Forward" || enemy->mCurWantAction == "Back") << enemy->mCurWantAction;
+    (enemy->mCurWantAction == "Forward" ? forward : back).insert(draw);
+  }
+  EXPECT_EQ(forward.size(), 51u);
+  EXPECT_EQ(back.size(), 50u);
+  EXPECT_EQ(*forward.rbegin(), 50) << "draws 0 to 50 walk forward";
+  EXPECT_EQ(*back.begin(), 51) << "draws 51 to 100 walk back";
 }
 
 TEST_F(DuelWalkTest, HitsStunAndSlideInsideTheMarkersAndASecondHitRestarts) {
