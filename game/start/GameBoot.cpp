@@ -11,6 +11,7 @@
 #include "game/core/SceneHelper.hpp"
 #include "game/core/WorldTimeManager.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
+#include "game/breeding/BreedTypes.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -44,6 +45,7 @@ void RegisterStartTypes() {
   RegisterUiTypes();
   RegisterWidgetTypes();
   RegisterBattlefieldTypes();
+  RegisterBreedTypes();
   RegisterLoginDialogType();
 }
 
