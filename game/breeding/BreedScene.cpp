@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/AssetCatalogue.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
@@ -216,6 +217,7 @@ void BreedScene::InitPlayerUnit() {
 // ---------------------------------------------------------------- frame loop
 
 void BreedScene::Update() {
+  CustomBehaviour::Update();  // the pending spawns
   if (!mIsInitFinish) return;
   BreedManager* m = mBreedManager ? mBreedManager : BreedManager::Instance();
   BattleUpdate(engine::Time::deltaTime() * m->mTimeScale * m->mBattleTimeRate);
@@ -332,21 +334,29 @@ std::shared_ptr<BattleObjectViewPort> BreedScene::AddBattleUnit(std::shared_ptr<
   return unit;
 }
 
+std::shared_ptr<engine::Template> BreedScene::LoadPrefab(const std::string& name) {
+  auto t = engine::AssetCatalogue::Instance().Load<engine::Template>(PrefabPath(name));
+  if (!t) engine::Log::Error("BreedScene: no template " + name);
+  return t;
+}
+
+// Spawns finish on the scene's next tick: the template is fetched then, so a scene that goes
+// first takes its pending spawns with it and nothing waits on a load that never ends.
 void BreedScene::SpawnView(const std::string& key, float scale, std::function<void(engine::GameObject*)> done) {
-  engine::Ref<BreedScene> self(this);
-  mPool.GetObjectByKeyInPool(PrefabPath(key), nullptr)
-      .Then([self, key, scale, done = std::move(done)](const std::shared_ptr<ObjectPoolData>& entry) {
-        BreedScene* scene = self.get();
-        engine::GameObject* obj = entry ? entry->Object() : nullptr;
-        // The scene went while the object loaded: the pool and its objects went with it.
-        if (!scene || !obj) {
-          if (scene) engine::Log::Error("BreedScene: no object for " + key);
-          return;
-        }
-        if (engine::GameObject* root = scene->mBattleRootObject.get()) obj->transform()->SetParent(root->transform(), false);
-        obj->transform()->SetLocalScale({scale, scale, scale});
-        done(obj);
-      });
+  StartSchedulerOnce(
+      [this, key, scale, done = std::move(done)] {
+        auto prefab = LoadPrefab(key);
+        if (!prefab) return;
+        mPool.GetObjectByKeyInPool(PrefabPath(key), prefab)
+            .Then([this, scale, done](const std::shared_ptr<ObjectPoolData>& entry) {
+              engine::GameObject* obj = entry ? entry->Object() : nullptr;
+              if (!obj) return;
+              if (engine::GameObject* root = mBattleRootObject.get()) obj->transform()->SetParent(root->transform(), false);
+              obj->transform()->SetLocalScale({scale, scale, scale});
+              done(obj);
+            });
+      },
+      0);
 }
 
 namespace {
@@ -483,25 +493,21 @@ void BreedScene::AddDefenderUnit() {
 void BreedScene::CreateDropView(const std::string& name,
                                 std::function<std::shared_ptr<BattleEffectObjectData>()> makeModel,
                                 std::function<void(BattleBaseObjectUnit&)> done) {
-  engine::Ref<BreedScene> self(this);
-  ResourceManager::LoadResourceAsync<engine::Template>(
-      PrefabPath(name), [self, name, makeModel, done](std::shared_ptr<engine::Template> t) {
-        BreedScene* scene = self.get();
-        if (!scene) return;
-        if (!t) {
-          engine::Log::Error("BreedScene: no template " + name);
-          return;
-        }
-        engine::GameObject* root = scene->mBattleRootObject.get();
-        engine::GameObject* obj = t->Instantiate(root ? root->transform() : nullptr);
+  StartSchedulerOnce(
+      [this, name, makeModel = std::move(makeModel), done = std::move(done)] {
+        auto prefab = LoadPrefab(name);
+        if (!prefab) return;
+        engine::GameObject* root = mBattleRootObject.get();
+        engine::GameObject* obj = prefab->Instantiate(root ? root->transform() : nullptr);
         auto model = makeModel();
         model->Init();
         BreedManager::Instance()->AddBattleObjectData(model);
         auto view = std::make_shared<BattleEffectObjectUnit>();
         view->Init(model, obj, 0);
         done(*view);
-        scene->AddBattleUnit(view);
-      });
+        AddBattleUnit(view);
+      },
+      0);
 }
 
 void BreedScene::CreateGoldUnit(const engine::Vec3& startPos, float /*angle*/, float /*scale*/, float gold,

@@ -231,6 +231,7 @@ class BreedScene : public CustomBehaviour, public IMessageHandler {
     return o ? o->transform()->position() : engine::Vec3{0, 0, 0};
   }
   void ReadAreas();
+  static std::shared_ptr<engine::Template> LoadPrefab(const std::string& name);
   // Fetches the pooled object of key, parents and scales it and hands it over; nothing when
   // the scene is gone or the template cannot be loaded.
   void SpawnView(const std::string& key, float scale, std::function<void(engine::GameObject*)> done);
