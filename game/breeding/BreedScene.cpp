@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/world/Animator.hpp"
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/battlefield/BattleEffectObjectData.hpp"
 #include "game/breeding/BattleMantisObjectData.hpp"
@@ -127,6 +128,7 @@ void BreedScene::InitBattle() {
   mCurIsUnlockToad = GameFunction::IsUnlockToad(false);
   mCurIsUnlockAutoBreed = GameFunction::IsUnlockAutoBreed(false);
   Show(mAutoBreedObject, mCurIsUnlockAutoBreed);
+  if (mCurIsUnlockAutoBreed) RefreshAutoBreedPaint();
 
   InitSceneObject();
   InitByBreedSceneComponent();
@@ -242,8 +244,172 @@ void BreedScene::BattleUpdate(float t) {
   }
   CameraUpdate(t);
   UpdateCameraScaleSize(t);
+  UpdateEggMesgPaint();
+  UpdateUnlock();
+  UpdateTips();
+  UpdateNeedBreedTipPaint(t);
+  UpdateChrysalisPaint();
+  UpdateTalentTree(t);
   UpdateChangeScene(t);
   UpdateChangeGodScene(t);
+  UpdatePopulationPaint();
+}
+
+// ---------------------------------------------------------------- status paints
+
+namespace {
+// Texts are set every frame; an unchanged text is left alone so nothing is laid out again.
+void SetText(const engine::Ref<engine::Text>& t, const std::string& v) {
+  if (engine::Text* text = t.get(); text && text->text != v) text->text = v;
+}
+template <class F>
+bool AnyPlayerUnit(F pred) {
+  for (const auto& o : BreedManager::Instance()->mBattleObjectList)
+    if (o && o->mCampType == BattleObjectCampType::PLAYER)
+      if (auto* m = dynamic_cast<BattleMantisObjectData*>(o.get()); m && pred(*m)) return true;
+  return false;
+}
+}  // namespace
+
+void BreedNestComponent::BattleUpdate() {
+  const UserModel* user = UserModel::Instance();
+  SetShowEgg(user && user->mMantisEggInfos.Find(mIndex) != nullptr);
+}
+
+void BreedScene::UpdateEggMesgPaint() {
+  for (auto& nest : mBreedNestComponentList)
+    if (BreedNestComponent* n = nest.get()) n->BattleUpdate();
+}
+
+void BreedScene::UpdateUnlock() {
+  if (!mCurIsUnlockFeed && GameFunction::IsUnlockFeed(false)) {
+    PlayLoop(mAnimFood, "daiji", true);
+    Show(mFoodObject, true);
+    mCurIsUnlockFeed = true;
+  }
+  if (!mCurIsUnlockUnicornFairy && GameFunction::IsUnlockUnicornFairy(false)) mCurIsUnlockUnicornFairy = true;
+  if (!mCurIsUnlockButterfly && GameFunction::IsUnlockButterfly(false)) {
+    mCurIsUnlockButterfly = true;
+    AddButterflyUnit();
+  }
+  if (!mCurIsUnlockSnail && GameFunction::IsUnlockSnail(false)) {
+    mCurIsUnlockSnail = true;
+    AddGolderUnit();
+  }
+  if (!mCurIsUnlockToad && GameFunction::IsUnlockToad(false)) {
+    mCurIsUnlockToad = true;
+    if (engine::GameObject* toad = mBreedSellComponent.get())
+      if (auto* a = toad->GetComponentInChildren<engine::Animator>(true)) a->SetBool("Unlock", false);
+  }
+  if (!mCurIsUnlockTreeHoles && GameFunction::IsUnlockTreeHoles(false)) {
+    mCurIsUnlockTreeHoles = true;
+    Show(mLockTreeObject, false);
+  }
+  if (!mCurIsUnlockAutoBreed && GameFunction::IsUnlockAutoBreed(false)) {
+    mCurIsUnlockAutoBreed = true;
+    Show(mAutoBreedObject, true);
+  }
+  if (!mCurIsUnlockCave && GameFunction::IsUnlockAutoBreed(false)) {
+    mCurIsUnlockCave = true;
+    Show(mLockCaveObject, false);
+  }
+  if (!mCurIsUnlockSupport && GameFunction::IsUnlcokSupportSkill(false)) {
+    mCurIsUnlockSupport = true;
+    Show(mUnlockSupportObject, true);
+    Show(mLockSupportObject, false);
+  }
+  if (!mCurIsUnlockTalentTree && GameFunction::IsUnlcokTalentTree(false)) {
+    mCurIsUnlockTalentTree = true;
+    Show(mLockTalentTreeObject, false);
+  }
+  RefreshAutoBreedPaint();
+}
+
+void BreedScene::UpdateTips() {
+  const bool dragging = AnyPlayerUnit([](const BattleMantisObjectData& m) { return m.IsControlled(); });
+  Show(mSellTipsObject, dragging && GameFunction::IsUnlockToad(false));
+  const bool holes = dragging && GameFunction::IsUnlockTreeHoles(false);
+  Show(mTreeHoleTipsObject, holes);
+  Show(mOutTipsObject, holes);
+  Show(mFullTipsObject, GameFunction::IsUnlockQuickSell() && static_cast<int>(GameFunction::GetInBreedMantis().size()) >=
+                                                                 GameFunction::GetBreedSlotNumber());
+}
+
+void BreedScene::UpdateNeedBreedTipPaint(float t) {
+  const UserModel* user = UserModel::Instance();
+  const bool after103 = user && std::find(user->mFinishedGuideGroupList.begin(), user->mFinishedGuideGroupList.end(),
+                                          103) != user->mFinishedGuideGroupList.end();
+  if (after103) {
+    const bool allCanLove = !AnyPlayerUnit([](const BattleMantisObjectData& m) { return !m.CanLove(); });
+    mNeedPaintBreedTimer = allCanLove ? mNeedPaintBreedTimer + t : 0;
+  }
+  const bool sellShown = mNeedSellObject && mNeedSellObject->activeSelf();
+  Show(mnNeedBreedObject, GameFunction::IsShowBreedGuide() && !sellShown &&
+                              BreedManager::Instance()->GetFreeEggSlotIndex() != -1 && mNeedPaintBreedTimer >= 20);
+}
+
+void BreedScene::UpdateChrysalisPaint() {
+  if (!mTextGoldTree) return;
+  const UserModel* user = UserModel::Instance();
+  const int64_t* n = user ? user->mProps.Find(std::string(Constant::Diamond_God)) : nullptr;
+  SetText(mTextGoldTree, GameFunction::GetScienceNumber(n ? *n : 0));
+}
+
+void BreedScene::UpdateTalentTree(float t) {
+  if (mTalentTreeMoveDir == 0) {
+    mTalentTreeLightPosY += t;
+    if (mTalentTreeLightPosY >= 1.7f) {
+      mTalentTreeLightPosY = 1.7f;
+      mTalentTreeMoveDir = 1;
+    }
+  } else {
+    mTalentTreeLightPosY -= t;
+    if (mTalentTreeLightPosY <= -1.4f) {
+      mTalentTreeLightPosY = -1.4f;
+      mTalentTreeMoveDir = 0;
+    }
+  }
+  if (engine::GameObject* light = mTalentTreeLightControllObject.get()) {
+    engine::Transform* tr = light->transform();
+    tr->SetLocalPosition({0, mTalentTreeLightPosY, tr->localPosition().z});
+  }
+}
+
+void BreedScene::RefreshAutoBreedPaint() {
+  const UserModel* user = UserModel::Instance();
+  if (!user) return;
+  Show(mAutoBreedOpenObject, user->mIsOpenAutoBreed);
+  Show(mObjectStartAutoBreed, user->mIsOpenAutoBreed);
+  Show(mAutoBreedCloseObject, !user->mIsOpenAutoBreed);
+  if (!GameFunction::IsUnlockAutoBreed(false)) return;
+  const int eggs = static_cast<int>(user->mWareHouseEggInfos.size());
+  Show(mObjectAutoBreedFull, eggs >= GameFunction::GetUnlockAutoBreedCount());
+  SetText(mTextAutoBreedEggNum, std::to_string(eggs));
+  if (engine::Text* text = mTextAutoBreedEggNum.get())
+    if (engine::Transform* parent = text->transform()->parent()) parent->gameObject()->SetActive(eggs != 0);
+}
+
+void BreedScene::UpdatePopulationPaint() {
+  const UserModel* user = UserModel::Instance();
+  const auto* row = user ? StaticDataInterface::PopulationLevel.GetPopulationLevelData(user->mPopulationLevel) : nullptr;
+  if (!row) return;
+  const float p = GameFunction::PopulationTaskProgress();
+  if (engine::Image* fill = mImagePopulationLevelPct.get()) fill->SetFillAmount(p);
+  char pct[32];
+  std::snprintf(pct, sizeof pct, "%.1f%%", static_cast<double>(p * 100));
+  SetText(mTextPopulationLevelLevel, std::to_string(row->Level));
+  if (row->Icon != mCurPaintPopulationIcon && mImagePopulationIcon) {
+    RunaHelper::UpdateSprite("Common/ImageRes/Props/" + row->Icon + ".png", mImagePopulationIcon, true);
+    mCurPaintPopulationIcon = row->Icon;
+  }
+  const bool finished = p >= 1 && row->Level < mPopulationMaxLevel;
+  Show(mObjecttPopulationLevelRedTip, finished);
+  Show(mObjectPopulationFinish, finished);
+  SetText(mTextPopulationLevelPct, finished ? std::string() : std::string(pct));
+  SetText(mTextPopulationLevelName, row->Name);
+  if (mTextBreedNum)
+    SetText(mTextBreedNum, std::to_string(GameFunction::GetInBreedMantis().size()) + "/" +
+                               std::to_string(GameFunction::GetBreedSlotNumber()));
 }
 
 void BreedScene::UpdateChangeScene(float t) {

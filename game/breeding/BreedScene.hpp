@@ -14,6 +14,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/routine/Routine.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/world/Camera.hpp"
 #include "engine/world/Renderer.hpp"
 #include "game/battlefield/BattleScenePool.hpp"
@@ -61,6 +63,8 @@ class BreedNestComponent : public CustomBehaviour {
   void SetShowEgg(bool show) {
     if (engine::GameObject* egg = mEggObject.get()) egg->SetActive(show);
   }
+  // The egg is shown while the player's record holds one in this nest's slot.
+  void BattleUpdate();
 };
 
 // The drag handle of a unit on the ground; dragging itself comes with the touch handling.
@@ -124,6 +128,18 @@ class BreedScene : public CustomBehaviour, public IMessageHandler {
   engine::Ref<engine::SkeletonComponent> mChangeSceneAni, mChangeGodSceneAni;
   // The need-sell hint that the release tip shows.
   engine::Ref<engine::GameObject> mNeedSellObject;
+  engine::Ref<engine::GameObject> mSellTipsObject, mFullTipsObject, mTreeHoleTipsObject, mOutTipsObject,
+      mnNeedBreedObject;
+  engine::Ref<engine::GameObject> mAutoBreedOpenObject, mAutoBreedCloseObject, mObjectAutoBreedFull,
+      mObjectStartAutoBreed;
+  engine::Ref<engine::Text> mTextAutoBreedEggNum, mTextGoldTree;
+  engine::Ref<engine::GameObject> mTalentTreeLightControllObject;
+  engine::Ref<engine::Image> mImagePopulationLevelPct, mImagePopulationIcon;
+  engine::Ref<engine::Text> mTextPopulationLevelPct, mTextPopulationLevelName, mTextPopulationLevelLevel, mTextBreedNum;
+  engine::Ref<engine::GameObject> mObjecttPopulationLevelRedTip, mObjectPopulationFinish;
+  int mTalentTreeMoveDir = 0;
+  float mTalentTreeLightPosY = 0;
+  std::string mCurPaintPopulationIcon;
 
   // Laid out by the scene set-up from its markers and the population level's layout; a host
   // without markers keeps these.
@@ -145,6 +161,15 @@ class BreedScene : public CustomBehaviour, public IMessageHandler {
   void BattleUpdate(float t);
   void UpdateChangeScene(float t);
   void UpdateChangeGodScene(float t);
+  // Status paints, every frame.
+  void UpdateEggMesgPaint();
+  void UpdateUnlock();
+  void UpdateTips();
+  void UpdateNeedBreedTipPaint(float t);
+  void UpdateChrysalisPaint();
+  void UpdateTalentTree(float t);
+  void RefreshAutoBreedPaint();
+  void UpdatePopulationPaint();
   void StartChangeScene();
   void StartChangeGodScene();
   // The current layout; none when the scene has no layouts (a SceneId outside the list is

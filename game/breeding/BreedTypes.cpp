@@ -120,7 +120,27 @@ void RegisterBreedTypes() {
       .Field("mSpriteRendererBackground", &S::mSpriteRendererBackground)
       .Field("mChangeSceneAni", &S::mChangeSceneAni)
       .Field("mChangeGodSceneAni", &S::mChangeGodSceneAni)
-      .Field("mNeedSellObject", &S::mNeedSellObject);
+      .Field("mNeedSellObject", &S::mNeedSellObject)
+      .Field("mSellTipsObject", &S::mSellTipsObject)
+      .Field("mFullTipsObject", &S::mFullTipsObject)
+      .Field("mTreeHoleTipsObject", &S::mTreeHoleTipsObject)
+      .Field("mOutTipsObject", &S::mOutTipsObject)
+      .Field("mnNeedBreedObject", &S::mnNeedBreedObject)
+      .Field("mAutoBreedOpenObject", &S::mAutoBreedOpenObject)
+      .Field("mAutoBreedCloseObject", &S::mAutoBreedCloseObject)
+      .Field("mObjectAutoBreedFull", &S::mObjectAutoBreedFull)
+      .Field("mObjectStartAutoBreed", &S::mObjectStartAutoBreed)
+      .Field("mTextAutoBreedEggNum", &S::mTextAutoBreedEggNum)
+      .Field("mTextGoldTree", &S::mTextGoldTree)
+      .Field("mTalentTreeLightControllObject", &S::mTalentTreeLightControllObject)
+      .Field("mImagePopulationLevelPct", &S::mImagePopulationLevelPct)
+      .Field("mImagePopulationIcon", &S::mImagePopulationIcon)
+      .Field("mTextPopulationLevelPct", &S::mTextPopulationLevelPct)
+      .Field("mTextPopulationLevelName", &S::mTextPopulationLevelName)
+      .Field("mTextPopulationLevelLevel", &S::mTextPopulationLevelLevel)
+      .Field("mTextBreedNum", &S::mTextBreedNum)
+      .Field("mObjecttPopulationLevelRedTip", &S::mObjecttPopulationLevelRedTip)
+      .Field("mObjectPopulationFinish", &S::mObjectPopulationFinish);
 }
 
 }  // namespace game

@@ -272,5 +272,43 @@ TEST_F(BreedSceneTest, ASceneWithoutLayoutsOrMarkersStartsAndRuns) {
   EXPECT_EQ(s->GetCurBreedSceneComponent(), nullptr);
 }
 
+TEST_F(BreedSceneTest, TheTalentTreeLightTurnsAtTheTopAndTheBottom) {
+  BreedScene* s = MakeScene({});
+  auto* light = engine::GameObject::Create("Light");
+  light->transform()->SetLocalPosition({3, 0, 2});
+  s->mTalentTreeLightControllObject = light;
+  // Frames of 0.1 s until the light turns; float sums may land a frame either side.
+  auto framesUntilTurn = [&] {
+    const int dir = s->mTalentTreeMoveDir;
+    int n = 0;
+    while (s->mTalentTreeMoveDir == dir && n < 100) {
+      s->UpdateTalentTree(0.1f);
+      ++n;
+    }
+    return n;
+  };
+  EXPECT_NEAR(framesUntilTurn(), 17, 1);
+  EXPECT_EQ(s->mTalentTreeLightPosY, 1.7f);
+  EXPECT_NEAR(framesUntilTurn(), 31, 1);
+  EXPECT_EQ(s->mTalentTreeLightPosY, -1.4f);
+  EXPECT_EQ(light->transform()->localPosition(), (engine::Vec3{0, -1.4f, 2}));
+}
+
+TEST_F(BreedSceneTest, AFeatureThatOpensDuringPlayShowsOnceAndStaysShown) {
+  BreedScene* s = MakeScene({{1, {{0, 0}}, 12}});
+  auto* food = engine::GameObject::Create("Food");
+  food->SetActive(false);
+  s->mFoodObject = food;
+  Step();  // the engine starts the scene
+  EXPECT_FALSE(s->mCurIsUnlockFeed);
+  FeedUnlocked(true);
+  Step();
+  EXPECT_TRUE(s->mCurIsUnlockFeed);
+  EXPECT_TRUE(food->activeSelf());
+  FeedUnlocked(false);
+  Step();
+  EXPECT_TRUE(food->activeSelf());
+}
+
 }  // namespace
 }  // namespace game::testing
