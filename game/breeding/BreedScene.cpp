@@ -150,10 +150,81 @@ void BreedScene::InitBattle() {
   Show(mLockTalentTreeObject, !mCurIsUnlockTalentTree);
 }
 
-// The buildings and totems take their looks from the building models; the ground shows its
-// authored objects until then.
-void BreedScene::InitSceneObject() {}
-void BreedScene::InitTotem() {}
+void BreedBuildingComponent::PlayWater() {
+  for (auto& anim : mSkeletonAnimation) PlayLoop(anim, "dishui", false);
+}
+
+BreedBuildingComponent* BreedScene::GetBreedBuildingComponentByType(int sType) const {
+  BreedBuildingComponent* found = nullptr;
+  for (const auto& b : mBreedBuildingComponentList)
+    if (BreedBuildingComponent* c = b.get(); c && c->mBuildingId == sType) found = c;
+  return found;
+}
+
+namespace {
+bool IsBuilt(int type) {
+  const UserModel* user = UserModel::Instance();
+  const auto* info = user ? user->mMantisBuildInfos.Find(type) : nullptr;
+  return info && *info && (*info)->buildLevel > 0;
+}
+}  // namespace
+
+// Building looks from the records and the population level's art variants; the snail takes the
+// model of its variant when that changed.
+void BreedScene::InitSceneObject() {
+  for (const auto& ref : mBreedBuildingComponentList) {
+    BreedBuildingComponent* b = ref.get();
+    if (!b) continue;
+    for (auto& level : b->mBuildingLevelObject) Show(level, false);
+    if (!IsBuilt(b->mBuildingId)) {
+      Show(b->mObjectLock, true);
+      continue;
+    }
+    Show(b->mObjectLock, false);
+    if (b->mBuildingLevelObject.empty()) continue;
+    const int last = static_cast<int>(b->mBuildingLevelObject.size()) - 1;
+    const int index = std::clamp(GetBuildResByType(b->mBuildingId) - 1, 0, last);
+    Show(b->mBuildingLevelObject[static_cast<size_t>(index)], true);
+  }
+  auto golder = BreedManager::Instance()->mBattleGolderObjectData;
+  const std::string v = std::to_string(GetBuildResByType(5));
+  if (golder && IsBuilt(5) && v != "0" && v != "1" && golder->mUnitMod != "WoNiu" + v) {
+    const std::string key = "WoNiu" + v;
+    std::weak_ptr<BattleGolderObjectData> weak = golder;
+    SpawnView(key, 1, [weak, key](engine::GameObject* obj) {
+      auto model = weak.lock();
+      auto* view = model ? dynamic_cast<BattleBaseObjectUnit*>(model->BattleBaseObjectUnit().get()) : nullptr;
+      if (!view) {
+        engine::Lifecycle::Destroy(obj);
+        return;
+      }
+      model->mUnitMod = key;
+      view->UpdateMode(obj);
+      HideHpBar(obj);
+    });
+  }
+}
+
+// Each totem wears the look of its level and of the temple's level.
+void BreedScene::InitTotem() {
+  const UserModel* user = UserModel::Instance();
+  if (!user) return;
+  const bool energy = GameFunction::IsBuyTempleEnergy();
+  if (energy) Show(mObjectEnergy, true);
+  const auto* temple = StaticDataInterface::HeroMantisTemple.GetHeroMantisTemple(user->mHeroMantisTempleLevel);
+  for (int k = 1; k <= 3 && static_cast<size_t>(k) <= mSpriteRendererTotemList.size(); ++k) {
+    engine::SpriteRenderer* sprite = mSpriteRendererTotemList[static_cast<size_t>(k - 1)].get();
+    if (!sprite) continue;
+    const auto* info = user->mHeroMantisTotemInfos.Find(k);
+    const int level = info && *info ? (*info)->totemLevel : 0;
+    const auto* row = StaticDataInterface::HeroMantisTotem.GetHeroMantisTotem(k, level);
+    if (!row || !temple) {
+      engine::Log::Error("BreedScene: no look for totem " + std::to_string(k) + " at level " + std::to_string(level));
+      continue;
+    }
+    sprite->sprite = ResourceManager::LoadResource<engine::Sprite>("Scene/MainScene/Image/" + row->Mod + temple->Mod + ".png");
+  }
+}
 
 BreedSceneComponent* BreedScene::GetCurBreedSceneComponent() const {
   if (mBreedSceneComponentList.empty()) return nullptr;
@@ -737,6 +808,10 @@ void BreedScene::ShowBubble(BattleMantisObjectData& mantis, MantisBubbleType typ
 void BreedScene::HideBubble(BattleMantisObjectData& mantis, MantisBubbleType type) {
   if (auto* view = dynamic_cast<BattleBaseObjectUnit*>(mantis.BattleBaseObjectUnit().get()))
     view->HideStatusBubble(static_cast<HorseStatusType>(type));
+}
+
+void BreedScene::PlayWater() {
+  if (BreedBuildingComponent* flower = GetBreedBuildingComponentByType(2)) flower->PlayWater();
 }
 
 void BreedScene::SetFoodTreeAnimation(const std::string& name) { PlayLoop(mAnimFood, name, true); }

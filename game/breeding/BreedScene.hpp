@@ -76,6 +76,18 @@ class BreedMantisComponent : public CustomBehaviour {
   bool mIsBoss = false;
 };
 
+// A building of the base standing on the ground: one level object per art variant, and a lock
+// shown while it is not built.
+class BreedBuildingComponent : public CustomBehaviour {
+ public:
+  int mBuildingId = 1;
+  std::vector<engine::Ref<engine::GameObject>> mBuildingLevelObject;
+  std::vector<engine::Ref<engine::SkeletonComponent>> mSkeletonAnimation;
+  engine::Ref<engine::GameObject> mObjectLock;
+  // The flower's watering: every animated part plays "dishui" once.
+  void PlayWater();
+};
+
 class BreedScene : public CustomBehaviour, public IMessageHandler {
  public:
   BreedManager* mBreedManager = nullptr;
@@ -116,6 +128,10 @@ class BreedScene : public CustomBehaviour, public IMessageHandler {
       mFlyDownBoundaryObject;
   engine::Ref<engine::GameObject> mBreedTreeComponent, mBreedHoleComponent, mBreedSellComponent;
   std::vector<engine::Ref<BreedNestComponent>> mBreedNestComponentList;
+  std::vector<engine::Ref<BreedBuildingComponent>> mBreedBuildingComponentList;
+  // The three temple totems, in totem id order; the energy mark of the temple perk.
+  std::vector<engine::Ref<engine::SpriteRenderer>> mSpriteRendererTotemList;
+  engine::Ref<engine::GameObject> mObjectEnergy;
   std::vector<engine::Ref<BreedSceneComponent>> mBreedSceneComponentList;
   engine::Ref<engine::GameObject> mSellCenterObject, mButterflyWaitObject, mMuZhuangTargetObject,
       mFlowerTargetObject;
@@ -175,6 +191,8 @@ class BreedScene : public CustomBehaviour, public IMessageHandler {
   // The current layout; none when the scene has no layouts (a SceneId outside the list is
   // clamped into it).
   BreedSceneComponent* GetCurBreedSceneComponent() const;
+  // The building component of type sType (the last of several); none without one.
+  BreedBuildingComponent* GetBreedBuildingComponentByType(int sType) const;
   float GetBattleLeftBoundary() const;
   float GetBattleRightBoundary() const;
   float GetBattleDownBoundary() const;
@@ -232,7 +250,8 @@ class BreedScene : public CustomBehaviour, public IMessageHandler {
   virtual void CreateGoldUnit(const engine::Vec3& startPos, float angle, float scale, float gold, bool randomTarget,
                               const std::string& mantisId);
   virtual void SetNestShowEgg(int index, bool show);
-  virtual void PlayWater() {}
+  // The flower building waters its plants.
+  virtual void PlayWater();
   virtual void SetToadMouth(bool /*open*/) {}
   virtual void ToadEat() {}
   virtual void ShowBubble(BattleMantisObjectData& mantis, MantisBubbleType type, float duration);

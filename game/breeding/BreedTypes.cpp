@@ -74,6 +74,11 @@ void RegisterBreedTypes() {
       .Field("mIndex", &BreedNestComponent::mIndex)
       .Field("mEggObject", &BreedNestComponent::mEggObject);
   ComponentRegistry::Register<BreedMantisComponent>("BreedMantisComponent");
+  ComponentRegistry::Register<BreedBuildingComponent>("BreedBuildingComponent")
+      .Field("mBuildingId", &BreedBuildingComponent::mBuildingId)
+      .Field("mBuildingLevelObject", &BreedBuildingComponent::mBuildingLevelObject)
+      .Field("mSkeletonAnimation", &BreedBuildingComponent::mSkeletonAnimation)
+      .Field("mObjectLock", &BreedBuildingComponent::mObjectLock);
   using S = BreedScene;
   ComponentRegistry::Register<BreedScene>("BreedScene")
       .Field("mBattleShakeRootObject", &S::mBattleShakeRootObject)
@@ -121,6 +126,9 @@ void RegisterBreedTypes() {
       .Field("mChangeSceneAni", &S::mChangeSceneAni)
       .Field("mChangeGodSceneAni", &S::mChangeGodSceneAni)
       .Field("mNeedSellObject", &S::mNeedSellObject)
+      .Field("mBreedBuildingComponentList", &S::mBreedBuildingComponentList)
+      .Field("mSpriteRendererTotemList", &S::mSpriteRendererTotemList)
+      .Field("mObjectEnergy", &S::mObjectEnergy)
       .Field("mSellTipsObject", &S::mSellTipsObject)
       .Field("mFullTipsObject", &S::mFullTipsObject)
       .Field("mTreeHoleTipsObject", &S::mTreeHoleTipsObject)

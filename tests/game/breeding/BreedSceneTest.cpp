@@ -310,5 +310,42 @@ TEST_F(BreedSceneTest, AFeatureThatOpensDuringPlayShowsOnceAndStaysShown) {
   EXPECT_TRUE(food->activeSelf());
 }
 
+TEST_F(BreedSceneTest, BuildingsShowTheirLockOrTheLevelObjectOfTheirVariant) {
+  // Population level 1 gives every building type variant 3.
+  Set(StaticDataInterface::PopulationLevel, {{{"Level", "1"}, {"BreedSlotNumber", "10"}, {"BuildMods", "3;3;3;3;3;3;3"}}});
+  Load();
+  BreedScene* s = MakeScene({});
+  auto building = [&](int id, int levels) {
+    auto* b = engine::GameObject::Create("Building")->AddComponent<BreedBuildingComponent>();
+    b->mBuildingId = id;
+    for (int i = 0; i < levels; ++i) b->mBuildingLevelObject.emplace_back(engine::GameObject::Create("Level"));
+    b->mObjectLock = engine::GameObject::Create("Lock");
+    s->mBreedBuildingComponentList.emplace_back(b);
+    return b;
+  };
+  BreedBuildingComponent* unbuilt = building(1, 3);
+  BreedBuildingComponent* short2 = building(2, 2);  // fewer level objects than the variant
+  BreedBuildingComponent* full = building(3, 4);
+  for (int id : {1, 2, 3}) {
+    auto info = std::make_shared<MantisBuildInfo>();
+    info->buildID = id;
+    info->buildLevel = id == 1 ? 0 : 1;
+    user->mMantisBuildInfos[id] = info;
+  }
+  s->InitSceneObject();
+  auto shown = [](BreedBuildingComponent* b) {
+    std::vector<bool> out;
+    for (auto& l : b->mBuildingLevelObject) out.push_back(l->activeSelf());
+    return out;
+  };
+  EXPECT_TRUE(unbuilt->mObjectLock->activeSelf());
+  EXPECT_EQ(shown(unbuilt), (std::vector<bool>{false, false, false}));
+  EXPECT_FALSE(short2->mObjectLock->activeSelf());
+  EXPECT_EQ(shown(short2), (std::vector<bool>{false, true}));
+  EXPECT_EQ(shown(full), (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(s->GetBreedBuildingComponentByType(3), full);
+  EXPECT_EQ(s->GetBreedBuildingComponentByType(6), nullptr);
+}
+
 }  // namespace
 }  // namespace game::testing
