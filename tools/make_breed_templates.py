@@ -119,9 +119,14 @@ def main():
                                          "skeletonDataPath": "Common/Spine/Mantis/MantisSpine.json",
                                          "startingAnimation": "daiji", "startingLoop": True}])
     write("Common/Battle/Prefab/Mantis" + EXT, unit("Mantis", mantis, drag=True))
-    write("Common/Battle/Prefab/WoNiu" + EXT, unit("WoNiu", node("Figure", scale=1.4, components=[sprite(GROUND + "snail.png")])))
-    write("Common/Battle/Prefab/HuDie1" + EXT,
-          unit("HuDie1", node("Figure", scale=1.6, components=[sprite(GROUND + "butterfly.png")]), drag=True))
+    # The snail and the butterfly grow with the art variant of their building (1 to 3).
+    for v, grow in ((1, 1.0), (2, 1.15), (3, 1.3)):
+        snail = "WoNiu" if v == 1 else "WoNiu%d" % v
+        write("Common/Battle/Prefab/" + snail + EXT,
+              unit(snail, node("Figure", scale=round(1.4 * grow, 2), components=[sprite(GROUND + "snail.png")])))
+        fly = "HuDie%d" % v
+        write("Common/Battle/Prefab/" + fly + EXT,
+              unit(fly, node("Figure", scale=round(1.6 * grow, 2), components=[sprite(GROUND + "butterfly.png")]), drag=True))
     write("Common/Battle/Prefab/Gold" + EXT, node("Gold", components=[sprite(GROUND + "coin.png", 2)]))
     write("Common/Battle/Prefab/Food" + EXT, node("Food", components=[sprite(GROUND + "food.png", 2)]))
 

@@ -169,8 +169,8 @@ bool IsBuilt(int type) {
 }
 }  // namespace
 
-// Building looks from the records and the population level's art variants; the snail takes the
-// model of its variant when that changed.
+// Building looks from the records and the population level's art variants; the snail and the
+// butterfly take the model of their variant when that changed.
 void BreedScene::InitSceneObject() {
   for (const auto& ref : mBreedBuildingComponentList) {
     BreedBuildingComponent* b = ref.get();
@@ -201,6 +201,28 @@ void BreedScene::InitSceneObject() {
       model->mUnitMod = key;
       view->UpdateMode(obj);
       HideHpBar(obj);
+    });
+  }
+  auto butterfly = BreedManager::Instance()->mBattleButterflyObjectData;
+  const std::string b = std::to_string(GetBuildResByType(7));
+  if (butterfly && IsBuilt(7) && b != "0" && b != "1" && butterfly->mUnitMod != "HuDie" + b) {
+    const std::string key = "HuDie" + b;
+    std::weak_ptr<BattleButterflyObjectData> weak = butterfly;
+    SpawnView(key, 0.8f, [weak, key](engine::GameObject* obj) {
+      auto model = weak.lock();
+      auto* view = model ? dynamic_cast<BattleBaseObjectUnit*>(model->BattleBaseObjectUnit().get()) : nullptr;
+      if (!view) {
+        engine::Lifecycle::Destroy(obj);
+        return;
+      }
+      model->mUnitMod = key;
+      view->UpdateMode(obj);
+      HideHpBar(obj);
+      if (BreedMantisComponent* drag = DragOf(obj)) {
+        drag->mBattleUnitObjectData = model;
+        drag->gameObject()->SetActive(true);
+        drag->mIsButterfly = true;
+      }
     });
   }
 }

@@ -347,5 +347,35 @@ TEST_F(BreedSceneTest, BuildingsShowTheirLockOrTheLevelObjectOfTheirVariant) {
   EXPECT_EQ(s->GetBreedBuildingComponentByType(6), nullptr);
 }
 
+TEST_F(BreedSceneTest, TheSnailTakesTheModelOfItsVariantOnce) {
+  auto info = std::make_shared<MantisBuildInfo>();
+  info->buildID = 5;
+  info->buildLevel = 1;
+  user->mMantisBuildInfos[5] = info;
+  BreedScene* s = MakeScene({});
+  struct Case {
+    int variant;
+    const char* key;
+    int poolAfter;
+  };
+  // Variant 1 keeps the plain model; 2 swaps once; asking again with 2 swaps nothing.
+  Step();  // the engine starts the scene, which spawns the unlocked snail
+  ASSERT_TRUE(s->mCurIsUnlockSnail);
+  for (const Case& c : {Case{1, "WoNiu", 1}, Case{2, "WoNiu2", 2}, Case{2, "WoNiu2", 2}}) {
+    Set(StaticDataInterface::PopulationLevel,
+        {{{"Level", "1"}, {"BreedSlotNumber", "10"}, {"BuildMods", "1;1;1;1;" + std::to_string(c.variant) + ";1;1"}}});
+    Load();
+    s->InitSceneObject();
+    Step();
+    auto snail = manager->mBattleGolderObjectData;
+    ASSERT_NE(snail, nullptr);
+    EXPECT_EQ(snail->mUnitMod, c.key) << c.variant;
+    EXPECT_EQ(s->mPool.mObjectPoolDataList.size(), static_cast<size_t>(c.poolAfter)) << c.variant;
+    auto* view = dynamic_cast<BattleBaseObjectUnit*>(snail->BattleBaseObjectUnit().get());
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->GetObj(), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
