@@ -84,6 +84,7 @@ def graded_paths(rows):
 # Pictures the scene builders in game/start name (backgrounds, the currency bar).
 SCENE_SPRITES = [
     "Scene/MainScene/img_main_bg.png", "Scene/MainScene/img_main_field.png",
+    "Scene/MainScene/Image/img_breed_ground.png",
     "Common/ImageRes/UI/bar_head.png", "Common/ImageRes/UI/slot_dark.png",
     # Drawn ahead of the breeding ground's screens, which name them when they come.
     "Scene/MainScene/BreedGround/nest.png", "Scene/MainScene/BreedGround/coin.png",

@@ -8,6 +8,7 @@
 #include "game/battle/BattleHudTypes.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
+#include "game/breeding/BreedTypes.hpp"
 #include "game/core/Constant.hpp"
 
 namespace game {
@@ -18,30 +19,9 @@ void RegisterBattleTypes() {
   if (done) return;
   done = true;
   RegisterBattlefieldTypes();
+  // The mantis unit template is shared with the breeding ground and names its drag handle.
+  RegisterBreedTypes();
   RegisterBattleHudTypes();
-  // World pieces the battle templates author; another library may have named them first.
-  if (!ComponentRegistry::Find("Camera"))
-    ComponentRegistry::Register<engine::Camera>("Camera")
-        .Field("orthographicSize", &engine::Camera::orthographicSize)
-        .Field("depth", &engine::Camera::depth)
-        .Field("backgroundColor", &engine::Camera::backgroundColor);
-  if (!ComponentRegistry::Find("SpriteRenderer"))
-    ComponentRegistry::Register<engine::SpriteRenderer>("SpriteRenderer")
-        .Field("sprite", &engine::SpriteRenderer::sprite)
-        .Field("color", &engine::SpriteRenderer::color)
-        .Field("sortingOrder", static_cast<int engine::SpriteRenderer::*>(&engine::Renderer::sortingOrder));
-  if (!ComponentRegistry::Find("UnitCanvasComponent"))
-    ComponentRegistry::Register<UnitCanvasComponent>("UnitCanvasComponent")
-        .Field("mImageType", &UnitCanvasComponent::mImageType);
-  if (!ComponentRegistry::Find("BattleUnitConfig"))
-    ComponentRegistry::Register<BattleUnitConfig>("BattleUnitConfig")
-        .Field("mNeedPaintHp", &BattleUnitConfig::mNeedPaintHp)
-        .Field("mHpBarObject", &BattleUnitConfig::mHpBarObject)
-        .Field("mHpBarValue1", &BattleUnitConfig::mHpBarValue1)
-        .Field("mHpBarValue2", &BattleUnitConfig::mHpBarValue2)
-        .Field("mHpBarObjectCanvasGroup", &BattleUnitConfig::mHpBarObjectCanvasGroup)
-        .Field("mUnitCanvasComponent", &BattleUnitConfig::mUnitCanvasComponent)
-        .Field("mBattlePositionControllComponent", &BattleUnitConfig::mBattlePositionControllComponent);
   ComponentRegistry::Register<BattlePositionGroupComponent>("BattlePositionGroupComponent")
       .Field("mBattlePositionComponentList", &BattlePositionGroupComponent::mBattlePositionComponentList);
   ComponentRegistry::Register<BattleScene>("BattleScene")

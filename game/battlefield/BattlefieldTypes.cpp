@@ -1,13 +1,69 @@
 #include "game/battlefield/BattlefieldTypes.hpp"
 
+#include "engine/anim/SkeletonComponent.hpp"
 #include "engine/assets/Registry.hpp"
-#include "game/battlefield/BattleConfigData.hpp"
 #include "engine/ui/Widgets.hpp"
+#include "engine/world/Camera.hpp"
 #include "engine/world/Renderer.hpp"
+#include "game/battlefield/BattleBaseObjectUnit.hpp"
+#include "game/battlefield/BattleConfigData.hpp"
 #include "game/battlefield/BattlePosition.hpp"
 #include "game/battlefield/SkillConfigBase.hpp"
+#include "game/widgets/MantisSpineRoot.hpp"
 
 namespace game {
+
+namespace {
+
+// The world pieces every battle-like scene's templates author, named once for all of them.
+void RegisterWorldTypes() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<engine::Renderer>("Renderer").Field("sortingOrder", &engine::Renderer::sortingOrder);
+  ComponentRegistry::Register<engine::SpriteRenderer>("SpriteRenderer", "Renderer")
+      .Field("sprite", &engine::SpriteRenderer::sprite)
+      .Field("color", &engine::SpriteRenderer::color)
+      .Field("flipX", &engine::SpriteRenderer::flipX);
+  ComponentRegistry::Register<engine::Camera>("Camera")
+      .Field("orthographicSize", &engine::Camera::orthographicSize)
+      .Field("depth", &engine::Camera::depth)
+      .Field("backgroundColor", &engine::Camera::backgroundColor);
+  // The figure's data is named by its path; the figure is built when it wakes.
+  ComponentRegistry::Register<engine::SkeletonComponent>("SkeletonComponent")
+      .Property(
+          "skeletonDataPath", [](const engine::SkeletonComponent&) { return std::string(); },
+          [](engine::SkeletonComponent& s, const std::string& path) {
+            if (!path.empty()) s.skeletonDataAsset = LoadSkeletonData(path);
+          })
+      .Field("startingAnimation", &engine::SkeletonComponent::startingAnimation)
+      .Field("startingLoop", &engine::SkeletonComponent::startingLoop)
+      .Field("timeScale", &engine::SkeletonComponent::timeScale);
+  ComponentRegistry::Register<engine::SkeletonAnimation>("SkeletonAnimation", "SkeletonComponent");
+}
+
+// The parts of a unit's view, as the battle and the breeding ground both bind them.
+void RegisterUnitParts() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<UnitCanvasComponent>("UnitCanvasComponent")
+      .Field("mImageType", &UnitCanvasComponent::mImageType)
+      .Field("mImagePinZhi", &UnitCanvasComponent::mImagePinZhi)
+      .Field("mImageZiZhi", &UnitCanvasComponent::mImageZiZhi)
+      .Field("mStarQuality", &UnitCanvasComponent::mStarQuality)
+      .Field("mMsgObject", &UnitCanvasComponent::mMsgObject)
+      .Field("mHeroMsgObject", &UnitCanvasComponent::mHeroMsgObject)
+      .Field("mPickObject", &UnitCanvasComponent::mPickObject)
+      .Field("mPickValue", &UnitCanvasComponent::mPickValue);
+  ComponentRegistry::Register<BattleUnitConfig>("BattleUnitConfig")
+      .Field("mNeedPaintHp", &BattleUnitConfig::mNeedPaintHp)
+      .Field("mHpBarObject", &BattleUnitConfig::mHpBarObject)
+      .Field("mHpBarValue1", &BattleUnitConfig::mHpBarValue1)
+      .Field("mHpBarValue2", &BattleUnitConfig::mHpBarValue2)
+      .Field("mHpBarObjectCanvasGroup", &BattleUnitConfig::mHpBarObjectCanvasGroup)
+      .Field("mSkeletonMecanim", &BattleUnitConfig::mSkeletonMecanim)
+      .Field("mUnitCanvasComponent", &BattleUnitConfig::mUnitCanvasComponent)
+      .Field("mBattlePositionControllComponent", &BattleUnitConfig::mBattlePositionControllComponent);
+}
+
+}  // namespace
 
 void RegisterBattlefieldTypes() {
   using engine::ComponentRegistry;
@@ -15,6 +71,8 @@ void RegisterBattlefieldTypes() {
   if (done) return;
   done = true;
   RegisterSkillDataTypes();
+  RegisterWorldTypes();
+  RegisterUnitParts();
   ComponentRegistry::Register<BattleConfigData>("BattleConfigData")
       .Field("mLineAttackSameEnemyNeedDis", &BattleConfigData::mLineAttackSameEnemyNeedDis)
       .Field("mLineDisAdditionBaseDis", &BattleConfigData::mLineDisAdditionBaseDis)

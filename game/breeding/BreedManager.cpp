@@ -598,9 +598,6 @@ bool BreedManager::IsUnitInList(const BattleBaseObjectData& unit, const std::vec
   return std::any_of(list.begin(), list.end(), [&](const ObjectPtr& o) { return o && o->mUniqueKey == unit.mUniqueKey; });
 }
 
-// The creatures themselves arrive with the breeding ground.
-void BreedScene::AddMantisUnit(std::shared_ptr<MyMantisInfo>) {}
-
 int BreedScene::GetBuildResByType(int bType) {
   UserModel* user = UserModel::Instance();
   if (!user) return 0;
@@ -609,6 +606,5 @@ int BreedScene::GetBuildResByType(int bType) {
   return row->BuildMods[static_cast<size_t>(bType - 1)];
 }
 
-void BreedScene::ChangeCameraToHole() { MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_IN_BREEDTREE); }
 
 }  // namespace game

@@ -1,18 +1,36 @@
-// The breeding ground of the main scene, as far as the ground model and the player model reach
-// into it. The model asks the scene for its areas, nests and spots and tells it what to show;
-// a headless host overrides the hooks.
+// The breeding ground of the main scene: links the ground's model (BreedManager) to the scene
+// objects that show it, spawns the views of everything on the ground, steps model, views and
+// camera every frame and lays the ground out for the population level. The model asks it for
+// its areas, nests and spots and tells it what to show; a headless host overrides the hooks.
 #pragma once
+#include <any>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/anim/SkeletonComponent.hpp"
+#include "engine/assets/Template.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/routine/Routine.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/world/Camera.hpp"
+#include "engine/world/Renderer.hpp"
+#include "game/battlefield/BattleScenePool.hpp"
+#include "game/core/CustomBehaviour.hpp"
+#include "game/core/MessageManager.hpp"
 
 namespace game {
 
 struct MyMantisInfo;
+struct MyHeroMantisInfo;
 class BattleMantisObjectData;
+class BattleBaseObjectUnit;
+class BattleObjectViewPort;
+class BattleUnitObjectData;
+class BreedManager;
 
 // An area between its left, right, down and up markers (markers count as inside).
 struct BreedArea {
@@ -23,21 +41,198 @@ struct BreedArea {
 // The status bubbles over a mantis.
 enum class MantisBubbleType : int { TALK = 1, LOVE_SUCCESS = 2, LOVE_FAILED = 3, NOT_LOVE = 4, BREED = 5 };
 
-class BreedScene : public engine::Behaviour {
+// One ground layout: camera, walking area, nests in use and background.
+class BreedSceneComponent : public CustomBehaviour {
  public:
+  int mSceneId = 1;
+  engine::Vec2 mCameraPos{0, 0};
+  float mCameraOrthographicSize = 1;
+  float mBgUpBoundaryValue = 0, mBgDownBoundaryValue = 0, mBgLeftBoundaryValue = 0, mBgRightBoundaryValue = 0;
+  int mBreedNestNum = 1;
+  std::string mBackground;
+  std::vector<engine::Vec2> mBreedNestList;
+};
+
+// A nest of the ground: shown when the layout uses it, its egg shown while a slot holds one.
+// Taps and the egg's look come with the nest's own behaviour.
+class BreedNestComponent : public CustomBehaviour {
+ public:
+  int mIndex = 0;
+  engine::Ref<engine::GameObject> mEggObject;
+  void SetActive(bool on) { gameObject()->SetActive(on); }
+  void SetShowEgg(bool show) {
+    if (engine::GameObject* egg = mEggObject.get()) egg->SetActive(show);
+  }
+  // The egg is shown while the player's record holds one in this nest's slot.
+  void BattleUpdate();
+};
+
+// The drag handle of a unit on the ground; dragging itself comes with the touch handling.
+class BreedMantisComponent : public CustomBehaviour {
+ public:
+  std::weak_ptr<BattleUnitObjectData> mBattleUnitObjectData;
+  std::function<void()> mMovingFunc, mMoveFinishFunc;
+  bool mIsButterfly = false;
+  bool mIsBoss = false;
+};
+
+// A building of the base standing on the ground: one level object per art variant, and a lock
+// shown while it is not built.
+class BreedBuildingComponent : public CustomBehaviour {
+ public:
+  int mBuildingId = 1;
+  std::vector<engine::Ref<engine::GameObject>> mBuildingLevelObject;
+  std::vector<engine::Ref<engine::SkeletonComponent>> mSkeletonAnimation;
+  engine::Ref<engine::GameObject> mObjectLock;
+  // The flower's watering: every animated part plays "dishui" once.
+  void PlayWater();
+};
+
+class BreedScene : public CustomBehaviour, public IMessageHandler {
+ public:
+  BreedManager* mBreedManager = nullptr;
+  bool mIsInitFinish = false;
+  // Pooled unit objects (entries and the next pool key); never handed back while in use.
+  BattleScenePool mPool;
+  std::map<std::string, std::shared_ptr<engine::Template>> mPrefabDictionaryList;
+  std::vector<std::shared_ptr<BattleObjectViewPort>> mBattleUnitList;
+  float mStaticTime = 0;
+  engine::Vec3 mBattleCameraPos{0, 0, 0}, mBattleCameraTargetPos{0, 0, 0};
+  bool mNeedChangeCameraPos = false;
+  float mBattleCameraSpeed = 5;
+  float mDefaultCameraOrthographicSize = 12, mTargetCameraOrthographicSize = 12, mCurCameraOrthographicSize = 12;
+  bool mCurIsUnlockFeed = false, mCurIsUnlockUnicornFairy = false, mCurIsUnlockSnail = false,
+       mCurIsUnlockToad = false, mCurIsUnlockTreeHoles = false, mCurIsUnlockAutoBreed = false,
+       mCurIsUnlockButterfly = false, mCurIsUnlockCave = false, mCurIsUnlockSupport = false,
+       mCurIsUnlockTalentTree = false;
+  float mNeedPaintBreedTimer = 0;
+  float mGuideAttackBossTimer = 0;
+  bool mIsInShenPin = false;
+  int mPopulationMaxLevel = 0;
+  bool mIsChangeScene = false, mIsChangeGodScene = false;
+  float mChangeSceneTimer = 0, mChangeGodSceneTimer = 0;
+  static constexpr float kChangeSceneTime = 2.7f;
+
+  // Editor references.
+  engine::Ref<engine::GameObject> mBattleShakeRootObject, mBattleRootObject;
+  std::vector<std::shared_ptr<engine::Template>> mPrefabList;
+  engine::Ref<engine::GameObject> mBattleCamera;
+  engine::Ref<engine::Camera> mBattleCameraControll;
+  engine::Ref<engine::GameObject> mBgUpBoundaryObject, mBgDownBoundaryObject, mBgLeftBoundaryObject,
+      mBgRightBoundaryObject;
+  engine::Ref<engine::GameObject> mSaunterUpBoundaryObject, mSaunterDownBoundaryObject, mSaunterLeftBoundaryObject,
+      mSaunterRightBoundaryObject;
+  engine::Ref<engine::GameObject> mTreeHoleUpBoundaryObject, mTreeHoleDownBoundaryObject,
+      mTreeHoleLeftBoundaryObject, mTreeHoleRightBoundaryObject;
+  engine::Ref<engine::GameObject> mFlyLeftBoundaryObject, mFlyRightBoundaryObject, mFlyUpBoundaryObject,
+      mFlyDownBoundaryObject;
+  engine::Ref<engine::GameObject> mBreedTreeComponent, mBreedHoleComponent, mBreedSellComponent;
+  std::vector<engine::Ref<BreedNestComponent>> mBreedNestComponentList;
+  std::vector<engine::Ref<BreedBuildingComponent>> mBreedBuildingComponentList;
+  // The three temple totems, in totem id order; the energy mark of the temple perk.
+  std::vector<engine::Ref<engine::SpriteRenderer>> mSpriteRendererTotemList;
+  engine::Ref<engine::GameObject> mObjectEnergy;
+  std::vector<engine::Ref<BreedSceneComponent>> mBreedSceneComponentList;
+  engine::Ref<engine::GameObject> mSellCenterObject, mButterflyWaitObject, mMuZhuangTargetObject,
+      mFlowerTargetObject;
+  engine::Ref<engine::GameObject> mLockTreeObject, mLockCaveObject, mLockSupportObject, mUnlockSupportObject,
+      mLockTalentTreeObject;
+  engine::Ref<engine::SkeletonComponent> mAnimFood;
+  engine::Ref<engine::GameObject> mFoodObject, mWarningObject, mAutoBreedObject;
+  engine::Ref<engine::GameObject> mChrysalisBlackObject;
+  engine::Ref<engine::SpriteRenderer> mSpriteRendererBackground;
+  engine::Ref<engine::SkeletonComponent> mChangeSceneAni, mChangeGodSceneAni;
   // The need-sell hint that the release tip shows.
   engine::Ref<engine::GameObject> mNeedSellObject;
-  // Laid out by the scene set-up from its markers and the population level's layout.
+  engine::Ref<engine::GameObject> mSellTipsObject, mFullTipsObject, mTreeHoleTipsObject, mOutTipsObject,
+      mnNeedBreedObject;
+  engine::Ref<engine::GameObject> mAutoBreedOpenObject, mAutoBreedCloseObject, mObjectAutoBreedFull,
+      mObjectStartAutoBreed;
+  engine::Ref<engine::Text> mTextAutoBreedEggNum, mTextGoldTree;
+  engine::Ref<engine::GameObject> mTalentTreeLightControllObject;
+  engine::Ref<engine::Image> mImagePopulationLevelPct, mImagePopulationIcon;
+  engine::Ref<engine::Text> mTextPopulationLevelPct, mTextPopulationLevelName, mTextPopulationLevelLevel, mTextBreedNum;
+  engine::Ref<engine::GameObject> mObjecttPopulationLevelRedTip, mObjectPopulationFinish;
+  int mTalentTreeMoveDir = 0;
+  float mTalentTreeLightPosY = 0;
+  std::string mCurPaintPopulationIcon;
+
+  // Laid out by the scene set-up from its markers and the population level's layout; a host
+  // without markers keeps these.
   BreedArea mSaunterArea{-4, 4, -3, 3};
   BreedArea mTreeHoleArea{-4, 4, 4, 6};
   // The butterfly's sky, between the four fly markers.
   BreedArea mFlyArea{-5, 5, 0, 7};
+  BreedArea mBgArea{-10, 10, -10, 10};
   int mBreedNestNum = 0;
-  bool mIsInShenPin = false;
 
-  // Puts a newly owned mantis into the ground as a creature (asynchronous, no result).
+  void MessageCallbackHandler(const std::string& route, const std::any& msg) override;
+
+  // Set-up and frame loop.
+  void InitBattle();
+  void InitByBreedSceneComponent();
+  void InitPlayerUnit();
+  void InitSceneObject();
+  void InitTotem();
+  void BattleUpdate(float t);
+  void UpdateChangeScene(float t);
+  void UpdateChangeGodScene(float t);
+  // Status paints, every frame.
+  void UpdateEggMesgPaint();
+  void UpdateUnlock();
+  void UpdateTips();
+  void UpdateNeedBreedTipPaint(float t);
+  void UpdateChrysalisPaint();
+  void UpdateTalentTree(float t);
+  void RefreshAutoBreedPaint();
+  void UpdatePopulationPaint();
+  void StartChangeScene();
+  void StartChangeGodScene();
+  // The current layout; none when the scene has no layouts (a SceneId outside the list is
+  // clamped into it).
+  BreedSceneComponent* GetCurBreedSceneComponent() const;
+  // The building component of type sType (the last of several); none without one.
+  BreedBuildingComponent* GetBreedBuildingComponentByType(int sType) const;
+  float GetBattleLeftBoundary() const;
+  float GetBattleRightBoundary() const;
+  float GetBattleDownBoundary() const;
+  float GetBattleUpBoundary() const;
+  void Pause();
+  void Resume();
+  void GameOver() { Pause(); }
+  void GameFinish() {}
+  void Restart() {}
+  void StartBattle() {}
+  void StartStatic(float) {}
+
+  // Spawns (asynchronous; the model joins the manager at once, the view when its object is there).
   virtual void AddMantisUnit(std::shared_ptr<MyMantisInfo> mantisInfo);
+  void AddMantisHeroUnit(std::shared_ptr<MyHeroMantisInfo> mantisInfo);
+  void AddGolderUnit();
+  void AddButterflyUnit();
+  std::shared_ptr<BattleObjectViewPort> AddBattleUnit(std::shared_ptr<BattleObjectViewPort> unit);
+  engine::Task<std::shared_ptr<ObjectPoolData>> GetObjectByKeyInPool(const std::string& key,
+                                                                     const std::shared_ptr<engine::Template>& prefab);
+  void CreateFoodUnit(const engine::Vec3& startPos, const engine::Vec3& targetPos, float angle, float scale);
+  // Template keys of the side creatures and heroes.
+  static std::string GolderModelKey(int buildRes);
+  static std::string ButterflyModelKey(int buildRes);
+  static std::string HeroModelKey(const MyHeroMantisInfo& info);
+  static std::string PrefabPath(const std::string& key);
+
+  // Camera.
+  void CameraUpdate(float t);
+  void UpdateCameraScaleSize(float t);
+  void ChangeCameraPosWithoutAnim(const engine::Vec3& pos);
+  void ChangeCameraScaleSize(float targetSize);
+  void ResumeCameraScaleSize() { ChangeCameraScaleSize(mDefaultCameraOrthographicSize); }
+  void ChangeCameraScaleSizeWithoutAnim(float targetSize);
+  bool IsDefaultCameraOrthographicSize() const { return mCurCameraOrthographicSize == mDefaultCameraOrthographicSize; }
   virtual void ChangeCameraToHole();
+  void ChangeCameraToTree();
+  void ChangeCameraToChrysalisAni();
+  void ChangeCameraToDefault();
+
   // The art variant of a building type at the player's population level (entry bType - 1 of
   // the level's BuildMods); 0 when the row or the entry is missing. Reads only the tables and
   // the player model, so it answers while no breeding scene is alive.
@@ -45,30 +240,47 @@ class BreedScene : public engine::Behaviour {
 
   // Ground geometry.
   virtual int GetCurNestNum() const { return mBreedNestNum; }
-  virtual engine::Vec3 GetNestPos(int /*index*/) const { return {0, 0, 0}; }
-  virtual engine::Vec3 GetFlowerTargetPos() const { return {0, 0, 0}; }
-  virtual engine::Vec3 GetMuZhuangTargetPos() const { return {0, 0, 0}; }
-  virtual engine::Vec3 GetButterflyWaitPos() const { return {0, 0, 0}; }
+  virtual engine::Vec3 GetNestPos(int index) const;
+  virtual engine::Vec3 GetFlowerTargetPos() const { return WorldOf(mFlowerTargetObject); }
+  virtual engine::Vec3 GetMuZhuangTargetPos() const { return WorldOf(mMuZhuangTargetObject); }
+  virtual engine::Vec3 GetButterflyWaitPos() const { return WorldOf(mButterflyWaitObject); }
   virtual bool IsInSellRect(const engine::Vec3& /*pos*/) const { return false; }
 
   // What the ground shows.
-  virtual void CreateGoldUnit(const engine::Vec3& /*startPos*/, float /*angle*/, float /*scale*/, float /*gold*/,
-                              bool /*randomTarget*/, const std::string& /*mantisId*/) {}
-  virtual void SetNestShowEgg(int /*index*/, bool /*show*/) {}
-  virtual void PlayWater() {}
+  virtual void CreateGoldUnit(const engine::Vec3& startPos, float angle, float scale, float gold, bool randomTarget,
+                              const std::string& mantisId);
+  virtual void SetNestShowEgg(int index, bool show);
+  // The flower building waters its plants.
+  virtual void PlayWater();
   virtual void SetToadMouth(bool /*open*/) {}
   virtual void ToadEat() {}
-  virtual void ShowBubble(BattleMantisObjectData& /*mantis*/, MantisBubbleType /*type*/, float /*duration*/) {}
-  virtual void HideBubble(BattleMantisObjectData& /*mantis*/, MantisBubbleType /*type*/) {}
+  virtual void ShowBubble(BattleMantisObjectData& mantis, MantisBubbleType type, float duration);
+  virtual void HideBubble(BattleMantisObjectData& mantis, MantisBubbleType type);
   virtual void PlayEggSound() {}
   // The food tree's looping animation: "daiji2" in food mode, else "daiji".
-  virtual void SetFoodTreeAnimation(const std::string& /*name*/) {}
+  virtual void SetFoodTreeAnimation(const std::string& name);
   // The intruder (through the manager's CreateBossData, then the manager's mIntruder) and the
   // defender with their views; the intrusion warning.
-  virtual void AddBossUnit() {}
-  virtual void AddDefenderUnit() {}
-  virtual void SetWarningShow(bool /*show*/) {}
-  BreedArea mBgArea{-10, 10, -10, 10};
+  virtual void AddBossUnit();
+  virtual void AddDefenderUnit();
+  virtual void SetWarningShow(bool show);
+
+ public:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  static engine::Vec3 WorldOf(const engine::Ref<engine::GameObject>& o) {
+    return o ? o->transform()->position() : engine::Vec3{0, 0, 0};
+  }
+  void ReadAreas();
+  static std::shared_ptr<engine::Template> LoadPrefab(const std::string& name);
+  // Fetches the pooled object of key, parents and scales it and hands it over; nothing when
+  // the scene is gone or the template cannot be loaded.
+  void SpawnView(const std::string& key, float scale, std::function<void(engine::GameObject*)> done);
+  void CreateDropView(const std::string& name, std::function<std::shared_ptr<class BattleEffectObjectData>()> model,
+                      std::function<void(BattleBaseObjectUnit&)> done);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/core/WorldTimeManager.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
+#include "game/breeding/BreedTypes.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -46,6 +47,7 @@ void RegisterStartTypes() {
   RegisterWidgetTypes();
   RegisterBattlefieldTypes();
   RegisterBattleTypes();
+  RegisterBreedTypes();
   RegisterLoginDialogType();
 }
 

@@ -1,12 +1,15 @@
 #include "game/start/MainScene.hpp"
 
 #include "engine/assets/AssetCatalogue.hpp"
+#include "engine/assets/Template.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/Constant.hpp"
+#include "game/breeding/BreedTypes.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
@@ -88,18 +91,17 @@ void MainSceneCurrencyBar::Refresh() {
 }
 
 void BuildMainScene(engine::Scene&) {
+  RegisterBreedTypes();
   auto* root = engine::GameObject::CreateWith<engine::RectTransform>("MainCanvas");
   root->AddComponent<engine::Canvas>()->sortingOrder = 0;
   root->AddComponent<engine::CanvasScaler>();
 
-  // The breeding ground: sky over the meadow, and its fenced field.
-  Rect(Picture("Sky", root->transform(), "Scene/MainScene/img_main_bg.png", false), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
-       {0, 0});
-  Rect(Picture("Field", root->transform(), "Scene/MainScene/img_main_field.png", false), {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
-       {0, 260}, {940, 820});
-  auto* caption = Label("Caption", root->transform(), TranslateText("繁殖场"), 60, Hex(0xFFFFFF, 0.85f),
-                        engine::TextAnchor::MiddleCenter);
-  Rect(caption->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 670}, {800, 100});
+  // The breeding ground, from its template; the scene component links the ground's model.
+  if (auto ground = engine::AssetCatalogue::Instance().Load<engine::Template>(
+          "Scene/MainScene/BreedScene" + std::string(Constant::TemplateExtension)))
+    ground->Instantiate(nullptr);
+  else
+    engine::Log::Error("MainScene: the breeding ground's template did not load");
 
   // The top bar: one slot per currency, its name above its count.
   auto* bar = Picture("HeadBar", root->transform(), "Common/ImageRes/UI/bar_head.png", true);

@@ -1,5 +1,5 @@
-// "MainScene" until the breeding ground and the main-screen HUD move in: the ground's colours
-// and the top bar's currency counts read from the player model, kept current on "MSG_UPDATE_PROPS".
+// "MainScene": the breeding ground from its template, and, until the main-screen HUD moves in,
+// the top bar's currency counts read from the player model, kept current on "MSG_UPDATE_PROPS".
 #pragma once
 #include <any>
 #include <string>

@@ -1,10 +1,9 @@
-"""The battle scene's pictures: the arena, the formation cells, the boss bar's head and box,
-the plain unit figure and the scarecrows."""
+"""The battle scene's pictures: the arena, the formation cells, the boss bar's head and box and
+the scarecrows."""
 import math
 
-from art import mantis
 from art.screens import grass_tufts
-from art.style import dark, fill_stroke, fitted, light, rgb, rounded_rect, set_rgb, star_path, surface, text
+from art.style import dark, fill_stroke, light, rgb, rounded_rect, set_rgb, star_path, surface, text
 
 BATTLE = "Scene/BattleScene/Image/"
 UNITS = "Common/Battle/Image/"
@@ -92,12 +91,6 @@ def boss_box():
     return s
 
 
-def unit_figure(d):
-    """The plain figure of a battle unit whose view has no dressed skeleton."""
-    styles = d.type_styles(d.types[0])
-    return fitted(lambda ctx: mantis.draw_figure(ctx, styles, wings=True), 240, 200, 100, 100, 4)
-
-
 def scarecrow(n):
     """The support units of the scarecrow building, one look per level of the building."""
     colours = [rgb("C8A050"), rgb("8FB8DE"), rgb("E07A5F")]
@@ -132,7 +125,6 @@ def pieces(d):
         BATTLE + "img_guanqia_hongdi2.png": (cell(rgb("4A90D9")), None),
         BATTLE + "xuetiao_head_boss.png": (boss_head(), None),
         BATTLE + "img_boss_box.png": (boss_box(), None),
-        UNITS + "unit_mantis.png": (unit_figure(d), None),
         UNITS + "support_unit_1.png": (scarecrow(1), None),
         UNITS + "support_unit_2.png": (scarecrow(2), None),
         UNITS + "support_unit_3.png": (scarecrow(3), None),

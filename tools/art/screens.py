@@ -221,6 +221,7 @@ def pieces(d):
         UI + "slot_dark.png": (pill((0, 0, 0), None, 64, 64, alpha=0.3), (30, 30, 30, 30)),
         "Scene/StartScene/img_loading_bg.png": (loading_art(d), None),
         "Scene/MainScene/img_main_bg.png": (main_background(), None),
+        "Scene/MainScene/Image/img_breed_ground.png": (main_background(), None),
         "Scene/MainScene/img_main_field.png": (field(), None),
     }
 

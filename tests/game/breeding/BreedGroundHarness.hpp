@@ -28,6 +28,9 @@ struct RecordingBreedScene : BreedScene {
   std::string bossKey = "I1";
 
   RecordingBreedScene() { mBreedNestNum = 3; }
+  // The tests drive the manager themselves.
+  void Start() override {}
+  void Update() override {}
   engine::Vec3 GetNestPos(int index) const override { return {static_cast<float>(index), -2, 0}; }
   void CreateGoldUnit(const engine::Vec3&, float, float, float, bool, const std::string&) override { ++coins; }
   void SetNestShowEgg(int index, bool show) override { nestShows.emplace_back(index, show); }

@@ -1,0 +1,107 @@
+#include "game/breeding/BreedTypes.hpp"
+
+#include "engine/assets/Registry.hpp"
+#include "game/battlefield/BattlefieldTypes.hpp"
+#include "game/breeding/BreedScene.hpp"
+
+namespace game {
+
+void RegisterBreedTypes() {
+  using engine::ComponentRegistry;
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterBattlefieldTypes();
+  ComponentRegistry::Register<BreedSceneComponent>("BreedSceneComponent")
+      .Field("mSceneId", &BreedSceneComponent::mSceneId)
+      .Field("mCameraPos", &BreedSceneComponent::mCameraPos)
+      .Field("mCameraOrthographicSize", &BreedSceneComponent::mCameraOrthographicSize)
+      .Field("mBgUpBoundaryValue", &BreedSceneComponent::mBgUpBoundaryValue)
+      .Field("mBgDownBoundaryValue", &BreedSceneComponent::mBgDownBoundaryValue)
+      .Field("mBgLeftBoundaryValue", &BreedSceneComponent::mBgLeftBoundaryValue)
+      .Field("mBgRightBoundaryValue", &BreedSceneComponent::mBgRightBoundaryValue)
+      .Field("mBreedNestNum", &BreedSceneComponent::mBreedNestNum)
+      .Field("mBackground", &BreedSceneComponent::mBackground)
+      .Field("mBreedNestList", &BreedSceneComponent::mBreedNestList);
+  ComponentRegistry::Register<BreedNestComponent>("BreedNestComponent")
+      .Field("mIndex", &BreedNestComponent::mIndex)
+      .Field("mEggObject", &BreedNestComponent::mEggObject);
+  ComponentRegistry::Register<BreedMantisComponent>("BreedMantisComponent");
+  ComponentRegistry::Register<BreedBuildingComponent>("BreedBuildingComponent")
+      .Field("mBuildingId", &BreedBuildingComponent::mBuildingId)
+      .Field("mBuildingLevelObject", &BreedBuildingComponent::mBuildingLevelObject)
+      .Field("mSkeletonAnimation", &BreedBuildingComponent::mSkeletonAnimation)
+      .Field("mObjectLock", &BreedBuildingComponent::mObjectLock);
+  using S = BreedScene;
+  ComponentRegistry::Register<BreedScene>("BreedScene")
+      .Field("mBattleShakeRootObject", &S::mBattleShakeRootObject)
+      .Field("mBattleRootObject", &S::mBattleRootObject)
+      .Field("mPrefabList", &S::mPrefabList)
+      .Field("mBattleCamera", &S::mBattleCamera)
+      .Field("mBattleCameraControll", &S::mBattleCameraControll)
+      .Field("mDefaultCameraOrthographicSize", &S::mDefaultCameraOrthographicSize)
+      .Field("mBgUpBoundaryObject", &S::mBgUpBoundaryObject)
+      .Field("mBgDownBoundaryObject", &S::mBgDownBoundaryObject)
+      .Field("mBgLeftBoundaryObject", &S::mBgLeftBoundaryObject)
+      .Field("mBgRightBoundaryObject", &S::mBgRightBoundaryObject)
+      .Field("mSaunterUpBoundaryObject", &S::mSaunterUpBoundaryObject)
+      .Field("mSaunterDownBoundaryObject", &S::mSaunterDownBoundaryObject)
+      .Field("mSaunterLeftBoundaryObject", &S::mSaunterLeftBoundaryObject)
+      .Field("mSaunterRightBoundaryObject", &S::mSaunterRightBoundaryObject)
+      .Field("mTreeHoleUpBoundaryObject", &S::mTreeHoleUpBoundaryObject)
+      .Field("mTreeHoleDownBoundaryObject", &S::mTreeHoleDownBoundaryObject)
+      .Field("mTreeHoleLeftBoundaryObject", &S::mTreeHoleLeftBoundaryObject)
+      .Field("mTreeHoleRightBoundaryObject", &S::mTreeHoleRightBoundaryObject)
+      .Field("mFlyLeftBoundaryObject", &S::mFlyLeftBoundaryObject)
+      .Field("mFlyRightBoundaryObject", &S::mFlyRightBoundaryObject)
+      .Field("mFlyUpBoundaryObject", &S::mFlyUpBoundaryObject)
+      .Field("mFlyDownBoundaryObject", &S::mFlyDownBoundaryObject)
+      .Field("mBreedTreeComponent", &S::mBreedTreeComponent)
+      .Field("mBreedHoleComponent", &S::mBreedHoleComponent)
+      .Field("mBreedSellComponent", &S::mBreedSellComponent)
+      .Field("mBreedNestComponentList", &S::mBreedNestComponentList)
+      .Field("mBreedSceneComponentList", &S::mBreedSceneComponentList)
+      .Field("mSellCenterObject", &S::mSellCenterObject)
+      .Field("mButterflyWaitObject", &S::mButterflyWaitObject)
+      .Field("mMuZhuangTargetObject", &S::mMuZhuangTargetObject)
+      .Field("mFlowerTargetObject", &S::mFlowerTargetObject)
+      .Field("mLockTreeObject", &S::mLockTreeObject)
+      .Field("mLockCaveObject", &S::mLockCaveObject)
+      .Field("mLockSupportObject", &S::mLockSupportObject)
+      .Field("mUnlockSupportObject", &S::mUnlockSupportObject)
+      .Field("mLockTalentTreeObject", &S::mLockTalentTreeObject)
+      .Field("mAnimFood", &S::mAnimFood)
+      .Field("mFoodObject", &S::mFoodObject)
+      .Field("mWarningObject", &S::mWarningObject)
+      .Field("mAutoBreedObject", &S::mAutoBreedObject)
+      .Field("mChrysalisBlackObject", &S::mChrysalisBlackObject)
+      .Field("mSpriteRendererBackground", &S::mSpriteRendererBackground)
+      .Field("mChangeSceneAni", &S::mChangeSceneAni)
+      .Field("mChangeGodSceneAni", &S::mChangeGodSceneAni)
+      .Field("mNeedSellObject", &S::mNeedSellObject)
+      .Field("mBreedBuildingComponentList", &S::mBreedBuildingComponentList)
+      .Field("mSpriteRendererTotemList", &S::mSpriteRendererTotemList)
+      .Field("mObjectEnergy", &S::mObjectEnergy)
+      .Field("mSellTipsObject", &S::mSellTipsObject)
+      .Field("mFullTipsObject", &S::mFullTipsObject)
+      .Field("mTreeHoleTipsObject", &S::mTreeHoleTipsObject)
+      .Field("mOutTipsObject", &S::mOutTipsObject)
+      .Field("mnNeedBreedObject", &S::mnNeedBreedObject)
+      .Field("mAutoBreedOpenObject", &S::mAutoBreedOpenObject)
+      .Field("mAutoBreedCloseObject", &S::mAutoBreedCloseObject)
+      .Field("mObjectAutoBreedFull", &S::mObjectAutoBreedFull)
+      .Field("mObjectStartAutoBreed", &S::mObjectStartAutoBreed)
+      .Field("mTextAutoBreedEggNum", &S::mTextAutoBreedEggNum)
+      .Field("mTextGoldTree", &S::mTextGoldTree)
+      .Field("mTalentTreeLightControllObject", &S::mTalentTreeLightControllObject)
+      .Field("mImagePopulationLevelPct", &S::mImagePopulationLevelPct)
+      .Field("mImagePopulationIcon", &S::mImagePopulationIcon)
+      .Field("mTextPopulationLevelPct", &S::mTextPopulationLevelPct)
+      .Field("mTextPopulationLevelName", &S::mTextPopulationLevelName)
+      .Field("mTextPopulationLevelLevel", &S::mTextPopulationLevelLevel)
+      .Field("mTextBreedNum", &S::mTextBreedNum)
+      .Field("mObjecttPopulationLevelRedTip", &S::mObjecttPopulationLevelRedTip)
+      .Field("mObjectPopulationFinish", &S::mObjectPopulationFinish);
+}
+
+}  // namespace game

@@ -1,0 +1,381 @@
+// The breeding scene on a small ground built in code: start and re-entry, layouts, the frame
+// loop over its views, the camera, the pooled spawns and the coin's worth.
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetCatalogue.hpp"
+#include "game/battlefield/BattleBaseObjectUnit.hpp"
+#include "game/breeding/BreedScene.hpp"
+#include "game/breeding/BreedTypes.hpp"
+#include "tests/game/breeding/BreedGroundHarness.hpp"
+
+namespace game::testing {
+namespace {
+
+struct LayoutSpec {
+  int nests;
+  std::vector<engine::Vec2> positions;
+  float size;
+};
+
+// A view that counts its steps and may do something while it is stepped.
+struct CountingView : BattleBaseObjectUnit {
+  int steps = 0;
+  std::function<void()> onStep;
+  void BattleUpdate(float) override {
+    ++steps;
+    if (onStep) onStep();
+  }
+};
+
+class BreedSceneTest : public BreedGroundTest {
+ protected:
+  void SetUp() override {
+    BreedGroundTest::SetUp();
+    RegisterBreedTypes();
+    engine::AssetCatalogue::Instance().SetRoot(MANTIS_ASSET_ROOT);
+  }
+
+  BreedScene* MakeScene(const std::vector<LayoutSpec>& layouts, int nests = 4) {
+    auto* go = engine::GameObject::Create("Ground");
+    auto* s = go->AddComponent<BreedScene>();
+    s->mBattleRootObject = engine::GameObject::Create("Root", go->transform());
+    auto* cam = engine::GameObject::Create("Camera", go->transform());
+    s->mBattleCamera = cam;
+    s->mBattleCameraControll = cam->AddComponent<engine::Camera>();
+    for (int i = 0; i < nests; ++i) {
+      auto* n = engine::GameObject::Create("Nest" + std::to_string(i), go->transform())->AddComponent<BreedNestComponent>();
+      n->transform()->SetLocalPosition({0, 0, 0.5f});
+      s->mBreedNestComponentList.emplace_back(n);
+    }
+    for (const auto& l : layouts) {
+      auto* c = engine::GameObject::Create("Layout", go->transform())->AddComponent<BreedSceneComponent>();
+      c->mBreedNestNum = l.nests;
+      c->mBreedNestList = l.positions;
+      c->mCameraPos = {1, 2};
+      c->mCameraOrthographicSize = l.size;
+      s->mBreedSceneComponentList.emplace_back(c);
+    }
+    return s;
+  }
+  void SetSceneIds(const std::vector<int>& ids) {
+    std::vector<Cells> rows;
+    for (size_t i = 0; i < ids.size(); ++i)
+      rows.push_back({{"Level", std::to_string(i + 1)}, {"SceneId", std::to_string(ids[i])}, {"BreedSlotNumber", "10"}});
+    Set(StaticDataInterface::PopulationLevel, rows);
+    Load();
+  }
+  int64_t Own(const std::string& type = "A") {
+    auto base = std::make_shared<MantisBaseInfo>();
+    base->ID = type;
+    return user->AddMyMantis(base, MantisPlace::Breed);
+  }
+};
+
+TEST_F(BreedSceneTest, EnteringAgainKeepsTheIntrusionCountdownAndStartsThePoolAfresh) {
+  BreedScene* first = MakeScene({{1, {{0, 0}}, 12}});
+  Step();  // the engine starts the scene
+  first->AddMantisUnit(user->mMyMantisInfos.at(Own()));
+  Step();
+  ASSERT_EQ(first->mPool.mUniquePoolKey, 2);
+  manager->mIntrusionTimer = 42;
+  engine::Lifecycle::Destroy(first->gameObject());
+  Step();
+
+  BreedScene* second = MakeScene({{1, {{0, 0}}, 12}});
+  Step();  // the engine starts the scene
+  EXPECT_FLOAT_EQ(manager->mIntrusionTimer, 42);
+  EXPECT_EQ(manager->mScene.get(), second);
+  // The owned mantis is spawned again into a fresh pool.
+  Step();
+  EXPECT_EQ(second->mPool.mObjectPoolDataList.size(), 1u);
+  EXPECT_EQ(second->mPool.mObjectPoolDataList[0]->mUniqueKey, 1);
+  EXPECT_TRUE(second->mIsInitFinish);
+}
+
+TEST_F(BreedSceneTest, TheLayoutOfThePopulationLevelPlacesNestsCameraAndZoom) {
+  // Level 1 uses layout 0; level 2 asks for more nests than it lists; level 3's SceneId has no layout.
+  SetSceneIds({0, 1, 7});
+  const std::vector<LayoutSpec> layouts = {{2, {{1, 1}, {2, 2}, {3, 3}}, 9}, {9, {{4, 4}, {5, 5}}, 10}};
+  struct Case {
+    int level, nests;
+    std::vector<engine::Vec2> at;
+    float zoom;
+  };
+  for (const Case& c : std::vector<Case>{{1, 2, {{1, 1}, {2, 2}}, 9}, {2, 2, {{4, 4}, {5, 5}}, 10}, {3, 2, {{4, 4}, {5, 5}}, 10}}) {
+    SCOPED_TRACE(c.level);
+    user->mPopulationLevel = c.level;
+    BreedScene* s = MakeScene(layouts);
+    s->InitByBreedSceneComponent();
+    EXPECT_EQ(s->mBreedNestNum, c.nests);
+    for (size_t i = 0; i < s->mBreedNestComponentList.size(); ++i) {
+      BreedNestComponent* n = s->mBreedNestComponentList[i].get();
+      EXPECT_EQ(n->gameObject()->activeSelf(), i < c.at.size()) << i;
+      if (i < c.at.size()) {
+        EXPECT_EQ(n->transform()->localPosition().x, c.at[i].x);
+        EXPECT_EQ(n->transform()->localPosition().y, c.at[i].y);
+        EXPECT_EQ(n->transform()->localPosition().z, 0.5f);  // the nest keeps its own depth
+      }
+    }
+    EXPECT_EQ(s->mBattleCamera->transform()->localPosition().z, -135);
+    EXPECT_EQ(s->mBattleCamera->transform()->localPosition().x, 1);
+    EXPECT_EQ(s->mTargetCameraOrthographicSize, c.zoom);
+    engine::Lifecycle::Destroy(s->gameObject());
+    Step();
+  }
+}
+
+TEST_F(BreedSceneTest, TheLoopStepsViewsAddedMeanwhileAndDropsFlaggedOnesInTheSameFrame) {
+  BreedScene* s = MakeScene({{1, {{0, 0}}, 12}});
+  Step();  // the engine starts the scene
+  auto late = std::make_shared<CountingView>();
+  auto first = std::make_shared<CountingView>();
+  first->onStep = [&] {
+    if (first->steps == 1) s->AddBattleUnit(late);
+    first->NeedDestroy(true);
+  };
+  s->AddBattleUnit(first);
+  s->BattleUpdate(0.1f);
+  EXPECT_EQ(first->steps, 1);
+  EXPECT_EQ(late->steps, 1);
+  ASSERT_EQ(s->mBattleUnitList.size(), 1u);
+  EXPECT_EQ(s->mBattleUnitList[0], late);
+}
+
+TEST_F(BreedSceneTest, AFrozenGroundHoldsItsCameraAndTransitionsWhileTheRateIsZero) {
+  BreedScene* s = MakeScene({{1, {{0, 0}}, 12}});
+  Step();  // the engine starts the scene
+  s->mBattleCameraTargetPos = {10, 0, 0};
+  s->mNeedChangeCameraPos = true;
+  s->StartChangeScene();
+  manager->mBattleTimeRate = 0;
+  const float x = s->mBattleCameraPos.x;
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_EQ(s->mBattleCameraPos.x, x);
+  EXPECT_TRUE(s->mIsChangeScene);
+  EXPECT_EQ(s->mChangeSceneTimer, 0);
+  manager->mBattleTimeRate = 1;
+  // The re-layout comes 2.7 s after the start, whatever the animation does.
+  s->UpdateChangeScene(2.5f);
+  EXPECT_TRUE(s->mIsChangeScene);
+  s->UpdateChangeScene(0.2f);
+  EXPECT_FALSE(s->mIsChangeScene);
+}
+
+TEST_F(BreedSceneTest, AGlideOfTenUnitsTakesTwoSecondsAndEndsTheFrameAfterArrival) {
+  BreedScene* s = MakeScene({});
+  s->mBattleCameraPos = {0, 0, -135};
+  s->mBattleCameraTargetPos = {6, 8, 0};
+  s->mNeedChangeCameraPos = true;
+  for (int i = 0; i < 8; ++i) s->CameraUpdate(0.25f);
+  EXPECT_NEAR(s->mBattleCameraPos.x, 6, 1e-4);
+  EXPECT_NEAR(s->mBattleCameraPos.y, 8, 1e-4);
+  EXPECT_EQ(s->mBattleCameraPos.z, -135);
+  // The last step may land a hair short; one more frame puts it on the target.
+  s->CameraUpdate(0.25f);
+  if (s->mNeedChangeCameraPos) s->CameraUpdate(0.25f);
+  EXPECT_FALSE(s->mNeedChangeCameraPos);
+  EXPECT_EQ(s->mBattleCamera->transform()->localPosition().y, s->mBattleCameraPos.y);
+
+  // A jump to the hole during a glide keeps the glide going toward its old target.
+  auto* hole = engine::GameObject::Create("Hole");
+  hole->transform()->SetPosition({0, 18, 0});
+  s->mBreedHoleComponent = hole;
+  s->mBattleCameraTargetPos = {0, 0, 0};
+  s->mNeedChangeCameraPos = true;
+  s->ChangeCameraToHole();
+  EXPECT_TRUE(s->mIsInShenPin);
+  EXPECT_EQ(s->mBattleCameraPos.y, 18);
+  EXPECT_TRUE(s->mNeedChangeCameraPos);
+  s->ChangeCameraToTree();
+  EXPECT_FALSE(s->mNeedChangeCameraPos);
+  EXPECT_FALSE(s->mIsInShenPin);
+}
+
+TEST_F(BreedSceneTest, ZoomingFromTwelveToSevenAndAHalfTakesThreeEighthsOfASecond) {
+  BreedScene* s = MakeScene({});
+  s->mTargetCameraOrthographicSize = 7.5f;
+  s->UpdateCameraScaleSize(0.125f);
+  s->UpdateCameraScaleSize(0.125f);
+  EXPECT_FLOAT_EQ(s->mCurCameraOrthographicSize, 9);
+  s->UpdateCameraScaleSize(0.125f);
+  EXPECT_EQ(s->mCurCameraOrthographicSize, 7.5f);
+  EXPECT_EQ(s->mBattleCameraControll->orthographicSize, 7.5f);
+  s->UpdateCameraScaleSize(0.125f);
+  EXPECT_EQ(s->mCurCameraOrthographicSize, 7.5f);
+}
+
+TEST_F(BreedSceneTest, ModelKeysOfTheSideCreaturesAndHeroes) {
+  EXPECT_EQ(BreedScene::GolderModelKey(0), "WoNiu");
+  EXPECT_EQ(BreedScene::GolderModelKey(1), "WoNiu");
+  EXPECT_EQ(BreedScene::GolderModelKey(3), "WoNiu3");
+  EXPECT_EQ(BreedScene::ButterflyModelKey(0), "HuDie1");
+  EXPECT_EQ(BreedScene::ButterflyModelKey(1), "HuDie1");
+  EXPECT_EQ(BreedScene::ButterflyModelKey(2), "HuDie2");
+  Set(StaticDataInterface::MantisHero, {{{"Id", "H1"}, {"Mod", "Hero1"}, {"EvolutionMod", "Hero1X"}},
+                                        {{"Id", "H2"}, {"Mod", "Hero2"}, {"EvolutionMod", ""}}});
+  Load();
+  struct Case {
+    const char* id;
+    int star;
+    const char* key;
+  };
+  for (const Case& c : {Case{"H1", 2, "Hero1"}, Case{"H1", 3, "Hero1X"}, Case{"H2", 3, "Hero2"}}) {
+    MyHeroMantisInfo hero;
+    hero.ID = c.id;
+    hero.star = c.star;
+    EXPECT_EQ(BreedScene::HeroModelKey(hero), c.key) << c.id << " star " << c.star;
+  }
+}
+
+TEST_F(BreedSceneTest, SpawnsMakeTheirOwnPooledObjectsAndJoinTheLoop) {
+  BreedScene* s = MakeScene({{1, {{0, 0}}, 12}});
+  Step();  // the engine starts the scene
+  s->AddMantisUnit(user->mMyMantisInfos.at(Own()));
+  s->AddMantisUnit(user->mMyMantisInfos.at(Own("B")));
+  Step();
+  ASSERT_EQ(s->mBattleUnitList.size(), 2u);
+  const auto& pool = s->mPool.mObjectPoolDataList;
+  ASSERT_EQ(pool.size(), 2u);
+  EXPECT_NE(pool[0]->Object(), pool[1]->Object());
+  EXPECT_TRUE(pool[0]->mIsUse && pool[1]->mIsUse);
+  engine::GameObject* obj = pool[0]->Object();
+  EXPECT_EQ(obj->transform()->parent(), s->mBattleRootObject->transform());
+  EXPECT_FLOAT_EQ(obj->transform()->localScale().x, 1.44f);
+  EXPECT_NE(obj->GetComponentInChildren<engine::SkeletonComponent>(), nullptr);
+  // A later spawn never takes an object in use.
+  s->AddMantisUnit(user->mMyMantisInfos.at(Own()));
+  Step();
+  ASSERT_EQ(pool.size(), 3u);
+  EXPECT_EQ(pool[2]->mUniqueKey, 3);
+  for (const auto& o : manager->mBattleObjectList) EXPECT_TRUE(o->mIsInitFinish);
+}
+
+TEST_F(BreedSceneTest, ACoinTakesItsWorthFromTheMantisUnlessOneIsGiven) {
+  BreedScene* s = MakeScene({{1, {{0, 0}}, 12}});
+  Step();  // the engine starts the scene
+  for (float gold : {0.f, 5.f}) {
+    s->CreateGoldUnit({1, 1, 0}, 0, 1, gold, false, "A");
+    Step();
+    auto coin = std::dynamic_pointer_cast<BattleEffectGoldData>(manager->mBattleObjectList.back());
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->mGoldNum, gold == 0 ? 1 : 5);
+    EXPECT_EQ(coin->mStartPos.x, 1);
+    EXPECT_NE(coin->BattleBaseObjectUnit(), nullptr);
+  }
+}
+
+TEST_F(BreedSceneTest, ASceneWithoutLayoutsOrMarkersStartsAndRuns) {
+  BreedScene* s = MakeScene({}, 0);
+  Step();  // the engine starts the scene
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_TRUE(s->mIsInitFinish);
+  EXPECT_EQ(s->GetCurBreedSceneComponent(), nullptr);
+}
+
+TEST_F(BreedSceneTest, TheTalentTreeLightTurnsAtTheTopAndTheBottom) {
+  BreedScene* s = MakeScene({});
+  auto* light = engine::GameObject::Create("Light");
+  light->transform()->SetLocalPosition({3, 0, 2});
+  s->mTalentTreeLightControllObject = light;
+  // Frames of 0.1 s until the light turns; float sums may land a frame either side.
+  auto framesUntilTurn = [&] {
+    const int dir = s->mTalentTreeMoveDir;
+    int n = 0;
+    while (s->mTalentTreeMoveDir == dir && n < 100) {
+      s->UpdateTalentTree(0.1f);
+      ++n;
+    }
+    return n;
+  };
+  EXPECT_NEAR(framesUntilTurn(), 17, 1);
+  EXPECT_EQ(s->mTalentTreeLightPosY, 1.7f);
+  EXPECT_NEAR(framesUntilTurn(), 31, 1);
+  EXPECT_EQ(s->mTalentTreeLightPosY, -1.4f);
+  EXPECT_EQ(light->transform()->localPosition(), (engine::Vec3{0, -1.4f, 2}));
+}
+
+TEST_F(BreedSceneTest, AFeatureThatOpensDuringPlayShowsOnceAndStaysShown) {
+  BreedScene* s = MakeScene({{1, {{0, 0}}, 12}});
+  auto* food = engine::GameObject::Create("Food");
+  food->SetActive(false);
+  s->mFoodObject = food;
+  Step();  // the engine starts the scene
+  EXPECT_FALSE(s->mCurIsUnlockFeed);
+  FeedUnlocked(true);
+  Step();
+  EXPECT_TRUE(s->mCurIsUnlockFeed);
+  EXPECT_TRUE(food->activeSelf());
+  FeedUnlocked(false);
+  Step();
+  EXPECT_TRUE(food->activeSelf());
+}
+
+TEST_F(BreedSceneTest, BuildingsShowTheirLockOrTheLevelObjectOfTheirVariant) {
+  // Population level 1 gives every building type variant 3.
+  Set(StaticDataInterface::PopulationLevel, {{{"Level", "1"}, {"BreedSlotNumber", "10"}, {"BuildMods", "3;3;3;3;3;3;3"}}});
+  Load();
+  BreedScene* s = MakeScene({});
+  auto building = [&](int id, int levels) {
+    auto* b = engine::GameObject::Create("Building")->AddComponent<BreedBuildingComponent>();
+    b->mBuildingId = id;
+    for (int i = 0; i < levels; ++i) b->mBuildingLevelObject.emplace_back(engine::GameObject::Create("Level"));
+    b->mObjectLock = engine::GameObject::Create("Lock");
+    s->mBreedBuildingComponentList.emplace_back(b);
+    return b;
+  };
+  BreedBuildingComponent* unbuilt = building(1, 3);
+  BreedBuildingComponent* short2 = building(2, 2);  // fewer level objects than the variant
+  BreedBuildingComponent* full = building(3, 4);
+  for (int id : {1, 2, 3}) {
+    auto info = std::make_shared<MantisBuildInfo>();
+    info->buildID = id;
+    info->buildLevel = id == 1 ? 0 : 1;
+    user->mMantisBuildInfos[id] = info;
+  }
+  s->InitSceneObject();
+  auto shown = [](BreedBuildingComponent* b) {
+    std::vector<bool> out;
+    for (auto& l : b->mBuildingLevelObject) out.push_back(l->activeSelf());
+    return out;
+  };
+  EXPECT_TRUE(unbuilt->mObjectLock->activeSelf());
+  EXPECT_EQ(shown(unbuilt), (std::vector<bool>{false, false, false}));
+  EXPECT_FALSE(short2->mObjectLock->activeSelf());
+  EXPECT_EQ(shown(short2), (std::vector<bool>{false, true}));
+  EXPECT_EQ(shown(full), (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(s->GetBreedBuildingComponentByType(3), full);
+  EXPECT_EQ(s->GetBreedBuildingComponentByType(6), nullptr);
+}
+
+TEST_F(BreedSceneTest, TheSnailTakesTheModelOfItsVariantOnce) {
+  auto info = std::make_shared<MantisBuildInfo>();
+  info->buildID = 5;
+  info->buildLevel = 1;
+  user->mMantisBuildInfos[5] = info;
+  BreedScene* s = MakeScene({});
+  struct Case {
+    int variant;
+    const char* key;
+    int poolAfter;
+  };
+  // Variant 1 keeps the plain model; 2 swaps once; asking again with 2 swaps nothing.
+  Step();  // the engine starts the scene, which spawns the unlocked snail
+  ASSERT_TRUE(s->mCurIsUnlockSnail);
+  for (const Case& c : {Case{1, "WoNiu", 1}, Case{2, "WoNiu2", 2}, Case{2, "WoNiu2", 2}}) {
+    Set(StaticDataInterface::PopulationLevel,
+        {{{"Level", "1"}, {"BreedSlotNumber", "10"}, {"BuildMods", "1;1;1;1;" + std::to_string(c.variant) + ";1;1"}}});
+    Load();
+    s->InitSceneObject();
+    Step();
+    auto snail = manager->mBattleGolderObjectData;
+    ASSERT_NE(snail, nullptr);
+    EXPECT_EQ(snail->mUnitMod, c.key) << c.variant;
+    EXPECT_EQ(s->mPool.mObjectPoolDataList.size(), static_cast<size_t>(c.poolAfter)) << c.variant;
+    auto* view = dynamic_cast<BattleBaseObjectUnit*>(snail->BattleBaseObjectUnit().get());
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->GetObj(), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
