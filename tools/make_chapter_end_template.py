@@ -67,12 +67,17 @@ def main():
     mantis = rebase(figure, "Panel/GoodsItem/MantisRoot/Figure", "Panel/Figure/Mantis")
     mantis["name"] = "Mantis"
     mantis["transform"]["localScale"] = [2.4, 2.4, 1]
+    # The goods cell keeps its parts clear until drawn; the result shows its figure at once.
+    for part in mantis["children"]:
+        for c in part.get("components", []):
+            if c.get("$type") == "Image":
+                c["color"] = "#FFFFFF"
     hero = {"name": "Hero", "transform": rect((360, 360)),
             "components": [{"$type": "MantisHeroUIRoot", "mHeroImg": "Panel/Figure/Hero/Image"}],
             "children": [{"name": "Image", "transform": rect((360, 360)),
                           "components": [{"$type": "Image", "color": "#FFFFFF", "raycastTarget": False,
                                           "preserveAspect": True}]}]}
-    figure_root = {"name": "Figure", "transform": rect((420, 420), (0, 250)), "components": [],
+    figure_root = {"name": "Figure", "transform": rect((420, 420), (0, 330)), "components": [],
                    "children": [mantis, hero]}
 
     slots = []
@@ -81,7 +86,7 @@ def main():
         slot["name"] = "Slot%d" % i
         slot["active"] = False
         slots.append(slot)
-    rewards = {"name": "Rewards", "transform": rect((860, 200), (0, -90)),
+    rewards = {"name": "Rewards", "transform": rect((860, 200), (0, -110)),
                "components": [{"$type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter"}],
                "children": slots}
     ads = {"name": "Ads", "transform": rect((900, 150), (0, -460)), "components": [],
@@ -89,7 +94,7 @@ def main():
                         button("Triple", "三倍领取", (220, 0), "btn_F2A93B.png", "GetRewardButtonClick", 3)]}
     win = {"name": "Win", "transform": rect((940, 1300)), "components": [],
            "children": [text("Title", "胜利", (600, 120), (0, 560), 84, "#FFE9A8"),
-                        text("RewardTitle", "奖励", (600, 70), (0, 40), 44, "#E6E1D3"),
+                        text("RewardTitle", "奖励", (600, 70), (0, 20), 44, "#E6E1D3"),
                         rewards,
                         button("Claim", "领取", (0, -300), "btn_3B8ED0.png", "GetRewardButtonClick", 1),
                         ads]}
@@ -101,7 +106,7 @@ def main():
                                 "EnvironmentalUp"),
                          button("CocoonBreak", "返回", (220, -380), "btn_9E9E9E.png", "ButtonClick", "CocoonBreak")]}
     # The name sits between the figure and the reward list.
-    name = text("Name", "", (700, 80), (0, 10), 48)
+    name = text("Name", "", (700, 80), (0, 100), 48)
 
     panel = {"name": "Panel", "transform": rect((940, 1300)),
              "components": [{"$type": "Image", "color": "#FFFFFF", "raycastTarget": True,
