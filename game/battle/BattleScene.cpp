@@ -303,7 +303,11 @@ void BattleScene::UpdateHud() {
     if (const auto* row = StaticDataInterface::Chapter.GetChapter(mCurBattleChapterData->chapterID))
       SetText(mTextChapterName, TranslateText(row->Name));
   if (mTextPlayerFightNum) {
-    const float fight = mBattleManager->GetPlayerMantisFightNum() + GameFunction::GetSupportSkillFightPower();
+    // Without a scarecrow record the support power is 0; asking would log an error every frame.
+    const UserModel* user = UserModel::Instance();
+    const bool scarecrow = user && user->mMantisBuildInfos.Contains(Constant::SupportID);
+    const float fight =
+        mBattleManager->GetPlayerMantisFightNum() + (scarecrow ? GameFunction::GetSupportSkillFightPower() : 0.f);
     SetText(mTextPlayerFightNum, GameFunction::GetScienceNumber(static_cast<int64_t>(fight)));
   }
 }

@@ -178,6 +178,8 @@ class BattleScene : public CustomBehaviour, public BattleScenePort {
 
   // Uids whose spawn has started and not failed, so no mantis gets two views.
   std::vector<int64_t> mSpawnedUids;
+  // The scarecrow's view: stepped on its own, not through the view list.
+  std::shared_ptr<BattleBaseObjectUnit> mSupportUnitView;
   std::vector<int64_t> mPendingUids;
 };
 

@@ -212,6 +212,7 @@ engine::Routine BattleScene::SupportUnitSpawn() {
   auto view = std::make_shared<BattleBaseObjectUnit>();
   view->Init(model, obj, 0);
   view->UpdatePos(0);
+  mSupportUnitView = view;
   model->mBattleBaseAI.reset();
   model->SetPosZ(-12);
   float c = 0;

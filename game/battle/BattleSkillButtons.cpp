@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/world/Camera.hpp"
@@ -121,6 +122,21 @@ float BattleSupportSkillComponent::DirectionDegrees(engine::Vec2 from, engine::V
   return angle;
 }
 
+namespace {
+// The marker stands on a world point; a marker on a screen canvas stands where the camera shows
+// that point.
+void PlaceMarker(engine::GameObject* marker, engine::Vec3 world) {
+  if (!marker) return;
+  engine::Camera* camera = engine::Camera::main();
+  if (camera && marker->GetComponentInParent<engine::Canvas>()) {
+    const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+    marker->transform()->SetPosition({screen.x, screen.y, 0});
+    return;
+  }
+  marker->transform()->SetPosition(world);
+}
+}  // namespace
+
 engine::Vec3 BattleSupportSkillComponent::WorldPoint(engine::Vec2 screen) {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return {screen.x, screen.y, 0};
@@ -217,7 +233,7 @@ void BattleSupportSkillComponent::OnPointerDown(engine::PointerEventData& e) {
   mIsMove = false;
   mStartPoint = WorldPoint(e.position);
   if (engine::GameObject* marker = mSupportTargetObject.get()) {
-    marker->transform()->SetPosition({mStartPoint.x, mStartPoint.y, 0});
+    PlaceMarker(marker, {mStartPoint.x, mStartPoint.y, 0});
     Show(marker, false);
   }
 }
@@ -233,7 +249,7 @@ void BattleSupportSkillComponent::OnDrag(engine::PointerEventData& e) {
       mIsMove = true;
     }
   }
-  if (marker) marker->transform()->SetPosition({p.x, p.y, 5});
+  PlaceMarker(marker, {p.x, p.y, 5});
 }
 
 void BattleSupportSkillComponent::OnPointerUp(engine::PointerEventData& e) {

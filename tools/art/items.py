@@ -685,6 +685,10 @@ def draw_path(path, d):
     if m:
         c = rgb(HERO_QUALITY.get(int(m.group(1)), "8A8F96"))
         return frame(220, 300, c, dark(c, 0.35), radius=24, width=10)
+    m = re.fullmatch(r"img_shenpin_pinzhidi(\d+)\.png", name)
+    if m:  # the battle's ace-button frame of a hero
+        c = rgb(HERO_QUALITY.get(int(m.group(1)), "8A8F96"))
+        return frame(140, 140, c, dark(c, 0.35), radius=20, width=8)
     m = re.fullmatch(r"img_shenpin_name_bg(\d+)\.png", name)
     if m:
         c = rgb(HERO_QUALITY.get(int(m.group(1)), "8A8F96"))

@@ -170,6 +170,41 @@ TEST_F(BattleSceneTest, CareerLimitsShowOneIconPerBarredCareerOfEachKind) {
   }
 }
 
+// The scarecrow takes the spawned lineup's average HP and attack, raised by its building's first
+// attribute value, and waits hidden (scale 0) until the fight starts.
+TEST_F(BattleSceneTest, SupportUnitFromTheLineupAveragesAndItsBuilding) {
+  user->mFinishedGuideGroupList.push_back(13);
+  auto build = std::make_shared<MantisBuildInfo>();
+  build->buildID = Constant::SupportID;
+  build->buildLevel = 2;
+  user->mMantisBuildInfos[Constant::SupportID] = build;
+  auto data = GameFunction::GenerateBattleData(1, 0, -1);
+  // Placed entries only, as the lineup stands before set-up.
+  float hp = 0;
+  int placed = 0;
+  for (auto& e : data->myMantisInfos)
+    if (e.px != -1 && e.py != -1) {
+      hp += e.Attribute(AttributeType::MaxHp);
+      ++placed;
+    }
+  BattleScene* s = Open(data);
+  ASSERT_NE(s, nullptr);
+  backend().Step(3);
+  auto* m = BattleManager::Instance();
+  EXPECT_FLOAT_EQ(m->mPlayerAverageHp, placed ? hp / float(placed) : 0.f);
+  auto support = m->mBattlePlayerSupportUnitData.lock();
+  ASSERT_NE(support, nullptr);
+  const float c = StaticDataInterface::Build.GetBuild(Constant::SupportID, 2)->AttributeValues[0];
+  EXPECT_FLOAT_EQ(support->mBattleMantisInfo->Attribute(AttributeType::MaxHp), m->mPlayerAverageHp * (1 + c));
+  EXPECT_EQ(support->mBaseType, BattleBaseObjectType::EFFECT);
+  EXPECT_FLOAT_EQ(support->mPos.z, -12);
+  ASSERT_NE(support->BattleBaseObjectUnit(), nullptr);
+  EXPECT_EQ(support->BattleBaseObjectUnit()->GetObj()->transform()->localScale(), engine::Vec3(0, 0, 0));
+  s->StartFight();
+  backend().Step(2);
+  EXPECT_EQ(support->BattleBaseObjectUnit()->GetObj()->transform()->localScale(), engine::Vec3(1, 1, 1));
+}
+
 TEST_F(BattleSceneTest, FormationGridLayoutsLookupsAndFormationText) {
   BattleScene* s = OpenChapter(1);
   ASSERT_NE(s, nullptr);
@@ -249,6 +284,36 @@ TEST_F(BattleSceneTest, PauseKeepsTheSpeedRateAndCameraGlidesToTheFormation) {
   s->Step(0.5f);
   EXPECT_FLOAT_EQ(s->mBattleCameraPos.y, -5);
   EXPECT_FLOAT_EQ(s->mStaticTime, 0.5f);
+}
+
+// Speed: locked before chapter 8 is passed (the rate stays); 1 -> 2 -> 1 without the battle
+// pass, 1 -> 2 -> 3 -> 1 with it, the face following the rate.
+TEST_F(BattleSceneTest, SpeedButtonCyclesByTheBattlePass) {
+  BattleScene* s = OpenChapter(1);
+  ASSERT_NE(s, nullptr);
+  auto* m = BattleManager::Instance();
+  s->OnClick("Speed");
+  EXPECT_EQ(m->mBattleTimeRate, 1);
+  user->mChapterID = 9;
+  std::vector<float> seen;
+  for (int i = 0; i < 2; ++i) {
+    s->OnClick("Speed");
+    seen.push_back(m->mBattleTimeRate);
+  }
+  EXPECT_EQ(seen, (std::vector<float>{2, 1}));
+  EXPECT_TRUE(s->mBattleSpeedObject1->activeSelf());
+  user->mPurchaseGoodsInfos[std::string(Constant::BattlePassVIP)] = std::make_shared<PurchaseShopInfo>();
+  seen.clear();
+  for (int i = 0; i < 3; ++i) {
+    s->OnClick("Speed");
+    seen.push_back(m->mBattleTimeRate);
+  }
+  EXPECT_EQ(seen, (std::vector<float>{2, 3, 1}));
+  s->OnClick("Speed");
+  s->OnClick("Speed");
+  EXPECT_TRUE(s->mBattleSpeedObject3->activeSelf());
+  EXPECT_FALSE(s->mBattleSpeedObject1->activeSelf());
+  EXPECT_FALSE(s->mBattleSpeedObject2->activeSelf());
 }
 
 TEST_F(BattleSceneTest, ResetReloadsTheSceneWithTheSameBattle) {

@@ -59,6 +59,19 @@ TEST_F(HudLayerTest, TheShippedHudBindsAceButtonsInOrderAndLeavesExtraUnitsWitho
   hud->BindAceButtons({aces[6]});
   EXPECT_EQ(hud->mBattleSuperSkillComponentList[0]->mBattleUnitObjectData.lock(), aces[6]);
   EXPECT_FALSE(hud->mBattleSuperSkillComponentList[1]->mIsUse);
+
+  // Support buttons stay hidden until a step finds their slot's skill.
+  auto* first = hud->mBattleSupportSkillComponentList[0].get();
+  auto* second = hud->mBattleSupportSkillComponentList[1].get();
+  hud->BattleUpdate(0);  // no support unit: not stepped
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+  auto support = h.AddFighter(BattleObjectCampType::PLAYER, {0, -9, 0}, 100, 0);
+  support->mBaseType = BattleBaseObjectType::EFFECT;
+  support->mSupportSkill1 = std::make_shared<BattleSkillData>();
+  BattleManager::Instance()->mBattlePlayerSupportUnitData = support;
+  hud->BattleUpdate(0);
+  EXPECT_TRUE(first->gameObject()->activeSelf());
+  EXPECT_FALSE(second->gameObject()->activeSelf());
 }
 
 }  // namespace

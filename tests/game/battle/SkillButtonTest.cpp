@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/world/Camera.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/battle/BattleSkillButtons.hpp"
@@ -279,6 +282,92 @@ TEST_F(SkillButtonTest, WithoutASupportUnitTheButtonsDoNothing) {
   EXPECT_FALSE(b->mIsMove);
   EXPECT_TRUE(b->mSupportTargetObject->activeSelf());  // untouched
   EXPECT_TRUE(b->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(SkillButtonTest, InitShowsTheWornSkillsIconOnlyForAWornSlot) {
+  Set(StaticDataInterface::Talent, {{{"ID", "T1"}, {"Icon", "deul_skill_3"}}});
+  Load();
+  UserModel::Instance(std::make_unique<UserModel>());
+  UserModel::Instance()->mWearSupportSkillIDs = {"T1"};
+  Support({0, -8, 0}, "SupportSkill1");
+  struct Case {
+    int id;
+    bool prepared;
+  } cases[] = {{1, true}, {2, false}, {0, false}, {-3, false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    auto* b = SupportButton(c.id);
+    b->mImageSupportSkillIcon = b->gameObject()->AddComponent<engine::Image>();
+    b->transform()->SetPosition({100, 200, 0});
+    b->Init();
+    Step(2);
+    EXPECT_FLOAT_EQ(b->mCurTipPos.x, c.prepared ? 100 : 0);
+    const auto& shown = b->mImageSupportSkillIcon->overrideSprite;
+    EXPECT_EQ(shown && shown->path.find("Skill/deul_skill_3.png") != std::string::npos, c.prepared);
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(SkillButtonTest, WithACameraTheAimIsAWorldPointAndACanvasMarkerShowsWhereItIs) {
+  auto* cam = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  cam->gameObject()->tag = "MainCamera";
+  cam->orthographicSize = 10;
+  cam->transform()->SetPosition({0, 0, -135});
+  auto support = Support({0, -8, 0}, "Shield");
+  auto* b = SupportButton(1);
+  auto* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  b->mSupportTargetObject->transform()->SetParent(canvas->transform(), false);
+  const engine::Vec3 from = cam->WorldToScreenPoint({1, 1, 0});
+  const engine::Vec3 to = cam->WorldToScreenPoint({3, 4, 0});
+  Down(b, from.x, from.y);
+  Move(b, to.x, to.y);
+  EXPECT_TRUE(b->mIsMove);
+  EXPECT_NEAR(b->mSupportTargetObject->transform()->position().x, to.x, 1e-2);
+  EXPECT_NEAR(b->mSupportTargetObject->transform()->position().y, to.y, 1e-2);
+  Up(b, to.x, to.y);
+  EXPECT_NEAR(CastTarget(*support).x, 3, 1e-3);
+  EXPECT_NEAR(CastTarget(*support).y, 4, 1e-3);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(SkillButtonTest, AHeroAceButtonShowsItsHeadGreyHeadAndQualityFrame) {
+  Set(StaticDataInterface::MantisHero, {{{"Id", "Hero1"}, {"Icon", "h101"}, {"Quality", "3"}}});
+  Load();
+  auto* go = engine::GameObject::Create("AceBtn");
+  auto* b = go->AddComponent<BattleSuperSkillComponent>();
+  auto image = [&](const char* name) { return engine::GameObject::Create(name, go->transform())->AddComponent<engine::Image>(); };
+  b->mImageBack = go->AddComponent<engine::Image>();
+  b->mImageHead = image("Head");
+  b->mImageDeadHead = image("DeadHead");
+  auto unit = h->AddFighter(Camp::PLAYER, {0, 0, 0}, 100, 1);
+  unit->mBattleMantisInfo = std::make_shared<BattleMantisInfo>();
+  unit->mBattleMantisInfo->ID = "Hero1";
+  unit->mBattleMantisInfo->isHero = true;
+  b->Init(unit);
+  Step(2);
+  auto shows = [](engine::Image* i, const std::string& path) {
+    return i->overrideSprite && i->overrideSprite->path.find(path) != std::string::npos;
+  };
+  EXPECT_TRUE(shows(b->mImageHead.get(), "Common/ImageRes/MantisHead/img_shenpin_h101.png"));
+  EXPECT_TRUE(shows(b->mImageDeadHead.get(), "Common/ImageRes/MantisHead/img_shenpin_hui_h101.png"));
+  EXPECT_TRUE(shows(b->mImageBack.get(), "Common/ImageRes/MantisQuality/img_shenpin_pinzhidi3.png"));
 }
 
 }  // namespace
