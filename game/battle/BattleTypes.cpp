@@ -7,6 +7,8 @@
 #include "engine/world/Renderer.hpp"
 #include "game/battle/BattleHudTypes.hpp"
 #include "game/battle/BattleScene.hpp"
+#include "game/battle/CatTrailCtrl.hpp"
+#include "game/battle/ChapterEndDialog.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/core/Constant.hpp"
 
@@ -19,6 +21,8 @@ void RegisterBattleTypes() {
   done = true;
   RegisterBattlefieldTypes();
   RegisterBattleHudTypes();
+  RegisterChapterEndDialogTypes();
+  RegisterCatTrailTypes();
   // World pieces the battle templates author; another library may have named them first.
   if (!ComponentRegistry::Find("Camera"))
     ComponentRegistry::Register<engine::Camera>("Camera")
