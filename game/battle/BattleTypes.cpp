@@ -7,6 +7,8 @@
 #include "engine/world/Renderer.hpp"
 #include "game/battle/BattleHudTypes.hpp"
 #include "game/battle/BattleScene.hpp"
+#include "game/battle/CatTrailCtrl.hpp"
+#include "game/battle/ChapterEndDialog.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/breeding/BreedTypes.hpp"
 #include "game/core/Constant.hpp"
@@ -22,6 +24,8 @@ void RegisterBattleTypes() {
   // The mantis unit template is shared with the breeding ground and names its drag handle.
   RegisterBreedTypes();
   RegisterBattleHudTypes();
+  RegisterChapterEndDialogTypes();
+  RegisterCatTrailTypes();
   ComponentRegistry::Register<BattlePositionGroupComponent>("BattlePositionGroupComponent")
       .Field("mBattlePositionComponentList", &BattlePositionGroupComponent::mBattlePositionComponentList);
   ComponentRegistry::Register<BattleScene>("BattleScene")

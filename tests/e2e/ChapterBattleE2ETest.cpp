@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/save/SaveFile.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/battle/BattleScene.hpp"
+#include "game/battle/ChapterEndDialog.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/breeding/BreedManager.hpp"
 #include "game/core/Constant.hpp"
@@ -26,6 +28,7 @@
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/core/SceneTransitionHooks.hpp"
 #include "game/model/ApiHelper.hpp"
+#include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/platform/LoginDialog.hpp"
@@ -35,6 +38,7 @@
 #include "game/start/MainScene.hpp"
 #include "game/start/StartScene.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/DialogManager.hpp"
 #include "game/ui/LoadingComponent.hpp"
 #include "game/ui/PopComponent.hpp"
 #include "game/ui/UiHooks.hpp"
@@ -131,7 +135,7 @@ class ChapterBattleE2ETest : public ::testing::Test {
   std::unique_ptr<engine::HeadlessBackend> backend;
 };
 
-TEST_F(ChapterBattleE2ETest, ChapterOneLoadsFightsAndEndsWithTheResult) {
+TEST_F(ChapterBattleE2ETest, ChapterOneLoadsFightsEndsOnTheResultAndReturnsToTheMainScene) {
   engine::UseRealGlyphWidths();
   engine::LogCapture log;
   ReachMainScene();
@@ -178,6 +182,21 @@ TEST_F(ChapterBattleE2ETest, ChapterOneLoadsFightsAndEndsWithTheResult) {
   EXPECT_TRUE(m->mIsGameOver);
   backend->Step(30);  // the result dialog's load answers
   EXPECT_TRUE(m->GetNotDeadBattlePlayerNum() == 0 || m->GetNotDeadBattleEnemyNum() == 0);
+
+  // The result dialog claims through the level's end action and returns to the main scene.
+  auto* result = dynamic_cast<ChapterEndDialog*>(DialogManager::Instance->FindDialog(std::string(Constant::ChapterEndDialog)));
+  ASSERT_NE(result, nullptr);
+  const bool won = m->GetNotDeadBattleEnemyNum() == 0;
+  EXPECT_EQ(result->mIsWin, won);
+  Shoot("e2e_battle_result.png");
+  std::map<std::string, int64_t> expected;
+  for (const auto& g : GameFunction::GetEndChapterReward(1))
+    expected[g->ID] = user->GetPropCount(g->ID) + (won ? g->count : 0);
+  result->GetRewardButtonClick(1);
+  ASSERT_TRUE(StepUntil([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance; }));
+  EXPECT_FALSE(DialogManager::IsDialogExist(std::string(Constant::ChapterEndDialog)));
+  EXPECT_EQ(user->mChapterID, won ? 2 : 1);
+  for (const auto& [id, count] : expected) EXPECT_EQ(user->GetPropCount(id), count) << id;
   for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
 }
 
