@@ -46,8 +46,13 @@ def mantis():
     skin = {slot: {} for slot in mantis_art.SKELETON_SLOTS}
     for pos in (1, 2, 3):
         for mod in by_pos[pos]:
-            for slot, pic, x, y, w, h in mantis_art.skeleton_pieces(data.part_style(mod),
-                                                                     mantis_art.POSITION_IMAGES[pos]):
+            style = data.part_style(mod)
+            # The screens' figure dresses the front feet with the claw, the battle and ground
+            # units with the body: a body model has them too, cut from the claw drawn in its style.
+            images = mantis_art.POSITION_IMAGES[pos] + (mantis_art.POSITION_IMAGES[2] if pos == 3 else [])
+            for slot, pic, x, y, w, h in mantis_art.skeleton_pieces(style, images):
+                if PART_OF[family(slot)] != pos and not (pos == 3 and family(slot) == "qianjiao"):
+                    continue
                 image = f"Spine/Mantis/{slot}_{mod}.png"
                 pictures[image] = pic
                 skin[slot][f"{slot}_{mod}"] = {"image": image, "width": w, "height": h, "x": x, "y": y}
