@@ -389,30 +389,29 @@ void BattleMantisObjectData::FinishWalkToTarget() {
   else mFinishMoveToTargetCallBack = nullptr;
 }
 
+bool StepAlongPath(engine::Vec3& pos, float& faceAngle, const std::vector<engine::Vec3>& path, int& index,
+                   float distance) {
+  while (index < static_cast<int>(path.size()) && distance > 0) {
+    const engine::Vec3 p = path[static_cast<size_t>(index)];
+    const float d = PlanarDistance(pos, p);
+    if (d > 0) faceAngle = BattleBaseObjectData::GetAngle(pos, p);
+    if (distance < d) {
+      const float rad = faceAngle * 3.14159265358979f / 180.f;
+      pos.x += std::cos(rad) * distance;
+      pos.y += std::sin(rad) * distance;
+      return false;
+    }
+    pos.x = p.x;
+    pos.y = p.y;
+    ++index;
+    distance -= d;
+  }
+  return index >= static_cast<int>(path.size());
+}
+
 void BattleMantisObjectData::UpdateMoveByLineMsg(float dt) {
   if (mCurLinePointPos >= static_cast<int>(mLineMoveMsg.size())) return;
-  float step = GetMoveSpeed() * dt;
-  bool done = false;
-  while (step > 0) {
-    const engine::Vec3 p = mLineMoveMsg[static_cast<size_t>(mCurLinePointPos)];
-    const float d = PlanarDistance(mPos, p);
-    if (d > 0) mCurFaceAngle = GetAngle(mPos, p);
-    if (step < d) {
-      const float rad = mCurFaceAngle * 3.14159265358979f / 180.f;
-      mPos.x += std::cos(rad) * step;
-      mPos.y += std::sin(rad) * step;
-      break;
-    }
-    mPos.x = p.x;
-    mPos.y = p.y;
-    ++mCurLinePointPos;
-    if (mCurLinePointPos < static_cast<int>(mLineMoveMsg.size())) {
-      step -= d;
-    } else {
-      done = true;
-      break;
-    }
-  }
+  const bool done = StepAlongPath(mPos, mCurFaceAngle, mLineMoveMsg, mCurLinePointPos, GetMoveSpeed() * dt);
   ChangeDirectionByAngle(mCurFaceAngle);
   if (auto v = BattleBaseObjectUnit()) v->SetMoveStatus(true);
   if (done) FinishMoveByLineMsg();

@@ -11,6 +11,11 @@
 
 namespace game {
 
+// Walks pos distance along path from point index on, facing each next point and passing the
+// points it reaches; true once the last point is reached.
+bool StepAlongPath(engine::Vec3& pos, float& faceAngle, const std::vector<engine::Vec3>& path, int& index,
+                   float distance);
+
 struct MyMantisInfo;
 struct MyHeroMantisInfo;
 

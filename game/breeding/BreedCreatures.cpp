@@ -210,25 +210,7 @@ void BattleBreedCreatureData::UpdateWalkToTarget(float dt, engine::Vec3 target) 
 
 void BattleBreedCreatureData::UpdateMoveByLineMsg(float dt) {
   if (mCurLinePointPos >= static_cast<int>(mLineMoveMsg.size())) return;
-  float budget = GetMoveSpeed() * dt;
-  bool done = false;
-  while (budget > 0) {
-    const engine::Vec3 p = mLineMoveMsg[static_cast<size_t>(mCurLinePointPos)];
-    const float d = PlanarDistance(mPos, p);
-    if (d > 0) mCurFaceAngle = GetAngle(mPos, p);
-    if (budget < d) {
-      MoveAlong(mPos, mCurFaceAngle, budget);
-      break;
-    }
-    mPos.x = p.x;
-    mPos.y = p.y;
-    if (++mCurLinePointPos < static_cast<int>(mLineMoveMsg.size())) {
-      budget -= d;
-    } else {
-      done = true;
-      break;
-    }
-  }
+  const bool done = StepAlongPath(mPos, mCurFaceAngle, mLineMoveMsg, mCurLinePointPos, GetMoveSpeed() * dt);
   ChangeDirectionByAngle(mCurFaceAngle);
   SetLineMoveFlags();
   if (done) FinishMoveByLineMsg();

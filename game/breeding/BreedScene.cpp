@@ -186,45 +186,32 @@ void BreedScene::InitSceneObject() {
     const int index = std::clamp(GetBuildResByType(b->mBuildingId) - 1, 0, last);
     Show(b->mBuildingLevelObject[static_cast<size_t>(index)], true);
   }
-  auto golder = BreedManager::Instance()->mBattleGolderObjectData;
-  const std::string v = std::to_string(GetBuildResByType(5));
-  if (golder && IsBuilt(5) && v != "0" && v != "1" && golder->mUnitMod != "WoNiu" + v) {
-    const std::string key = "WoNiu" + v;
-    std::weak_ptr<BattleGolderObjectData> weak = golder;
-    SpawnView(key, 1, [weak, key](engine::GameObject* obj) {
-      auto model = weak.lock();
-      auto* view = model ? dynamic_cast<BattleBaseObjectUnit*>(model->BattleBaseObjectUnit().get()) : nullptr;
+  // The snail and the butterfly take their building variant's model once.
+  auto swap = [this](const auto& model, int building, const std::string& prefix, float scale, bool butterfly) {
+    const std::string v = std::to_string(GetBuildResByType(building));
+    if (!model || !IsBuilt(building) || v == "0" || v == "1" || model->mUnitMod == prefix + v) return;
+    const std::string key = prefix + v;
+    std::weak_ptr<typename std::decay_t<decltype(model)>::element_type> weak = model;
+    SpawnView(key, scale, [weak, key, butterfly](engine::GameObject* obj) {
+      auto m = weak.lock();
+      auto* view = m ? dynamic_cast<BattleBaseObjectUnit*>(m->BattleBaseObjectUnit().get()) : nullptr;
       if (!view) {
         engine::Lifecycle::Destroy(obj);
         return;
       }
-      model->mUnitMod = key;
+      m->mUnitMod = key;
       view->UpdateMode(obj);
       HideHpBar(obj);
-    });
-  }
-  auto butterfly = BreedManager::Instance()->mBattleButterflyObjectData;
-  const std::string b = std::to_string(GetBuildResByType(7));
-  if (butterfly && IsBuilt(7) && b != "0" && b != "1" && butterfly->mUnitMod != "HuDie" + b) {
-    const std::string key = "HuDie" + b;
-    std::weak_ptr<BattleButterflyObjectData> weak = butterfly;
-    SpawnView(key, 0.8f, [weak, key](engine::GameObject* obj) {
-      auto model = weak.lock();
-      auto* view = model ? dynamic_cast<BattleBaseObjectUnit*>(model->BattleBaseObjectUnit().get()) : nullptr;
-      if (!view) {
-        engine::Lifecycle::Destroy(obj);
-        return;
-      }
-      model->mUnitMod = key;
-      view->UpdateMode(obj);
-      HideHpBar(obj);
+      if (!butterfly) return;
       if (BreedMantisComponent* drag = DragOf(obj)) {
-        drag->mBattleUnitObjectData = model;
+        drag->mBattleUnitObjectData = m;
         drag->gameObject()->SetActive(true);
         drag->mIsButterfly = true;
       }
     });
-  }
+  };
+  swap(BreedManager::Instance()->mBattleGolderObjectData, 5, "WoNiu", 1.f, false);
+  swap(BreedManager::Instance()->mBattleButterflyObjectData, 7, "HuDie", 0.8f, true);
 }
 
 // Each totem wears the look of its level and of the temple's level.
