@@ -118,9 +118,31 @@ def scarecrow(n):
     return s
 
 
+def padlock():
+    """The lock on a button whose feature is not open yet."""
+    s, ctx = surface(100, 100)
+    ctx.arc(50, 42, 20, math.pi, 2 * math.pi)
+    ctx.set_line_width(11)
+    set_rgb(ctx, rgb("3A3F46"))
+    ctx.stroke()
+    ctx.arc(50, 42, 20, math.pi, 2 * math.pi)
+    ctx.set_line_width(6)
+    set_rgb(ctx, rgb("C9CED6"))
+    ctx.stroke()
+    rounded_rect(ctx, 20, 42, 60, 46, 9)
+    fill_stroke(ctx, rgb("F2C14E"), rgb("6E4A10"), 4)
+    ctx.arc(50, 60, 6, 0, 2 * math.pi)
+    set_rgb(ctx, rgb("6E4A10"))
+    ctx.fill()
+    rounded_rect(ctx, 47, 62, 6, 14, 3)
+    ctx.fill()
+    return s
+
+
 def pieces(d):
     return {
         BATTLE + "img_battle_bg.png": (arena(), None),
+        BATTLE + "img_lock.png": (padlock(), None),
         BATTLE + "img_guanqia_hongdi.png": (cell(rgb("D9534F")), None),
         BATTLE + "img_guanqia_hongdi2.png": (cell(rgb("4A90D9")), None),
         BATTLE + "xuetiao_head_boss.png": (boss_head(), None),
