@@ -66,7 +66,9 @@ class Task {
   template <class F>
   void Then(F f) const {
     if (!state_) return;
-    auto s = state_;
+    // A stored continuation runs only from its own state's Finish, so it names the state
+    // without owning it: owning it would keep a task nobody completes alive for good.
+    detail::TaskState<T>* s = state_.get();
     auto run = [s, f = std::move(f)]() mutable {
       if (s->error) return;
       if constexpr (std::is_void_v<T>) f();

@@ -213,3 +213,15 @@ TEST_F(RoutineTest, TaskContinuationsAndVoidTasks) {
   TaskCompletionSource<int> pending;
   EXPECT_THROW(pending.task().Result(), std::logic_error);
 }
+
+TEST_F(RoutineTest, AbandonedTaskWithAContinuationIsFreed) {
+  std::weak_ptr<detail::TaskState<int>> state;
+  auto held = std::make_shared<int>(0);
+  {
+    TaskCompletionSource<int> source;
+    state = source.task().state();
+    source.task().Then([held](int v) { *held = v; });
+  }
+  EXPECT_TRUE(state.expired());
+  EXPECT_EQ(held.use_count(), 1);  // the continuation went with it
+}
