@@ -26,7 +26,7 @@ def sprite_figure(pos, tag):
                [node(n, [10, 10], None, [image()], tag="%s.%s" % (tag, k), active=False)
                 for n, k in (("HeadLight", "hl"), ("BodyLight", "bl"), ("ZhuaLight", "zl"))],
                tag=tag)
-    fig["transform"]["localScale"] = [0.8, 0.8, 1]
+    fig["transform"]["localScale"] = [1.0, 1.0, 1]
     return fig
 
 
@@ -36,7 +36,7 @@ def battle_mantis_msg_dialog():
     attrs = ["生命", "攻速", "攻击", "移速"]
     children = [
         node("Pedestal", [300, 120], [left, -h / 2 + 110], [image()], tag="pedestal"),
-        sprite_figure([left, -h / 2 + 240], "figure"),
+        sprite_figure([left, -h / 2 + 230], "figure"),
         node("Hero", [300, 300], [left, -20], [{"$type": "MantisHeroUIRoot", "mHeroImg": "@heroImg"}],
              [stretch("Image", [dict(image(), preserveAspect=True)], tag="heroImg")], tag="hero", active=False),
         node("NameBg", [420, 76], [left, h / 2 - 60], [image()], [stretch("Name", [text("", 40, GOLD)], tag="name")],
@@ -77,7 +77,9 @@ def new_list_dialog():
     line = node("Line", [760, 64], None,
                 [image("#00000040", True), {"$type": "BattleTextItem", "mText": "@lineText"},
                  button("BattleTextItem", "ButtonClick", target="@line")],
-                [stretch("Text", [text("", 34, WHITE, "MiddleLeft")], tag="lineText")], tag="line", active=False)
+                # Inset from the line's edges.
+                [node("Text", [-32, 0], None, [text("", 34, WHITE, "MiddleLeft")], tag="lineText",
+                      amin=[0, 0], amax=[1, 1])], tag="line", active=False)
     content = node("Lines", [800, 1100], [0, -40],
                    [{"$type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": "UpperCenter"}], [line],
                    tag="lines")
