@@ -59,6 +59,7 @@ CODE_SPRITES = [
     "Common/ImageRes/MantisQuality/img_dizuo_dizuo0.png",  # the empty list cell's pedestal
     "Common/ImageRes/MantisHeroQuality/img_shenpin_pinzhidi_2_0.png",  # a hero not owned
     "Common/ImageRes/MantisHeroQuality/img_shenpin_name_bg0.png",
+    "Common/ImageRes/MantisQuality/txt_tongyong_pinzhi8.png",  # a hero's quality word on the battle unit card
     "Common/ImageBest/btn_tongyong_anniu.png", "Common/ImageBest/btn_tongyong_anniu5.png",  # common button
     "Dialog/Common/Res/img_qiandao_1.png", "Dialog/Common/Res/img_qiandao_2.png",  # not-enough offers
     "Dialog/Common/Res/img_qiandao_jingyan.png", "Dialog/Common/Res/img_qiandao_langhun.png",
