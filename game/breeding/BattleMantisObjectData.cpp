@@ -382,11 +382,16 @@ void BattleMantisObjectData::UpdateWalkToTarget(float dt, engine::Vec3 target) {
 
 void BattleMantisObjectData::FinishWalkToTarget() {
   mMantisUnitState = MantisUnitState::IDLE;
-  if (!mFinishMoveToTargetCallBack) return;
-  auto cb = mFinishMoveToTargetCallBack;
-  cb();
-  if (mIsNotResetMoveToTargetCallBack) mIsNotResetMoveToTargetCallBack = false;
-  else mFinishMoveToTargetCallBack = nullptr;
+  FinishMoveCallBack(mFinishMoveToTargetCallBack, nullptr, mIsNotResetMoveToTargetCallBack);
+}
+
+void FinishMoveCallBack(std::function<void()>& callBack, bool* skip, bool& keep) {
+  if (!callBack) return;
+  auto cb = callBack;
+  if (skip && *skip) *skip = false;
+  else cb();
+  if (keep) keep = false;
+  else callBack = nullptr;
 }
 
 bool StepAlongPath(engine::Vec3& pos, float& faceAngle, const std::vector<engine::Vec3>& path, int& index,
@@ -419,13 +424,7 @@ void BattleMantisObjectData::UpdateMoveByLineMsg(float dt) {
 
 void BattleMantisObjectData::FinishMoveByLineMsg() {
   mMantisUnitState = MantisUnitState::IDLE;
-  if (!mFinishMoveLineCallBack) return;
-  // A copy: the callback may set a new path and callback.
-  auto cb = mFinishMoveLineCallBack;
-  if (mIsNotDealMoveToTargetCallBack) mIsNotDealMoveToTargetCallBack = false;
-  else cb();
-  if (mIsNotResetMoveToTargetCallBack) mIsNotResetMoveToTargetCallBack = false;
-  else mFinishMoveLineCallBack = nullptr;
+  FinishMoveCallBack(mFinishMoveLineCallBack, &mIsNotDealMoveToTargetCallBack, mIsNotResetMoveToTargetCallBack);
 }
 
 void BattleMantisObjectData::ResetPos() {

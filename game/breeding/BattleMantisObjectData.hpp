@@ -15,6 +15,9 @@ namespace game {
 // points it reaches; true once the last point is reached.
 bool StepAlongPath(engine::Vec3& pos, float& faceAngle, const std::vector<engine::Vec3>& path, int& index,
                    float distance);
+// Ends a move: runs its callback (a copy, since the callback may start a new move) unless skip
+// is set, then drops it unless keep is set; each flag serves once. A null skip never skips.
+void FinishMoveCallBack(std::function<void()>& callBack, bool* skip, bool& keep);
 
 struct MyMantisInfo;
 struct MyHeroMantisInfo;

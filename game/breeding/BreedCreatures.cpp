@@ -218,22 +218,12 @@ void BattleBreedCreatureData::UpdateMoveByLineMsg(float dt) {
 
 void BattleBreedCreatureData::FinishWalkToTarget() {
   mMantisUnitState = MantisUnitState::IDLE;
-  if (!mFinishMoveToTargetCallBack) return;
-  auto cb = mFinishMoveToTargetCallBack;
-  cb();
-  if (mIsNotResetMoveToTargetCallBack) mIsNotResetMoveToTargetCallBack = false;
-  else mFinishMoveToTargetCallBack = nullptr;
+  FinishMoveCallBack(mFinishMoveToTargetCallBack, nullptr, mIsNotResetMoveToTargetCallBack);
 }
 
 void BattleBreedCreatureData::FinishMoveByLineMsg() {
   mMantisUnitState = MantisUnitState::IDLE;
-  if (!mFinishMoveLineCallBack) return;
-  // A copy: the callback may set a new path and callback.
-  auto cb = mFinishMoveLineCallBack;
-  if (mIsNotDealMoveToTargetCallBack) mIsNotDealMoveToTargetCallBack = false;
-  else cb();
-  if (mIsNotResetMoveToTargetCallBack) mIsNotResetMoveToTargetCallBack = false;
-  else mFinishMoveLineCallBack = nullptr;
+  FinishMoveCallBack(mFinishMoveLineCallBack, &mIsNotDealMoveToTargetCallBack, mIsNotResetMoveToTargetCallBack);
 }
 
 void BattleBreedCreatureData::SetLineMove(engine::Vec3 point, void (BattleBreedCreatureData::*finish)()) {
