@@ -54,13 +54,20 @@ std::string GameFunction::GetAttributePaintString(int32_t type, float num, bool 
   return (row ? row->Des : std::string()) + " " + (add && num >= 0.f ? "+" : "") + ShortFloat(num) + unit;
 }
 
-std::string GameFunction::GetAttributePctString(float num) { return "+" + ShortFloat(std::ceil(num * 100.f)) + "%"; }
+// Appended rather than "literal" + string&&: GCC 12's -Wrestrict misreads that insert at -O3.
+std::string GameFunction::GetAttributePctString(float num) {
+  std::string out = "+";
+  out += ShortFloat(std::ceil(num * 100.f));
+  out += '%';
+  return out;
+}
 
 std::array<std::string, 2> GameFunction::GetAttributePaintStrings(int32_t type, float num, bool add) {
   const auto* row = StaticDataInterface::Attribute.GetAttribute(type);
   const bool pct = row && row->IsPercentage == 1;
   if (pct) num = num * 100.f;
-  std::string value = (add && num >= 0.f ? "+" : "") + GetScienceNumberNormalFont(static_cast<int64_t>(num));
+  std::string value = add && num >= 0.f ? "+" : "";
+  value += GetScienceNumberNormalFont(static_cast<int64_t>(num));
   if (pct) value += "%";
   return {row ? row->Des : std::string(), value};
 }
