@@ -44,6 +44,11 @@ def dialog(name, component, fields, children, dim_click=None):
     return stretch(name, comps, children)
 
 
+def scaled(n, k):
+    n["transform"]["localScale"] = [k, k, 1]
+    return n
+
+
 # ---- hatching dialog ----
 
 def parent_slot(name, x, sex, tag):
@@ -55,7 +60,7 @@ def parent_slot(name, x, sex, tag):
     placeholder["transform"]["localScale"] = [flip, 1, 1]
     children = [
         node("Pedestal", [300, 120], [0, -40], [image()], tag=tag + ".area"),
-        mantis_figure("Figure", [0, 60], tag + ".spine", 300),
+        scaled(mantis_figure("Figure", [0, 60], tag + ".spine", 300), 0.75),
         placeholder,
         node("Heart", [60, 60], [0, 200], [image("#E84A6A")], tag=tag + ".heart", active=False),
         node("Quality", [90, 40], [flip * 97, 120], [image()], tag=tag + ".quality"),
@@ -95,8 +100,8 @@ def cocoon_break_dialog():
     ], tag="wait")
     brood = node("Brood", [900, 260], [0, 0], [], [
         sprite_button("Hatch", "孵化", [-150, -20], [320, 140], BTN, c, "ButtonClick", "BroodClick", tag="breedBg",
-                      children=[node("Coin", [44, 44], [-60, -92], [image("#F2C14E")]),
-                                label("Gold", "0", 34, [30, -92], [200, 44], "#EDD9B4", tag="gold",
+                      children=[node("Coin", [40, 40], [-50, -96], [image(WHITE, False, "Common/ImageRes/Props/icon_gold.png")]),
+                                label("Gold", "0", 34, [80, -96], [200, 44], "#EDD9B4", tag="gold",
                                       align="MiddleLeft")]),
         sprite_button("Throw", "遗弃", [170, -20], [280, 120], UI + "btn_9E9E9E.png", c, "ButtonClick", "ThrowEgg"),
     ], tag="brood", active=False)
@@ -105,11 +110,12 @@ def cocoon_break_dialog():
     open_egg = node("OpenEgg", [600, 600], [0, 250], [{"$type": "OpenEggSkeleGCtr"}], tag="openEgg")
     bg = stretch("Bg", [dict(image(WHITE, True, UI + "panel_2B3A4A.png"), type="Sliced")], [
         title("虫茧孵化", h / 2 - 50, w),
-        parent_slot("Father", -260, 1, "father"),
-        parent_slot("Mother", 260, 2, "mother"),
+        # Each parent is mirrored to face the egg between them.
+        parent_slot("Mother", -260, 2, "mother"),
+        parent_slot("Father", 260, 1, "father"),
         label("YuJiLabel", "预计资质", 34, [-90, -130], [200, 50], SOFT),
-        label("YuJi", "0-0", 38, [80, -130], [260, 50], GOLD, tag="yuji", align="MiddleLeft"),
-        text_button("StableBreedMsg", "?", [260, -130], [60, 60], "#4A6A8A", c, "ButtonClick", "StableBreedMsg"),
+        label("YuJi", "0-0", 38, [150, -130], [260, 50], GOLD, tag="yuji", align="MiddleLeft"),
+        text_button("StableBreedMsg", "?", [340, -130], [60, 60], "#4A6A8A", c, "ButtonClick", "StableBreedMsg"),
     ], tag="bg")
     egg = node("Egg", [150, 180], [0, 300], [dict(image(), preserveAspect=True)], tag="egg")
     close = text_button("Close", "X", [w / 2 - 50, h / 2 - 50], [80, 80], "#9E3B3B", c, "ButtonClick", "CloseClick")
@@ -154,33 +160,33 @@ def show_reward_mantis_dialog():
         y = -80 - 62 * i
         rows += [label("%sLabel" % tag, caption, 36, [-200, y], [160, 56], SOFT),
                  label(tag, "0", 36, [60, y], [300, 56], WHITE, tag=tag, align="MiddleLeft")]
-    figure = sprite_figure([0, 330], "figure")
+    figure = sprite_figure([0, 350], "figure")
     figure["transform"]["localScale"] = [1.6, 1.6, 1]
     children = [
         title("获得螳螂", h / 2 - 50, w),
-        node("QualityBg", [600, 560], [0, 330], [image()], tag="qbg"),
-        node("Pedestal", [360, 140], [0, 150], [image()], tag="area"),
+        node("QualityBg", [560, 600], [0, 350], [image()], tag="qbg"),
+        node("Pedestal", [360, 140], [0, 170], [image()], tag="area"),
         figure,
         node("Special", [80, 80], [240, 560], [image()], tag="special", active=False),
         node("Quality", [110, 48], [-240, 560], [image()], tag="quality"),
         node("Career", [80, 80], [240, 470], [image(WHITE, True), button(c, "CarrerBtnClick")], tag="career"),
         node("StarBadge", [80, 56], [-240, 480], [image("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")], active=False),
-        label("Name", "", 48, [0, 20], [700, 80], GOLD, tag="name"),
-        label("ZiZhiLabel", "资质", 36, [-200, -10 - 62 * 6 + 0], [160, 56], SOFT),
-        node("ZiZhiGrade", [56, 56], [-80, -10 - 62 * 6], [image()], tag="grade"),
-        label("ZiZhi", "0", 36, [40, -10 - 62 * 6], [160, 56], WHITE, tag="zizhi", align="MiddleLeft"),
-        node("Arrow", [40, 48], [150, -10 - 62 * 6], [image()], [
+        label("Name", "", 48, [0, 5], [700, 70], GOLD, tag="name"),
+        label("ZiZhiLabel", "资质", 36, [-200, -400], [160, 56], SOFT),
+        node("ZiZhiGrade", [56, 56], [-80, -400], [image()], tag="grade"),
+        label("ZiZhi", "0", 36, [40, -400], [160, 56], WHITE, tag="zizhi", align="MiddleLeft"),
+        node("Arrow", [40, 48], [150, -400], [image()], [
             label("Add", "0", 36, [70, 0], [100, 56], "#73E596", tag="addZizhi", align="MiddleLeft")],
              tag="arrow", active=False),
-        label("TalentLabel", "天赋", 36, [-360, -520], [120, 56], GOLD),
-        label("NoSkill", "暂无天赋", 34, [60, -520], [400, 60], "#8FA3B0", tag="noSkill"),
-        node("Tip", [800, 50], [0, -610], [text("繁育出的螳螂不满意可以直接放生", 30, SOFT)], tag="tip", active=False),
-        node("NormalTip", [800, 50], [0, -610], [text("螳螂已加入你的繁育区", 30, SOFT)], tag="normalTip"),
+        label("TalentLabel", "天赋", 36, [-360, -495], [120, 56], GOLD),
+        label("NoSkill", "暂无天赋", 34, [60, -495], [400, 60], "#8FA3B0", tag="noSkill"),
+        node("Tip", [800, 50], [0, -575], [text("繁育出的螳螂不满意可以直接放生", 30, SOFT)], tag="tip", active=False),
+        node("NormalTip", [800, 50], [0, -575], [text("螳螂已加入你的繁育区", 30, SOFT)], tag="normalTip"),
         sprite_button("Ok", "确定", [150, -h / 2 + 90], [300, 120], UI + "btn_3B8ED0.png", c, "ButtonClick"),
         sprite_button("Sell", "放生", [-180, -h / 2 + 90], [300, 120], UI + "btn_9E9E9E.png", c, "SellBtnClick",
                       tag="sell", active=False),
-    ] + rows + [skill_item("Skill%d" % i, [-180 + 130 * i, -520], "skill%d" % i, size=100) for i in range(4)]
+    ] + rows + [skill_item("Skill%d" % i, [-180 + 130 * i, -495], "skill%d" % i, size=90) for i in range(4)]
     return dialog("ShowRewardMantisDialog", c, {
         "mSellObj": "@sell", "mZhiZhiQualityIcon": "@grade", "mCarrerIconImg": "@career",
         "mAddZiZhiTitleICon": "@arrow", "mAddZhizhiTxt": "@addZizhi", "mZhiZiTxt": "@zizhi", "mPowerTxt": "@power",
@@ -248,7 +254,7 @@ def ware_slot(i):
              tag=tag + ".have"),
         node("Egg", [96, 112], [0, 0], [image()], tag=tag + ".egg", active=False),
         node("Lock", [200, 230], [0, 0], [image("#00000090")], [
-            node("Padlock", [64, 64], [0, 30], [image("#8A8F96")]),
+            node("Padlock", [64, 64], [0, 30], [image("#8A8F96")], [stretch("Label", [text("锁", 40, "#2E3338")])]),
             label("Unlock", "", 26, [0, -60], [190, 70], "#FFB4A8", tag=tag + ".unlock")],
              tag=tag + ".lock", active=False),
     ], tag=tag)
@@ -302,7 +308,6 @@ def new_get_mantis_dialog():
     return dialog("NewGetMantisDialog", c, {"mMantisUIRoot": "@figure", "mNameTxt": "@name"}, [
         panel("Panel", [w, h], [0, 0], [
             title("发现新螳螂", h / 2 - 50, w),
-            node("Glow", [520, 520], [0, 120], [image("#FFE9A830")]),
             figure,
             label("Name", "", 52, [0, -230], [700, 80], GOLD, tag="name"),
             label("Hint", "新的螳螂已收入图鉴", 32, [0, -300], [700, 50], SOFT),

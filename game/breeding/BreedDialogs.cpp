@@ -331,8 +331,9 @@ void CocoonBreakDialog::UpdateGold() {
   SetText(mGoldTxt, GameFunction::GetScienceNumber(price));
   const bool enough = ApiHelper::PropsIsEnough(std::string(Constant::Gold_ID), -price, false);
   SetColor(mGoldTxt, enough ? kCanPay : kCannotPay);
-  SetSprite(enough ? "Common/ImageBest/btn_tongyong_anniu.png" : "Common/ImageBest/btn_tongyong_anniu5.png",
-            mBreedLabelBgImg);
+  if (engine::Image* bg = mBreedLabelBgImg.get())
+    RunaHelper::UpdateSprite(enough ? "Common/ImageBest/btn_tongyong_anniu.png" : "Common/ImageBest/btn_tongyong_anniu5.png",
+                             bg, false);
 }
 
 void CocoonBreakDialog::SetDownTimeFill(float ratio) {
@@ -579,7 +580,8 @@ void ShowRewardMantisDialog::Start() {
     SetShenYI(data->specialUnits);
     SetText(mNameTxt, TranslateText(data->name));
     const std::string q = std::to_string(data->quality) + ".png";
-    SetSprite("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi" + q, mMantisQualityBgIconImg);
+    if (engine::Image* bg = mMantisQualityBgIconImg.get())
+      RunaHelper::UpdateSprite("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi" + q, bg, false);
     SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + q, mMantisQualityIconImg);
   }
   SetText(mStarQuality, std::to_string(-m->starQuality));

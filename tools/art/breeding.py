@@ -4,8 +4,8 @@ import math
 import re
 
 from art import items
-from art.items import EGG_COLOURS, OUTLINE, egg, flame, pill
-from art.style import dark, fill_stroke, light, rgb, set_rgb, surface, text
+from art.items import EGG_COLOURS, egg, flame, pill
+from art.style import dark, fill_stroke, light, rgb, set_rgb, surface
 
 EGGS = "Common/ImageRes/MantisEggs/"
 RES = "Dialog/Common/Res/"
@@ -17,7 +17,7 @@ def big_egg(mod, glow=None):
     c = rgb(EGG_COLOURS.get(mod, "D8D2C0"))
     s, ctx = surface(180, 210)
     if glow:
-        ctx.arc(90, 112, 92, 0, 2 * math.pi)
+        ctx.arc(90, 112, 86, 0, 2 * math.pi)
         set_rgb(ctx, rgb(glow), 0.35)
         ctx.fill()
     egg(ctx, 90, 112, 80, c, dark(c, 0.78))
@@ -58,7 +58,6 @@ def helper_picture():
     c = rgb(EGG_COLOURS[5])
     flame(ctx, 100, 96, 84, rgb("F6743A"))
     egg(ctx, 100, 120, 58, c, dark(c, 0.78))
-    text(ctx, "x2", 100, 190, 40, (1, 1, 1), outline=OUTLINE)
     return s
 
 
