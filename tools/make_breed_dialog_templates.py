@@ -179,14 +179,14 @@ def show_reward_mantis_dialog():
         node("Arrow", [40, 48], [150, -400], [image()], [
             label("Add", "0", 36, [70, 0], [100, 56], "#73E596", tag="addZizhi", align="MiddleLeft")],
              tag="arrow", active=False),
-        label("TalentLabel", "天赋", 36, [-360, -495], [120, 56], GOLD),
-        label("NoSkill", "暂无天赋", 34, [60, -495], [400, 60], "#8FA3B0", tag="noSkill"),
-        node("Tip", [800, 50], [0, -575], [text("繁育出的螳螂不满意可以直接放生", 30, SOFT)], tag="tip", active=False),
-        node("NormalTip", [800, 50], [0, -575], [text("螳螂已加入你的繁育区", 30, SOFT)], tag="normalTip"),
-        sprite_button("Ok", "确定", [150, -h / 2 + 90], [300, 120], UI + "btn_3B8ED0.png", c, "ButtonClick"),
-        sprite_button("Sell", "放生", [-180, -h / 2 + 90], [300, 120], UI + "btn_9E9E9E.png", c, "SellBtnClick",
+        label("TalentLabel", "天赋", 36, [-360, -480], [120, 56], GOLD),
+        label("NoSkill", "暂无天赋", 34, [60, -480], [400, 60], "#8FA3B0", tag="noSkill"),
+        node("Tip", [800, 50], [0, -598], [text("繁育出的螳螂不满意可以直接放生", 30, SOFT)], tag="tip", active=False),
+        node("NormalTip", [800, 50], [0, -598], [text("螳螂已加入你的繁育区", 30, SOFT)], tag="normalTip"),
+        sprite_button("Ok", "确定", [150, -h / 2 + 68], [300, 110], UI + "btn_3B8ED0.png", c, "ButtonClick"),
+        sprite_button("Sell", "放生", [-180, -h / 2 + 68], [300, 110], UI + "btn_9E9E9E.png", c, "SellBtnClick",
                       tag="sell", active=False),
-    ] + rows + [skill_item("Skill%d" % i, [-180 + 130 * i, -495], "skill%d" % i, size=90) for i in range(4)]
+    ] + rows + [skill_item("Skill%d" % i, [-180 + 130 * i, -480], "skill%d" % i, size=90) for i in range(4)]
     return dialog("ShowRewardMantisDialog", c, {
         "mSellObj": "@sell", "mZhiZhiQualityIcon": "@grade", "mCarrerIconImg": "@career",
         "mAddZiZhiTitleICon": "@arrow", "mAddZhizhiTxt": "@addZizhi", "mZhiZiTxt": "@zizhi", "mPowerTxt": "@power",
