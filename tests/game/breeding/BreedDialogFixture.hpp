@@ -112,8 +112,9 @@ class BreedDialogTest : public MantisInfoTest {
     (*p)["eggInfo"] = egg;
     (*p)["slotIndex"] = index;
     if (callBack) (*p)["callBack"] = callBack;
+    const size_t before = errors.size();
     auto* d = Open<CocoonBreakDialog>(Constant::CocoonBreakDialog, p);
-    for (const auto& e : errors) ADD_FAILURE() << e;
+    for (size_t i = before; i < errors.size(); ++i) ADD_FAILURE() << errors[i];
     return d;
   }
   template <class D>

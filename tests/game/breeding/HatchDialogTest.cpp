@@ -222,6 +222,43 @@ TEST_F(HatchDialogTest, WithoutAnEggTheDialogIsEmptyAndItsButtonsTouchNoOtherEgg
   EXPECT_EQ(Gold(), 1000);
 }
 
+// Closing the hatch's result leads to the twin offer when the hatch gave one, and to nothing else.
+TEST_F(HatchDialogTest, ClosingTheResultOffersTheTwinAndTheVideoAddsIt) {
+  for (bool twin : {true, false}) {
+    SCOPED_TRACE(twin);
+    std::vector<Cells> unlock = {{{"Key", "QuickSale"}, {"Type", "1"}, {"Parameter", "0"}}};
+    if (twin) unlock.push_back({{"Key", "DoubleEggAptitude"}, {"Type", "1"}, {"Parameter", "0"}});
+    Set(StaticDataInterface::Unlock, unlock);
+    Set(StaticDataInterface::Configs, {{{"Key", "FreeSkipTime"}, {"Value", "60"}}, {{"Key", "ADAptitudeEggPR"}, {"Value", "2"}}});
+    Load();
+    user->mDoubleEggZiZhiCD = 0;
+    user->mProps["Gold"] = 1000;
+    CocoonBreakDialog* d = OpenEgg(EggSourceType::Scene, NestEgg(0, 0, 300), 0);
+    ASSERT_NE(d, nullptr);
+    d->ButtonClick("BroodClick");
+    RunFor(2.6f);
+    auto* result = Find<ShowRewardMantisDialog>(Constant::ShowRewardMantisDialog);
+    ASSERT_NE(result, nullptr);
+    const size_t owned = user->mMyMantisInfos.size();
+    result->ButtonClick();
+    Step(3);
+    auto* prompt = Find<AdTipOpenDialog>(Constant::AdTipOpenDialog);
+    EXPECT_EQ(prompt != nullptr, twin);
+    if (!prompt) continue;
+    EXPECT_EQ(prompt->mAdTipType, AdTipType::Twin);
+    EXPECT_EQ(user->mMyMantisInfos.size(), owned);
+    prompt->ButtonClick("AdBtn");
+    Step(3);
+    EXPECT_EQ(user->mMyMantisInfos.size(), owned + 1);
+    EXPECT_FALSE(IsOpen(Constant::AdTipOpenDialog));
+    auto* shown = Find<ShowRewardMantisDialog>(Constant::ShowRewardMantisDialog);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->mIsBreed);
+    DialogManager::DestroyAllDialog();
+    Step(2);
+  }
+}
+
 TEST_F(HatchDialogTest, SpecialEggPromptByKindGrantsOnlyAfterTheVideo) {
   struct Case {
     AdTipType type;
