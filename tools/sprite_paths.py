@@ -52,6 +52,8 @@ TABLE_SPRITES = [
     # The breeding ground's eggs and cocoons, one look per egg kind.
     ("MantisEgg", "Mod", "Scene/MainScene/BreedGround/egg_{}.png", None),
     ("MantisEgg", "Mod", "Scene/MainScene/BreedGround/cocoon_{}.png", None),
+    # The hatching dialog's and the warehouse's egg, by egg quality.
+    ("MantisEgg", "Egg", "Common/ImageRes/MantisEggs/img_fanyu_chongjian{}.png", None),
 ]
 
 # Paths the game's code names outside the tables (the star tiers follow the star table's top star).
@@ -68,6 +70,8 @@ CODE_SPRITES = [
     # Talent cells: the empty and the locked slot; the owned-mantis list's order button, both ways.
     "Common/ImageRes/SkillQuality/img_liebiao_tianfudikong.png", "Common/ImageRes/SkillQuality/img_liebiao_tianfudisuo.png",
     "Dialog/MyMantis/Res/btn_liebiao_zhengxu-1.png", "Dialog/MyMantis/Res/btn_liebiao_zhengxu1.png",
+    # The hatch result's aptitude change, up and down.
+    "Dialog/Common/Res/img_fanyu_jiantou.png", "Dialog/Common/Res/img_fanyu_jiantou1.png",
 ]
 
 

@@ -12,7 +12,9 @@
 #include "game/core/WorldTimeManager.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
+#include "game/breeding/BreedDialogs.hpp"
 #include "game/breeding/BreedTypes.hpp"
+#include "game/collection/NewGetMantisDialog.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -48,6 +50,8 @@ void RegisterStartTypes() {
   RegisterBattlefieldTypes();
   RegisterBattleTypes();
   RegisterBreedTypes();
+  RegisterBreedDialogTypes();
+  RegisterCollectionTypes();
   RegisterLoginDialogType();
 }
 
