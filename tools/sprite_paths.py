@@ -52,6 +52,12 @@ TABLE_SPRITES = [
     # The breeding ground's eggs and cocoons, one look per egg kind.
     ("MantisEgg", "Mod", "Scene/MainScene/BreedGround/egg_{}.png", None),
     ("MantisEgg", "Mod", "Scene/MainScene/BreedGround/cocoon_{}.png", None),
+    # The chapter map's islands (open and dim), the chapter panel's picture and the route's marks.
+    ("ChapterParagraph", "MapIcon", "Dialog/ChapterMapDialog/Res/map_zhangjie_{}_1.png", None),
+    ("ChapterParagraph", "MapIcon", "Dialog/ChapterMapDialog/Res/map_zhangjie_{}_2.png", None),
+    ("ChapterParagraph", "LevelMapIcon", "Dialog/ChapterMsgDialog/Res/img_guanqia_peitu{}.png", None),
+    ("Chapter", "ChapterRewardIcon", "Dialog/ChapterMsgDialog/Res/{}.png", ("ChapterTypeIcon", {"3"})),
+    ("Chapter", "ChapterRewardIcon", "Common/ImageRes/Props/{}.png", ("ChapterTypeIcon", {"1", "2"})),
 ]
 
 # Paths the game's code names outside the tables (the star tiers follow the star table's top star).
@@ -68,6 +74,9 @@ CODE_SPRITES = [
     # Talent cells: the empty and the locked slot; the owned-mantis list's order button, both ways.
     "Common/ImageRes/SkillQuality/img_liebiao_tianfudikong.png", "Common/ImageRes/SkillQuality/img_liebiao_tianfudisuo.png",
     "Dialog/MyMantis/Res/btn_liebiao_zhengxu-1.png", "Dialog/MyMantis/Res/btn_liebiao_zhengxu1.png",
+    # The level route's points, reached and ahead; the lands' plain island (MapIcon mod 4 = 0).
+    "Dialog/ChapterMsgDialog/Res/img_guanqia_guanqiadian.png", "Dialog/ChapterMsgDialog/Res/img_guanqia_guanqiadian2.png",
+    "Dialog/ChapterMapDialog/Res/map_zhangjie_0_1.png", "Dialog/ChapterMapDialog/Res/map_zhangjie_0_2.png",
 ]
 
 
