@@ -17,11 +17,15 @@ UI = "Common/ImageRes/UI/"
 MAP_RES = "Dialog/ChapterMapDialog/Res/"
 # Seats of one map page (SeatPoint indexes them) and the route lines of a road page (Line indexes
 # them); every line has one slot per level of a chapter (LevelPosition 1..SLOTS).
-SEATS = [(-250, 170), (250, -170)]
+SEATS = [(-180, 200), (180, -200)]
 LINES = 3
 SLOTS = 10
 PAGE = (1000, 560)
 FLOORS = 5
+
+
+def panel_image(raycast):
+    return dict(image(WHITE, raycast, UI + "panel_2B3A4A.png"), type="Sliced")
 
 
 def tab(name, caption, pos, arg, tag, children=()):
@@ -40,7 +44,7 @@ def map_point():
         image("#00000001", True), button("MapItem", "ButtonClick", "OpenChapterMsgDialog", target="@mp")], [
         node("Icon", [240, 240], None, [image()], tag="mp.icon"),
         node("NameBg", [300, 64], [0, -150], [image("#00000099")], [stretch("Name", [text("", 34, GOLD)], tag="mp.name")]),
-        node("RewardFrame", [420, 50], [0, -205], [image("#3A2A1A99")],
+        node("RewardFrame", [360, 50], [0, -205], [image("#3A2A1A99")],
              [stretch("Reward", [text("", 26, "#FFD27A")], tag="mp.reward")]),
         node("Sign", [10, 10], [0, 170], tag="mp.sign"),
     ], tag="mp", active=False)
@@ -92,7 +96,7 @@ def road_page():
 
 
 def chapter_panel():
-    down = node("Down", [1000, 1320], [0, -250], [image(WHITE, True, UI + "panel_2B3A4A.png")], [
+    down = node("Down", [1000, 1320], [0, -250], [panel_image(True)], [
         node("Illustration", [920, 360], [0, 420], [image()], tag="cm.peitu"),
         node("TitleBg", [600, 80], [0, 200], [image("#00000088")], [stretch("Title", [text("", 44, GOLD)], tag="cm.title")]),
         node("Roads", list(PAGE), [0, -110], [image("#C9B48A", True), {"$type": "Mask", "showMaskGraphic": True}],
@@ -118,13 +122,10 @@ def chapter_panel():
 def main_view():
     seats = [node("Seat%d" % i, [10, 10], list(p)) for i, p in enumerate(SEATS)]
     content = node("Content", [1080, 1500], [0, 0], [], [
-        node("Ground", [1600, 1500], None, [image("#7FB069")], [
-            node("River", [1600, 120], [0, 0], [image("#6FA8DC")]),
-            node("Path", [700, 40], [0, 0], [image("#C9A86A")]),
-        ]),
+        node("Ground", [1600, 1500], None, [image("#7FB069")]),
         node("Seats", [10, 10], None, [], seats, tag="seats"),
         node("Role", [90, 120], None, [image("#E8C547")], [stretch("Label", [text("我", 44, "#3A2A1A")])],
-             tag="role", active=False),
+             tag="role"),
     ], tag="content")
     return stretch("Main", [], [
         node("MapView", [1080, 1500], [0, -60], [image("#5E9140", True), {"$type": "Mask", "showMaskGraphic": True}],
@@ -149,8 +150,9 @@ def occupy_item(name, x, tag):
          "mSkipTimePropTxt": "@%s.skip" % tag, "mGetSignObj": "@%s.got" % tag, "mLightObj": "@%s.light" % tag,
          "mUnlockObj": "@%s.open" % tag, "mLockObj": "@%s.lock" % tag, "mUnLockTxt": "@%s.lockTxt" % tag}], [
         node("Light", [520, 260], None, [image("#FFE06680")], tag=tag + ".light", active=False),
-        node("Card", [500, 240], None, [image(WHITE, False, UI + "panel_2B3A4A.png")]),
-        node("Icon", [150, 150], [-160, 10], [image()], tag=tag + ".icon"),
+        node("Card", [500, 240], None, [panel_image(False)]),
+        dict(node("Icon", [150, 150], [-150, 10], [image()], tag=tag + ".icon"),
+             transform=dict(node("x", [150, 150], [-150, 10])["transform"], localScale=[0.65, 0.65, 1])),
         node("Name", [300, 50], [90, 85], [text("", 34, GOLD)], tag=tag + ".name"),
         bonus("gold", "金币", 30), bonus("leaf", "叶子", -20), bonus("exp", "经验", -70),
         node("skipFrame", [260, 44], [110, -110], [image("#00000066")],
@@ -257,6 +259,11 @@ def place_cells(root):
     return fix(root)
 
 
+def scaled(n, k):
+    n["transform"]["localScale"] = [k, k, 1]
+    return n
+
+
 def target_goods():
     cell = goods("Goods", "targetGoods", 0.8)
     cell["active"] = True
@@ -277,28 +284,33 @@ def tower_item(i):
         ], tag=t + ".bg"),
         node("Top", [960, 80], [0, -170], [image("#8A7A62")], [stretch("Label", [text("塔底", 30, "#F4EBD0")])],
              tag=t + ".top", active=False),
-        node("Heroes", [600, 240], [-40, -10], [{"$type": "HorizontalLayoutGroup", "spacing": 10,
-                                                  "childAlignment": "MiddleCenter"}], tag=t + ".heroes"),
-        node("FloorFrame", [200, 60], [-330, 160], [image("#3A2A1A")],
+        # Figures are made at scale 1; their area shrinks them to the floor's height.
+        dict(node("Heroes", [1800, 700], [-120, -40], [{"$type": "HorizontalLayoutGroup", "spacing": 40,
+                                                       "childAlignment": "MiddleCenter"}], tag=t + ".heroes"),
+             transform=dict(node("x", [1800, 700], [-120, -40])["transform"], localScale=[0.3, 0.3, 1])),
+        # The next floor's label and panel stand on the floor above, by its enemies.
+        node("FloorFrame", [200, 60], [-330, 230], [image("#3A2A1A")],
              [stretch("Label", [text("", 34, GOLD)], tag=t + ".floor")]),
-        node("Current", [330, 260], [300, 0], [image("#000000A0")], [
+        node("Current", [360, 270], [265, 300], [image("#000000A0")], [
             label("PowerCaption", "推荐战力", 26, [0, 100], [300, 36], "#B8D4C0"),
             label("Power", "", 32, [0, 64], [300, 40], "#FF8A80", tag=t + ".power"),
-            node("Goods", [320, 130], [0, -40], [{"$type": "HorizontalLayoutGroup", "spacing": 4,
-                                                   "childAlignment": "MiddleCenter"}],
-                 [goods("GoodsTpl", t + ".goodsTpl", 0.7)], tag=t + ".goods"),
+            # Icons are made at scale 1; their row shrinks them.
+            scaled(node("Goods", [600, 230], [0, -40], [{"$type": "HorizontalLayoutGroup", "spacing": 8,
+                                                          "childAlignment": "MiddleCenter"}],
+                        [goods("GoodsTpl", t + ".goodsTpl")], tag=t + ".goods"), 0.55),
         ], active=False),
-        node("MantisTpl", [180, 220], None, [{"$type": "MantisSpineRoot"}], tag=t + ".mantisTpl", active=False),
-        node("HeroTpl", [180, 220], None, [{"$type": "HeroUISkeletonCtr"}], tag=t + ".heroTpl", active=False),
+        node("MantisTpl", [500, 600], None, [{"$type": "MantisSpineRoot"}], tag=t + ".mantisTpl", active=False),
+        node("HeroTpl", [500, 600], None, [{"$type": "HeroUISkeletonCtr"}], tag=t + ".heroTpl", active=False),
     ], tag="fl%d" % i)
 
 
 def climbing_tower():
-    floors = [tower_item(i) for i in range(FLOORS)]
+    # Top floor first: a lower floor draws its label and panel over the floor above it.
+    floors = [tower_item(i) for i in reversed(range(FLOORS))]
     stops = [node("Stop%d" % k, [10, 10], [0, y], tag="stop%d" % k) for k, y in ((1, -300), (2, -120), (3, 0))]
     tower = node("TowerView", [960, 1260], [0, 60], [image("#2E3B4E", True), {"$type": "Mask", "showMaskGraphic": True}],
                  [node("Tower", [960, 1500], [0, 0], [], floors, tag="towerRoot")] + stops)
-    panel = node("Panel", [1000, 1800], [0, 0], [image(WHITE, True, UI + "panel_2B3A4A.png")], [
+    panel = node("Panel", [1000, 1800], [0, 0], [panel_image(True)], [
         label("Title", "爬塔", 64, [0, 830], [600, 90], GOLD),
         tower,
         node("PowerFrame", [440, 70], [-260, -650], [image("#00000088")],
@@ -342,14 +354,14 @@ def illustrate():
         {"$type": "ClimbTowerIllustrateItem", "mDes": "@ir.des", "mGoodsTemplate": "@ir.goodsTpl",
          "mGoodsParent": "@ir.goods", "mFinish": ["@ir.todo", "@ir.done"]}, image("#00000066")], [
         label("Des", "", 30, [-250, 0], [380, 60], WHITE, tag="ir.des"),
-        node("Goods", [360, 130], [110, 0], [{"$type": "HorizontalLayoutGroup", "spacing": 4,
-                                              "childAlignment": "MiddleCenter"}],
-             [goods("GoodsTpl", "ir.goodsTpl", 0.7)], tag="ir.goods"),
+        scaled(node("Goods", [600, 220], [110, 0], [{"$type": "HorizontalLayoutGroup", "spacing": 8,
+                                                     "childAlignment": "MiddleCenter"}],
+                    [goods("GoodsTpl", "ir.goodsTpl")], tag="ir.goods"), 0.6),
         node("Todo", [120, 50], [380, 0], [image("#555555")], [stretch("Label", [text("未达成", 26)])], tag="ir.todo"),
         node("Done", [120, 50], [380, 0], [image("#3F8E5A")], [stretch("Label", [text("已达成", 26)])], tag="ir.done",
              active=False),
     ], tag="ir", active=False)
-    panel = node("Panel", [980, 1400], [0, 0], [image(WHITE, True, UI + "panel_2B3A4A.png")], [
+    panel = node("Panel", [980, 1400], [0, 0], [panel_image(True)], [
         label("Title", "每日奖励", 56, [0, 630], [600, 80], GOLD),
         node("List", [920, 1060], [0, 20], [{"$type": "VerticalLayoutGroup", "spacing": 12,
                                              "childAlignment": "UpperCenter"}], tag="irList"),

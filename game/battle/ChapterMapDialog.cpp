@@ -439,7 +439,8 @@ void ChapterMapDialog::OnDestroy() {
 
 void ChapterMapDialog::SelectTab(bool mainLine) {
   auto pick = [](const std::vector<std::string>& sprites, size_t i, const engine::Ref<engine::Image>& image) {
-    if (i < sprites.size()) SetSprite(sprites[i], image);
+    // Tab looks keep the tab's size.
+    if (i < sprites.size() && image) RunaHelper::UpdateSprite(sprites[i], image, false);
   };
   pick(mZhuXianSprites, mainLine ? 1 : 0, mZhuXianImg);
   pick(mToLandSprites, mainLine ? 0 : 1, mToLandImg);

@@ -138,7 +138,8 @@ void OccupyDialog::Start() {
   SetText(mDiamondGodEffectTxt, GameFunction::GetAttributePctString(Bonus(bonuses, OccupyItem::kExp)));
   const bool allOccupied = !mStatic_Chapter_Ts.empty() && mStatic_Chapter_Ts.front()->LevelId < user.mUnlcokLandID;
   const size_t look = allOccupied ? 0 : 1;
-  if (look < mBgBtnSprites.size()) SetSprite(mBgBtnSprites[look], mStartChallengeBgImg);
+  if (look < mBgBtnSprites.size() && mStartChallengeBgImg)
+    RunaHelper::UpdateSprite(mBgBtnSprites[look], mStartChallengeBgImg, false);
   if (engine::Button* gm = mGMBtn.get()) {
     const GameSettings* settings = GameSettings::Instance();
     gm->set_enabled(settings && settings->GM_TOOL_ENBALE);

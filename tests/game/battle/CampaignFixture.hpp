@@ -1,4 +1,4 @@
-// Shared by the campaign dialog tests: the widget fixture with the campaign dialog types, the
+// Shared by the campaign dialog tests: the figure fixture with the campaign dialog types, the
 // tips and error lines as they are logged, and a small campaign: four chapters on two map pages
 // (chapter 4 with the fixed-look icon 4), seven levels, two lands and five tower floors.
 #pragma once
@@ -12,14 +12,14 @@
 #include "game/battle/ClimbingTowerDialog.hpp"
 #include "game/battle/OccupyDialog.hpp"
 #include "game/ui/DialogManager.hpp"
-#include "tests/game/widgets/WidgetFixture.hpp"
+#include "tests/game/widgets/FigureFixture.hpp"
 
 namespace game::testing {
 
-class CampaignTest : public WidgetTest {
+class CampaignTest : public FigureTest {
  protected:
   void SetUp() override {
-    WidgetTest::SetUp();
+    FigureTest::SetUp();
     RegisterChapterMapDialogTypes();
     RegisterClimbingTowerDialogTypes();
     previousSink = engine::Log::SetSink([this](engine::LogType type, const std::string& text) {
@@ -32,11 +32,11 @@ class CampaignTest : public WidgetTest {
   }
   void TearDown() override {
     engine::Log::SetSink(previousSink);
-    WidgetTest::TearDown();
+    FigureTest::TearDown();
   }
 
   void SetTables() override {
-    WidgetTest::SetTables();
+    FigureTest::SetTables();
     Set(StaticDataInterface::ChapterParagraph,
         {{{"Chapter", "1"}, {"Name", "青草地"}, {"Page", "1"}, {"Line", "0"}, {"LevelMapIcon", "1"}, {"SeatPoint", "0"},
           {"MapIcon", "1"}},
@@ -85,6 +85,8 @@ class CampaignTest : public WidgetTest {
     Set(StaticDataInterface::TowerDayReward,
         {{{"ID", "2"}, {"GoodsTypes", "1"}, {"GoodsIds", "Gold"}, {"GoodsCounts", "50"}},
          {{"ID", "4"}, {"GoodsTypes", "1;1"}, {"GoodsIds", "Gold;Diamond_God"}, {"GoodsCounts", "80;1"}}});
+    Set(StaticDataInterface::MantisHero,
+        {{{"Id", "Hero1"}, {"Name", "Hero"}, {"Icon", "h101"}, {"Quality", "3"}, {"Spine", "1"}}});
     Set(StaticDataInterface::Unlock, {{{"Key", "OccupyUnlock"}, {"Type", "1"}, {"Parameter", "0"}}});
   }
 
