@@ -391,15 +391,14 @@ void ChapterMsgDialog::ButtonClick(const std::string& param) {
       BattleManager::OpenBattleScene(data);
     });
   } else if (param == "OpenBigMap") {
-    DialogManager::CreateDialog(std::string(Constant::ChapterMapDialog), std::make_shared<ParamMap>(), nullptr);
-    engine::Transform* t = transform();
-    while (t) {
+    // The layer makes one dialog per path: the old map goes first, or the request would only
+    // bring it to the front before it is destroyed.
+    for (engine::Transform* t = transform(); t; t = t->parent())
       if (auto* owner = t->gameObject()->GetComponent<ChapterMapDialog>()) {
         DialogManager::DestroyDialog(owner);
         break;
       }
-      t = t->parent();
-    }
+    DialogManager::CreateDialog(std::string(Constant::ChapterMapDialog), std::make_shared<ParamMap>(), nullptr);
   }
 }
 

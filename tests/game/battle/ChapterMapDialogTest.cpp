@@ -102,6 +102,16 @@ TEST_F(ChapterMapDialogTest, OpensOnTheCurrentChaptersRouteAndOnlyTheFirstCloseS
   EXPECT_FLOAT_EQ(ContentX(map), 123);
   // Reopening the panel keeps it on its page and makes no second set of points.
   EXPECT_EQ(map->mChapterPointTrans.size(), 2u);
+
+  // The big map is a new map dialog in place of this one.
+  engine::Ref<ChapterMapDialog> old(map);
+  Item(map, 1)->ButtonClick("OpenChapterMsgDialog");
+  panel->ButtonClick("OpenBigMap");
+  Step(3);
+  auto* fresh = dynamic_cast<ChapterMapDialog*>(DialogManager::Instance->FindDialog(std::string(ChapterMapDialog::Path)));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(old.get(), nullptr);
+  EXPECT_TRUE(fresh->mIsFirstClose);
 }
 
 TEST_F(ChapterMapDialogTest, MapPointsArePassedCurrentOrLockedAndOnlyTheCurrentOneOpensThePanel) {
