@@ -215,15 +215,16 @@ void ClimbingTowerDialog::OnDestroy() {
 void ClimbingTowerDialog::InitUI() {
   const UserModel& user = User();
   // Power of the lineup: every owned mantis and hero that stands in it, and the support skills.
-  int64_t power = 0;
+  float lineup = 0;
   for (const auto& pos : user.mBattleMantisPostions) {
     if (!pos) continue;
     if (const auto* m = user.mMyMantisInfos.Find(pos->uid); m && *m)
-      if (auto data = (*m)->GetRealData()) power += static_cast<int64_t>(data->fightPower);
+      if (auto data = (*m)->GetRealData()) lineup += data->fightPower;
     if (const auto* h = user.mMyHeroMantisInfos.Find(pos->uid); h && *h)
-      if (auto data = (*h)->GetRealData()) power += static_cast<int64_t>(data->fightPower);
+      if (auto data = (*h)->GetRealData()) lineup += data->fightPower;
   }
-  power += static_cast<int64_t>(GameFunction::GetSupportSkillFightPower());
+  const int64_t power =
+      static_cast<int64_t>(lineup) + static_cast<int64_t>(GameFunction::GetSupportSkillFightPower());
   SetText(mCurPower, GameFunction::GetScienceNumber(power));
 
   const Static_Dungeon_t* target = StaticDataInterface::Dungeon.GetTarget();

@@ -181,6 +181,22 @@ TEST_F(ClimbingTowerDialogTest, TheDailyRewardIsClaimedFromItsTableAndTheSection
   EXPECT_TRUE(DialogManager::IsDialogExist(std::string(ClimbTowerIllustrateDialog::Path)));
 }
 
+TEST_F(ClimbingTowerDialogTest, ThePowerIsTheLineupsSumTakenWhole) {
+  // Two fighters of 10.6 each make 21, not twice 10; a mantis outside the lineup does not count.
+  for (int i = 0; i < 3; ++i) {
+    auto base = std::make_shared<MantisBaseInfo>();
+    base->ID = "M1";
+    const int64_t uid = user->AddMyMantis(base, MantisPlace::Breed);
+    auto& owned = *user->mMyMantisInfos.Find(uid);
+    owned->mantisProperty = std::make_shared<MantisProperty>();
+    owned->mantisProperty->fightPower = 10.6f;
+    if (i < 2) user->mBattleMantisPostions.push_back(std::make_shared<MantisWarPositionInfo>(MantisWarPositionInfo{i, 0, uid}));
+  }
+  ClimbingTowerDialog* tower = OpenTower();
+  ASSERT_NE(tower, nullptr);
+  EXPECT_EQ(tower->mCurPower->text, GameFunction::GetScienceNumber(21 + static_cast<int64_t>(GameFunction::GetSupportSkillFightPower())));
+}
+
 TEST(ClimbingTowerCountdown, CountsTheSecondsToTheNextMidnightAtUtcPlusEight) {
   struct Case {
     int64_t nowMs, left;
