@@ -212,6 +212,11 @@ TEST_F(ChapterMapDialogTest, DraggingPagesTheRoadsOnePageAtATimeWithinTheFirstAn
     EXPECT_FLOAT_EQ(panel->mScrollRoot->localPosition().x, -w * static_cast<float>(s.page)) << s.dx;
     EXPECT_EQ(panel->mTitleTxt->text, s.title) << s.dx;
   }
+  // A finger's drag over the route reaches the panel through the event system.
+  backend().Drag({800, 600}, {400, 600}, 10);
+  RunFor(0.3f);
+  EXPECT_EQ(panel->mCurChapterParagraphID, 3);
+  EXPECT_FLOAT_EQ(panel->mScrollRoot->localPosition().x, -w * 3);
   // Each page's points were made at the drag that followed a change onto its neighbour.
   for (int page = 0; page < 4; ++page) EXPECT_FALSE(Points(panel->mRoadCtrs[page].get()).empty()) << page;
 }
