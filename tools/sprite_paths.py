@@ -54,6 +54,12 @@ TABLE_SPRITES = [
     ("MantisEgg", "Mod", "Scene/MainScene/BreedGround/cocoon_{}.png", None),
     # The hatching dialog's and the warehouse's egg, by egg quality.
     ("MantisEgg", "Egg", "Common/ImageRes/MantisEggs/img_fanyu_chongjian{}.png", None),
+    # The chapter map's islands (open and dim), the chapter panel's picture and the route's marks.
+    ("ChapterParagraph", "MapIcon", "Dialog/ChapterMapDialog/Res/map_zhangjie_{}_1.png", None),
+    ("ChapterParagraph", "MapIcon", "Dialog/ChapterMapDialog/Res/map_zhangjie_{}_2.png", None),
+    ("ChapterParagraph", "LevelMapIcon", "Dialog/ChapterMsgDialog/Res/img_guanqia_peitu{}.png", None),
+    ("Chapter", "ChapterRewardIcon", "Dialog/ChapterMsgDialog/Res/{}.png", ("ChapterTypeIcon", {"3"})),
+    ("Chapter", "ChapterRewardIcon", "Common/ImageRes/Props/{}.png", ("ChapterTypeIcon", {"1", "2"})),
 ]
 
 # Paths the game's code names outside the tables (the star tiers follow the star table's top star).
@@ -72,6 +78,9 @@ CODE_SPRITES = [
     "Dialog/MyMantis/Res/btn_liebiao_zhengxu-1.png", "Dialog/MyMantis/Res/btn_liebiao_zhengxu1.png",
     # The hatch result's aptitude change, up and down.
     "Dialog/Common/Res/img_fanyu_jiantou.png", "Dialog/Common/Res/img_fanyu_jiantou1.png",
+    # The level route's points, reached and ahead; the lands' plain island (MapIcon mod 4 = 0).
+    "Dialog/ChapterMsgDialog/Res/img_guanqia_guanqiadian.png", "Dialog/ChapterMsgDialog/Res/img_guanqia_guanqiadian2.png",
+    "Dialog/ChapterMapDialog/Res/map_zhangjie_0_1.png", "Dialog/ChapterMapDialog/Res/map_zhangjie_0_2.png",
 ]
 
 

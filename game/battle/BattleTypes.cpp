@@ -9,6 +9,8 @@
 #include "game/battle/BattleScene.hpp"
 #include "game/battle/CatTrailCtrl.hpp"
 #include "game/battle/ChapterEndDialog.hpp"
+#include "game/battle/ChapterMapDialog.hpp"
+#include "game/battle/ClimbingTowerDialog.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/breeding/BreedTypes.hpp"
 #include "game/core/Constant.hpp"
@@ -25,6 +27,8 @@ void RegisterBattleTypes() {
   RegisterBreedTypes();
   RegisterBattleHudTypes();
   RegisterChapterEndDialogTypes();
+  RegisterChapterMapDialogTypes();
+  RegisterClimbingTowerDialogTypes();
   RegisterCatTrailTypes();
   ComponentRegistry::Register<BattlePositionGroupComponent>("BattlePositionGroupComponent")
       .Field("mBattlePositionComponentList", &BattlePositionGroupComponent::mBattlePositionComponentList);

@@ -20,6 +20,7 @@
 #include "engine/save/SaveFile.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/battle/BattleScene.hpp"
+#include "game/battle/ChapterMapDialog.hpp"
 #include "game/battle/ChapterEndDialog.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/breeding/BreedManager.hpp"
@@ -197,6 +198,84 @@ TEST_F(ChapterBattleE2ETest, ChapterOneLoadsFightsEndsOnTheResultAndReturnsToThe
   EXPECT_FALSE(DialogManager::IsDialogExist(std::string(Constant::ChapterEndDialog)));
   EXPECT_EQ(user->mChapterID, won ? 2 : 1);
   for (const auto& [id, count] : expected) EXPECT_EQ(user->GetPropCount(id), count) << id;
+  for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Two chapter levels won in a row from the chapter map: each start from the panel loads the
+// battle, the enemies fall, the claim returns to the main scene with the map reopened, and the
+// map's route shows the next level as the current one.
+TEST_F(ChapterBattleE2ETest, TwoLevelsWonInARowFromTheChapterMapAdvanceItsRoute) {
+  engine::UseRealGlyphWidths();
+  engine::LogCapture log;
+  ReachMainScene();
+  UserModel* user = UserModel::Instance();
+  ASSERT_EQ(user->mChapterID, 1);
+  user->mFinishedGuideGroupList.push_back(13);
+  auto map = [] {
+    return dynamic_cast<ChapterMapDialog*>(DialogManager::Instance->FindDialog(std::string(ChapterMapDialog::Path)));
+  };
+  DialogManager::CreateDialog(std::string(ChapterMapDialog::Path), std::make_shared<ParamMap>(), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return map() != nullptr; }));
+  backend->Step(5);
+
+  // The number of the one point shown as current on the first chapter's route (0: none or several).
+  auto currentPoint = [&]() -> int {
+    ChapterMsgDialog* panel = map() ? map()->mChapterMsgDialog.get() : nullptr;
+    RoadCtr* road = panel && !panel->mRoadCtrs.empty() ? panel->mRoadCtrs[0].get() : nullptr;
+    if (!road || !road->Line()) return 0;
+    int shown = 0, number = 0;
+    for (auto& slot : road->Line()->mPointParents)
+      for (int i = 0; slot && i < slot->childCount(); ++i)
+        if (auto* p = slot->GetChild(i)->gameObject()->GetComponent<Point>(); p && p->mPointTxt->gameObject()->activeSelf()) {
+          ++shown;
+          number = std::stoi(p->mPointTxt->text);
+        }
+    return shown == 1 ? number : 0;
+  };
+
+  for (int32_t level = 1; level <= 2; ++level) {
+    SCOPED_TRACE(level);
+    ChapterMsgDialog* panel = map()->mChapterMsgDialog.get();
+    ASSERT_TRUE(panel && panel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(currentPoint(), level);
+    if (level == 2) {
+      backend->Step(90);  // the transition mask opens
+      Shoot("e2e_chapter_map_after_win.png");
+    }
+
+    panel->ButtonClick("StartChapter");
+    ASSERT_TRUE(StepUntil([] { return InScene(Constant::BattleScene) && BattleScene::Instance; }));
+    EXPECT_EQ(map(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return BattleScene::Instance->mIsInitFinish; }));
+    backend->Step(60);
+    BattleManager* m = BattleManager::Instance();
+    BattleScene::Instance->OnClick("Fight");
+    if (m->mBattleState == BattleState::BATTLE_START) Acknowledge();
+    ASSERT_EQ(m->mBattleState, BattleState::COMMON);
+    backend->Step(10);
+    // The enemies fall: the fight ends as a win.
+    for (auto& d : m->mBattleObjectList)
+      if (auto* u = dynamic_cast<BattleUnitObjectData*>(d.get());
+          u && u->mCampType == BattleObjectCampType::ENEMY && u->mBaseType == BattleBaseObjectType::UNIT)
+        u->Dead();
+    ASSERT_TRUE(backend->StepUntil([m] { return m->mBattleState == BattleState::BATTLE_OVER; }, 60 * 60));
+    backend->Step(30);
+    auto* result = dynamic_cast<ChapterEndDialog*>(DialogManager::Instance->FindDialog(std::string(Constant::ChapterEndDialog)));
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->mIsWin);
+    result->GetRewardButtonClick(1);
+    ASSERT_TRUE(StepUntil([&] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance && map(); }));
+    backend->Step(10);
+    EXPECT_EQ(user->mChapterID, level + 1);
+  }
+  EXPECT_EQ(map()->mChapterMsgDialog->mCurChapterParagraphID, 0);
+  EXPECT_EQ(currentPoint(), 3);
   for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
 }
 
