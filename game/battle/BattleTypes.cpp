@@ -12,6 +12,7 @@
 #include "game/battle/ChapterMapDialog.hpp"
 #include "game/battle/ClimbingTowerDialog.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
+#include "game/battle/BattleMantisMsgDialog.hpp"
 #include "game/breeding/BreedTypes.hpp"
 #include "game/core/Constant.hpp"
 
@@ -30,6 +31,7 @@ void RegisterBattleTypes() {
   RegisterChapterMapDialogTypes();
   RegisterClimbingTowerDialogTypes();
   RegisterCatTrailTypes();
+  RegisterBattleMantisMsgTypes();
   ComponentRegistry::Register<BattlePositionGroupComponent>("BattlePositionGroupComponent")
       .Field("mBattlePositionComponentList", &BattlePositionGroupComponent::mBattlePositionComponentList);
   ComponentRegistry::Register<BattleScene>("BattleScene")

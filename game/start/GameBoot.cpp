@@ -19,6 +19,7 @@
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
 #include "game/platform/PlatformSeams.hpp"
+#include "game/platform/PlatformTypes.hpp"
 #include "game/platform/RemoteDataManager.hpp"
 #include "game/platform/SDKManager.hpp"
 #include "game/start/MainScene.hpp"
@@ -46,6 +47,7 @@ T* Manager(const char* name) {
 
 void RegisterStartTypes() {
   RegisterUiTypes();
+  RegisterPlatformTypes();
   RegisterWidgetTypes();
   RegisterBattlefieldTypes();
   RegisterBattleTypes();
