@@ -8,6 +8,7 @@
 #include "game/battle/BattleHudTypes.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battle/CatTrailCtrl.hpp"
+#include "game/battle/ChapterMantisDialog.hpp"
 #include "game/battle/ChapterEndDialog.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/breeding/BreedTypes.hpp"
@@ -26,6 +27,7 @@ void RegisterBattleTypes() {
   RegisterBattleHudTypes();
   RegisterChapterEndDialogTypes();
   RegisterCatTrailTypes();
+  RegisterChapterMantisTypes();
   ComponentRegistry::Register<BattlePositionGroupComponent>("BattlePositionGroupComponent")
       .Field("mBattlePositionComponentList", &BattlePositionGroupComponent::mBattlePositionComponentList);
   ComponentRegistry::Register<BattleScene>("BattleScene")
