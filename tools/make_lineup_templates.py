@@ -68,7 +68,7 @@ def hero_cell():
             node("Quality", [70, 36], [-52, 92], [image()], tag=t + ".quality"),
             node("Career", [48, 48], [62, 88], [image(WHITE, True), button("ChapterHeroMantisItem", "CarrierBtnClick",
                                                                            target="@" + t)], tag=t + ".career"),
-            node("Info", [48, 48], [62, 36], [image("#3A6EA5", True), button("ChapterHeroMantisItem", "MsgBtnClick",
+            node("Info", [48, 48], [62, 16], [image("#3A6EA5", True), button("ChapterHeroMantisItem", "MsgBtnClick",
                                                                              target="@" + t)],
                  [stretch("Label", [text("i", 32, WHITE)])]),
         ], tag=t + ".msg"),

@@ -50,6 +50,11 @@ void ShowText(const engine::Ref<engine::Text>& t, bool on) {
   if (engine::Text* text = t.get()) text->gameObject()->SetActive(on);
 }
 
+// Backgrounds keep the cell's size whatever the picture's.
+void SetBackground(const std::string& path, const engine::Ref<engine::Image>& image) {
+  if (image) RunaHelper::UpdateSprite(path, image, false);
+}
+
 void BarredTip(const std::string& career) {
   DialogManager::AddTipDialog(GameFunction::GetTranslationText("不能上阵{level}的螳螂", "{level}", career));
 }
@@ -147,7 +152,7 @@ void ChapterMantisItem::Init(std::shared_ptr<MyMantisInfo> myMantisInfo, const s
   mIsSampleName = mIsRestriction = false;
   mRemainTxt.clear();
   if (!mCurMantisInfo) {
-    SetSprite("Common/ImageRes/GoodQuality/img_tongyong_daojudi107.png", mBgImg);
+    SetBackground("Common/ImageRes/GoodQuality/img_tongyong_daojudi107.png", mBgImg);
     ShowText(mPowerTxt, false);
     SetActive(mShangZhenObj, false);
     SetActive(mMaskObj, false);
@@ -156,7 +161,7 @@ void ChapterMantisItem::Init(std::shared_ptr<MyMantisInfo> myMantisInfo, const s
   const auto* type = TypeOf(*mCurMantisInfo);
   if (!type) return;
   if (MantisUIRoot* figure = mMantisUIRoot.get()) figure->SetMantiParts(type->Id, mCurMantisInfo);
-  SetSprite("Common/ImageRes/GoodQuality/img_tongyong_daojudi" + std::to_string(type->Quality) + ".png", mBgImg);
+  SetBackground("Common/ImageRes/GoodQuality/img_tongyong_daojudi" + std::to_string(type->Quality) + ".png", mBgImg);
   SetSprite(CareerIcon(type->CareerTendency), mMantisCarrerImg);
   SetText(mPowerTxt, PowerText(power));
   const bool fielded = lineup::IsFielded(mCurMantisInfo->uid);
@@ -218,7 +223,7 @@ void ChapterHeroMantisItem::Init(std::shared_ptr<MyHeroMantisInfo> myMantisInfo,
   mRemainTxt.clear();
   SetActive(mJinObj, false);
   if (!mCurMantisInfo) {
-    SetSprite("Common/ImageRes/MantisQuality/img_shenpin_pinzhidi1.png", mBgImg);
+    SetBackground("Common/ImageRes/MantisQuality/img_shenpin_pinzhidi1.png", mBgImg);
     SetActive(mDarkObj, false);
     SetActive(mShangZhenObj, false);
     ShowText(mPowerTxt, false);
@@ -231,7 +236,7 @@ void ChapterHeroMantisItem::Init(std::shared_ptr<MyHeroMantisInfo> myMantisInfo,
     return;
   }
   const std::string q = std::to_string(data->quality);
-  SetSprite("Common/ImageRes/MantisQuality/img_shenpin_pinzhidi" + q + ".png", mBgImg);
+  SetBackground("Common/ImageRes/MantisQuality/img_shenpin_pinzhidi" + q + ".png", mBgImg);
   SetSprite("Common/ImageRes/MantisHeroQuality/img_hero_quality_" + q + ".png", mMantisQualityLabelIcon);
   SetSprite(CareerIcon(data->career), mMantisCarrerImg);
   SetSprite("Common/ImageRes/MantisHead/img_shenpin_" + std::string(row->Icon) + ".png", mMantisImg);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/battle/ButtonFormationCtr.hpp"
 #include "game/battle/ChapterMantisDialog.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/SceneHelper.hpp"
@@ -355,6 +356,76 @@ TEST_F(ChapterMantisDialogTest, HeroTabIsHiddenWhileHeroesAreLocked) {
   ASSERT_NE(d, nullptr);
   EXPECT_FALSE(Shown(d->mShenTab));
   EXPECT_FALSE(d->mShenOnWarCountTxt->transform()->parent()->gameObject()->activeSelf());
+}
+
+// The formation button's reminder: lit when a stronger allowed lineup of distinct type names
+// (or of heroes, once they are open) could stand, checked once shortly after the scene starts.
+class FormationReminderTest : public ChapterMantisDialogTest {
+ protected:
+  ButtonFormationCtr* Reminder() {
+    ApplyLooks();
+    auto* button = engine::GameObject::CreateWith<engine::RectTransform>("FormationButton", canvas->transform());
+    auto* dot = engine::GameObject::CreateWith<engine::RectTransform>("RedDot", button->transform());
+    auto* r = button->AddComponent<ButtonFormationCtr>();
+    r->mRemainObj = dot;
+    return r;
+  }
+};
+
+TEST_F(FormationReminderTest, LightsWhenAStrongerAllowedLineupIsPossible) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, float>> owned;
+    std::vector<int> fielded;  // indexes into owned
+    bool battle;               // the barred battle 2001 (no melee mantises, no guard heroes)
+    bool heroOwned;
+    bool heroesOpen;
+    bool lit;
+  };
+  const std::vector<Case> cases = {
+      {"strongest fielded", {{"Green", 90}, {"Blue", 80}, {"Red", 10}}, {0, 1}, false, false, true, false},
+      {"a weaker one in", {{"Green", 90}, {"Blue", 80}, {"Red", 10}}, {0, 2}, false, false, true, true},
+      {"a place left", {{"Green", 90}, {"Blue", 80}}, {0}, false, false, true, true},
+      {"same name skipped", {{"Green", 90}, {"Green2", 80}, {"Blue", 10}}, {0, 2}, false, false, true, false},
+      {"barred skipped", {{"Green", 90}, {"Blue", 80}, {"Red", 10}}, {1, 2}, true, false, true, false},
+      {"hero left out", {{"Green", 90}, {"Blue", 80}}, {0, 1}, false, true, true, true},
+      {"heroes locked", {{"Green", 90}, {"Blue", 80}}, {0, 1}, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    looks.clear();
+    Layout("2;2", 2, 1);
+    if (!c.heroesOpen) Set(StaticDataInterface::Unlock, {});
+    Load();
+    if (c.battle) Battle(2001);
+    else SceneHelper::SetParameter(nullptr);
+    std::vector<int64_t> uids;
+    for (const auto& [type, power] : c.owned) uids.push_back(Mantis(type, power));
+    if (c.heroOwned) Hero(50, 1);
+    for (size_t k = 0; k < c.fielded.size(); ++k) Place(uids[size_t(c.fielded[k])], 2 + int(k), 0);
+    ButtonFormationCtr* r = Reminder();
+    Step(1);
+    EXPECT_FALSE(r->mRemainObj->activeSelf()) << c.name;  // hidden until the check
+    RunFor(ButtonFormationCtr::kCheckDelay + 0.05f);
+    EXPECT_EQ(r->mRemainObj->activeSelf(), c.lit) << c.name;
+    engine::DestroyImmediate(r->gameObject());
+    SetTables();
+  }
+}
+
+TEST_F(FormationReminderTest, TheLineupDialogsCloseHidesItForGood) {
+  Mantis("Green", 90);
+  ButtonFormationCtr* r = Reminder();
+  RunFor(0.1f);
+  ASSERT_TRUE(r->mRemainObj->activeSelf());
+  ChapterMantisDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  d->ButtonClick("Close");
+  EXPECT_FALSE(r->mRemainObj->activeSelf());
+  RunFor(1);
+  EXPECT_FALSE(r->mRemainObj->activeSelf());
+  engine::DestroyImmediate(r->gameObject());
+  EXPECT_EQ(MessageManager::Instance().ListenerCount(Constant::MSG_NOTIFY_REFRESH_REMAIN_BATTLESCNE), 0u);
 }
 
 }  // namespace
