@@ -141,6 +141,11 @@ TEST_F(BattleSceneTest, LineupChangesInsideABattleSpawnAndRemoveTheUnits) {
         ++n;
     return n;
   };
+  // Withdrawn before its spawn ran: no unit comes.
+  ASSERT_TRUE(lineup::Field(uid));
+  lineup::Withdraw(uid);
+  backend().Step(2);
+  EXPECT_EQ(liveUnits(), 0);
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(lineup::Field(uid));
     backend().Step(2);
