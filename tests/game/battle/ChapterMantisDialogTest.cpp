@@ -8,7 +8,6 @@
 #include "engine/ui/Text.hpp"
 #include "game/battle/ButtonFormationCtr.hpp"
 #include "game/battle/ChapterMantisDialog.hpp"
-#include "game/core/GameSettings.hpp"
 #include "game/core/SceneHelper.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/ui/Translation.hpp"
@@ -138,16 +137,15 @@ class ChapterMantisDialogTest : public WidgetTest {
   }
   // Tips are logged while no tip layer is up.
   struct Tips {
-    Tips() {
-      engine::Log::SetFilter(engine::LogType::Log);
-      if (GameSettings* s = GameSettings::Instance()) s->LOG_TYPE = engine::LogType::Log;
-    }
+    Tips() : filter(engine::Log::Filter()) { engine::Log::SetFilter(engine::LogType::Log); }
+    ~Tips() { engine::Log::SetFilter(filter); }
     bool Said(const std::string& tip) const { return log.Contains("[tip] " + TranslateText(tip)); }
     bool Quiet() const {
       for (const auto& e : log.entries())
         if (e.text.rfind("[tip] ", 0) == 0) return false;
       return true;
     }
+    engine::LogType filter;
     engine::LogCapture log;
   };
   static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
@@ -325,6 +323,56 @@ TEST_F(ChapterMantisDialogTest, BarredCareersComeFromTheBattleRecordOnly) {
     }
     DialogManager::DestroyDialog(d);
     Step(2);
+  }
+}
+
+// A unit dragged off the formation in the battle scene: the lists hear it and redraw.
+TEST_F(ChapterMantisDialogTest, ListsRedrawWhenTheLineupChangesElsewhere) {
+  const int64_t a = Mantis("Green", 50);
+  Place(a, 2, 0);
+  ChapterMantisDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(Shown(Cell(d, a)->mShangZhenObj));
+  user->mBattleMantisPostions.clear();
+  MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REFRESH_CHAPTRTMANTIS);
+  EXPECT_FALSE(Shown(Cell(d, a)->mShangZhenObj));
+  EXPECT_EQ(d->mNormalMantisScrollView->mOnAttackTxt->text, "0/4");
+  DialogManager::DestroyDialog(d);
+  EXPECT_EQ(MessageManager::Instance().ListenerCount(Constant::MSG_NOTIFY_REFRESH_CHAPTRTMANTIS), 0u);
+}
+
+// The information buttons: a normal cell opens the mantis panel with its mantis; a hero cell
+// opens the hero detail by path, and while that template is not shipped it only logs.
+TEST_F(ChapterMantisDialogTest, InformationButtonsOpenTheDetailOfTheirMantis) {
+  const int64_t a = Mantis("Green", 50);
+  const int64_t h = Hero(10, 1);
+  ChapterMantisDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  Cell(d, a)->MsgBtnClick();
+  Step(2);
+  BaseDialog* panel = DialogManager::Instance->FindDialog(std::string(Constant::MantisMsgDialog));
+  ASSERT_NE(panel, nullptr);
+  const std::any shown = panel->GetParameter("MantisBaseInfo");
+  ASSERT_NE(std::any_cast<std::shared_ptr<MantisBaseInfo>>(&shown), nullptr);
+  EXPECT_EQ(std::any_cast<std::shared_ptr<MantisBaseInfo>>(shown)->uid, a);
+  DialogManager::DestroyDialog(panel);
+
+  d->widgetController->ButtonClick("1");
+  Step(2);
+  const std::string heroPath(Constant::MantisHeroMsgDialog);
+  const auto files = engine::AssetCatalogue::Instance().ListFiles(heroPath.substr(0, heroPath.rfind('/')));
+  const bool shipped = std::find(files.begin(), files.end(), heroPath) != files.end();
+  engine::LogCapture log;
+  HeroCell(d, h)->MsgBtnClick();
+  Step(2);
+  BaseDialog* detail = DialogManager::Instance->FindDialog(heroPath);
+  if (shipped) {
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->GetParameter("heroMantisBaseInfo").has_value());
+    EXPECT_TRUE(detail->GetParameter("callBack").has_value());
+  } else {
+    EXPECT_EQ(detail, nullptr);
+    EXPECT_TRUE(log.Contains(heroPath));
   }
 }
 
