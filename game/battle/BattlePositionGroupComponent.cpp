@@ -1,5 +1,6 @@
 #include "game/battle/BattlePositionGroupComponent.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -45,6 +46,11 @@ const std::vector<Cell>* LayoutCells(const std::string& key) {
 }
 
 }  // namespace
+
+bool BattlePositionGroupComponent::IsLayoutCell(const std::string& key, int x, int y) {
+  const std::vector<Cell>* layout = LayoutCells(key);
+  return layout && std::find(layout->begin(), layout->end(), Cell{x, y}) != layout->end();
+}
 
 std::vector<BattlePositionComponent*> BattlePositionGroupComponent::Cells() const {
   std::vector<BattlePositionComponent*> out;

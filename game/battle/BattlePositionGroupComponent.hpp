@@ -27,6 +27,8 @@ class BattlePositionGroupComponent : public CustomBehaviour {
   std::string GetFormationMsg() const;
 
   std::vector<BattlePositionComponent*> Cells() const;
+  // Whether the layout `key` switches cell (x, y) on; false for every cell of an unknown key.
+  static bool IsLayoutCell(const std::string& key, int x, int y);
 };
 
 }  // namespace game

@@ -106,6 +106,10 @@ class BattleScene : public CustomBehaviour, public BattleScenePort {
   void AddPlayerUnitByMantisWarPositionInfo(const MantisWarPositionInfo& info);
   void AddEnemyUnit();
   void FastFormation();
+  // A withdrawn lineup member: its unit deactivated and its view dropped at the next step, so
+  // fielding it again spawns a new one.
+  void RemovePlayerUnit(int64_t uid);
+  void ClearPlayerUnits();
   engine::Vec3 GetSupportUnitPos() const { return BattleManager::Instance()->mSupportUnitPos; }
 
   // Camera.

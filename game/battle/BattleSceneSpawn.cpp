@@ -289,6 +289,19 @@ engine::Routine BattleScene::AddEnemyUnitRoutine(std::shared_ptr<BattleUnitObjec
   AddBattleUnit(view);
 }
 
+void BattleScene::RemovePlayerUnit(int64_t uid) {
+  if (auto data = mBattleManager ? mBattleManager->GetPlayerDataByUid(uid) : nullptr) {
+    data->mIsActive = false;
+    if (auto view = data->BattleBaseObjectUnit()) view->NeedDestroy(true);
+  }
+  std::erase(mSpawnedUids, uid);
+}
+
+void BattleScene::ClearPlayerUnits() {
+  if (mBattleManager) mBattleManager->ClearAllPlayer();
+  mSpawnedUids.clear();
+}
+
 void BattleScene::FastFormation() {
   UserModel* user = UserModel::Instance();
   if (!user || !mCurBattleChapterData) return;

@@ -8,6 +8,7 @@
 #include "game/battle/BattleHudTypes.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battle/CatTrailCtrl.hpp"
+#include "game/battle/ChapterMantisDialog.hpp"
 #include "game/battle/ChapterEndDialog.hpp"
 #include "game/battle/ChapterMapDialog.hpp"
 #include "game/battle/ClimbingTowerDialog.hpp"
@@ -32,6 +33,7 @@ void RegisterBattleTypes() {
   RegisterClimbingTowerDialogTypes();
   RegisterCatTrailTypes();
   RegisterBattleMantisMsgTypes();
+  RegisterChapterMantisTypes();
   ComponentRegistry::Register<BattlePositionGroupComponent>("BattlePositionGroupComponent")
       .Field("mBattlePositionComponentList", &BattlePositionGroupComponent::mBattlePositionComponentList);
   ComponentRegistry::Register<BattleScene>("BattleScene")

@@ -20,7 +20,12 @@
 #include "engine/save/SaveFile.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/battle/BattleScene.hpp"
+<<<<<<< HEAD
 #include "game/battle/ChapterMapDialog.hpp"
+=======
+#include "game/battle/ButtonFormationCtr.hpp"
+#include "game/battle/ChapterMantisDialog.hpp"
+>>>>>>> issue-49c-s4
 #include "game/battle/ChapterEndDialog.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/breeding/BreedManager.hpp"
@@ -169,6 +174,29 @@ TEST_F(ChapterBattleE2ETest, ChapterOneLoadsFightsEndsOnTheResultAndReturnsToThe
   EXPECT_GT(Views(BattleObjectCampType::PLAYER), 0);
   EXPECT_EQ(Views(BattleObjectCampType::ENEMY), static_cast<int>(setup->enemyMantisInfos.size()));
   Shoot("e2e_battle_prefight.png");
+
+  // The lineup dialog over the pre-fight screen: a withdrawn mantis loses its unit, fielding it
+  // again brings one back; closing slides the panels out and hides the formation reminder.
+  scene->OnClick("Formation");
+  backend->Step(30);
+  auto* lineupDialog =
+      dynamic_cast<ChapterMantisDialog*>(DialogManager::Instance->FindDialog(std::string(Constant::ChapterMantisDialog)));
+  ASSERT_NE(lineupDialog, nullptr);
+  Shoot("e2e_battle_lineup.png");
+  const int fieldedViews = Views(BattleObjectCampType::PLAYER);
+  const int64_t first = user->mBattleMantisPostions.front()->uid;
+  lineupDialog->mNormalMantisScrollView->MantisWidgetClick(first, 0);
+  backend->Step(2);
+  EXPECT_EQ(Views(BattleObjectCampType::PLAYER), fieldedViews - 1);
+  lineupDialog->mNormalMantisScrollView->MantisWidgetClick(first, 0);
+  backend->Step(2);
+  EXPECT_EQ(Views(BattleObjectCampType::PLAYER), fieldedViews);
+  lineupDialog->ButtonClick("Close");
+  backend->Step(30);
+  EXPECT_FALSE(DialogManager::IsDialogExist(std::string(Constant::ChapterMantisDialog)));
+  auto* reminder = scene->gameObject()->GetComponentInChildren<ButtonFormationCtr>(true);
+  ASSERT_NE(reminder, nullptr);
+  EXPECT_FALSE(reminder->mRemainObj->activeSelf());
 
   scene->OnClick("Fight");
   if (m->mBattleState == BattleState::BATTLE_START) Acknowledge();  // "still room" popup

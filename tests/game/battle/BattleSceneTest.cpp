@@ -11,6 +11,10 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/battle/BattleScene.hpp"
+#include "game/battle/ButtonFormationCtr.hpp"
+#include "game/battle/ChapterMantisDialog.hpp"
+#include "game/core/MessageManager.hpp"
+#include "engine/ui/Widgets.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/ResourceManager.hpp"
 #include "game/core/SceneHelper.hpp"
@@ -119,6 +123,46 @@ TEST_F(BattleSceneTest, SpawnsBothCampsAndFightStartsTheBattle) {
   EXPECT_FALSE(s->mPositionRoot->activeSelf());
   EXPECT_FALSE(s->mPrewarObject->activeSelf());
   EXPECT_TRUE(s->mBattleSpeedBaseObject->activeSelf());
+}
+
+// The lineup dialog's steps inside a battle: fielding spawns the unit, withdrawing drops it,
+// and a withdrawn or recalled mantis can be fielded again with a new unit.
+TEST_F(BattleSceneTest, LineupChangesInsideABattleSpawnAndRemoveTheUnits) {
+  user->mBattleMantisPostions.clear();
+  BattleScene* s = OpenChapter(1);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(lineup::RunningBattle(), s);
+  const int64_t uid = user->mMyMantisInfos.begin()->first;
+  auto liveUnits = [] {
+    int n = 0;
+    for (auto& d : BattleManager::Instance()->mBattleObjectList)
+      if (auto* u = dynamic_cast<BattleUnitObjectData*>(d.get()); u && u->mCampType == BattleObjectCampType::PLAYER &&
+                                                                   u->mIsActive && u->BattleBaseObjectUnit())
+        ++n;
+    return n;
+  };
+  // Withdrawn before its spawn ran: no unit comes.
+  ASSERT_TRUE(lineup::Field(uid));
+  lineup::Withdraw(uid);
+  backend().Step(2);
+  EXPECT_EQ(liveUnits(), 0);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(lineup::Field(uid));
+    backend().Step(2);
+    EXPECT_EQ(liveUnits(), 1) << round;
+    EXPECT_EQ(user->mBattleMantisPostions.front()->px, 2);  // the first cell of "2;2"
+    if (round == 0) lineup::Withdraw(uid);
+    else s->ClearPlayerUnits();
+    EXPECT_EQ(liveUnits(), 0) << round;
+    user->mBattleMantisPostions.clear();
+  }
+  // The reminder on the formation button: an empty lineup with mantises to field lights it;
+  // the lineup dialog's close hides it for the rest of the battle.
+  auto* reminder = s->gameObject()->GetComponentInChildren<ButtonFormationCtr>(true);
+  ASSERT_NE(reminder, nullptr);
+  EXPECT_TRUE(reminder->mRemainObj->activeSelf());
+  MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REFRESH_REMAIN_BATTLESCNE);
+  EXPECT_FALSE(reminder->mRemainObj->activeSelf());
 }
 
 // A lineup that outgrows its grid: the mantis that finds no cell is not written (no off-grid
@@ -238,6 +282,36 @@ TEST_F(BattleSceneTest, FormationGridLayoutsLookupsAndFormationText) {
   const engine::Vec3 p00 = g->GetComByBasePos(0, 0, 0)->GetWorldPos();
   EXPECT_EQ(g->GetComByWorldPos(p00.x, p00.y, 0), nullptr);
   EXPECT_NE(g->GetComByBasePos(0, 0, 0), nullptr);
+}
+
+// The developer layout editor over the player grid: typed numbers become records in list order,
+// cells holding "0" or nothing are left out, "Reset" puts "0" everywhere.
+TEST_F(BattleSceneTest, LayoutEditorWritesTheTypedCellsAsAFormationText) {
+  BattleScene* s = OpenChapter(1);
+  ASSERT_NE(s, nullptr);
+  BattlePositionGroupComponent* g = s->mPlayerBattlePositionGroupComponent.get();
+  for (auto* c : g->Cells()) c->mInputField = c->gameObject()->AddComponent<engine::InputField>();
+  auto* editor = engine::GameObject::Create("Editor")->AddComponent<FormationScene>();
+  editor->mBattlePositionGroupComponent = g;
+  editor->mInputField = editor->gameObject()->AddComponent<engine::InputField>();
+  auto cells = g->Cells();
+  auto at = [&](int x, int y) {
+    size_t i = 0;
+    while (i < cells.size() && !(cells[i]->mPosX == x && cells[i]->mPosY == y)) ++i;
+    return i;
+  };
+  ASSERT_LT(at(1, 0), at(2, 1));
+  cells[at(2, 1)]->mInputField->SetText("4");
+  cells[at(1, 0)]->mInputField->SetText("3");
+  cells[at(0, 0)]->mInputField->SetText("0");
+  editor->OnClick("Create");
+  EXPECT_EQ(editor->mInputField->text(), "1&0&3|2&1&4");
+  editor->OnClick("Other");
+  EXPECT_EQ(editor->mInputField->text(), "1&0&3|2&1&4");
+  editor->OnClick("Reset");
+  for (auto* c : cells) EXPECT_EQ(c->GetEditText(), "0");
+  editor->OnClick("Create");
+  EXPECT_EQ(editor->mInputField->text(), "");
 }
 
 TEST_F(BattleSceneTest, BossDungeonCountdownRunsOnlyWhileTheFightRuns) {
