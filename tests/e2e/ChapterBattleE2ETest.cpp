@@ -20,12 +20,9 @@
 #include "engine/save/SaveFile.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/battle/BattleScene.hpp"
-<<<<<<< HEAD
 #include "game/battle/ChapterMapDialog.hpp"
-=======
 #include "game/battle/ButtonFormationCtr.hpp"
 #include "game/battle/ChapterMantisDialog.hpp"
->>>>>>> issue-49c-s4
 #include "game/battle/ChapterEndDialog.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/breeding/BreedManager.hpp"
