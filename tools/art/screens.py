@@ -245,9 +245,11 @@ def by_colour(path):
 
 def draw_all(d, out, root):
     from art import battle  # it borrows this module's grass
+    from art import campaign
     borders = {}
     todo = dict(pieces(d))
     todo.update(battle.pieces(d))
+    todo.update(campaign.pieces(d))
     for _, path in sprite_paths.template_paths(root):
         if path not in todo and by_colour(path):
             todo[path] = by_colour(path)
