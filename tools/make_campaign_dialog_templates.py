@@ -115,17 +115,17 @@ def chapter_random_talent_dialog():
 # ---- the boss dungeon ----
 
 CELL_H = 700
-BODY_X = 230
+BODY_X = 270
 
 
 def boss_cell():
     """One boss: its body takes the left or right anchor, its connector leans up to the next boss."""
-    body = node("Body", [440, 560], [-BODY_X, 0], [dict(image(WHITE, True, UI + "panel_F4EBD0.png"), type="Sliced")], [
+    body = node("Body", [400, 560], [-BODY_X, 0], [dict(image(WHITE, True, UI + "panel_F4EBD0.png"), type="Sliced")], [
         node("Figure", [300, 300], [0, 100], [{"$type": "HeroUISkeletonCtr",
                                                 "mSkeletonDataPaths": ["Common/Spine/Hero/HeroSpine%d.json" % (1 + k % 3)
                                                                        for k in range(6)]}], tag="figure"),
         label("Name", "", 44, [0, -70], [400, 60], "#5A3A12", tag="name"),
-        node("Rewards", [420, 110], [0, -150], [row_layout(10)], [goods("GoodsItem", active=False)], tag="rewards"),
+        node("Rewards", [380, 110], [0, -150], [row_layout(10)], [goods("GoodsItem", active=False)], tag="rewards"),
         sprite_button("Challenge", "挑战", [0, -235], [260, 90], "btn_3F8E5A.png", "BossDungeonItem", "ButtonClick",
                       "Challenge", tag="challenge", target="@cell"),
         sprite_button("Clear", "扫荡", [0, -235], [260, 90], "btn_3B8ED0.png", "BossDungeonItem", "ButtonClick", "Clear",
@@ -133,11 +133,13 @@ def boss_cell():
         node("Lock", [400, 90], [0, -235], [image("#5A4A3AE0")],
              [stretch("Text", [text("", 30, WHITE)], tag="lockTxt")], tag="lock", active=False),
     ], tag="body")
-    line = node("Line", [330, 26], [0, CELL_H / 2 - 180], [image("#C9A86A")], tag="line")
+    line = node("Line", [440, 40], [0, 174], [image("#E8C77A")], tag="line")
     anchors = [node("BodyLeft", [10, 10], [-BODY_X, 0], tag="a0"), node("BodyRight", [10, 10], [BODY_X, 0], tag="a1")]
-    line_anchors = [node("LineLeft", [10, 10], [0, 170], tag="l0"), node("LineRight", [10, 10], [0, 170], tag="l1")]
-    line_anchors[0]["transform"]["localEulerAngles"] = [0, 0, 35]
-    line_anchors[1]["transform"]["localEulerAngles"] = [0, 0, -35]
+    # Halfway up to the next boss, on the other side: one cell pitch up and the bodies' spread across.
+    lean = 32.7
+    line_anchors = [node("LineLeft", [10, 10], [0, 174], tag="l0"), node("LineRight", [10, 10], [0, 174], tag="l1")]
+    line_anchors[0]["transform"]["localEulerAngles"] = [0, 0, lean]
+    line_anchors[1]["transform"]["localEulerAngles"] = [0, 0, -lean]
     return node("Cell", [960, CELL_H], None, [
         {"$type": "BossDungeonItem", "mIcon": "@figure", "mName": "@name", "mGoodsItem": "@goods",
          "mGoodsItemParent": "@rewards", "mChallengeBtn": "@challenge", "mAchieveBtn": "@clear", "mLockBtn": "@lock",
@@ -194,6 +196,7 @@ def day_dungeon_item():
             node("Btn", [300, 110], [110, 0], [dict(image(WHITE, True, UI + "btn_3F8E5A.png"), type="Sliced"),
                                                button("DayDungeonItem", "ButtonClick", "Challenge", target="@item")],
                  [stretch("Label", [text("进入", 40)])], tag="btn"),
+            node("TextBg", [270, 80], [-170, 0], [dict(image("#2B3A4A"), type="Sliced")]),
             label("Text", "", 34, [-170, 0], [260, 80], WHITE, tag="times")], tag="timesPanel"),
         node("Clock", [560, 140], [150, -50], [image("#5A4A3AE0")],
              [stretch("Text", [text("", 32, WHITE)], tag="clockTxt")], tag="clock", active=False),

@@ -68,6 +68,8 @@ class CampaignDialogTest : public WidgetTest {
          {{"Key", "DungeonExtraTimes_Ads"}, {"Value", "1"}},
          {{"Key", "DungeonExtraTimes_Diamond"}, {"Value", "2"}},
          {{"Key", "DungeonExtraTimes_Diamond_Cost"}, {"Value", "20"}}});
+    // A cap of 9000 s, two and a half hours.
+    Set(StaticDataInterface::PublicAttribute, {{{"ID", "20901"}, {"InitialValue", "9000"}}});
     Set(StaticDataInterface::Skill,
         {{{"ID", "1"}, {"Name", "飞刀"}, {"Icon", "deul_skill_1"}, {"Description", "向前方掷出飞刀"}},
          {{"ID", "2"}, {"Name", "旋风"}, {"Icon", "deul_skill_2"}, {"Description", "旋转攻击周围的敌人"}},

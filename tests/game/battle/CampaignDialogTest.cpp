@@ -524,10 +524,13 @@ TEST_F(CampaignDialogTest, DailyChallengeWithoutTriesIsRefused) {
 
 // ---- the idle reward ----
 
-TEST_F(CampaignDialogTest, IdleHoursTextKeepsFractions) {
+TEST_F(CampaignDialogTest, IdleCapShowsFractionalHoursAsTheyAre) {
   EXPECT_EQ(HangUpDialog::HoursText(28800), "8");
   EXPECT_EQ(HangUpDialog::HoursText(9000), "2.5");
   EXPECT_EQ(HangUpDialog::HoursText(0), "0");
+  auto* d = Open<HangUpDialog>();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(TextOf(d->mRemainTxt), GameFunction::GetTranslationText("*最多累计离线{level}小时奖励*", "{level}", "2.5"));
 }
 
 TEST_F(CampaignDialogTest, IdlePlainClaimByAccumulationAndAdvertisements) {
