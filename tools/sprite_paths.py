@@ -47,6 +47,10 @@ TABLE_SPRITES = [
     ("MantisHero", "Quality", "Common/ImageRes/MantisQuality/img_shenpin_pinzhidi{}.png", None),
     ("MantisHero", "CareerTendency", "Common/ImageRes/MantisCareer/img_liebiao_zhanshi{}.png", None),
     ("Skill", "Icon", "Common/ImageRes/Skill/{}.png", None),
+    # The duel skill pick's cards.
+    ("Skill", "Icon", "Common/ImageRes/DeulSkill/{}.png", None),
+    # The daily dungeon kinds (the boss rows' icons are not shown).
+    ("Dungeon", "Icon", "Dialog/DayDungeonDialog/Res/{}.png", ("Type", {"201", "202", "203"})),
     # The battle's support buttons: the icon of each support-skill talent.
     ("Talent", "Icon", "Common/ImageRes/Skill/{}.png", ("SkillType", {"4"})),
     # The breeding ground's eggs and cocoons, one look per egg kind.

@@ -12,6 +12,7 @@
 #include "game/battle/ChapterEndDialog.hpp"
 #include "game/battle/ChapterMapDialog.hpp"
 #include "game/battle/ClimbingTowerDialog.hpp"
+#include "game/battle/DungeonDialogTypes.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/battle/BattleMantisMsgDialog.hpp"
 #include "game/breeding/BreedTypes.hpp"
@@ -31,6 +32,7 @@ void RegisterBattleTypes() {
   RegisterChapterEndDialogTypes();
   RegisterChapterMapDialogTypes();
   RegisterClimbingTowerDialogTypes();
+  RegisterDungeonDialogTypes();
   RegisterCatTrailTypes();
   RegisterBattleMantisMsgTypes();
   RegisterChapterMantisTypes();

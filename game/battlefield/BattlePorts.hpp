@@ -141,8 +141,8 @@ class BattleScenePort {
   // Duel scene: the boundary markers whose world x bounds the fighters.
   virtual engine::GameObject* PlayerBoundaryObject() const { return nullptr; }
   virtual engine::GameObject* EnemyBoundaryObject() const { return nullptr; }
-  // Duel scene: the talent pick has ended; the base-attack icon follows the next attack.
-  virtual void FinishSelectSkill() {}
+  // Duel scene: the skill pick has ended with the chosen skill's id; the fight starts with it.
+  virtual void FinishSelectSkill(const std::string& /*skillID*/) {}
   virtual void RefreshBaseAttackIcon() {}
   // PK scene: the branch anchors and their shakes.
   virtual engine::GameObject* PlayerPosObject() const { return nullptr; }

@@ -10,6 +10,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/battle/DungeonDialogTypes.hpp"
 #include "game/battle/ChapterEndDialog.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/core/SceneHelper.hpp"
@@ -58,6 +59,9 @@ class ChapterEndDialogTest : public WidgetTest {
     // The dialog layer outlives scene switches, as in the game.
     engine::SceneManager::DontDestroyOnLoad(canvas);
     engine::SceneManager::RegisterScene(std::string(Constant::MainScene), [](engine::Scene&) {});
+    // The dungeon dialogs live in this library: their own types hold their names (the first
+    // registration of a name wins, whichever suite runs first); the others get shells.
+    RegisterDungeonDialogTypes();
     for (std::string_view path : kReturnDialogs) engine::ComponentRegistry::Register<ShellDialog>(Controller(path), "BaseDialog");
     BattleManager::ResetInstance();
     // An asset root with the shipped result template and a shell for each dialog it opens.
