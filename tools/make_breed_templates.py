@@ -217,7 +217,7 @@ def ground():
         "mSpriteRendererTotemList": ["ShakeRoot/Totems/Totem%d/Sprite" % k for k in range(1, len(TOTEMS) + 1)],
         "mObjectEnergy": "ShakeRoot/Totems/Energy",
         "mGuideEggObject": "GuideCanvas/GuideEgg",
-        "mTextGoldTree": "ShakeRoot/GoldTree/Num",
+        "mTextGoldTree": "ShakeRoot/GoldTree/Num", "mLockTreeObject": "ShakeRoot/TreeHoleLock",
         "mImagePopulationLevelPct": PANEL + "Bar/Fill", "mImagePopulationIcon": PANEL + "Icon",
         "mTextPopulationLevelPct": PANEL + "Bar/Pct", "mTextPopulationLevelName": PANEL + "Name",
         "mTextPopulationLevelLevel": PANEL + "Icon/Level", "mTextBreedNum": PANEL + "BreedNum",
@@ -253,6 +253,8 @@ def ground():
                  [dict(sprite(GROUND + "shade.png", 3), color="#FFFFFF99")], active=False),
             node("Markers", children=markers),
             node("TreeHoleArt", (TREE_HOLE[0], 3.2, 40), 2.2, [sprite(GROUND + "tree_hole.png", -5)]),
+            # Over the hole until the tree holes open.
+            node("TreeHoleLock", (TREE_HOLE[0], 3.0, -0.2), 1.4, [sprite(GROUND + "lock.png", 5)], active=False),
             node("Buildings", children=[building(*b) for b in BUILDINGS]),
             population_panel(),
             tips(),

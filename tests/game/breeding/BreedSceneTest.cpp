@@ -656,5 +656,45 @@ TEST_F(BreedSceneTest, TheToadWearsThePartsOfTheFrogBuildingsVariant) {
   toad->SetCommonTrigger("Chi");
 }
 
+
+TEST_F(BreedSceneTest, TotemsWearTheirLevelAndTheTemplesLookAndTheEnergyMarkWithThePerk) {
+  Set(StaticDataInterface::HeroMantisTotem,
+      {{{"BuildTypeId", "1"}, {"Level", "0"}, {"Mod", "Totem_1"}}, {{"BuildTypeId", "1"}, {"Level", "2"}, {"Mod", "Totem_3"}},
+       {{"BuildTypeId", "2"}, {"Level", "0"}, {"Mod", "Totem_2"}}, {{"BuildTypeId", "3"}, {"Level", "0"}, {"Mod", "Totem_3"}}});
+  Set(StaticDataInterface::HeroMantisTemple, {{{"Level", "1"}, {"Mod", "_1"}}, {{"Level", "2"}, {"Mod", "_2"}}});
+  Load();
+  user->mHeroMantisTempleLevel = 2;
+  auto first = std::make_shared<HeroMantisTotemInfo>();
+  first->totemId = 1;
+  first->totemLevel = 2;
+  user->mHeroMantisTotemInfos[1] = first;  // none for totems 2 and 3: drawn at level 0
+  BreedScene* s = MakeScene({});
+  s->mObjectEnergy = engine::GameObject::Create("Energy");
+  s->mObjectEnergy->SetActive(false);
+  std::vector<BreedTotemComponent*> totems;
+  for (int k = 1; k <= 3; ++k) {
+    auto* t = engine::GameObject::Create("Totem")->AddComponent<BreedTotemComponent>();
+    t->mObjectEnergy = engine::GameObject::Create("Mark");
+    t->mObjectEnergy->SetActive(false);
+    auto* sprite = engine::GameObject::Create("Sprite", t->transform())->AddComponent<engine::SpriteRenderer>();
+    s->mSpriteRendererTotemList.emplace_back(sprite);
+    totems.push_back(t);
+  }
+  auto paths = [&] {
+    std::vector<std::string> out;
+    for (auto& r : s->mSpriteRendererTotemList) out.push_back(r->sprite ? r->sprite->path : "");
+    return out;
+  };
+  s->InitTotem();
+  EXPECT_EQ(paths(), (std::vector<std::string>{"Scene/MainScene/Image/Totem_3_2.png", "Scene/MainScene/Image/Totem_2_2.png",
+                                               "Scene/MainScene/Image/Totem_3_2.png"}));
+  EXPECT_FALSE(s->mObjectEnergy->activeSelf());
+  for (auto* t : totems) EXPECT_FALSE(t->mObjectEnergy->activeSelf());
+  user->mProps["HeroMantisTempleEnergy"] = 1;
+  s->InitTotem();
+  EXPECT_TRUE(s->mObjectEnergy->activeSelf());
+  for (auto* t : totems) EXPECT_TRUE(t->mObjectEnergy->activeSelf());
+}
+
 }  // namespace
 }  // namespace game::testing
