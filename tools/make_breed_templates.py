@@ -3,6 +3,11 @@
 objects it spawns under Common/Battle/Prefab. Same inputs give the same bytes."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_mantis_info_templates import image, text  # noqa: E402
+from make_mantis_info_templates import node as ui_node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 GROUND = "Scene/MainScene/BreedGround/"
@@ -49,17 +54,146 @@ LAYOUTS = [
 ]
 
 
+# Buildings on the ground: name, building type, picture, place and size; the toad also swallows
+# sold mantises, the leaf hut stores leaves until tapped.
+BUILDINGS = [
+    ("LeafHut", 1, "leafhut", (-4.6, 5.6), 1.2),
+    ("Flower", 2, "flower", (4.7, 2.6), 1.0),
+    ("Toad", 3, "toad", (4.4, -3.6), 1.1),
+    ("Scarecrow", 6, "scarecrow", (-4.9, 2.4), 1.0),
+]
+TOTEMS = [(-2.2, 5.7), (0, 6.1), (2.2, 5.7)]
+TREE_HOLE = (14.0, 0.0)
+CHRYSALIS_BASE = "Common/Spine/Chrysalis/ChrysalisBase.json"
+CHRYSALIS_OPEN = "Common/Spine/Chrysalis/ChrysalisOpen.json"
+PIC = "Spine/Chrysalis/"
+
+
+def chrysalis_skeletons():
+    """The divine cocoon: the idle shell, and the opening whose four lights take the drawn quality."""
+    def att(name, w, h, y=0):
+        return {name: {"image": PIC + name.replace("ke_1", "ke") + ".png", "width": w, "height": h, "x": 0, "y": y}}
+    shell = {"ke": att("ke_1", 160, 220, 110)}
+    base = {"name": "ChrysalisBase", "slots": [{"name": "ke", "attachment": "ke_1"}], "skins": {"default": shell},
+            "animations": [{"name": "daiji", "duration": 2.0, "loop": True, "slots": {}}]}
+    lights = {"guangquan": ("guangquan_%d", range(5), 300), "guang2": ("guang2_%d", (1, 2), 256),
+              "guang3": ("guang3_%d", range(5), 200), "danguang": ("danguang_%d", range(5), 120)}
+    skin = dict(shell)
+    slots = []
+    for slot, (pattern, keys, size) in lights.items():
+        skin[slot] = {}
+        for k in keys:
+            skin[slot].update(att(pattern % k, size, size, 110))
+        slots.append({"name": slot, "attachment": pattern % list(keys)[0]})
+    slots.insert(2, {"name": "ke", "attachment": "ke_1"})
+    opening = {"name": "ChrysalisOpen", "slots": slots, "skins": {"default": skin},
+               "animations": [{"name": "animation", "duration": 1.6, "loop": False, "slots": {}}]}
+    return base, opening
+
+
+def world_canvas(name, pos, children, active=True, scale=0.012):
+    """A canvas lying in the world over a figure; its units are about a screen pixel."""
+    n = {"name": name, "transform": {"$type": "RectTransform", "localPosition": list(pos),
+                                     "localScale": [scale, scale, 1], "sizeDelta": [200, 100]},
+         "components": [{"$type": "Canvas", "worldSpace": True, "sortingOrder": 1}], "children": children}
+    if not active:
+        n["active"] = False
+    return n
+
+
+def counter(pos):
+    """The stored-output bubble of a building: the amount and, when full, the full mark."""
+    return world_canvas("Counter", pos, [
+        ui_node("Bubble", [140, 60], None, [image(sprite=GROUND + "counter_bubble.png")]),
+        ui_node("Num", [130, 44], [0, 5], [text("0", 30, "#FFF2E0")]),
+        ui_node("Max", [72, 40], [64, 30], [image(sprite=GROUND + "full_mark.png")], active=False),
+    ], active=False)
+
+
+def building(name, btype, pic, pos, size):
+    at = "ShakeRoot/Buildings/%s/" % name  # references run from the template's root
+    levels = [node("Lv%d" % v, components=[sprite(GROUND + "%s_%d.png" % (pic, v), 1)], active=False) for v in (1, 2, 3)]
+    lock = node("Lock", children=[
+        node("Shade", components=[dict(sprite(GROUND + "%s_1.png" % pic, 1), color="#5A5A5A99")]),
+        node("Icon", (0, 0, -0.1), 0.6, [sprite(GROUND + "lock.png", 2)])])
+    comps = [{"$type": "BreedBuildingComponent", "mBuildingId": btype,
+              "mBuildingLevelObject": [at + "Lv%d" % v for v in (1, 2, 3)], "mObjectLock": at + "Lock"}]
+    children = levels + [lock]
+    if btype == 3:
+        comps.append({"$type": "BreedSellComponent"})
+    if btype == 1:
+        children.append(counter((0, 1.2, -0.3)))
+        comps.append({"$type": "BreedLeafComponent", "mId": 1, "mObjectCanvas": at + "Counter",
+                      "mTextNum": at + "Counter/Num", "mObjectMax": at + "Counter/Max"})
+    return node(name, (pos[0], pos[1], 1), size, comps, children)
+
+
+def totem(k, x, y):
+    at = "ShakeRoot/Totems/Totem%d/" % k
+    return node("Totem%d" % k, (x, y, 1), 0.9, [
+        {"$type": "BreedTotemComponent", "mId": k, "mObjectCanvas": at + "Counter", "mTextNum": at + "Counter/Num",
+         "mObjectMax": at + "Counter/Max", "mObjectEnergy": at + "Energy"}], [
+        node("Sprite", components=[sprite("Scene/MainScene/Image/Totem_%d_1.png" % k, 1)]),
+        node("Energy", (0.45, -0.6, -0.1), 0.5, [sprite(GROUND + "energy.png", 2)], active=False),
+        counter((0, 1.3, -0.3)),
+    ])
+
+
+PANEL = "ShakeRoot/Population/"
+TIPS = "ShakeRoot/Tips/"
+
+
+def population_panel():
+    """The population level over the ground: icon and level, name, progress to the next level and
+    the mantises in the breeding area against its slots."""
+    bar = ui_node("Bar", [300, 34], [40, -22], [image(sprite="Common/ImageRes/UI/bar_back.png")], [
+        ui_node("Fill", [292, 26], None, [dict(image(sprite="Common/ImageRes/UI/bar_fill.png"), type="Filled",
+                                               fillMethod="Horizontal", fillAmount=0)]),
+        ui_node("Pct", [290, 34], None, [text("", 24, "#FFFFFF")])])
+    return world_canvas("Population", (0, 8.75, -1), [
+        ui_node("Back", [460, 130], None, [image(sprite="Common/ImageRes/UI/panel_3A2A1A.png")]),
+        ui_node("Icon", [96, 96], [-170, 0], [image()], [
+            ui_node("Level", [60, 36], [0, -40], [text("", 26, "#FFF2E0")])]),
+        ui_node("Name", [300, 40], [40, 26], [text("", 30, "#EDD9B4")]),
+        bar,
+        ui_node("BreedNum", [120, 34], [150, 26], [text("", 26, "#FFFFFF", "MiddleRight")]),
+        ui_node("RedTip", [32, 32], [-130, 50], [image(sprite=GROUND + "red_dot.png")], active=False),
+        ui_node("Finish", [64, 64], [200, -22], [image(sprite=GROUND + "finish.png")], active=False),
+    ], scale=0.012)
+
+
+def tips():
+    """Drop-area tips while a mantis is dragged (toad, tree hole, way out), the full breeding area,
+    the need-sell and need-breed hints."""
+    toad = BUILDINGS[2][3]
+    return node("Tips", children=[
+        node("Sell", (toad[0], toad[1] + 1.6, -1), 0.8, [sprite(GROUND + "tip_arrow.png", 6)], active=False),
+        node("Full", (toad[0] + 0.9, toad[1] + 0.8, -1), 1.2, [sprite(GROUND + "full_mark.png", 6)], active=False),
+        node("NeedSell", (toad[0] - 0.9, toad[1] + 1.0, -1), 0.9, [sprite(GROUND + "bubble_4.png", 6)], active=False),
+        node("NeedBreed", (NEST_SLOTS[1][0], NEST_SLOTS[1][1] + 1.4, -1), 0.9, [sprite(GROUND + "bubble_2.png", 6)],
+             active=False),
+        node("TreeHole", (6.0, 0, -1), 0.8, [dict(sprite(GROUND + "tip_arrow.png", 6), color="#8AC0F0FF")],
+             active=False),
+        node("Out", (-6.0, 0, -1), 0.8, [dict(sprite(GROUND + "tip_arrow.png", 6), color="#F08A8AFF")], active=False),
+    ])
+
+
 def ground():
     markers = []
     for prefix, (l, r, d, u) in (("Bg", (-6.5, 6.5, -12, 11)), ("Saunter", LAYOUTS[0]["area"]),
-                                 ("TreeHole", (-4, 4, 16, 20)), ("Fly", (-5, 5, 1, 8))):
+                                 ("TreeHole", (TREE_HOLE[0] - 3.5, TREE_HOLE[0] + 3.5, -8, -1)), ("Fly", (-5, 5, 1, 8))):
         markers += [node(prefix + "Left", (l, 0, 0)), node(prefix + "Right", (r, 0, 0)),
                     node(prefix + "Down", (0, d, 0)), node(prefix + "Up", (0, u, 0))]
-    nests = [node("Nest%d" % i, (x, y, 0.5), 1.6, [{"$type": "BreedNestComponent", "mIndex": i, "mEggObject": "ShakeRoot/Nests/Nest%d/Egg" % i}],
-                  [node("Egg", (0, 0.35, -0.01), 0.8, [sprite(GROUND + "egg_1.png", 1)], active=False)],
-                  ) for i, (x, y) in enumerate(NEST_SLOTS)]
-    for n in nests:
-        n["components"].insert(0, sprite(GROUND + "nest.png"))
+    def nest(i, x, y):
+        at = "ShakeRoot/Nests/Nest%d/" % i
+        # One nest picture per level of the nest building; the plain one until the level says otherwise.
+        arts = [node("Lv%d" % v, components=[sprite(GROUND + ("nest.png" if v == 1 else "nest_%d.png" % v))],
+                     active=v == 1) for v in (1, 2, 3)]
+        return node("Nest%d" % i, (x, y, 0.5), 1.6, [
+            {"$type": "BreedNestComponent", "mIndex": i, "mEggObject": at + "Egg",
+             "mBuildingLevelObject": [at + "Lv%d" % v for v in (1, 2, 3)]}],
+            arts + [node("Egg", (0, 0.35, -0.01), 0.8, [sprite(GROUND + "egg_1.png", 1)], active=False)])
+    nests = [nest(i, x, y) for i, (x, y) in enumerate(NEST_SLOTS)]
     layouts = [node("Layout%d" % i, components=[{
         "$type": "BreedSceneComponent", "mSceneId": i, "mCameraPos": [0, 0], "mCameraOrthographicSize": l["size"],
         "mBgLeftBoundaryValue": l["area"][0], "mBgRightBoundaryValue": l["area"][1],
@@ -77,6 +211,19 @@ def ground():
         "mButterflyWaitObject": "ShakeRoot/ButterflyWait", "mMuZhuangTargetObject": "ShakeRoot/MuZhuangTarget",
         "mFlowerTargetObject": "ShakeRoot/FlowerTarget", "mWarningObject": "ShakeRoot/Warning",
         "mChrysalisBlackObject": "ShakeRoot/ChrysalisBlack",
+        "mChrysalisBaseAni": "ShakeRoot/Chrysalis/Base", "mChrysalisOpenAni": "ShakeRoot/Chrysalis/Open",
+        "mBreedSellComponent": "ShakeRoot/Buildings/Toad", "mSellCenterObject": "ShakeRoot/Buildings/Toad",
+        "mBreedBuildingComponentList": ["ShakeRoot/Buildings/" + b[0] for b in BUILDINGS],
+        "mSpriteRendererTotemList": ["ShakeRoot/Totems/Totem%d/Sprite" % k for k in range(1, len(TOTEMS) + 1)],
+        "mObjectEnergy": "ShakeRoot/Totems/Energy",
+        "mGuideEggObject": "GuideCanvas/GuideEgg",
+        "mTextGoldTree": "ShakeRoot/GoldTree/Num", "mLockTreeObject": "ShakeRoot/TreeHoleLock",
+        "mImagePopulationLevelPct": PANEL + "Bar/Fill", "mImagePopulationIcon": PANEL + "Icon",
+        "mTextPopulationLevelPct": PANEL + "Bar/Pct", "mTextPopulationLevelName": PANEL + "Name",
+        "mTextPopulationLevelLevel": PANEL + "Icon/Level", "mTextBreedNum": PANEL + "BreedNum",
+        "mObjecttPopulationLevelRedTip": PANEL + "RedTip", "mObjectPopulationFinish": PANEL + "Finish",
+        "mSellTipsObject": TIPS + "Sell", "mFullTipsObject": TIPS + "Full", "mNeedSellObject": TIPS + "NeedSell",
+        "mnNeedBreedObject": TIPS + "NeedBreed", "mTreeHoleTipsObject": TIPS + "TreeHole", "mOutTipsObject": TIPS + "Out",
     }
     for prefix in ("Bg", "Saunter", "TreeHole", "Fly"):
         for side in ("Up", "Down", "Left", "Right"):
@@ -86,19 +233,47 @@ def ground():
             # The picture is 540 x 960 pixels; 2.7 times that covers the widest layout's view.
             node("Background", (0, 0, 50), 2.7),
             node("Tree", (0, 0, 0)),
-            node("TreeHole", (0, 18, 0)),
+            # The hero area lies right of the ground: the camera jumps there and back.
+            node("TreeHole", (TREE_HOLE[0], 0, 0)),
+            node("HeroGround", (TREE_HOLE[0] + 0.6, 0, 50), 2.7,
+                 [sprite("Scene/MainScene/Image/img_breed_ground.png", -10)]),
+            node("Chrysalis", (TREE_HOLE[0], 3, -1), children=[
+                # Over the dark backdrop while it is framed.
+                node("Base", scale=1.3, components=[{"$type": "SkeletonAnimation", "skeletonDataPath": CHRYSALIS_BASE,
+                                                      "startingAnimation": "daiji", "startingLoop": True},
+                                                     {"$type": "Renderer", "sortingOrder": 4}]),
+                node("Open", scale=1.3, components=[{"$type": "SkeletonAnimation", "skeletonDataPath": CHRYSALIS_OPEN},
+                                                     {"$type": "Renderer", "sortingOrder": 4}],
+                     active=False)]),
             node("ButterflyWait", (4, 6, 0)),
             node("MuZhuangTarget", (-4, 2, 0)),
             node("FlowerTarget", (4, 2, 0)),
             node("Warning", (0, 6, -1), 1.5, [sprite(GROUND + "snail.png", 5)], active=False),
-            node("ChrysalisBlack", (0, 18, -2), active=False),
+            node("ChrysalisBlack", (TREE_HOLE[0], 3, -0.5), 200,
+                 [dict(sprite(GROUND + "shade.png", 3), color="#FFFFFF99")], active=False),
             node("Markers", children=markers),
+            node("TreeHoleArt", (TREE_HOLE[0], 3.2, 40), 2.2, [sprite(GROUND + "tree_hole.png", -5)]),
+            # Over the hole until the tree holes open.
+            node("TreeHoleLock", (TREE_HOLE[0], 3.0, -0.2), 1.4, [sprite(GROUND + "lock.png", 5)], active=False),
+            node("Buildings", children=[building(*b) for b in BUILDINGS]),
+            population_panel(),
+            tips(),
+            world_canvas("GoldTree", (TREE_HOLE[0], -0.6, -1), [
+                ui_node("Back", [180, 56], None, [image(sprite="Common/ImageRes/UI/btn_shade.png")]),
+                ui_node("Num", [170, 50], None, [text("0", 34, "#E8C8FF")])], scale=0.02),
+            node("Totems", children=[totem(k, x, y) for k, (x, y) in enumerate(TOTEMS, 1)] + [
+                node("Energy", (3.4, 6.4, 0), 0.5, [sprite(GROUND + "energy.png", 3)], active=False)]),
             node("Nests", children=nests),
             node("BattleRoot"),
         ]),
         node("Camera", (0, 0, -135), components=[{"$type": "Camera", "orthographicSize": 12,
                                                   "backgroundColor": "#6FA34A"}]),
         node("Layouts", children=layouts),
+        # The tutorial's egg pointer lives on the screen, over nest 0.
+        {"name": "GuideCanvas", "transform": {"$type": "RectTransform"},
+         "components": [{"$type": "Canvas", "sortingOrder": 5}],
+         "children": [ui_node("GuideEgg", [120, 120], None, [image(sprite="Common/ImageRes/UI/slot_dark.png")],
+                              active=False)]},
     ])
 
 
@@ -111,6 +286,59 @@ def unit(name, figure, drag=False):
                 children=children)
 
 
+def unit_canvas():
+    """The marks over a unit on the ground: aptitude and quality badges with the star mark of an
+    owned mantis, the hero's badge, and the status bubble with one expression per status. All
+    hidden until the ground shows them, so the battle that spawns the same unit sees none."""
+    star = ui_node("Star", [44, 44], [0, 40], [image(sprite=GROUND + "star_mark.png")],
+                   [ui_node("Num", [44, 40], [0, 0], [text("", 24, "#5A3A10")])], active=False)
+    msg = ui_node("Msg", [200, 60], [0, 0], children=[
+        ui_node("ZiZhi", [100, 100], [-34, 0], [image()]), ui_node("PinZhi", [80, 36], [28, 0], [image()]), star],
+        active=False)
+    for badge, scale in (("ZiZhi", 0.42), ("PinZhi", 0.8)):
+        [c for c in msg["children"] if c["name"] == badge][0]["transform"]["localScale"] = [scale, scale, 1]
+    hero = ui_node("HeroMsg", [200, 60], [0, 0], children=[
+        ui_node("PinZhi", [120, 44], [0, 0], [image()]),
+        ui_node("Level", [110, 40], [0, 0], [text("", 24, "#FFFFFF")]),
+        ui_node("Star", [36, 36], [70, 0], [image()], [ui_node("Num", [36, 36], [0, 0], [text("", 22, "#5A3A10")])]),
+    ], active=False)
+    expressions = [ui_node("Expression%d" % k, [80, 80], [0, 0], [{"$type": "SkeletonGraphic"}],
+                           [ui_node("Icon", [80, 80], [0, 0], [image(sprite=GROUND + "bubble_%d.png" % k)])])
+                   for k in range(1, 6)]
+    status = ui_node("Status", [96, 96], [62, 58], [{"$type": "CanvasGroup"}], expressions, active=False)
+    canvas = world_canvas("Canvas", (0.1, 1.25, -0.2), [msg, hero, status])
+    canvas["components"].append({"$type": "BreedCanvasUpright"})
+    fields = {"$type": "UnitCanvasComponent", "mMsgObject": "Canvas/Msg", "mImageZiZhi": "Canvas/Msg/ZiZhi",
+              "mImagePinZhi": "Canvas/Msg/PinZhi", "mStarQuality": "Canvas/Msg/Star/Num",
+              "mHeroMsgObject": "Canvas/HeroMsg", "mImageHeroPinZhi": "Canvas/HeroMsg/PinZhi",
+              "mTextHeroLevel": "Canvas/HeroMsg/Level", "mImageHeroStar": "Canvas/HeroMsg/Star",
+              "mTextHeroStar": "Canvas/HeroMsg/Star/Num", "mCanvasGroupStatusObject": "Canvas/Status",
+              "mSkeletonGraphicExpressionList": ["Canvas/Status/Expression%d" % k for k in range(1, 6)]}
+    return canvas, fields
+
+
+def hero_unit(name, quality, scale):
+    """A hero mantis on the ground: its tier's skeleton, badge and drag handle."""
+    figure = node("Figure", scale=scale, components=[{"$type": "SkeletonAnimation",
+                                                       "skeletonDataPath": "Common/Spine/Hero/HeroSpine%d.json" % quality,
+                                                       "startingAnimation": "idle", "startingLoop": True}])
+    canvas, fields = unit_canvas()
+    drag = node("Drag", components=[{"$type": "BreedMantisComponent"}], active=False)
+    return node(name, components=[
+        {"$type": "BattleUnitConfig", "mNeedPaintHp": False, "mSkeletonMecanim": "Figure", "mUnitCanvasComponent": ""},
+        fields], children=[figure, canvas, drag])
+
+
+def hero_rows():
+    path = os.path.join(ROOT, "CSV", "MantisHero.txt")
+    lines = open(path, encoding="utf-8").read().splitlines()
+    cols = lines[1].split("|")
+    for line in lines[3:]:
+        if line.strip():
+            cells = line.split("|")
+            yield {c: (cells[i] if i < len(cells) else "") for i, c in enumerate(cols)}
+
+
 def mantis_unit():
     """The one mantis unit both the battle and the breeding ground spawn: the dressed skeleton
     figure, the battle's career mark and formation drag, the ground's drag handle."""
@@ -120,12 +348,14 @@ def mantis_unit():
     career = node("Type", (0, 1.1, -0.1), 0.6,
                   [sprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi1.png", 2)])
     drag = node("Drag", components=[{"$type": "BreedMantisComponent"}], active=False)
+    canvas, fields = unit_canvas()
+    fields["mImageType"] = "Type"
     return node("Mantis", components=[
         {"$type": "BattleUnitConfig", "mNeedPaintHp": False, "mSkeletonMecanim": "Figure",
          "mUnitCanvasComponent": "", "mBattlePositionControllComponent": ""},
-        {"$type": "UnitCanvasComponent", "mImageType": "Type"},
+        fields,
         {"$type": "BattlePositionControllComponent"},
-    ], children=[figure, career, drag])
+    ], children=[figure, career, canvas, drag])
 
 
 def main():
@@ -133,6 +363,9 @@ def main():
     g["children"][0]["children"][0]["components"] = [sprite("Scene/MainScene/Image/img_breed_ground.png", -10)]
     write("Scene/MainScene/BreedScene" + EXT, g)
     write("Common/Battle/Prefab/Mantis" + EXT, mantis_unit())
+    base, opening = chrysalis_skeletons()
+    write(CHRYSALIS_BASE, base)
+    write(CHRYSALIS_OPEN, opening)
     # The snail and the butterfly grow with the art variant of their building (1 to 3).
     for v, grow in ((1, 1.0), (2, 1.15), (3, 1.3)):
         snail = "WoNiu" if v == 1 else "WoNiu%d" % v
@@ -141,6 +374,18 @@ def main():
         fly = "HuDie%d" % v
         write("Common/Battle/Prefab/" + fly + EXT,
               unit(fly, node("Figure", scale=round(1.6 * grow, 2), components=[sprite(GROUND + "butterfly.png")]), drag=True))
+    for row in hero_rows():
+        q = max(1, min(3, int(row["Quality"] or 1)))
+        write("Common/Battle/Prefab/" + row["Mod"] + EXT, hero_unit(row["Mod"], q, 0.5))
+        if row["EvolutionMod"]:
+            write("Common/Battle/Prefab/" + row["EvolutionMod"] + EXT, hero_unit(row["EvolutionMod"], q, 0.58))
+    # The intruders (by the Mod of their rows) and the unicorn fairy that defends the ground.
+    for i in range(1, 5):
+        name = "Intruder_I%d" % i
+        write("Common/Battle/Prefab/" + name + EXT,
+              unit(name, node("Figure", scale=1.0, components=[sprite(GROUND + "intruder_%d.png" % i, 1)]), drag=True))
+    write("Common/Battle/Prefab/DuJiaoXian" + EXT,
+          unit("DuJiaoXian", node("Figure", scale=1.2, components=[sprite(GROUND + "unicorn_fairy.png", 1)])))
     write("Common/Battle/Prefab/Gold" + EXT, node("Gold", components=[sprite(GROUND + "coin.png", 2)]))
     write("Common/Battle/Prefab/Food" + EXT, node("Food", components=[sprite(GROUND + "food.png", 2)]))
 
