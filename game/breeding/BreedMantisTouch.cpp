@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "game/battlefield/BattleHurtData.hpp"
 #include "game/breeding/BattleMantisObjectData.hpp"
 #include "game/breeding/BreedCreatures.hpp"
@@ -34,7 +35,10 @@ bool IsTap(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - 
 
 void BreedMantisComponent::OnPress(engine::Vec2 screen) {
   mIsGoodPress = false;
-  if (GuideTakesTouches() || !RunaHelper::IsPointerOverGameObject()) {
+  // The world takes a press before the interface has seen it, so the interface's own answer
+  // still describes the last position: the press point is tested as well.
+  const bool overUi = RunaHelper::IsPointerOverGameObject() || engine::EventSystem::current().IsPointerOverUI(screen);
+  if (GuideTakesTouches() || !overUi) {
     mIsGoodPress = true;
     mStartPressPos = screen;
   }
