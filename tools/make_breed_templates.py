@@ -3,6 +3,11 @@
 objects it spawns under Common/Battle/Prefab. Same inputs give the same bytes."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_mantis_info_templates import image, text  # noqa: E402
+from make_mantis_info_templates import node as ui_node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 GROUND = "Scene/MainScene/BreedGround/"
@@ -31,6 +36,11 @@ def sprite(path, order=0):
     return {"$type": "SpriteRenderer", "sprite": path, "sortingOrder": order}
 
 
+def tap(radius):
+    """The collider a touch target is picked by."""
+    return {"$type": "CircleCollider2D", "radius": radius}
+
+
 def write(rel, tree):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -49,13 +59,72 @@ LAYOUTS = [
 ]
 
 
+# Buildings on the ground: name, building type, picture, place and size; the toad also swallows
+# sold mantises, the leaf hut stores leaves until tapped.
+BUILDINGS = [
+    ("LeafHut", 1, "leafhut", (-4.6, 6.2), 1.2),
+    ("Flower", 2, "flower", (4.7, 2.6), 1.0),
+    ("Toad", 3, "toad", (4.4, -3.6), 1.1),
+    ("Scarecrow", 6, "scarecrow", (-4.9, 2.4), 1.0),
+]
+TOTEMS = [(-2.2, 7.6), (0, 8.2), (2.2, 7.6)]
+
+
+def world_canvas(name, pos, children, active=True, scale=0.012):
+    """A canvas lying in the world over a figure; its units are about a screen pixel."""
+    n = {"name": name, "transform": {"$type": "RectTransform", "localPosition": list(pos),
+                                     "localScale": [scale, scale, 1], "sizeDelta": [200, 100]},
+         "components": [{"$type": "Canvas", "worldSpace": True, "sortingOrder": 1}], "children": children}
+    if not active:
+        n["active"] = False
+    return n
+
+
+def counter(pos):
+    """The stored-output bubble of a building: the amount and, when full, the full mark."""
+    return world_canvas("Counter", pos, [
+        ui_node("Bubble", [140, 60], None, [image(sprite=GROUND + "counter_bubble.png")]),
+        ui_node("Num", [130, 44], [0, 5], [text("0", 30, "#FFF2E0")]),
+        ui_node("Max", [72, 40], [64, 30], [image(sprite=GROUND + "full_mark.png")], active=False),
+    ], active=False)
+
+
+def building(name, btype, pic, pos, size):
+    at = "ShakeRoot/Buildings/%s/" % name  # references run from the template's root
+    levels = [node("Lv%d" % v, components=[sprite(GROUND + "%s_%d.png" % (pic, v), 1)], active=False) for v in (1, 2, 3)]
+    lock = node("Lock", children=[
+        node("Shade", components=[dict(sprite(GROUND + "%s_1.png" % pic, 1), color="#5A5A5A99")]),
+        node("Icon", (0, 0, -0.1), 0.6, [sprite(GROUND + "lock.png", 2)])])
+    comps = [{"$type": "BreedBuildingComponent", "mBuildingId": btype,
+              "mBuildingLevelObject": [at + "Lv%d" % v for v in (1, 2, 3)], "mObjectLock": at + "Lock"}]
+    children = levels + [lock]
+    if btype == 3:
+        comps.append({"$type": "BreedSellComponent"})
+    if btype == 1:
+        children.append(counter((0, 1.2, -0.3)))
+        comps.append({"$type": "BreedLeafComponent", "mId": 1, "mObjectCanvas": at + "Counter",
+                      "mTextNum": at + "Counter/Num", "mObjectMax": at + "Counter/Max"})
+    return node(name, (pos[0], pos[1], 1), size, comps, children)
+
+
+def totem(k, x, y):
+    at = "ShakeRoot/Totems/Totem%d/" % k
+    return node("Totem%d" % k, (x, y, 1), 0.9, [
+        {"$type": "BreedTotemComponent", "mId": k, "mObjectCanvas": at + "Counter", "mTextNum": at + "Counter/Num",
+         "mObjectMax": at + "Counter/Max", "mObjectEnergy": at + "Energy"}], [
+        node("Sprite", components=[sprite("Scene/MainScene/Image/Totem_%d_1.png" % k, 1)]),
+        node("Energy", (0.45, -0.6, -0.1), 0.5, [sprite(GROUND + "energy.png", 2)], active=False),
+        counter((0, 1.3, -0.3)),
+    ])
+
+
 def ground():
     markers = []
     for prefix, (l, r, d, u) in (("Bg", (-6.5, 6.5, -12, 11)), ("Saunter", LAYOUTS[0]["area"]),
                                  ("TreeHole", (-4, 4, 16, 20)), ("Fly", (-5, 5, 1, 8))):
         markers += [node(prefix + "Left", (l, 0, 0)), node(prefix + "Right", (r, 0, 0)),
                     node(prefix + "Down", (0, d, 0)), node(prefix + "Up", (0, u, 0))]
-    nests = [node("Nest%d" % i, (x, y, 0.5), 1.6, [{"$type": "BreedNestComponent", "mIndex": i, "mEggObject": "ShakeRoot/Nests/Nest%d/Egg" % i}],
+    nests = [node("Nest%d" % i, (x, y, 0.5), 1.6, [{"$type": "BreedNestComponent", "mIndex": i, "mEggObject": "ShakeRoot/Nests/Nest%d/Egg" % i}, tap(0.6)],
                   [node("Egg", (0, 0.35, -0.01), 0.8, [sprite(GROUND + "egg_1.png", 1)], active=False)],
                   ) for i, (x, y) in enumerate(NEST_SLOTS)]
     for n in nests:
@@ -77,6 +146,11 @@ def ground():
         "mButterflyWaitObject": "ShakeRoot/ButterflyWait", "mMuZhuangTargetObject": "ShakeRoot/MuZhuangTarget",
         "mFlowerTargetObject": "ShakeRoot/FlowerTarget", "mWarningObject": "ShakeRoot/Warning",
         "mChrysalisBlackObject": "ShakeRoot/ChrysalisBlack",
+        "mBreedSellComponent": "ShakeRoot/Buildings/Toad", "mSellCenterObject": "ShakeRoot/Buildings/Toad",
+        "mBreedBuildingComponentList": ["ShakeRoot/Buildings/" + b[0] for b in BUILDINGS],
+        "mSpriteRendererTotemList": ["ShakeRoot/Totems/Totem%d/Sprite" % k for k in range(1, len(TOTEMS) + 1)],
+        "mObjectEnergy": "ShakeRoot/Totems/Energy",
+        "mGuideEggObject": "GuideCanvas/GuideEgg",
     }
     for prefix in ("Bg", "Saunter", "TreeHole", "Fly"):
         for side in ("Up", "Down", "Left", "Right"):
@@ -85,30 +159,92 @@ def ground():
         node("ShakeRoot", children=[
             # The picture is 540 x 960 pixels; 2.7 times that covers the widest layout's view.
             node("Background", (0, 0, 50), 2.7),
-            node("Tree", (0, 0, 0)),
-            node("TreeHole", (0, 18, 0)),
+            node("Tree", (0, 0, 0), components=[{"$type": "BreedTreeComponent"}]),
+            node("TreeHole", (0, 18, 0), components=[{"$type": "BreedHoleComponent"}, tap(2)]),
             node("ButterflyWait", (4, 6, 0)),
             node("MuZhuangTarget", (-4, 2, 0)),
             node("FlowerTarget", (4, 2, 0)),
             node("Warning", (0, 6, -1), 1.5, [sprite(GROUND + "snail.png", 5)], active=False),
             node("ChrysalisBlack", (0, 18, -2), active=False),
             node("Markers", children=markers),
+            node("TreeHoleArt", (0, 18.5, 40), 1.6, [sprite(GROUND + "tree_hole.png", -5)]),
+            node("Buildings", children=[building(*b) for b in BUILDINGS]),
+            node("Totems", children=[totem(k, x, y) for k, (x, y) in enumerate(TOTEMS, 1)] + [
+                node("Energy", (0, 9.6, 0), 0.5, [sprite(GROUND + "energy.png", 3)], active=False)]),
             node("Nests", children=nests),
             node("BattleRoot"),
         ]),
         node("Camera", (0, 0, -135), components=[{"$type": "Camera", "orthographicSize": 12,
                                                   "backgroundColor": "#6FA34A"}]),
         node("Layouts", children=layouts),
+        # The tutorial's egg pointer lives on the screen, over nest 0.
+        {"name": "GuideCanvas", "transform": {"$type": "RectTransform"},
+         "components": [{"$type": "Canvas", "sortingOrder": 5}],
+         "children": [ui_node("GuideEgg", [120, 120], None, [image(sprite="Common/ImageRes/UI/slot_dark.png")],
+                              active=False)]},
     ])
 
 
 def unit(name, figure, drag=False):
     children = [figure]
     if drag:
-        children.append(node("Drag", components=[{"$type": "BreedMantisComponent"}], active=False))
+        children.append(node("Drag", components=[{"$type": "BreedMantisComponent"}, tap(0.9)], active=False))
     return node(name, components=[{"$type": "BattleUnitConfig", "mNeedPaintHp": False,
                                    "mSkeletonMecanim": "Figure" if figure["components"][0]["$type"] == "SkeletonAnimation" else None}],
                 children=children)
+
+
+def unit_canvas():
+    """The marks over a unit on the ground: aptitude and quality badges with the star mark of an
+    owned mantis, the hero's badge, and the status bubble with one expression per status. All
+    hidden until the ground shows them, so the battle that spawns the same unit sees none."""
+    star = ui_node("Star", [44, 44], [0, 40], [image(sprite=GROUND + "star_mark.png")],
+                   [ui_node("Num", [44, 40], [0, 0], [text("", 24, "#5A3A10")])], active=False)
+    msg = ui_node("Msg", [200, 60], [0, 0], children=[
+        ui_node("ZiZhi", [100, 100], [-34, 0], [image()]), ui_node("PinZhi", [80, 36], [28, 0], [image()]), star],
+        active=False)
+    for badge, scale in (("ZiZhi", 0.42), ("PinZhi", 0.8)):
+        [c for c in msg["children"] if c["name"] == badge][0]["transform"]["localScale"] = [scale, scale, 1]
+    hero = ui_node("HeroMsg", [200, 60], [0, 0], children=[
+        ui_node("PinZhi", [120, 44], [0, 0], [image()]),
+        ui_node("Level", [110, 40], [0, 0], [text("", 24, "#FFFFFF")]),
+        ui_node("Star", [36, 36], [70, 0], [image()], [ui_node("Num", [36, 36], [0, 0], [text("", 22, "#5A3A10")])]),
+    ], active=False)
+    expressions = [ui_node("Expression%d" % k, [80, 80], [0, 0], [{"$type": "SkeletonGraphic"}],
+                           [ui_node("Icon", [80, 80], [0, 0], [image(sprite=GROUND + "bubble_%d.png" % k)])])
+                   for k in range(1, 6)]
+    status = ui_node("Status", [96, 96], [62, 58], [{"$type": "CanvasGroup"}], expressions, active=False)
+    canvas = world_canvas("Canvas", (0.1, 1.25, -0.2), [msg, hero, status])
+    canvas["components"].append({"$type": "BreedCanvasUpright"})
+    fields = {"$type": "UnitCanvasComponent", "mMsgObject": "Canvas/Msg", "mImageZiZhi": "Canvas/Msg/ZiZhi",
+              "mImagePinZhi": "Canvas/Msg/PinZhi", "mStarQuality": "Canvas/Msg/Star/Num",
+              "mHeroMsgObject": "Canvas/HeroMsg", "mImageHeroPinZhi": "Canvas/HeroMsg/PinZhi",
+              "mTextHeroLevel": "Canvas/HeroMsg/Level", "mImageHeroStar": "Canvas/HeroMsg/Star",
+              "mTextHeroStar": "Canvas/HeroMsg/Star/Num", "mCanvasGroupStatusObject": "Canvas/Status",
+              "mSkeletonGraphicExpressionList": ["Canvas/Status/Expression%d" % k for k in range(1, 6)]}
+    return canvas, fields
+
+
+def hero_unit(name, quality, scale):
+    """A hero mantis on the ground: its tier's skeleton, badge and drag handle."""
+    figure = node("Figure", scale=scale, components=[{"$type": "SkeletonAnimation",
+                                                       "skeletonDataPath": "Common/Spine/Hero/HeroSpine%d.json" % quality,
+                                                       "startingAnimation": "idle", "startingLoop": True}])
+    canvas, fields = unit_canvas()
+    drag = node("Drag", components=[{"$type": "BreedMantisComponent"}, tap(0.9)], active=False)
+    return node(name, components=[
+        {"$type": "BattleUnitConfig", "mNeedPaintHp": False, "mSkeletonMecanim": "Figure", "mUnitCanvasComponent": ""},
+        fields], children=[figure, canvas, drag])
+
+
+def hero_rows():
+    path = os.path.join(ROOT, "CSV", "MantisHero.txt")
+    lines = open(path, encoding="utf-8").read().splitlines()
+    cols = lines[1].split("|")
+    for line in lines[3:]:
+        if line.strip():
+            cells = line.split("|")
+            yield {c: (cells[i] if i < len(cells) else "") for i, c in enumerate(cols)}
 
 
 def mantis_unit():
@@ -119,13 +255,15 @@ def mantis_unit():
                                                       "startingAnimation": "daiji", "startingLoop": True}])
     career = node("Type", (0, 1.1, -0.1), 0.6,
                   [sprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi1.png", 2)])
-    drag = node("Drag", components=[{"$type": "BreedMantisComponent"}], active=False)
+    drag = node("Drag", components=[{"$type": "BreedMantisComponent"}, tap(0.9)], active=False)
+    canvas, fields = unit_canvas()
+    fields["mImageType"] = "Type"
     return node("Mantis", components=[
         {"$type": "BattleUnitConfig", "mNeedPaintHp": False, "mSkeletonMecanim": "Figure",
          "mUnitCanvasComponent": "", "mBattlePositionControllComponent": ""},
-        {"$type": "UnitCanvasComponent", "mImageType": "Type"},
+        fields,
         {"$type": "BattlePositionControllComponent"},
-    ], children=[figure, career, drag])
+    ], children=[figure, career, canvas, drag])
 
 
 def main():
@@ -141,7 +279,19 @@ def main():
         fly = "HuDie%d" % v
         write("Common/Battle/Prefab/" + fly + EXT,
               unit(fly, node("Figure", scale=round(1.6 * grow, 2), components=[sprite(GROUND + "butterfly.png")]), drag=True))
-    write("Common/Battle/Prefab/Gold" + EXT, node("Gold", components=[sprite(GROUND + "coin.png", 2)]))
+    for row in hero_rows():
+        q = max(1, min(3, int(row["Quality"] or 1)))
+        write("Common/Battle/Prefab/" + row["Mod"] + EXT, hero_unit(row["Mod"], q, 0.5))
+        if row["EvolutionMod"]:
+            write("Common/Battle/Prefab/" + row["EvolutionMod"] + EXT, hero_unit(row["EvolutionMod"], q, 0.58))
+    # The intruders (by the Mod of their rows) and the unicorn fairy that defends the ground.
+    for i in range(1, 5):
+        name = "Intruder_I%d" % i
+        write("Common/Battle/Prefab/" + name + EXT,
+              unit(name, node("Figure", scale=1.0, components=[sprite(GROUND + "intruder_%d.png" % i, 1)]), drag=True))
+    write("Common/Battle/Prefab/DuJiaoXian" + EXT,
+          unit("DuJiaoXian", node("Figure", scale=1.2, components=[sprite(GROUND + "unicorn_fairy.png", 1)])))
+    write("Common/Battle/Prefab/Gold" + EXT, node("Gold", components=[sprite(GROUND + "coin.png", 2), {"$type": "BreedGoldComponent"}, tap(0.6)]))
     write("Common/Battle/Prefab/Food" + EXT, node("Food", components=[sprite(GROUND + "food.png", 2)]))
 
 

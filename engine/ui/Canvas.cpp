@@ -18,7 +18,7 @@ bool Canvas::isRootCanvas() const {
 
 void Canvas::Refresh() {
   RectTransform* rt = rectTransform();
-  if (!rt || !isRootCanvas()) return;
+  if (!rt || !isRootCanvas() || worldSpace) return;
   auto* scaler = gameObject()->GetComponent<CanvasScaler>();
   uint64_t sv = scaler ? scaler->version() + (uint64_t(scaler->enabled()) << 63) : ~1ull;
   if (Screen::width() == screenW_ && Screen::height() == screenH_ && sv == scalerVersion_ && scaler == lastScaler_) return;
@@ -39,7 +39,7 @@ void Canvas::Refresh() {
 
 void Canvas::OnEnable() {
   Refresh();
-  EventSystem::current().RegisterCanvas(this);
+  if (!worldSpace) EventSystem::current().RegisterCanvas(this);
 }
 
 void Canvas::OnDisable() {

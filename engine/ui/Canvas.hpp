@@ -16,6 +16,9 @@ class Canvas : public Component {
   int sortingOrder = 0;
   // A nested canvas with its own sorting order; otherwise it draws as part of its parent canvas.
   bool overrideSorting = false;
+  // Drawn in the world by the main camera where its transform stands (labels over figures):
+  // keeps its own size and takes no touches.
+  bool worldSpace = false;
 
   float scaleFactor() const { return scaleFactor_; }
   bool isRootCanvas() const;

@@ -111,7 +111,8 @@ void RegisterUiComponents() {
 
   ComponentRegistry::Register<Canvas>("Canvas")
       .Field("sortingOrder", &Canvas::sortingOrder)
-      .Field("overrideSorting", &Canvas::overrideSorting);
+      .Field("overrideSorting", &Canvas::overrideSorting)
+      .Field("worldSpace", &Canvas::worldSpace);
   ComponentRegistry::Register<CanvasScaler>("CanvasScaler")
       .Property("uiScaleMode", &CanvasScaler::uiScaleMode, &CanvasScaler::SetUiScaleMode)
       .Property("referenceResolution", &CanvasScaler::referenceResolution, &CanvasScaler::SetReferenceResolution)

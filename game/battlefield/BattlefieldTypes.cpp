@@ -51,7 +51,13 @@ void RegisterUnitParts() {
       .Field("mMsgObject", &UnitCanvasComponent::mMsgObject)
       .Field("mHeroMsgObject", &UnitCanvasComponent::mHeroMsgObject)
       .Field("mPickObject", &UnitCanvasComponent::mPickObject)
-      .Field("mPickValue", &UnitCanvasComponent::mPickValue);
+      .Field("mPickValue", &UnitCanvasComponent::mPickValue)
+      .Field("mCanvasGroupStatusObject", &UnitCanvasComponent::mCanvasGroupStatusObject)
+      .Field("mSkeletonGraphicExpressionList", &UnitCanvasComponent::mSkeletonGraphicExpressionList)
+      .Field("mImageHeroPinZhi", &UnitCanvasComponent::mImageHeroPinZhi)
+      .Field("mImageHeroStar", &UnitCanvasComponent::mImageHeroStar)
+      .Field("mTextHeroLevel", &UnitCanvasComponent::mTextHeroLevel)
+      .Field("mTextHeroStar", &UnitCanvasComponent::mTextHeroStar);
   ComponentRegistry::Register<BattleUnitConfig>("BattleUnitConfig")
       .Field("mNeedPaintHp", &BattleUnitConfig::mNeedPaintHp)
       .Field("mHpBarObject", &BattleUnitConfig::mHpBarObject)

@@ -6,6 +6,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/anim/Shortcuts.hpp"
+#include "engine/core/Input.hpp"
 #include "engine/world/Animator.hpp"
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/battlefield/BattleEffectObjectData.hpp"
@@ -13,11 +15,16 @@
 #include "game/breeding/BreedCreatures.hpp"
 #include "game/breeding/BreedManager.hpp"
 #include "game/breeding/BreedTapComponents.hpp"
+#include "game/core/AudioManager.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/RandomHelper.hpp"
 #include "game/core/ResourceManager.hpp"
 #include "game/core/RunaHelper.hpp"
+#include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelSeams.hpp"
+#include "game/ui/DialogManager.hpp"
+#include "game/ui/TransitionScene.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 
@@ -91,6 +98,7 @@ void BreedScene::Start() {
     if (!mPrefabDictionaryList.emplace(name, t).second) engine::Log::Error("BreedScene: template name repeated: " + name);
   }
   InitBattle();
+  PlaceGuideEggObject();
   mPopulationMaxLevel = StaticDataInterface::PopulationLevel.GetPopulationMaxLevel();
   mIsInitFinish = true;
 }
@@ -127,6 +135,9 @@ void BreedScene::InitBattle() {
   mCurIsUnlockTreeHoles = GameFunction::IsUnlockTreeHoles(false);
   Show(mLockTreeObject, !mCurIsUnlockTreeHoles);
   mCurIsUnlockToad = GameFunction::IsUnlockToad(false);
+  // "Unlock" stands true while the toad is still locked.
+  if (!mCurIsUnlockToad)
+    if (BreedSellComponent* toad = mBreedSellComponent.get()) toad->SetCommonBool("Unlock", true);
   mCurIsUnlockAutoBreed = GameFunction::IsUnlockAutoBreed(false);
   Show(mAutoBreedObject, mCurIsUnlockAutoBreed);
   if (mCurIsUnlockAutoBreed) RefreshAutoBreedPaint();
@@ -149,6 +160,25 @@ void BreedScene::InitBattle() {
   Show(mUnlockSupportObject, mCurIsUnlockSupport);
   mCurIsUnlockTalentTree = GameFunction::IsUnlcokTalentTree(false);
   Show(mLockTalentTreeObject, !mCurIsUnlockTalentTree);
+  if (TransitionScene* mask = TransitionScene::Instance) mask->DoMaskOut(nullptr);
+}
+
+void BreedScene::PlaceGuideEggObject() {
+  engine::GameObject* pointer = mGuideEggObject.get();
+  engine::Camera* cam = engine::Camera::main();
+  if (!pointer || !cam || mBreedNestComponentList.empty() || !mBreedNestComponentList.front()) return;
+  const engine::Vec3 screen = cam->WorldToScreenPoint(mBreedNestComponentList.front()->transform()->position());
+  pointer->transform()->SetPosition({screen.x, screen.y, pointer->transform()->position().z});
+}
+
+void BreedCanvasUpright::LateUpdate() {
+  engine::Transform* t = transform();
+  engine::Transform* parent = t->parent();
+  if (!parent) return;
+  float facing = 1;
+  for (engine::Transform* p = parent; p; p = p->parent()) facing *= p->localScale().x < 0 ? -1.f : 1.f;
+  engine::Vec3 s = t->localScale();
+  if ((s.x < 0) != (facing < 0)) t->SetLocalScale({-s.x, s.y, s.z});
 }
 
 void BreedBuildingComponent::PlayWater() {
@@ -211,8 +241,85 @@ void BreedScene::InitSceneObject() {
       }
     });
   };
+  if (BreedSellComponent* toad = mBreedSellComponent.get()) toad->SetSkin(GetBuildResByType(3));
   swap(BreedManager::Instance()->mBattleGolderObjectData, 5, "WoNiu", 1.f, false);
   swap(BreedManager::Instance()->mBattleButterflyObjectData, 7, "HuDie", 0.8f, true);
+  if (const int nestLevel = GetBuildResByType(4); nestLevel != 0 && nestLevel != 1)
+    for (auto& nest : mBreedNestComponentList)
+      if (BreedNestComponent* n = nest.get()) n->RefreshByLevel(nestLevel);
+}
+
+void BreedSellComponent::SetCommonBool(const std::string& name, bool key) {
+  if (engine::Animator* a = mAnimator.get()) a->SetBool(name, key);
+}
+
+void BreedSellComponent::SetCommonTrigger(const std::string& name) {
+  if (engine::Animator* a = mAnimator.get()) a->SetTrigger(name);
+}
+
+void BreedSellComponent::SetSkin(int variant) {
+  engine::SkeletonComponent* sk = mSkeletonMecanim.get();
+  if (!sk) return;
+  if (!sk->valid()) sk->Initialize(false);
+  if (!sk->skeleton()) return;
+  const std::string v = std::to_string(variant);
+  for (const char* slot : {"qian", "yan", "tou", "shenti", "zui"}) sk->skeleton()->SetAttachment(slot, slot + ("_" + v));
+}
+
+void BreedTotemComponent::SetEnergyState() { Show(mObjectEnergy, true); }
+
+void BreedTotemComponent::Refresh() {
+  const UserModel* user = UserModel::Instance();
+  const auto* found = user ? user->mHeroMantisTotemInfos.Find(mId) : nullptr;
+  HeroMantisTotemInfo* info = found ? found->get() : nullptr;
+  if (!info) {
+    Show(mObjectCanvas, false);
+    return;
+  }
+  const auto prop = info->GetRealData();
+  const int64_t cap = prop ? prop->maxProduceCount : 0;
+  if (engine::Text* t = mTextNum.get()) {
+    const std::string v = GameFunction::GetScienceNumberNormalFont(static_cast<int64_t>(info->goodsCount));
+    if (t->text != v) t->text = v;
+  }
+  // A cap of 0 counts as full, so a stored amount never hides behind a division by zero.
+  Show(mObjectCanvas, cap <= 0 ? info->goodsCount > 0 : info->goodsCount / static_cast<float>(cap) >= 0.05f);
+  Show(mObjectMax, info->goodsCount >= static_cast<float>(cap));
+}
+
+void BreedTotemComponent::OnClick() {
+  if (RunaHelper::IsPointerOverGameObject()) return;
+  engine::Log::Info("BreedTotemComponent BreedTotemComponent BreedTotemComponent");
+  ApiHelper::ReveiveHeroMantisTotemReward(mId, [](int32_t code, const ApiHelper::GoodsList& goods) {
+    if (code == 0) GameFunction::OpenRewardDialog(goods);
+  });
+}
+
+void BreedLeafComponent::Refresh() {
+  const UserModel* user = UserModel::Instance();
+  if (!user || !IsBuilt(1)) {
+    Show(mObjectCanvas, false);
+    return;
+  }
+  const auto goods = GameFunction::GetBuildLeafReward(user->mReceiveLeafOffTime);
+  if (engine::Text* t = mTextNum.get()) {
+    const std::string v = GameFunction::GetScienceNumberNormalFont(goods.empty() ? 0 : goods.front()->count);
+    if (t->text != v) t->text = v;
+  }
+  Show(mObjectCanvas, user->mReceiveLeafOffTime > 5);
+  Show(mObjectMax, user->mReceiveLeafOffTime >= 3600);
+}
+
+void BreedLeafComponent::OnClick() {
+  if (RunaHelper::IsPointerOverGameObject()) return;
+  engine::Log::Info("BreedTotemComponent BreedTotemComponent BreedTotemComponent");
+  if (!IsBuilt(1)) {
+    DialogManager::AddTipDialog("採集小屋1級解鎖");
+    return;
+  }
+  ApiHelper::ReciveLeafReward(1, [](int32_t code, const ApiHelper::GoodsList& goods) {
+    if (code == 0) GameFunction::OpenRewardDialog(goods);
+  });
 }
 
 // Each totem wears the look of its level and of the temple's level.
@@ -233,6 +340,8 @@ void BreedScene::InitTotem() {
       continue;
     }
     sprite->sprite = ResourceManager::LoadResource<engine::Sprite>("Scene/MainScene/Image/" + row->Mod + temple->Mod + ".png");
+    if (engine::Transform* parent = energy ? sprite->transform()->parent() : nullptr)
+      if (auto* totem = parent->gameObject()->GetComponent<BreedTotemComponent>()) totem->SetEnergyState();
   }
 }
 
@@ -354,9 +463,31 @@ bool AnyPlayerUnit(F pred) {
 }
 }  // namespace
 
+void BreedNestComponent::RefreshByLevel(int level) {
+  for (auto& o : mBuildingLevelObject) Show(o, false);
+  if (mBuildingLevelObject.empty()) return;
+  const int count = static_cast<int>(mBuildingLevelObject.size());
+  const int number = level <= 0 ? 1 : std::min(level, count);
+  Show(mBuildingLevelObject[static_cast<size_t>(number - 1)], true);
+}
+
+bool BreedNestComponent::CanOpen() const {
+  const UserModel* user = UserModel::Instance();
+  const auto* egg = user ? user->mMantisEggInfos.Find(mIndex) : nullptr;
+  return egg && *egg && (*egg)->downTime <= 0;
+}
+
 void BreedScene::UpdateEggMesgPaint() {
-  for (auto& nest : mBreedNestComponentList)
-    if (BreedNestComponent* n = nest.get()) n->BattleUpdate();
+  const UserModel* user = UserModel::Instance();
+  const bool before103 = user && std::find(user->mFinishedGuideGroupList.begin(), user->mFinishedGuideGroupList.end(),
+                                           103) == user->mFinishedGuideGroupList.end();
+  for (auto& nest : mBreedNestComponentList) {
+    BreedNestComponent* n = nest.get();
+    if (!n) continue;
+    n->BattleUpdate();
+    if (n->CanOpen() && before103 && BreedManager::Instance()->IsFinishBreedGoldGuide())
+      GuideSeam::Get().TriggerCommand(GuideCommand::FinishEgg);
+  }
 }
 
 void BreedScene::UpdateUnlock() {
@@ -376,8 +507,7 @@ void BreedScene::UpdateUnlock() {
   }
   if (!mCurIsUnlockToad && GameFunction::IsUnlockToad(false)) {
     mCurIsUnlockToad = true;
-    if (engine::GameObject* toad = mBreedSellComponent.get())
-      if (auto* a = toad->GetComponentInChildren<engine::Animator>(true)) a->SetBool("Unlock", false);
+    if (BreedSellComponent* toad = mBreedSellComponent.get()) toad->SetCommonBool("Unlock", false);
   }
   if (!mCurIsUnlockTreeHoles && GameFunction::IsUnlockTreeHoles(false)) {
     mCurIsUnlockTreeHoles = true;
@@ -887,6 +1017,55 @@ void BreedScene::ChangeCameraToChrysalisAni() {
   mTargetCameraOrthographicSize = 7.5f;
   mBattleCameraTargetPos = {WorldOf(mBreedHoleComponent).x, 3, 0};
   mNeedChangeCameraPos = true;
+}
+
+void BreedScene::StartChrysalisAni(int quality) {
+  if (engine::SkeletonComponent* base = mChrysalisBaseAni.get()) base->gameObject()->SetActive(false);
+  engine::SkeletonComponent* open = mChrysalisOpenAni.get();
+  if (!open) return;
+  open->gameObject()->SetActive(true);
+  if (!open->valid()) open->Initialize(false);
+  if (engine::Skeleton* sk = open->skeleton()) {
+    sk->SetAttachment("guang2", "guang2_" + std::to_string(quality < 2 ? 1 : 2));
+    const std::string q = std::to_string(std::min(quality, 4));
+    sk->SetAttachment("guang3", "guang3_" + q);
+    sk->SetAttachment("guangquan", "guangquan_" + q);
+    sk->SetAttachment("danguang", "danguang_" + q);
+  }
+  if (AudioManager* audio = AudioManager::Instance) audio->PlaySound("Sound/eggBroken.mp3", true, 1);
+  engine::Ref<engine::SkeletonComponent> ref(open);
+  auto hide = [ref](engine::TrackEntry&) {
+    if (engine::SkeletonComponent* o = ref.get()) o->gameObject()->SetActive(false);
+  };
+  if (!open->skeleton() || !open->skeleton()->data().FindAnimation("animation")) {
+    open->gameObject()->SetActive(false);  // nothing to play: the opening is over at once
+    return;
+  }
+  if (auto entry = open->animationState()->SetAnimation(0, "animation", false)) entry->Complete = hide;
+}
+
+void BreedScene::EndChrysalisAni() {
+  if (engine::SkeletonComponent* base = mChrysalisBaseAni.get()) base->gameObject()->SetActive(true);
+  if (engine::SkeletonComponent* open = mChrysalisOpenAni.get()) open->gameObject()->SetActive(false);
+}
+
+void BreedScene::StartShake(float shakeTime, float shakeStrength) {
+  engine::Log::Info("StartShake StartShake");
+  if (mShakeSequence) mShakeSequence->Kill(false);
+  mShakeSequence = nullptr;
+  engine::GameObject* root = mBattleShakeRootObject.get();
+  if (!root) return;
+  engine::Ref<engine::GameObject> ref(root);
+  mShakeSequence = engine::tween::ShakePosition(root->transform(), shakeTime, shakeStrength, 10, 90, false, true);
+  mShakeSequence->OnComplete([ref] {
+    if (engine::GameObject* o = ref.get()) engine::tween::LocalMove(o->transform(), {0, 0, 0}, 0.3f);
+  });
+}
+
+engine::Vec3 BreedScene::GetMousePos() const {
+  engine::Camera* cam = engine::Camera::main();
+  const engine::Vec2 p = engine::Input::mousePosition();
+  return cam ? cam->ScreenToWorldPoint({p.x, p.y, 0}) : engine::Vec3{p.x, p.y, 0};
 }
 
 void BreedScene::ChangeCameraToDefault() {

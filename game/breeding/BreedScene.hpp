@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "engine/anim/SkeletonComponent.hpp"
+#include "engine/anim/Tween.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/world/Animator.hpp"
 #include "engine/world/Camera.hpp"
 #include "engine/world/Physics.hpp"
 #include "engine/world/Renderer.hpp"
@@ -60,7 +62,8 @@ class BreedSceneComponent : public CustomBehaviour {
 };
 
 // A nest of the ground: shown when the layout uses it, its egg shown while a slot holds one,
-// counting or ready; a tap opens the hatching dialog for the egg of its slot.
+// counting or ready, its art following the nest building's level; a tap opens the hatching
+// dialog for the egg of its slot.
 class BreedNestComponent : public CustomBehaviour, public engine::WorldPointerHandler {
  public:
   int mIndex = 0;
@@ -69,6 +72,8 @@ class BreedNestComponent : public CustomBehaviour, public engine::WorldPointerHa
   bool mIsActive = false;
   // Cleared from a successful courtship until the mother has laid.
   bool mIsNeedShow = true;
+  // One nest art object per level.
+  std::vector<engine::Ref<engine::GameObject>> mBuildingLevelObject;
   void Init() {}
   void SetActive(bool on) {
     mIsActive = on;
@@ -78,6 +83,10 @@ class BreedNestComponent : public CustomBehaviour, public engine::WorldPointerHa
     mIsNeedShow = show;
     if (engine::GameObject* egg = mEggObject.get()) egg->SetActive(show);
   }
+  // Shows art number min(level, count) (from 1), or the first for level 0.
+  void RefreshByLevel(int level);
+  // The player's record holds an egg in this nest's slot that has finished counting down.
+  bool CanOpen() const;
   // The egg of the slot with the art of its quality, counting or ready; hidden without one.
   void BattleUpdate();
   // A tap on the nest (the pointer released over it).
@@ -109,6 +118,12 @@ class BreedMantisComponent : public CustomBehaviour, public engine::WorldPointer
   void OnWorldPointerUp(const engine::WorldPointerEvent& e) override { OnRelease(e.position); }
 };
 
+// Keeps the marks over a figure reading left to right whichever way the figure faces.
+class BreedCanvasUpright : public engine::Component {
+ public:
+  void LateUpdate() override;
+};
+
 // A building of the base standing on the ground: one level object per art variant, and a lock
 // shown while it is not built.
 class BreedBuildingComponent : public CustomBehaviour {
@@ -119,6 +134,52 @@ class BreedBuildingComponent : public CustomBehaviour {
   engine::Ref<engine::GameObject> mObjectLock;
   // The flower's watering: every animated part plays "dishui" once.
   void PlayWater();
+};
+
+// The toad that swallows sold mantises: its animator ("Unlock", "ZhangZui", "Chi") and its
+// skeleton, whose parts wear the frog building's art variant.
+class BreedSellComponent : public CustomBehaviour {
+ public:
+  engine::Ref<engine::Animator> mAnimator;
+  engine::Ref<engine::SkeletonComponent> mSkeletonMecanim;
+  void SetCommonBool(const std::string& name, bool key);
+  void SetCommonTrigger(const std::string& name);
+  // Every part slot takes its attachment of variant v ("qian_2" ...).
+  void SetSkin(int variant);
+};
+
+// The counter bubble of a building that stores its output until tapped.
+class BreedCounterBase : public CustomBehaviour {
+ public:
+  int mId = 0;
+  engine::Ref<engine::GameObject> mObjectCanvas;
+  engine::Ref<engine::Text> mTextNum;
+  engine::Ref<engine::GameObject> mObjectMax;
+  // A tap released over the building; ignored over the user interface.
+  virtual void OnClick() = 0;
+  // The counter, from the player's record.
+  virtual void Refresh() = 0;
+  // Runs on real time, frozen ground or not.
+  void Update() override {
+    CustomBehaviour::Update();
+    Refresh();
+  }
+};
+
+// A hero temple totem: god experience gathers until the cap; a tap collects it.
+class BreedTotemComponent : public BreedCounterBase {
+ public:
+  engine::Ref<engine::GameObject> mObjectEnergy;
+  void SetEnergyState();
+  void OnClick() override;
+  void Refresh() override;
+};
+
+// The leaf hut: leaves gather from the last collection on; a tap collects them.
+class BreedLeafComponent : public BreedCounterBase {
+ public:
+  void OnClick() override;
+  void Refresh() override;
 };
 
 class BreedScene : public CustomBehaviour, public IMessageHandler {
@@ -159,7 +220,8 @@ class BreedScene : public CustomBehaviour, public IMessageHandler {
       mTreeHoleLeftBoundaryObject, mTreeHoleRightBoundaryObject;
   engine::Ref<engine::GameObject> mFlyLeftBoundaryObject, mFlyRightBoundaryObject, mFlyUpBoundaryObject,
       mFlyDownBoundaryObject;
-  engine::Ref<engine::GameObject> mBreedTreeComponent, mBreedHoleComponent, mBreedSellComponent;
+  engine::Ref<engine::GameObject> mBreedTreeComponent, mBreedHoleComponent;
+  engine::Ref<BreedSellComponent> mBreedSellComponent;
   std::vector<engine::Ref<BreedNestComponent>> mBreedNestComponentList;
   std::vector<engine::Ref<BreedBuildingComponent>> mBreedBuildingComponentList;
   // The three temple totems, in totem id order; the energy mark of the temple perk.
@@ -173,6 +235,12 @@ class BreedScene : public CustomBehaviour, public IMessageHandler {
   engine::Ref<engine::SkeletonComponent> mAnimFood;
   engine::Ref<engine::GameObject> mFoodObject, mWarningObject, mAutoBreedObject;
   engine::Ref<engine::GameObject> mChrysalisBlackObject;
+  // The divine cocoon: idle and opening.
+  engine::Ref<engine::SkeletonComponent> mChrysalisBaseAni, mChrysalisOpenAni;
+  // The tutorial's pointer at nest 0, a screen-space object.
+  engine::Ref<engine::GameObject> mGuideEggObject;
+  // The running shake of the shake root.
+  engine::TweenPtr mShakeSequence;
   engine::Ref<engine::SpriteRenderer> mSpriteRendererBackground;
   engine::Ref<engine::SkeletonComponent> mChangeSceneAni, mChangeGodSceneAni;
   // The need-sell hint that the release tip shows.
@@ -288,6 +356,14 @@ class BreedScene : public CustomBehaviour, public IMessageHandler {
   void ChangeCameraToTree();
   void ChangeCameraToChrysalisAni();
   void ChangeCameraToDefault();
+  // The cocoon opens with the light of the drawn quality; then the idle cocoon comes back.
+  void StartChrysalisAni(int quality);
+  void EndChrysalisAni();
+  void StartShake(float shakeTime, float shakeStrength);
+  // The world point under the pointer.
+  engine::Vec3 GetMousePos() const;
+  // The screen point of nest 0 for the tutorial's egg pointer.
+  void PlaceGuideEggObject();
 
   // The art variant of a building type at the player's population level (entry bType - 1 of
   // the level's BuildMods); 0 when the row or the entry is missing. Reads only the tables and

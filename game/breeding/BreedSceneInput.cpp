@@ -122,7 +122,7 @@ void BreedScene::OnClick(const std::string& name) {
 
 void BreedScene::UpdateFoodControll() {
   if (!BreedManager::Instance()->mIsFoodMode || !engine::Input::GetMouseButtonUp(0)) return;
-  ThrowFoodAt(ScreenToWorld(engine::Input::mousePosition()));
+  ThrowFoodAt(GetMousePos());
 }
 
 void BreedScene::ThrowFoodAt(const engine::Vec3& tap) {

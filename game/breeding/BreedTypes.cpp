@@ -1,10 +1,12 @@
 #include "game/breeding/BreedTypes.hpp"
 
+#include "engine/anim/SkeletonComponent.hpp"
 #include "engine/assets/Registry.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
 #include "engine/world/Physics.hpp"
 #include "game/breeding/BreedScene.hpp"
 #include "game/breeding/BreedTapComponents.hpp"
+#include "game/ui/UiTypes.hpp"
 
 namespace game {
 
@@ -14,6 +16,9 @@ void RegisterBreedTypes() {
   if (done) return;
   done = true;
   RegisterBattlefieldTypes();
+  RegisterUiTypes();  // the marks over the units are a canvas
+  // The unit canvas's status expressions (a repeat registration keeps the first).
+  ComponentRegistry::Register<engine::SkeletonGraphic>("SkeletonGraphic", "SkeletonComponent");
   ComponentRegistry::Register<BreedSceneComponent>("BreedSceneComponent")
       .Field("mSceneId", &BreedSceneComponent::mSceneId)
       .Field("mCameraPos", &BreedSceneComponent::mCameraPos)
@@ -29,7 +34,8 @@ void RegisterBreedTypes() {
       .Field("mIndex", &BreedNestComponent::mIndex)
       .Field("mEggObject", &BreedNestComponent::mEggObject)
       .Field("mAnimEggNormal", &BreedNestComponent::mAnimEggNormal)
-      .Field("mAnimEggFinish", &BreedNestComponent::mAnimEggFinish);
+      .Field("mAnimEggFinish", &BreedNestComponent::mAnimEggFinish)
+      .Field("mBuildingLevelObject", &BreedNestComponent::mBuildingLevelObject);
   ComponentRegistry::Register<BreedMantisComponent>("BreedMantisComponent")
       .Field("MovePosZ", &BreedMantisComponent::MovePosZ)
       .Field("mCanControll", &BreedMantisComponent::mCanControll)
@@ -48,6 +54,18 @@ void RegisterBreedTypes() {
   ComponentRegistry::Register<BreedGoldComponent>("BreedGoldComponent")
       .Field("mAnimGold", &BreedGoldComponent::mAnimGold)
       .Field("mCanControll", &BreedGoldComponent::mCanControll);
+  ComponentRegistry::Register<BreedSellComponent>("BreedSellComponent")
+      .Field("mAnimator", &BreedSellComponent::mAnimator)
+      .Field("mSkeletonMecanim", &BreedSellComponent::mSkeletonMecanim);
+  ComponentRegistry::Register<BreedCounterBase>("BreedCounterBase")
+      .Field("mId", &BreedCounterBase::mId)
+      .Field("mObjectCanvas", &BreedCounterBase::mObjectCanvas)
+      .Field("mTextNum", &BreedCounterBase::mTextNum)
+      .Field("mObjectMax", &BreedCounterBase::mObjectMax);
+  ComponentRegistry::Register<BreedTotemComponent>("BreedTotemComponent", "BreedCounterBase")
+      .Field("mObjectEnergy", &BreedTotemComponent::mObjectEnergy);
+  ComponentRegistry::Register<BreedLeafComponent>("BreedLeafComponent", "BreedCounterBase");
+  ComponentRegistry::Register<BreedCanvasUpright>("BreedCanvasUpright");
   ComponentRegistry::Register<BreedBuildingComponent>("BreedBuildingComponent")
       .Field("mBuildingId", &BreedBuildingComponent::mBuildingId)
       .Field("mBuildingLevelObject", &BreedBuildingComponent::mBuildingLevelObject)
@@ -96,6 +114,9 @@ void RegisterBreedTypes() {
       .Field("mWarningObject", &S::mWarningObject)
       .Field("mAutoBreedObject", &S::mAutoBreedObject)
       .Field("mChrysalisBlackObject", &S::mChrysalisBlackObject)
+      .Field("mChrysalisBaseAni", &S::mChrysalisBaseAni)
+      .Field("mChrysalisOpenAni", &S::mChrysalisOpenAni)
+      .Field("mGuideEggObject", &S::mGuideEggObject)
       .Field("mSpriteRendererBackground", &S::mSpriteRendererBackground)
       .Field("mChangeSceneAni", &S::mChangeSceneAni)
       .Field("mChangeGodSceneAni", &S::mChangeGodSceneAni)

@@ -499,12 +499,17 @@ void SceneDrawer::Record(int width, int height) {
 
   // Canvases in sorting order; a nested canvas that overrides sorting is its own job.
   jobs_.clear();
+  worldJobs_.clear();
   RootsToWalk();
   while (!stack_.empty()) {
     GameObject* go = stack_.back();
     stack_.pop_back();
     if (!go->activeInHierarchy()) continue;
     if (auto* cv = go->GetComponent<Canvas>(); cv && cv->enabled() && (cv->isRootCanvas() || cv->overrideSorting)) {
+      if (cv->worldSpace && cv->isRootCanvas()) {
+        worldJobs_.push_back({go, cv->sortingOrder, {}});
+        continue;
+      }
       Job j{go, cv->sortingOrder, {}};
       if (!cv->isRootCanvas()) {
         j.state.alpha = go->parent() ? CanvasGroups::Alpha(go->parent()) : 1.f;
@@ -525,6 +530,17 @@ void SceneDrawer::Record(int width, int height) {
     auto& ch = go->children();
     for (size_t i = ch.size(); i-- > 0;) stack_.push_back(ch[i].get());
   }
+  // World-space canvases lie on the world, under every screen canvas.
+  std::stable_sort(worldJobs_.begin(), worldJobs_.end(), [](const Job& a, const Job& b) { return a.order < b.order; });
+  if (!cams_.empty()) {
+    Camera* cam = Camera::main();
+    uiCamera_ = cam ? cam : cams_.front();
+    for (auto& j : worldJobs_) {
+      SetClip(j.state);
+      DrawUi(j.go, j.state, true);
+    }
+    uiCamera_ = nullptr;
+  }
   std::stable_sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return a.order < b.order; });
   for (auto& j : jobs_) {
     SetClip(j.state);
@@ -535,6 +551,8 @@ void SceneDrawer::Record(int width, int height) {
 }
 
 // ---- world ----
+
+Vec3 SceneDrawer::WorldToScreen(const Camera& cam, Vec3 world) { return cam.WorldToScreenPoint(world); }
 
 void SceneDrawer::DrawWorld(Camera& cam) {
   Rect pr = cam.pixelRect();
@@ -894,7 +912,12 @@ void SceneDrawer::DrawText(Text& t, const UiState& s) {
   if (!rt) return;
   Rect r = rt->rect();
   Affine a(*rt);
-  float scale = std::max(1e-3f, std::hypot(a.ey.x, a.ey.y));  // screen pixels per local unit
+  // Screen pixels per local unit (through the camera on a world-space canvas).
+  float scale = std::max(1e-3f, std::hypot(a.ey.x, a.ey.y));
+  if (uiCamera_) {
+    const SDL_FPoint o = UiToScreen(a(0, 0)), up = UiToScreen(a(0, 1));
+    scale = std::max(1e-3f, std::hypot(up.x - o.x, up.y - o.y));
+  }
 
   struct G {
     uint32_t cp;

@@ -139,7 +139,13 @@ class SceneDrawer {
   void DrawEllipse(SDL_FPoint c, SDL_FPoint ax, SDL_FPoint ay, Color fill);
   void DrawLabel(const std::string& text, SDL_FPoint bottomCentre, float maxWidth, float maxHeight, Color color);
 
-  SDL_FPoint UiToScreen(Vec3 world) const { return {world.x, float(height_) - world.y}; }
+  // UI points are screen pixels, or world points seen by uiCamera_ while a world-space canvas draws.
+  SDL_FPoint UiToScreen(Vec3 world) const {
+    if (uiCamera_) world = WorldToScreen(*uiCamera_, world);
+    return {world.x, float(height_) - world.y};
+  }
+  static Vec3 WorldToScreen(const Camera& cam, Vec3 world);
+  const Camera* uiCamera_ = nullptr;
 
   SDL_Renderer* r_;
   SDL_Surface* target_ = nullptr;
@@ -182,7 +188,7 @@ class SceneDrawer {
   void RootsToWalk();
   std::vector<Camera*> cams_;
   std::vector<GameObject*> stack_;
-  std::vector<Job> jobs_;
+  std::vector<Job> jobs_, worldJobs_;
   std::vector<Item> items_;
   // Scratch buffers reused by every element.
   std::vector<SDL_Vertex> verts_;

@@ -18,6 +18,8 @@
 #include "engine/backend/sdl/Screenshot.hpp"
 #include "engine/backend/sdl/SurfaceFill.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/anim/SkeletonComponent.hpp"
@@ -475,6 +477,58 @@ TEST(DirectFillTest, MatchesTheSoftwareRendererBitForBit) {
   SDL_FreeSurface(noise);
   SDL_FreeSurface(bySdl);
   SDL_FreeSurface(direct);
+}
+
+}  // namespace sdltest
+
+namespace sdltest {
+
+// A world-space canvas lies where its transform stands in the world, at the camera's scale,
+// under the screen's canvases, and takes no touches.
+TEST_F(DrawTest, AWorldSpaceCanvasDrawsWhereTheCameraSeesItUnderTheScreenCanvases) {
+  auto* camGo = GameObject::Create("Main Camera");
+  camGo->tag = "MainCamera";
+  camGo->transform()->SetPosition({0, 0, -10});
+  camGo->AddComponent<Camera>()->orthographicSize = 5;  // 96 pixels per unit on 540 x 960
+  auto* holder = GameObject::Create("Figure");
+  holder->transform()->SetPosition({2, 1, 0});
+  auto* canvasGo = GameObject::CreateWith<RectTransform>("Marks", holder->transform());
+  auto* cv = canvasGo->AddComponent<Canvas>();
+  cv->worldSpace = true;
+  canvasGo->SetActive(false);  // enabled once it is world-space, as a template sets it
+  canvasGo->SetActive(true);
+  auto* rt = static_cast<RectTransform*>(canvasGo->transform());
+  rt->SetLocalPosition({0, 0, 0});
+  rt->SetLocalScale({0.01f, 0.01f, 1});
+  rt->SetSizeDelta({100, 100});
+  auto* imgGo = GameObject::CreateWith<RectTransform>("Badge", canvasGo->transform());
+  auto* irt = static_cast<RectTransform*>(imgGo->transform());
+  irt->SetSizeDelta({100, 100});  // one world unit
+  auto* badge = imgGo->AddComponent<Image>();
+  badge->color = {1, 0, 1, 1};
+  badge->raycastTarget = true;
+  Step();
+  OffscreenRenderer off(Screen::width(), Screen::height());
+  off.Render();
+  const int cx = Screen::width() / 2 + 2 * 96, cy = Screen::height() / 2 - 96;
+  EXPECT_TRUE(Magenta(Split(off.PixelAt(cx, cy))));
+  EXPECT_NEAR(Count(off, {cx - 60, cy - 60, 120, 120}, Magenta), 96 * 96, 2 * 96 + 1);  // edges may round in
+  // Not at the screen pixels its world numbers would name.
+  EXPECT_EQ(Count(off, {0, Screen::height() - 4, 4, 4}, Magenta), 0);
+  for (Vec2 p : {Vec2{2, 1}, Vec2{float(cx), float(Screen::height() - cy)}})
+    EXPECT_FALSE(EventSystem::current().IsPointerOverUI(p)) << p.x;
+
+  auto* hud = GameObject::CreateWith<RectTransform>("Hud");
+  hud->AddComponent<Canvas>();
+  auto* cover = GameObject::CreateWith<RectTransform>("Cover", hud->transform());
+  auto* crt = static_cast<RectTransform*>(cover->transform());
+  crt->SetAnchorMin({0, 0});
+  crt->SetAnchorMax({1, 1});
+  crt->SetSizeDelta({0, 0});
+  cover->AddComponent<Image>()->color = {0, 1, 0, 1};
+  Step();
+  off.Render();
+  EXPECT_TRUE(Green(Split(off.PixelAt(cx, cy))));
 }
 
 }  // namespace sdltest

@@ -6,6 +6,8 @@
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/breeding/BreedScene.hpp"
 #include "game/breeding/BreedTypes.hpp"
+#include "game/core/Constant.hpp"
+#include "game/model/ModelSeams.hpp"
 #include "tests/game/breeding/BreedGroundHarness.hpp"
 
 namespace game::testing {
@@ -375,6 +377,205 @@ TEST_F(BreedSceneTest, TheSnailTakesTheModelOfItsVariantOnce) {
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->GetObj(), nullptr);
   }
+}
+
+
+// Tutorial commands as the driver would receive them.
+struct GuideRecorder : GuideSeam {
+  std::vector<GuideCommand> triggered;
+  void TriggerCommand(GuideCommand com) override { triggered.push_back(com); }
+};
+
+TEST_F(BreedSceneTest, NestsShowTheArtOfTheirLevelAndOpenOnlyAFinishedEgg) {
+  BreedScene* s = MakeScene({}, 1);
+  BreedNestComponent* nest = s->mBreedNestComponentList[0].get();
+  for (int i = 0; i < 3; ++i) nest->mBuildingLevelObject.emplace_back(engine::GameObject::Create("Art"));
+  struct Case {
+    int level;
+    std::vector<bool> shown;
+  };
+  for (const Case& c : {Case{0, {true, false, false}}, Case{2, {false, true, false}}, Case{7, {false, false, true}}}) {
+    nest->RefreshByLevel(c.level);
+    std::vector<bool> shown;
+    for (auto& o : nest->mBuildingLevelObject) shown.push_back(o->activeSelf());
+    EXPECT_EQ(shown, c.shown) << c.level;
+  }
+  EXPECT_FALSE(nest->CanOpen());  // no egg
+  auto egg = std::make_shared<MantisEggInfo>();
+  egg->downTime = 5;
+  user->mMantisEggInfos[0] = egg;
+  EXPECT_FALSE(nest->CanOpen());
+  egg->downTime = 0;
+  EXPECT_TRUE(nest->CanOpen());
+  // The nest building's variant re-skins every nest; variant 1 leaves them as they are.
+  Set(StaticDataInterface::PopulationLevel, {{{"Level", "1"}, {"BreedSlotNumber", "10"}, {"BuildMods", "1;1;1;3;1;1;1"}}});
+  Load();
+  nest->RefreshByLevel(1);
+  s->InitSceneObject();
+  EXPECT_TRUE(nest->mBuildingLevelObject[2]->activeSelf());
+  EXPECT_FALSE(nest->mBuildingLevelObject[0]->activeSelf());
+}
+
+TEST_F(BreedSceneTest, AFinishedEggOffersTheTutorialItsTriggerOncePerNestUntilGroup103) {
+  auto guide = std::make_shared<GuideRecorder>();
+  GuideSeam::Install(guide);
+  BreedScene* s = MakeScene({{3, {{0, 0}, {1, 0}, {2, 0}}, 12}}, 3);
+  for (int i = 0; i < 3; ++i) s->mBreedNestComponentList[static_cast<size_t>(i)]->mIndex = i;
+  Step();  // the engine starts the scene
+  for (int slot : {0, 2}) {
+    auto egg = std::make_shared<MantisEggInfo>();
+    egg->downTime = slot;  // slot 2 still counts down
+    user->mMantisEggInfos[slot] = egg;
+  }
+  struct Case {
+    std::vector<int> finished;
+    size_t triggers;
+  };
+  for (const Case& c : {Case{{}, 0}, Case{{102}, 1}, Case{{102, 103}, 0}}) {
+    user->mFinishedGuideGroupList = c.finished;
+    guide->triggered.clear();
+    s->UpdateEggMesgPaint();
+    EXPECT_EQ(guide->triggered.size(), c.triggers) << c.finished.size();
+    for (GuideCommand com : guide->triggered) EXPECT_EQ(com, GuideCommand::FinishEgg);
+  }
+  user->mMantisEggInfos[2]->downTime = 0;
+  user->mFinishedGuideGroupList = {102};
+  guide->triggered.clear();
+  s->UpdateEggMesgPaint();
+  EXPECT_EQ(guide->triggered.size(), 2u);
+  GuideSeam::Reset();
+}
+
+TEST_F(BreedSceneTest, TotemAndLeafCountersShowTheirBubbleAndFullMarkByWhatIsStored) {
+  auto make = [](auto* c) {
+    c->mObjectCanvas = engine::GameObject::Create("Bubble");
+    c->mObjectMax = engine::GameObject::Create("Max");
+    c->mTextNum = engine::GameObject::CreateWith<engine::RectTransform>("Num")->AddComponent<engine::Text>();
+    return c;
+  };
+  auto* totem = make(engine::GameObject::Create("Totem")->AddComponent<BreedTotemComponent>());
+  totem->mId = 2;
+  totem->Refresh();
+  EXPECT_FALSE(totem->mObjectCanvas->activeSelf());  // no record for the totem
+  auto info = std::make_shared<HeroMantisTotemInfo>();
+  info->totemId = 2;
+  info->totemProperty = std::make_shared<TotemInfoProperty>();
+  info->totemProperty->maxProduceCount = 100;
+  user->mHeroMantisTotemInfos[2] = info;
+  struct Case {
+    float stored;
+    bool bubble, full;
+  };
+  for (const Case& c : {Case{4, false, false}, Case{5, true, false}, Case{100, true, true}}) {
+    info->goodsCount = c.stored;
+    totem->Refresh();
+    EXPECT_EQ(totem->mObjectCanvas->activeSelf(), c.bubble) << c.stored;
+    EXPECT_EQ(totem->mObjectMax->activeSelf(), c.full) << c.stored;
+  }
+  EXPECT_EQ(totem->mTextNum->text, "100");
+
+  auto* leaf = make(engine::GameObject::Create("LeafHut")->AddComponent<BreedLeafComponent>());
+  user->mReceiveLeafOffTime = 4000;
+  leaf->mObjectCanvas->SetActive(true);
+  leaf->Refresh();
+  EXPECT_FALSE(leaf->mObjectCanvas->activeSelf());  // the hut is not built
+  auto hut = std::make_shared<MantisBuildInfo>();
+  hut->buildID = 1;
+  hut->buildLevel = 1;
+  user->mMantisBuildInfos[1] = hut;
+  for (const auto& [seconds, bubble, full] : std::vector<std::tuple<int, bool, bool>>{{5, false, false}, {6, true, false}, {3600, true, true}}) {
+    user->mReceiveLeafOffTime = seconds;
+    leaf->Refresh();
+    EXPECT_EQ(leaf->mObjectCanvas->activeSelf(), bubble) << seconds;
+    EXPECT_EQ(leaf->mObjectMax->activeSelf(), full) << seconds;
+  }
+}
+
+TEST_F(BreedSceneTest, ATotemTapCollectsItsGodExperience) {
+  Set(StaticDataInterface::Props, {{{"Id", "Gold"}, {"Name", "Gold"}, {"Type", "1"}},
+                                   {{"Id", std::string(Constant::GodExp_ID)}, {"Name", "GodExp"}, {"Type", "1"}}});
+  Load();
+  auto* totem = engine::GameObject::Create("Totem")->AddComponent<BreedTotemComponent>();
+  totem->mId = 1;
+  auto info = std::make_shared<HeroMantisTotemInfo>();
+  info->totemId = 1;
+  info->goodsCount = 37.6f;
+  user->mHeroMantisTotemInfos[1] = info;
+  const int64_t before = Props(std::string(Constant::GodExp_ID));
+  totem->OnClick();
+  EXPECT_EQ(info->goodsCount, 0);
+  EXPECT_EQ(Props(std::string(Constant::GodExp_ID)), before + 37);
+  totem->OnClick();  // nothing stored: refused, nothing granted
+  EXPECT_EQ(Props(std::string(Constant::GodExp_ID)), before + 37);
+}
+
+TEST_F(BreedSceneTest, TheCanvasOverAFigureReadsTheSameWayWhicheverWayItFaces) {
+  auto* unit = engine::GameObject::Create("Unit");
+  auto* figure = engine::GameObject::Create("Figure", unit->transform());
+  auto* canvas = engine::GameObject::Create("Canvas", figure->transform());
+  canvas->transform()->SetLocalScale({0.01f, 0.01f, 1});
+  auto* upright = canvas->AddComponent<BreedCanvasUpright>();
+  for (const auto& [unitX, figureX] : std::vector<std::pair<float, float>>{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}) {
+    unit->transform()->SetLocalScale({unitX, 1, 1});
+    figure->transform()->SetLocalScale({figureX, 1, 1});
+    upright->LateUpdate();
+    EXPECT_GT(unitX * figureX * canvas->transform()->localScale().x, 0) << unitX << " " << figureX;
+    EXPECT_FLOAT_EQ(std::fabs(canvas->transform()->localScale().x), 0.01f);
+  }
+}
+
+TEST_F(BreedSceneTest, AnOwnedMantisWearsItsBadgesAndTheStarMarkOnlyBelowZero) {
+  BreedScene* s = MakeScene({{1, {{0, 0}}, 12}});
+  Step();  // the engine starts the scene
+  for (int star : {-2, 0}) {
+    const int64_t uid = Own();
+    user->mMyMantisInfos.at(uid)->starQuality = star;
+    s->AddMantisUnit(user->mMyMantisInfos.at(uid));
+    Step(2);  // the spawn, then the badge pictures
+    engine::GameObject* obj = s->mPool.mObjectPoolDataList.back()->Object();
+    auto* canvas = obj->GetComponent<BattleUnitConfig>()->mUnitCanvasComponent.get();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->mMsgObject->activeSelf());
+    ASSERT_NE(canvas->mImagePinZhi->activeSprite(), nullptr);
+    EXPECT_NE(canvas->mImagePinZhi->activeSprite()->path.find("txt_tongyong_pinzhi106"), std::string::npos);
+    EXPECT_NE(canvas->mImageZiZhi->activeSprite(), nullptr);
+    EXPECT_EQ(canvas->mStarQuality->transform()->parent()->gameObject()->activeSelf(), star < 0) << star;
+    if (star < 0) {
+      EXPECT_EQ(canvas->mStarQuality->text, "2");
+    }
+    EXPECT_FALSE(canvas->mImageType->activeSelf());  // the career mark is the battle's
+  }
+}
+
+TEST_F(BreedSceneTest, HeroesTheIntruderAndTheDefenderSpawnFromTheirTemplates) {
+  Set(StaticDataInterface::MantisHero,
+      {{{"Id", "H101"}, {"Quality", "1"}, {"Mod", "Hero_01"}, {"EvolutionMod", "Hero_01_2"}}});
+  Set(StaticDataInterface::Intruder, {{{"Id", "I1"}, {"Mod", "Intruder_I1"}, {"HP", "10"},
+                                       {"RewardPropType", "Gold"}, {"RewardPropNum1", "70"},
+                                       {"RewardPropNumWeight", "1"}}});
+  Set(StaticDataInterface::Chapter, {{{"ChapterType", "0"}, {"LevelId", "1001"}, {"UnlockIntruder", "I1"},
+                                      {"UnlockQuality", "107;106;105;104;99"}, {"IntruderLevel", "3"}}});
+  Load();
+  BreedScene* s = MakeScene({{1, {{0, 0}}, 12}});
+  Step();  // the engine starts the scene
+  auto hero = std::make_shared<MyHeroMantisInfo>();
+  hero->uid = 9;
+  hero->ID = "H101";
+  hero->star = 3;
+  hero->level = 4;
+  s->AddMantisHeroUnit(hero);
+  s->AddBossUnit();
+  s->AddDefenderUnit();
+  Step();
+  ASSERT_EQ(s->mBattleUnitList.size(), 3u);
+  std::vector<std::string> names;
+  for (const auto& e : s->mPool.mObjectPoolDataList) names.push_back(e->Object()->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Hero_01_2", "Intruder_I1", "DuJiaoXian"}));
+  auto* canvas = s->mPool.mObjectPoolDataList[0]->Object()->GetComponent<BattleUnitConfig>()->mUnitCanvasComponent.get();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_TRUE(canvas->mHeroMsgObject->activeSelf());
+  EXPECT_EQ(canvas->mTextHeroLevel->text, "Lv4");
+  EXPECT_NE(manager->mIntruder.lock(), nullptr);
 }
 
 }  // namespace
