@@ -3,6 +3,8 @@
 // routes, the tutorial hooks and the nests.
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetCatalogue.hpp"
+#include "engine/assets/Template.hpp"
 #include "engine/backend/headless/Headless.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -11,6 +13,7 @@
 #include "engine/world/Camera.hpp"
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/breeding/BreedTapComponents.hpp"
+#include "game/breeding/BreedTypes.hpp"
 #include "game/core/Constant.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "tests/game/breeding/BreedGroundHarness.hpp"
@@ -564,6 +567,31 @@ TEST_F(BreedTouchTest, TheIntruderWaitRunsOnRealTimeWhileTheGroundIsFrozen) {
   EXPECT_EQ(guide->finished.size(), 2u);
   ground->EndGuideEvent("FinsihAttack");
   EXPECT_EQ(manager->mBattleTimeRate, 1);
+}
+
+TEST_F(BreedTouchTest, TheShippedGroundTakesATapOnANestWithAnEgg) {
+  RegisterBreedTypes();
+  engine::AssetCatalogue::Instance().SetRoot(MANTIS_ASSET_ROOT);
+  auto tpl = engine::AssetCatalogue::Instance().Load<engine::Template>("Scene/MainScene/BreedScene.json");
+  ASSERT_TRUE(tpl);
+  engine::GameObject* root = tpl->Instantiate(nullptr);
+  Step(3);
+  auto* shipped = root->GetComponent<BreedScene>();
+  ASSERT_TRUE(shipped && shipped->mIsInitFinish);
+  BreedNestComponent* nest = shipped->mBreedNestComponentList.at(0).get();
+  ASSERT_TRUE(nest && nest->mIsActive);
+  // The test's camera looks straight at the nest.
+  const engine::Vec3 at = nest->transform()->position();
+  engine::Camera::main()->transform()->SetPosition({at.x, at.y, -135});
+  user->mMantisEggInfos[0] = std::make_shared<MantisEggInfo>();
+  Step();
+  engine::LogCapture log;
+  backend().Tap(Screen(0, 0), kMouse);
+  Step();
+  // No dialog layer runs here: the request shows in the log.
+  EXPECT_TRUE(log.Contains(std::string(Constant::CocoonBreakDialog)));
+  engine::Lifecycle::Destroy(root);
+  Step();
 }
 
 }  // namespace
