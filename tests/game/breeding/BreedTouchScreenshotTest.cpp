@@ -1,5 +1,5 @@
 // The shipped breeding ground answering touches, drawn to PNG: a mantis held under the finger
-// after a drag, food thrown in food mode, and an egg lying in a nest.
+// after a drag, food thrown in food mode, an egg lying in a nest and the burst of a hit.
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetCatalogue.hpp"
@@ -71,6 +71,9 @@ TEST_F(BreedTouchScreenshotTest, AHeldMantisThrownFoodAndAnEgg) {
   Step(2);
   EXPECT_TRUE(held->IsControlled());
   EXPECT_NEAR(held->mPos.x, -1.5f, 0.05f);
+  // The burst a hit on the intruder leaves.
+  ground->CreateEffectUnit("Hit", 0, 1, {2, -1, -1});
+  Step();
   ShootPng("breed_touch_held_mantis_food_egg.png");
 
   mouse.Release({to.x, to.y});
