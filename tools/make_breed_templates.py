@@ -62,12 +62,38 @@ LAYOUTS = [
 # Buildings on the ground: name, building type, picture, place and size; the toad also swallows
 # sold mantises, the leaf hut stores leaves until tapped.
 BUILDINGS = [
-    ("LeafHut", 1, "leafhut", (-4.6, 6.2), 1.2),
+    ("LeafHut", 1, "leafhut", (-4.6, 5.6), 1.2),
     ("Flower", 2, "flower", (4.7, 2.6), 1.0),
     ("Toad", 3, "toad", (4.4, -3.6), 1.1),
     ("Scarecrow", 6, "scarecrow", (-4.9, 2.4), 1.0),
 ]
-TOTEMS = [(-2.2, 7.6), (0, 8.2), (2.2, 7.6)]
+TOTEMS = [(-2.2, 5.7), (0, 6.1), (2.2, 5.7)]
+TREE_HOLE = (14.0, 0.0)
+CHRYSALIS_BASE = "Common/Spine/Chrysalis/ChrysalisBase.json"
+CHRYSALIS_OPEN = "Common/Spine/Chrysalis/ChrysalisOpen.json"
+PIC = "Spine/Chrysalis/"
+
+
+def chrysalis_skeletons():
+    """The divine cocoon: the idle shell, and the opening whose four lights take the drawn quality."""
+    def att(name, w, h, y=0):
+        return {name: {"image": PIC + name.replace("ke_1", "ke") + ".png", "width": w, "height": h, "x": 0, "y": y}}
+    shell = {"ke": att("ke_1", 160, 220, 110)}
+    base = {"name": "ChrysalisBase", "slots": [{"name": "ke", "attachment": "ke_1"}], "skins": {"default": shell},
+            "animations": [{"name": "daiji", "duration": 2.0, "loop": True, "slots": {}}]}
+    lights = {"guangquan": ("guangquan_%d", range(5), 300), "guang2": ("guang2_%d", (1, 2), 256),
+              "guang3": ("guang3_%d", range(5), 200), "danguang": ("danguang_%d", range(5), 120)}
+    skin = dict(shell)
+    slots = []
+    for slot, (pattern, keys, size) in lights.items():
+        skin[slot] = {}
+        for k in keys:
+            skin[slot].update(att(pattern % k, size, size, 110))
+        slots.append({"name": slot, "attachment": pattern % list(keys)[0]})
+    slots.insert(2, {"name": "ke", "attachment": "ke_1"})
+    opening = {"name": "ChrysalisOpen", "slots": slots, "skins": {"default": skin},
+               "animations": [{"name": "animation", "duration": 1.6, "loop": False, "slots": {}}]}
+    return base, opening
 
 
 def world_canvas(name, pos, children, active=True, scale=0.012):
@@ -118,17 +144,61 @@ def totem(k, x, y):
     ])
 
 
+PANEL = "ShakeRoot/Population/"
+TIPS = "ShakeRoot/Tips/"
+
+
+def population_panel():
+    """The population level over the ground: icon and level, name, progress to the next level and
+    the mantises in the breeding area against its slots."""
+    bar = ui_node("Bar", [300, 34], [40, -22], [image(sprite="Common/ImageRes/UI/bar_back.png")], [
+        ui_node("Fill", [292, 26], None, [dict(image(sprite="Common/ImageRes/UI/bar_fill.png"), type="Filled",
+                                               fillMethod="Horizontal", fillAmount=0)]),
+        ui_node("Pct", [290, 34], None, [text("", 24, "#FFFFFF")])])
+    return world_canvas("Population", (0, 8.75, -1), [
+        ui_node("Back", [460, 130], None, [image(sprite="Common/ImageRes/UI/panel_3A2A1A.png")]),
+        ui_node("Icon", [96, 96], [-170, 0], [image()], [
+            ui_node("Level", [60, 36], [0, -40], [text("", 26, "#FFF2E0")])]),
+        ui_node("Name", [300, 40], [40, 26], [text("", 30, "#EDD9B4")]),
+        bar,
+        ui_node("BreedNum", [120, 34], [150, 26], [text("", 26, "#FFFFFF", "MiddleRight")]),
+        ui_node("RedTip", [32, 32], [-130, 50], [image(sprite=GROUND + "red_dot.png")], active=False),
+        ui_node("Finish", [64, 64], [200, -22], [image(sprite=GROUND + "finish.png")], active=False),
+    ], scale=0.012)
+
+
+def tips():
+    """Drop-area tips while a mantis is dragged (toad, tree hole, way out), the full breeding area,
+    the need-sell and need-breed hints."""
+    toad = BUILDINGS[2][3]
+    return node("Tips", children=[
+        node("Sell", (toad[0], toad[1] + 1.6, -1), 0.8, [sprite(GROUND + "tip_arrow.png", 6)], active=False),
+        node("Full", (toad[0] + 0.9, toad[1] + 0.8, -1), 1.2, [sprite(GROUND + "full_mark.png", 6)], active=False),
+        node("NeedSell", (toad[0] - 0.9, toad[1] + 1.0, -1), 0.9, [sprite(GROUND + "bubble_4.png", 6)], active=False),
+        node("NeedBreed", (NEST_SLOTS[1][0], NEST_SLOTS[1][1] + 1.4, -1), 0.9, [sprite(GROUND + "bubble_2.png", 6)],
+             active=False),
+        node("TreeHole", (6.0, 0, -1), 0.8, [dict(sprite(GROUND + "tip_arrow.png", 6), color="#8AC0F0FF")],
+             active=False),
+        node("Out", (-6.0, 0, -1), 0.8, [dict(sprite(GROUND + "tip_arrow.png", 6), color="#F08A8AFF")], active=False),
+    ])
+
+
 def ground():
     markers = []
     for prefix, (l, r, d, u) in (("Bg", (-6.5, 6.5, -12, 11)), ("Saunter", LAYOUTS[0]["area"]),
-                                 ("TreeHole", (-4, 4, 16, 20)), ("Fly", (-5, 5, 1, 8))):
+                                 ("TreeHole", (TREE_HOLE[0] - 3.5, TREE_HOLE[0] + 3.5, -8, -1)), ("Fly", (-5, 5, 1, 8))):
         markers += [node(prefix + "Left", (l, 0, 0)), node(prefix + "Right", (r, 0, 0)),
                     node(prefix + "Down", (0, d, 0)), node(prefix + "Up", (0, u, 0))]
-    nests = [node("Nest%d" % i, (x, y, 0.5), 1.6, [{"$type": "BreedNestComponent", "mIndex": i, "mEggObject": "ShakeRoot/Nests/Nest%d/Egg" % i}, tap(0.6)],
-                  [node("Egg", (0, 0.35, -0.01), 0.8, [sprite(GROUND + "egg_1.png", 1)], active=False)],
-                  ) for i, (x, y) in enumerate(NEST_SLOTS)]
-    for n in nests:
-        n["components"].insert(0, sprite(GROUND + "nest.png"))
+    def nest(i, x, y):
+        at = "ShakeRoot/Nests/Nest%d/" % i
+        # One nest picture per level of the nest building; the plain one until the level says otherwise.
+        arts = [node("Lv%d" % v, components=[sprite(GROUND + ("nest.png" if v == 1 else "nest_%d.png" % v))],
+                     active=v == 1) for v in (1, 2, 3)]
+        return node("Nest%d" % i, (x, y, 0.5), 1.6, [
+            {"$type": "BreedNestComponent", "mIndex": i, "mEggObject": at + "Egg",
+             "mBuildingLevelObject": [at + "Lv%d" % v for v in (1, 2, 3)]}, tap(0.6)],
+            arts + [node("Egg", (0, 0.35, -0.01), 0.8, [sprite(GROUND + "egg_1.png", 1)], active=False)])
+    nests = [nest(i, x, y) for i, (x, y) in enumerate(NEST_SLOTS)]
     layouts = [node("Layout%d" % i, components=[{
         "$type": "BreedSceneComponent", "mSceneId": i, "mCameraPos": [0, 0], "mCameraOrthographicSize": l["size"],
         "mBgLeftBoundaryValue": l["area"][0], "mBgRightBoundaryValue": l["area"][1],
@@ -146,11 +216,19 @@ def ground():
         "mButterflyWaitObject": "ShakeRoot/ButterflyWait", "mMuZhuangTargetObject": "ShakeRoot/MuZhuangTarget",
         "mFlowerTargetObject": "ShakeRoot/FlowerTarget", "mWarningObject": "ShakeRoot/Warning",
         "mChrysalisBlackObject": "ShakeRoot/ChrysalisBlack",
+        "mChrysalisBaseAni": "ShakeRoot/Chrysalis/Base", "mChrysalisOpenAni": "ShakeRoot/Chrysalis/Open",
         "mBreedSellComponent": "ShakeRoot/Buildings/Toad", "mSellCenterObject": "ShakeRoot/Buildings/Toad",
         "mBreedBuildingComponentList": ["ShakeRoot/Buildings/" + b[0] for b in BUILDINGS],
         "mSpriteRendererTotemList": ["ShakeRoot/Totems/Totem%d/Sprite" % k for k in range(1, len(TOTEMS) + 1)],
         "mObjectEnergy": "ShakeRoot/Totems/Energy",
         "mGuideEggObject": "GuideCanvas/GuideEgg",
+        "mTextGoldTree": "ShakeRoot/GoldTree/Num", "mLockTreeObject": "ShakeRoot/TreeHoleLock",
+        "mImagePopulationLevelPct": PANEL + "Bar/Fill", "mImagePopulationIcon": PANEL + "Icon",
+        "mTextPopulationLevelPct": PANEL + "Bar/Pct", "mTextPopulationLevelName": PANEL + "Name",
+        "mTextPopulationLevelLevel": PANEL + "Icon/Level", "mTextBreedNum": PANEL + "BreedNum",
+        "mObjecttPopulationLevelRedTip": PANEL + "RedTip", "mObjectPopulationFinish": PANEL + "Finish",
+        "mSellTipsObject": TIPS + "Sell", "mFullTipsObject": TIPS + "Full", "mNeedSellObject": TIPS + "NeedSell",
+        "mnNeedBreedObject": TIPS + "NeedBreed", "mTreeHoleTipsObject": TIPS + "TreeHole", "mOutTipsObject": TIPS + "Out",
     }
     for prefix in ("Bg", "Saunter", "TreeHole", "Fly"):
         for side in ("Up", "Down", "Left", "Right"):
@@ -160,17 +238,36 @@ def ground():
             # The picture is 540 x 960 pixels; 2.7 times that covers the widest layout's view.
             node("Background", (0, 0, 50), 2.7),
             node("Tree", (0, 0, 0), components=[{"$type": "BreedTreeComponent"}]),
-            node("TreeHole", (0, 18, 0), components=[{"$type": "BreedHoleComponent"}, tap(2)]),
+            # The hero area lies right of the ground: the camera jumps there and back.
+            node("TreeHole", (TREE_HOLE[0], 0, 0), components=[{"$type": "BreedHoleComponent"}, tap(2)]),
+            node("HeroGround", (TREE_HOLE[0] + 0.6, 0, 50), 2.7,
+                 [sprite("Scene/MainScene/Image/img_breed_ground.png", -10)]),
+            node("Chrysalis", (TREE_HOLE[0], 3, -1), children=[
+                # Over the dark backdrop while it is framed.
+                node("Base", scale=1.3, components=[{"$type": "SkeletonAnimation", "skeletonDataPath": CHRYSALIS_BASE,
+                                                      "startingAnimation": "daiji", "startingLoop": True},
+                                                     {"$type": "Renderer", "sortingOrder": 4}]),
+                node("Open", scale=1.3, components=[{"$type": "SkeletonAnimation", "skeletonDataPath": CHRYSALIS_OPEN},
+                                                     {"$type": "Renderer", "sortingOrder": 4}],
+                     active=False)]),
             node("ButterflyWait", (4, 6, 0)),
             node("MuZhuangTarget", (-4, 2, 0)),
             node("FlowerTarget", (4, 2, 0)),
             node("Warning", (0, 6, -1), 1.5, [sprite(GROUND + "snail.png", 5)], active=False),
-            node("ChrysalisBlack", (0, 18, -2), active=False),
+            node("ChrysalisBlack", (TREE_HOLE[0], 3, -0.5), 200,
+                 [dict(sprite(GROUND + "shade.png", 3), color="#FFFFFF99")], active=False),
             node("Markers", children=markers),
-            node("TreeHoleArt", (0, 18.5, 40), 1.6, [sprite(GROUND + "tree_hole.png", -5)]),
+            node("TreeHoleArt", (TREE_HOLE[0], 3.2, 40), 2.2, [sprite(GROUND + "tree_hole.png", -5)]),
+            # Over the hole until the tree holes open.
+            node("TreeHoleLock", (TREE_HOLE[0], 3.0, -0.2), 1.4, [sprite(GROUND + "lock.png", 5)], active=False),
             node("Buildings", children=[building(*b) for b in BUILDINGS]),
+            population_panel(),
+            tips(),
+            world_canvas("GoldTree", (TREE_HOLE[0], -0.6, -1), [
+                ui_node("Back", [180, 56], None, [image(sprite="Common/ImageRes/UI/btn_shade.png")]),
+                ui_node("Num", [170, 50], None, [text("0", 34, "#E8C8FF")])], scale=0.02),
             node("Totems", children=[totem(k, x, y) for k, (x, y) in enumerate(TOTEMS, 1)] + [
-                node("Energy", (0, 9.6, 0), 0.5, [sprite(GROUND + "energy.png", 3)], active=False)]),
+                node("Energy", (3.4, 6.4, 0), 0.5, [sprite(GROUND + "energy.png", 3)], active=False)]),
             node("Nests", children=nests),
             node("BattleRoot"),
         ]),
@@ -271,6 +368,9 @@ def main():
     g["children"][0]["children"][0]["components"] = [sprite("Scene/MainScene/Image/img_breed_ground.png", -10)]
     write("Scene/MainScene/BreedScene" + EXT, g)
     write("Common/Battle/Prefab/Mantis" + EXT, mantis_unit())
+    base, opening = chrysalis_skeletons()
+    write(CHRYSALIS_BASE, base)
+    write(CHRYSALIS_OPEN, opening)
     # The snail and the butterfly grow with the art variant of their building (1 to 3).
     for v, grow in ((1, 1.0), (2, 1.15), (3, 1.3)):
         snail = "WoNiu" if v == 1 else "WoNiu%d" % v

@@ -70,7 +70,7 @@ def toad(v):
     ctx.arc(100, 84, 44, 0.2 * math.pi, 0.8 * math.pi)
     ctx.stroke()
     if v > 1:  # a crown for the grander toads
-        star_path(ctx, 100, 20, 10 + 4 * v, 0.5)
+        star_path(ctx, 100, 20, 10 + 4 * v, (10 + 4 * v) * 0.5)
         fill_stroke(ctx, rgb("F2C94C"), rgb("8A6A1A"), 3)
     return s
 
@@ -121,7 +121,7 @@ def totem(k, temple):
     for i in range(3):
         rounded_rect(ctx, 30, top + 44 + i * (h - 60) / 3, 50, 16, 6)
         fill_stroke(ctx, rgb(base), dark(rgb(base), 0.5), 2)
-    star_path(ctx, 55, top + 22, 20 + temple, 0.45)
+    star_path(ctx, 55, top + 22, 20 + temple, (20 + temple) * 0.45)
     fill_stroke(ctx, light(rgb(base), 0.15 * min(temple, 4)), dark(rgb(base), 0.5), 3)
     return s
 
@@ -163,7 +163,7 @@ def bubble(kind):
 
 def star_mark():
     s, ctx = surface(64, 64)
-    star_path(ctx, 32, 33, 30, 0.5)
+    star_path(ctx, 32, 33, 30, 15)
     fill_stroke(ctx, rgb("F2C94C"), rgb("8A5A10"), 3)
     return s
 
@@ -261,6 +261,79 @@ def unicorn_fairy():
     return s
 
 
+def nest_level(v):
+    """The nest of a richer nest building: a woven rim in the variant's trim."""
+    s, ctx = surface(200, 100)
+    ellipse(ctx, 100, 52, 94, 42)
+    fill_stroke(ctx, rgb("B08A5A"), rgb("6E4A28"), 4)
+    ellipse(ctx, 100, 48, 70, 26)
+    fill_stroke(ctx, rgb("6E4A28"), None, 0)
+    set_rgb(ctx, rgb(VARIANT_TRIM[v]))
+    ctx.set_line_width(5)
+    ellipse(ctx, 100, 52, 88, 38)
+    ctx.stroke()
+    for k in range(6 * v):
+        a = k * 2 * math.pi / (6 * v)
+        ellipse(ctx, 100 + 88 * math.cos(a), 52 + 38 * math.sin(a), 5, 5)
+        fill_stroke(ctx, rgb(VARIANT_TRIM[v]), dark(rgb(VARIANT_TRIM[v]), 0.6), 1.5)
+    return s
+
+
+def population_icon(level):
+    """A level of the population: more and brighter leaves round a mantis egg."""
+    s, ctx = surface(96, 96)
+    c = rgb("5FA83A")
+    for k in range(min(level, 10)):
+        a = k * 2 * math.pi / min(level, 10) - math.pi / 2
+        ellipse(ctx, 48 + 32 * math.cos(a), 48 + 32 * math.sin(a), 12, 8)
+        fill_stroke(ctx, light(c, 0.04 * level), dark(c, 0.5), 2)
+    ellipse(ctx, 48, 50, 18, 22)
+    fill_stroke(ctx, rgb("F6DC70"), rgb("8A6A1A"), 3)
+    return s
+
+
+def shade():
+    s, ctx = surface(16, 16)
+    set_rgb(ctx, rgb("000000"))
+    ctx.paint()
+    return s
+
+
+def red_dot():
+    s, ctx = surface(32, 32)
+    ellipse(ctx, 16, 16, 13, 13)
+    fill_stroke(ctx, rgb("F04A3A"), rgb("FFFFFF"), 3)
+    return s
+
+
+def finish_mark():
+    s, ctx = surface(64, 64)
+    ellipse(ctx, 32, 32, 28, 28)
+    fill_stroke(ctx, rgb("6CC24A"), rgb("FFFFFF"), 4)
+    set_rgb(ctx, rgb("FFFFFF"))
+    ctx.set_line_width(7)
+    ctx.move_to(18, 33)
+    ctx.line_to(28, 43)
+    ctx.line_to(46, 22)
+    ctx.stroke()
+    return s
+
+
+def tip_arrow(colour="F6DC70"):
+    """Points down at a drop area while a mantis is dragged."""
+    s, ctx = surface(80, 100)
+    ctx.move_to(24, 4)
+    ctx.line_to(56, 4)
+    ctx.line_to(56, 50)
+    ctx.line_to(74, 50)
+    ctx.line_to(40, 94)
+    ctx.line_to(6, 50)
+    ctx.line_to(24, 50)
+    ctx.close_path()
+    fill_stroke(ctx, rgb(colour), dark(rgb(colour), 0.5), 4)
+    return s
+
+
 def pictures():
     """path -> drawing function."""
     p = {}
@@ -283,6 +356,12 @@ def pictures():
         GROUND + "counter_bubble.png": counter_bubble, GROUND + "full_mark.png": full_mark,
         GROUND + "energy.png": energy_mark, GROUND + "lock.png": lock, GROUND + "unicorn_fairy.png": unicorn_fairy,
     })
+    p.update(chrysalis_pictures())
+    for level in range(1, 11):
+        p["Common/ImageRes/Props/population_%d.png" % level] = lambda level=level: population_icon(level)
+    p.update({GROUND + "shade.png": shade, GROUND + "red_dot.png": red_dot, GROUND + "finish.png": finish_mark, GROUND + "tip_arrow.png": tip_arrow})
+    for v in (2, 3):
+        p[GROUND + "nest_%d.png" % v] = lambda v=v: nest_level(v)
     return p
 
 
@@ -293,3 +372,53 @@ def draw_all(d, out, root):
         out.png(path, draw())
         drawn.add(path)
     return drawn
+
+
+# --- the divine cocoon of the tree hole: a shell and the lights of its opening ---------------------
+
+CHRYSALIS = "Spine/Chrysalis/"
+# Light colours by the drawn quality (0 to 4), from plain to golden.
+LIGHTS = ["DDE6EE", "8AC0F0", "C8A0F0", "F6B870", "FFE066"]
+
+
+def cocoon_shell():
+    s, ctx = surface(160, 220)
+    ellipse(ctx, 80, 112, 66, 100)
+    fill_stroke(ctx, rgb("E8C860"), rgb("8A6A1A"), 5)
+    set_rgb(ctx, rgb("B08A2A"))
+    ctx.set_line_width(4)
+    for k in range(4):
+        ctx.move_to(22, 60 + k * 36)
+        ctx.curve_to(60, 76 + k * 36, 100, 76 + k * 36, 138, 60 + k * 36)
+        ctx.stroke()
+    return s
+
+
+def glow(c, size, ring=False, alpha=0.75):
+    import cairo
+    s, ctx = surface(size, size)
+    g = cairo.RadialGradient(size / 2, size / 2, 0, size / 2, size / 2, size / 2)
+    r, gg, b = c
+    if ring:
+        g.add_color_stop_rgba(0.0, r, gg, b, 0)
+        g.add_color_stop_rgba(0.7, r, gg, b, alpha)
+        g.add_color_stop_rgba(1.0, r, gg, b, 0)
+    else:
+        g.add_color_stop_rgba(0.0, 1, 1, 1, alpha)
+        g.add_color_stop_rgba(0.4, r, gg, b, alpha * 0.8)
+        g.add_color_stop_rgba(1.0, r, gg, b, 0)
+    ctx.set_source(g)
+    ctx.paint()
+    return s
+
+
+def chrysalis_pictures():
+    p = {CHRYSALIS + "ke.png": cocoon_shell}
+    for i in (1, 2):
+        p[CHRYSALIS + "guang2_%d.png" % i] = lambda i=i: glow(rgb(LIGHTS[1 + 2 * (i - 1)]), 256)
+    for q in range(5):
+        c = rgb(LIGHTS[q])
+        p[CHRYSALIS + "guang3_%d.png" % q] = lambda c=c: glow(c, 200)
+        p[CHRYSALIS + "guangquan_%d.png" % q] = lambda c=c: glow(c, 300, ring=True)
+        p[CHRYSALIS + "danguang_%d.png" % q] = lambda c=c: glow(c, 120, alpha=0.95)
+    return p

@@ -8,6 +8,7 @@
 #include "game/breeding/BreedTypes.hpp"
 #include "game/core/Constant.hpp"
 #include "game/model/ModelSeams.hpp"
+#include "game/widgets/MantisSpineRoot.hpp"
 #include "tests/game/breeding/BreedGroundHarness.hpp"
 
 namespace game::testing {
@@ -576,6 +577,123 @@ TEST_F(BreedSceneTest, HeroesTheIntruderAndTheDefenderSpawnFromTheirTemplates) {
   EXPECT_TRUE(canvas->mHeroMsgObject->activeSelf());
   EXPECT_EQ(canvas->mTextHeroLevel->text, "Lv4");
   EXPECT_NE(manager->mIntruder.lock(), nullptr);
+}
+
+
+TEST_F(BreedSceneTest, TheCocoonOpensWithTheLightsOfTheDrawnQuality) {
+  BreedScene* s = MakeScene({});
+  auto figure = [](const std::string& path) {
+    auto* sk = engine::GameObject::Create("Cocoon")->AddComponent<engine::SkeletonAnimation>();
+    sk->skeletonDataAsset = LoadSkeletonData(path);
+    sk->Initialize(false);
+    return sk;
+  };
+  s->mChrysalisBaseAni = figure("Common/Spine/Chrysalis/ChrysalisBase.json");
+  s->mChrysalisOpenAni = figure("Common/Spine/Chrysalis/ChrysalisOpen.json");
+  struct Case {
+    int quality;
+    const char *guang2, *others;
+  };
+  for (const Case& c : {Case{0, "1", "0"}, Case{1, "1", "1"}, Case{2, "2", "2"}, Case{6, "2", "4"}}) {
+    s->StartChrysalisAni(c.quality);
+    engine::Skeleton* sk = s->mChrysalisOpenAni->skeleton();
+    ASSERT_NE(sk, nullptr);
+    EXPECT_EQ(sk->FindSlot("guang2")->attachmentName, std::string("guang2_") + c.guang2) << c.quality;
+    for (const char* slot : {"guang3", "guangquan", "danguang"})
+      EXPECT_EQ(sk->FindSlot(slot)->attachmentName, std::string(slot) + "_" + c.others) << c.quality << slot;
+    EXPECT_FALSE(s->mChrysalisBaseAni->gameObject()->activeSelf());
+    EXPECT_TRUE(s->mChrysalisOpenAni->gameObject()->activeSelf());
+  }
+  // The opening hides itself when it has played; the idle shell waits for the dialog.
+  Step(120);
+  EXPECT_FALSE(s->mChrysalisOpenAni->gameObject()->activeSelf());
+  EXPECT_FALSE(s->mChrysalisBaseAni->gameObject()->activeSelf());
+  s->EndChrysalisAni();
+  EXPECT_TRUE(s->mChrysalisBaseAni->gameObject()->activeSelf());
+}
+
+TEST_F(BreedSceneTest, AShakeMovesTheShakeRootAndBringsItBackHome) {
+  BreedScene* s = MakeScene({});
+  auto* root = engine::GameObject::Create("ShakeRoot");
+  s->mBattleShakeRootObject = root;
+  s->StartShake(0.5f, 0.4f);
+  float furthest = 0;
+  for (int i = 0; i < 10; ++i) {
+    Step();
+    const engine::Vec3 p = root->transform()->localPosition();
+    furthest = std::max(furthest, std::fabs(p.x) + std::fabs(p.y));
+  }
+  EXPECT_GT(furthest, 0);
+  s->StartShake(0.2f, 0.4f);  // a new shake replaces the running one
+  Step(120);
+  EXPECT_EQ(root->transform()->localPosition(), (engine::Vec3{0, 0, 0}));
+}
+
+
+TEST_F(BreedSceneTest, TheToadWearsThePartsOfTheFrogBuildingsVariant) {
+  std::string slots, skin;
+  for (const char* part : {"qian", "yan", "tou", "shenti", "zui"}) {
+    slots += std::string(slots.empty() ? "" : ",") + "{\"name\":\"" + part + "\",\"attachment\":\"" + part + "_1\"}";
+    skin += std::string(skin.empty() ? "" : ",") + "\"" + part + "\":{";
+    for (int v : {1, 2}) skin += std::string(v == 1 ? "" : ",") + "\"" + part + "_" + std::to_string(v) + "\":{}";
+    skin += "}";
+  }
+  auto data = engine::SkeletonData::Parse("{\"name\":\"Toad\",\"slots\":[" + slots + "],\"skins\":{\"default\":{" + skin +
+                                          "}},\"animations\":[]}");
+  ASSERT_NE(data, nullptr);
+  BreedScene* s = MakeScene({});
+  auto* toad = engine::GameObject::Create("Toad")->AddComponent<BreedSellComponent>();
+  auto* figure = toad->gameObject()->AddComponent<engine::SkeletonAnimation>();
+  figure->skeletonDataAsset = data;
+  toad->mSkeletonMecanim = figure;
+  s->mBreedSellComponent = toad;
+  Set(StaticDataInterface::PopulationLevel, {{{"Level", "1"}, {"BreedSlotNumber", "10"}, {"BuildMods", "1;1;2;1;1;1;1"}}});
+  Load();
+  s->InitSceneObject();
+  for (const char* part : {"qian", "yan", "tou", "shenti", "zui"})
+    EXPECT_EQ(figure->skeleton()->FindSlot(part)->attachmentName, std::string(part) + "_2") << part;
+  toad->SetCommonBool("Unlock", true);  // no animator: nothing happens, nothing breaks
+  toad->SetCommonTrigger("Chi");
+}
+
+
+TEST_F(BreedSceneTest, TotemsWearTheirLevelAndTheTemplesLookAndTheEnergyMarkWithThePerk) {
+  Set(StaticDataInterface::HeroMantisTotem,
+      {{{"BuildTypeId", "1"}, {"Level", "0"}, {"Mod", "Totem_1"}}, {{"BuildTypeId", "1"}, {"Level", "2"}, {"Mod", "Totem_3"}},
+       {{"BuildTypeId", "2"}, {"Level", "0"}, {"Mod", "Totem_2"}}, {{"BuildTypeId", "3"}, {"Level", "0"}, {"Mod", "Totem_3"}}});
+  Set(StaticDataInterface::HeroMantisTemple, {{{"Level", "1"}, {"Mod", "_1"}}, {{"Level", "2"}, {"Mod", "_2"}}});
+  Load();
+  user->mHeroMantisTempleLevel = 2;
+  auto first = std::make_shared<HeroMantisTotemInfo>();
+  first->totemId = 1;
+  first->totemLevel = 2;
+  user->mHeroMantisTotemInfos[1] = first;  // none for totems 2 and 3: drawn at level 0
+  BreedScene* s = MakeScene({});
+  s->mObjectEnergy = engine::GameObject::Create("Energy");
+  s->mObjectEnergy->SetActive(false);
+  std::vector<BreedTotemComponent*> totems;
+  for (int k = 1; k <= 3; ++k) {
+    auto* t = engine::GameObject::Create("Totem")->AddComponent<BreedTotemComponent>();
+    t->mObjectEnergy = engine::GameObject::Create("Mark");
+    t->mObjectEnergy->SetActive(false);
+    auto* sprite = engine::GameObject::Create("Sprite", t->transform())->AddComponent<engine::SpriteRenderer>();
+    s->mSpriteRendererTotemList.emplace_back(sprite);
+    totems.push_back(t);
+  }
+  auto paths = [&] {
+    std::vector<std::string> out;
+    for (auto& r : s->mSpriteRendererTotemList) out.push_back(r->sprite ? r->sprite->path : "");
+    return out;
+  };
+  s->InitTotem();
+  EXPECT_EQ(paths(), (std::vector<std::string>{"Scene/MainScene/Image/Totem_3_2.png", "Scene/MainScene/Image/Totem_2_2.png",
+                                               "Scene/MainScene/Image/Totem_3_2.png"}));
+  EXPECT_FALSE(s->mObjectEnergy->activeSelf());
+  for (auto* t : totems) EXPECT_FALSE(t->mObjectEnergy->activeSelf());
+  user->mProps["HeroMantisTempleEnergy"] = 1;
+  s->InitTotem();
+  EXPECT_TRUE(s->mObjectEnergy->activeSelf());
+  for (auto* t : totems) EXPECT_TRUE(t->mObjectEnergy->activeSelf());
 }
 
 }  // namespace
