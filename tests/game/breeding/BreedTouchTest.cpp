@@ -520,6 +520,19 @@ TEST_F(BreedTouchTest, TutorialStartPlacesTheFirstTwoMantisesAndLocksOnlyTheirDr
   EXPECT_EQ(b->mLineMoveMsg.back(), (engine::Vec3{3, -3, 0}));
   ground->EndGuideEvent("BreedGoldFinish");
   EXPECT_FALSE(manager->mIsGuideStart);
+
+  // The coin pointer goes over the first landed coin; still flying coins are passed over.
+  ground->mGuideGoldObject = engine::GameObject::Create("Pointer");
+  for (float x : {4.f, 1.5f}) {
+    auto coin = std::make_shared<BattleEffectGoldData>();
+    coin->Init();
+    coin->mPos = {x, -1, 0};
+    coin->mBoxState = x == 4 ? 1 : 2;
+    manager->AddBattleObjectData(coin);
+  }
+  ground->StartGuideEvent("BreedPickStart");
+  EXPECT_TRUE(manager->mIsGuidePickGold);
+  EXPECT_EQ(ground->mGuideGoldObject->transform()->localPosition(), (engine::Vec3{1.5f, -1, 0}));
 }
 
 TEST_F(BreedTouchTest, TutorialEventsTable) {
