@@ -282,7 +282,7 @@ void BreedTotemComponent::Refresh() {
     const std::string v = GameFunction::GetScienceNumberNormalFont(static_cast<int64_t>(info->goodsCount));
     if (t->text != v) t->text = v;
   }
-  // A cap of 0 counts as full, so a stored amount never hides behind a division by zero.
+  // Without a cap (no table row) anything stored shows the bubble.
   Show(mObjectCanvas, cap <= 0 ? info->goodsCount > 0 : info->goodsCount / static_cast<float>(cap) >= 0.05f);
   Show(mObjectMax, info->goodsCount >= static_cast<float>(cap));
 }
