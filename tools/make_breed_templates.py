@@ -36,6 +36,11 @@ def sprite(path, order=0):
     return {"$type": "SpriteRenderer", "sprite": path, "sortingOrder": order}
 
 
+def tap(radius):
+    """The collider a touch target is picked by."""
+    return {"$type": "CircleCollider2D", "radius": radius}
+
+
 def write(rel, tree):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -191,7 +196,7 @@ def ground():
                      active=v == 1) for v in (1, 2, 3)]
         return node("Nest%d" % i, (x, y, 0.5), 1.6, [
             {"$type": "BreedNestComponent", "mIndex": i, "mEggObject": at + "Egg",
-             "mBuildingLevelObject": [at + "Lv%d" % v for v in (1, 2, 3)]}],
+             "mBuildingLevelObject": [at + "Lv%d" % v for v in (1, 2, 3)]}, tap(0.6)],
             arts + [node("Egg", (0, 0.35, -0.01), 0.8, [sprite(GROUND + "egg_1.png", 1)], active=False)])
     nests = [nest(i, x, y) for i, (x, y) in enumerate(NEST_SLOTS)]
     layouts = [node("Layout%d" % i, components=[{
@@ -232,9 +237,9 @@ def ground():
         node("ShakeRoot", children=[
             # The picture is 540 x 960 pixels; 2.7 times that covers the widest layout's view.
             node("Background", (0, 0, 50), 2.7),
-            node("Tree", (0, 0, 0)),
+            node("Tree", (0, 0, 0), components=[{"$type": "BreedTreeComponent"}]),
             # The hero area lies right of the ground: the camera jumps there and back.
-            node("TreeHole", (TREE_HOLE[0], 0, 0)),
+            node("TreeHole", (TREE_HOLE[0], 0, 0), components=[{"$type": "BreedHoleComponent"}, tap(2)]),
             node("HeroGround", (TREE_HOLE[0] + 0.6, 0, 50), 2.7,
                  [sprite("Scene/MainScene/Image/img_breed_ground.png", -10)]),
             node("Chrysalis", (TREE_HOLE[0], 3, -1), children=[
@@ -280,7 +285,7 @@ def ground():
 def unit(name, figure, drag=False):
     children = [figure]
     if drag:
-        children.append(node("Drag", components=[{"$type": "BreedMantisComponent"}], active=False))
+        children.append(node("Drag", components=[{"$type": "BreedMantisComponent"}, tap(0.9)], active=False))
     return node(name, components=[{"$type": "BattleUnitConfig", "mNeedPaintHp": False,
                                    "mSkeletonMecanim": "Figure" if figure["components"][0]["$type"] == "SkeletonAnimation" else None}],
                 children=children)
@@ -323,7 +328,7 @@ def hero_unit(name, quality, scale):
                                                        "skeletonDataPath": "Common/Spine/Hero/HeroSpine%d.json" % quality,
                                                        "startingAnimation": "idle", "startingLoop": True}])
     canvas, fields = unit_canvas()
-    drag = node("Drag", components=[{"$type": "BreedMantisComponent"}], active=False)
+    drag = node("Drag", components=[{"$type": "BreedMantisComponent"}, tap(0.9)], active=False)
     return node(name, components=[
         {"$type": "BattleUnitConfig", "mNeedPaintHp": False, "mSkeletonMecanim": "Figure", "mUnitCanvasComponent": ""},
         fields], children=[figure, canvas, drag])
@@ -347,7 +352,7 @@ def mantis_unit():
                                                       "startingAnimation": "daiji", "startingLoop": True}])
     career = node("Type", (0, 1.1, -0.1), 0.6,
                   [sprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi1.png", 2)])
-    drag = node("Drag", components=[{"$type": "BreedMantisComponent"}], active=False)
+    drag = node("Drag", components=[{"$type": "BreedMantisComponent"}, tap(0.9)], active=False)
     canvas, fields = unit_canvas()
     fields["mImageType"] = "Type"
     return node("Mantis", components=[
@@ -386,7 +391,7 @@ def main():
               unit(name, node("Figure", scale=1.0, components=[sprite(GROUND + "intruder_%d.png" % i, 1)]), drag=True))
     write("Common/Battle/Prefab/DuJiaoXian" + EXT,
           unit("DuJiaoXian", node("Figure", scale=1.2, components=[sprite(GROUND + "unicorn_fairy.png", 1)])))
-    write("Common/Battle/Prefab/Gold" + EXT, node("Gold", components=[sprite(GROUND + "coin.png", 2)]))
+    write("Common/Battle/Prefab/Gold" + EXT, node("Gold", components=[sprite(GROUND + "coin.png", 2), {"$type": "BreedGoldComponent"}, tap(0.6)]))
     write("Common/Battle/Prefab/Food" + EXT, node("Food", components=[sprite(GROUND + "food.png", 2)]))
 
 

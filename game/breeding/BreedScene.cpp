@@ -14,6 +14,7 @@
 #include "game/breeding/BattleMantisObjectData.hpp"
 #include "game/breeding/BreedCreatures.hpp"
 #include "game/breeding/BreedManager.hpp"
+#include "game/breeding/BreedTapComponents.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/RandomHelper.hpp"
@@ -412,6 +413,7 @@ void BreedScene::Update() {
   if (!mIsInitFinish) return;
   BreedManager* m = mBreedManager ? mBreedManager : BreedManager::Instance();
   BattleUpdate(engine::Time::deltaTime() * m->mTimeScale * m->mBattleTimeRate);
+  UpdateGuideAttackBoss(engine::Time::deltaTime());
 }
 
 void BreedScene::BattleUpdate(float t) {
@@ -434,6 +436,7 @@ void BreedScene::BattleUpdate(float t) {
   CameraUpdate(t);
   UpdateCameraScaleSize(t);
   UpdateEggMesgPaint();
+  UpdateFoodControll();
   UpdateUnlock();
   UpdateTips();
   UpdateNeedBreedTipPaint(t);
@@ -472,11 +475,6 @@ bool BreedNestComponent::CanOpen() const {
   const UserModel* user = UserModel::Instance();
   const auto* egg = user ? user->mMantisEggInfos.Find(mIndex) : nullptr;
   return egg && *egg && (*egg)->downTime <= 0;
-}
-
-void BreedNestComponent::BattleUpdate() {
-  const UserModel* user = UserModel::Instance();
-  SetShowEgg(user && user->mMantisEggInfos.Find(mIndex) != nullptr);
 }
 
 void BreedScene::UpdateEggMesgPaint() {
@@ -666,11 +664,6 @@ void BreedScene::StartChangeGodScene() {
   PlayTransition(mChangeGodSceneAni);
 }
 
-void BreedScene::MessageCallbackHandler(const std::string& route, const std::any&) {
-  if (route == Constant::MSG_NOTIFY_POPULATION_UP_LEVEL) StartChangeScene();
-  else if (route == Constant::MSG_NOTIFY_REFRESH_TOTEM) InitTotem();
-}
-
 float BreedScene::GetBattleLeftBoundary() const { return LocalX(mBgLeftBoundaryObject); }
 float BreedScene::GetBattleRightBoundary() const { return LocalX(mBgRightBoundaryObject); }
 float BreedScene::GetBattleDownBoundary() const { return LocalY(mBgDownBoundaryObject); }
@@ -748,6 +741,7 @@ void LinkDrag(engine::GameObject* obj, const std::shared_ptr<BattleMantisObjectD
     std::weak_ptr<BattleMantisObjectData> weak = m;
     drag->mMovingFunc = [weak] { if (auto s = weak.lock()) s->ControllMovingFunc(); };
     drag->mMoveFinishFunc = [weak] { if (auto s = weak.lock()) s->ControllMoveFinishFunc(); };
+    drag->gameObject()->SetActive(true);  // the shared unit template keeps it off for the battle
   }
 }
 }  // namespace
@@ -910,6 +904,7 @@ void BreedScene::CreateGoldUnit(const engine::Vec3& startPos, float /*angle*/, f
                      coin->mFlySpeed = 20;
                    }
                    coin->StartAnim(px, py);
+                   LinkGoldTap(view.GetObj(), coin);
                  });
 }
 

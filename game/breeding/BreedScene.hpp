@@ -19,20 +19,26 @@
 #include "engine/ui/Text.hpp"
 #include "engine/world/Animator.hpp"
 #include "engine/world/Camera.hpp"
+#include "engine/world/Physics.hpp"
 #include "engine/world/Renderer.hpp"
 #include "game/battlefield/BattleScenePool.hpp"
 #include "game/core/CustomBehaviour.hpp"
 #include "game/core/MessageManager.hpp"
+#include "game/core/ParamMap.hpp"
 
 namespace game {
 
 struct MyMantisInfo;
 struct MyHeroMantisInfo;
+struct GoodsInfo;
 class BattleMantisObjectData;
 class BattleBaseObjectUnit;
 class BattleObjectViewPort;
 class BattleUnitObjectData;
 class BreedManager;
+
+// Where the egg a dialog handles lies: Scene 1 (a nest slot), Warehouse 2 (the warehouse list).
+enum class EggSourceType : int32_t;
 
 // An area between its left, right, down and up markers (markers count as inside).
 struct BreedArea {
@@ -56,38 +62,60 @@ class BreedSceneComponent : public CustomBehaviour {
 };
 
 // A nest of the ground: shown when the layout uses it, its egg shown while a slot holds one,
-// its art following the nest building's level. Taps come with the nest's own behaviour.
-class BreedNestComponent : public CustomBehaviour {
+// counting or ready, its art following the nest building's level; a tap opens the hatching
+// dialog for the egg of its slot.
+class BreedNestComponent : public CustomBehaviour, public engine::WorldPointerHandler {
  public:
   int mIndex = 0;
   engine::Ref<engine::GameObject> mEggObject;
+  engine::Ref<engine::SkeletonComponent> mAnimEggNormal, mAnimEggFinish;
   bool mIsActive = false;
-  // Cleared from a courtship until the mother has laid.
+  // Cleared from a successful courtship until the mother has laid.
   bool mIsNeedShow = true;
   // One nest art object per level.
   std::vector<engine::Ref<engine::GameObject>> mBuildingLevelObject;
+  void Init() {}
   void SetActive(bool on) {
     mIsActive = on;
     gameObject()->SetActive(on);
   }
   void SetShowEgg(bool show) {
+    mIsNeedShow = show;
     if (engine::GameObject* egg = mEggObject.get()) egg->SetActive(show);
   }
   // Shows art number min(level, count) (from 1), or the first for level 0.
   void RefreshByLevel(int level);
   // The player's record holds an egg in this nest's slot that has finished counting down.
   bool CanOpen() const;
-  // The egg is shown while the player's record holds one in this nest's slot.
+  // The egg of the slot with the art of its quality, counting or ready; hidden without one.
   void BattleUpdate();
+  // A tap on the nest (the pointer released over it).
+  void OnClick();
+  void OnWorldPointerClick(const engine::WorldPointerEvent&) override { OnClick(); }
 };
 
-// The drag handle of a unit on the ground; dragging itself comes with the touch handling.
-class BreedMantisComponent : public CustomBehaviour {
+// The touch handle of a unit on the ground: a tap opens the creature's detail (or hits the
+// intruder, or collects the butterfly), a drag moves a mantis and the release drops it.
+class BreedMantisComponent : public CustomBehaviour, public engine::WorldPointerHandler {
  public:
+  float MovePosZ = 0;
   std::weak_ptr<BattleUnitObjectData> mBattleUnitObjectData;
-  std::function<void()> mMovingFunc, mMoveFinishFunc;
-  bool mIsButterfly = false;
+  std::function<void()> mMoveFinishFunc, mMovingFunc;
+  engine::Vec2 mCurPressPos{0, 0};
+  bool mCanControll = true;
   bool mIsBoss = false;
+  bool mIsButterfly = false;
+  bool mIsFighting = false;
+  engine::Vec2 mStartPressPos{0, 0};
+  bool mIsGoodPress = false;
+  void Init() {}
+  // Screen positions of the pointer.
+  void OnPress(engine::Vec2 screen);
+  void OnDrag(engine::Vec2 screen);
+  void OnRelease(engine::Vec2 screen);
+  void OnWorldPointerDown(const engine::WorldPointerEvent& e) override { OnPress(e.position); }
+  void OnWorldDrag(const engine::WorldPointerEvent& e) override { OnDrag(e.position); }
+  void OnWorldPointerUp(const engine::WorldPointerEvent& e) override { OnRelease(e.position); }
 };
 
 // Keeps the marks over a figure reading left to right whichever way the figure faces.
@@ -241,6 +269,29 @@ class BreedScene : public CustomBehaviour, public IMessageHandler {
 
   void MessageCallbackHandler(const std::string& route, const std::any& msg) override;
 
+  // Taps and buttons. The world-space buttons call OnClick with their name.
+  engine::Ref<engine::GameObject> mFoodOpenObject, mFoodStartObject, mHoleCenterObject, mOutCenterObject;
+  void OnClick(const std::string& name);
+  void AutoBreedCallBack() {}
+  // Food mode: a release inside the walking area throws one food there.
+  void UpdateFoodControll();
+  void ThrowFoodAt(const engine::Vec3& tapPos);
+
+  // Tutorial events, bound to the tutorial steps by their event names.
+  engine::Ref<engine::GameObject> mGuideGoldObject, mGuideMoveTargetObject, mGuideMoveLineObject;
+  void StartGuideEvent(const std::string& guideID);
+  void EndGuideEvent(const std::string& guideID);
+  // The intruder step's wait, on real frame time.
+  void UpdateGuideAttackBoss(float t);
+
+  // Dialogs the ground opens; a headless host records them.
+  virtual void OpenDialog(const std::string& path, std::shared_ptr<ParamMap> parameters);
+  virtual void OpenGoodsMsgDialog(const GoodsInfo& goods);
+  // A one-shot effect from "Common/Battle/Prefab/" at a world point; nothing without its template.
+  virtual void CreateEffectUnit(const std::string& name, float angle, float scale, const engine::Vec3& pos);
+  // The world point under a screen point, through the main camera (depth 0).
+  static engine::Vec3 ScreenToWorld(engine::Vec2 screen);
+
   // Set-up and frame loop.
   void InitBattle();
   void InitByBreedSceneComponent();
@@ -325,7 +376,11 @@ class BreedScene : public CustomBehaviour, public IMessageHandler {
   virtual engine::Vec3 GetFlowerTargetPos() const { return WorldOf(mFlowerTargetObject); }
   virtual engine::Vec3 GetMuZhuangTargetPos() const { return WorldOf(mMuZhuangTargetObject); }
   virtual engine::Vec3 GetButterflyWaitPos() const { return WorldOf(mButterflyWaitObject); }
-  virtual bool IsInSellRect(const engine::Vec3& /*pos*/) const { return false; }
+  // Drop areas: within a radius (x and y only) of their centre objects; never without one.
+  virtual bool IsInSellRect(const engine::Vec3& tarPos) const;
+  bool IsInWillSellRect(const engine::Vec3& tarPos) const;
+  bool IsInHoleRect(const engine::Vec3& tarPos) const;
+  bool IsInOutRect(const engine::Vec3& tarPos) const;
 
   // What the ground shows.
   virtual void CreateGoldUnit(const engine::Vec3& startPos, float angle, float scale, float gold, bool randomTarget,

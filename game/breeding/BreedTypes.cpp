@@ -3,7 +3,9 @@
 #include "engine/anim/SkeletonComponent.hpp"
 #include "engine/assets/Registry.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
+#include "engine/world/Physics.hpp"
 #include "game/breeding/BreedScene.hpp"
+#include "game/breeding/BreedTapComponents.hpp"
 #include "game/ui/UiTypes.hpp"
 
 namespace game {
@@ -31,7 +33,27 @@ void RegisterBreedTypes() {
   ComponentRegistry::Register<BreedNestComponent>("BreedNestComponent")
       .Field("mIndex", &BreedNestComponent::mIndex)
       .Field("mEggObject", &BreedNestComponent::mEggObject)
+      .Field("mAnimEggNormal", &BreedNestComponent::mAnimEggNormal)
+      .Field("mAnimEggFinish", &BreedNestComponent::mAnimEggFinish)
       .Field("mBuildingLevelObject", &BreedNestComponent::mBuildingLevelObject);
+  ComponentRegistry::Register<BreedMantisComponent>("BreedMantisComponent")
+      .Field("MovePosZ", &BreedMantisComponent::MovePosZ)
+      .Field("mCanControll", &BreedMantisComponent::mCanControll)
+      .Field("mIsBoss", &BreedMantisComponent::mIsBoss)
+      .Field("mIsButterfly", &BreedMantisComponent::mIsButterfly);
+  // Tap targets and their colliders.
+  ComponentRegistry::Register<engine::Collider2D>("Collider2D")
+      .Field("offset", &engine::Collider2D::offset)
+      .Field("isTrigger", &engine::Collider2D::isTrigger);
+  ComponentRegistry::Register<engine::BoxCollider2D>("BoxCollider2D", "Collider2D").Field("size", &engine::BoxCollider2D::size);
+  ComponentRegistry::Register<engine::CircleCollider2D>("CircleCollider2D", "Collider2D")
+      .Field("radius", &engine::CircleCollider2D::radius);
+  ComponentRegistry::Register<BreedFoodComponent>("BreedFoodComponent");
+  ComponentRegistry::Register<BreedHoleComponent>("BreedHoleComponent");
+  ComponentRegistry::Register<BreedTreeComponent>("BreedTreeComponent");
+  ComponentRegistry::Register<BreedGoldComponent>("BreedGoldComponent")
+      .Field("mAnimGold", &BreedGoldComponent::mAnimGold)
+      .Field("mCanControll", &BreedGoldComponent::mCanControll);
   ComponentRegistry::Register<BreedSellComponent>("BreedSellComponent")
       .Field("mAnimator", &BreedSellComponent::mAnimator)
       .Field("mSkeletonMecanim", &BreedSellComponent::mSkeletonMecanim);
@@ -43,7 +65,6 @@ void RegisterBreedTypes() {
   ComponentRegistry::Register<BreedTotemComponent>("BreedTotemComponent", "BreedCounterBase")
       .Field("mObjectEnergy", &BreedTotemComponent::mObjectEnergy);
   ComponentRegistry::Register<BreedLeafComponent>("BreedLeafComponent", "BreedCounterBase");
-  ComponentRegistry::Register<BreedMantisComponent>("BreedMantisComponent");
   ComponentRegistry::Register<BreedCanvasUpright>("BreedCanvasUpright");
   ComponentRegistry::Register<BreedBuildingComponent>("BreedBuildingComponent")
       .Field("mBuildingId", &BreedBuildingComponent::mBuildingId)
@@ -100,6 +121,13 @@ void RegisterBreedTypes() {
       .Field("mChangeSceneAni", &S::mChangeSceneAni)
       .Field("mChangeGodSceneAni", &S::mChangeGodSceneAni)
       .Field("mNeedSellObject", &S::mNeedSellObject)
+      .Field("mFoodOpenObject", &S::mFoodOpenObject)
+      .Field("mFoodStartObject", &S::mFoodStartObject)
+      .Field("mHoleCenterObject", &S::mHoleCenterObject)
+      .Field("mOutCenterObject", &S::mOutCenterObject)
+      .Field("mGuideGoldObject", &S::mGuideGoldObject)
+      .Field("mGuideMoveTargetObject", &S::mGuideMoveTargetObject)
+      .Field("mGuideMoveLineObject", &S::mGuideMoveLineObject)
       .Field("mBreedBuildingComponentList", &S::mBreedBuildingComponentList)
       .Field("mSpriteRendererTotemList", &S::mSpriteRendererTotemList)
       .Field("mObjectEnergy", &S::mObjectEnergy)

@@ -1,0 +1,77 @@
+// A nest slot of the ground: the egg of its slot in the art of its quality, and the tap that
+// opens the hatching dialog.
+#include "engine/core/Log.hpp"
+#include "game/breeding/BreedManager.hpp"
+#include "game/breeding/BreedScene.hpp"
+#include "game/core/Constant.hpp"
+#include "game/core/RunaHelper.hpp"
+#include "game/model/ModelSeams.hpp"
+#include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/DialogManager.hpp"
+
+namespace game {
+
+namespace {
+
+std::shared_ptr<MantisEggInfo> EggOfSlot(int index) {
+  const UserModel* user = UserModel::Instance();
+  const auto* egg = user ? user->mMantisEggInfos.Find(index) : nullptr;
+  return egg ? *egg : nullptr;
+}
+
+void Dress(const engine::Ref<engine::SkeletonComponent>& anim, int mod) {
+  engine::SkeletonComponent* s = anim.get();
+  if (!s) return;
+  if (!s->valid()) s->Initialize(false);
+  engine::Skeleton* sk = s->skeleton();
+  if (!sk) return;
+  const std::string m = std::to_string(mod);
+  sk->SetAttachment("luan", "luan_" + m);
+  sk->SetAttachment("luan2", "luan2_" + m);
+  sk->SetAttachment("luan3", "luan3_" + m);
+}
+
+void Show(const engine::Ref<engine::SkeletonComponent>& anim, bool on) {
+  if (engine::SkeletonComponent* s = anim.get()) s->gameObject()->SetActive(on);
+}
+
+}  // namespace
+
+void BreedNestComponent::BattleUpdate() {
+  engine::GameObject* eggObject = mEggObject.get();
+  const auto egg = EggOfSlot(mIndex);
+  if (!egg || !mIsNeedShow) {
+    if (eggObject) eggObject->SetActive(false);
+    return;
+  }
+  if (eggObject) eggObject->SetActive(true);
+  if (const auto* row = StaticDataInterface::ManTisEgg.GetMantisEgg(egg->quality)) {
+    Dress(mAnimEggNormal, row->Mod);
+    Dress(mAnimEggFinish, row->Mod);
+  }
+  Show(mAnimEggNormal, egg->downTime > 0);
+  Show(mAnimEggFinish, egg->downTime <= 0);
+}
+
+void BreedNestComponent::OnClick() {
+  BreedManager* m = BreedManager::Instance();
+  if (!m->mIsGuideClickEgg && RunaHelper::IsPointerOverGameObject()) return;
+  engine::Log::Info("BreedNestComponent: tap on nest " + std::to_string(mIndex));
+  const auto egg = EggOfSlot(mIndex);
+  if (!egg || !mIsNeedShow) return;
+  if (m->mIsGuideClickEgg) {
+    m->mIsGuideClickEgg = false;
+    GuideSeam::Get().FinishedCommand(GuideCommand::FinishClickEgg);
+  }
+  // Counting or ready, the dialog decides what the player may do.
+  auto params = std::make_shared<ParamMap>();
+  (*params)["eggSourceType"] = static_cast<EggSourceType>(1);  // Scene
+  (*params)["eggInfo"] = egg;
+  (*params)["slotIndex"] = static_cast<int32_t>(mIndex);
+  const std::string path(Constant::CocoonBreakDialog);
+  if (BreedScene* s = m->mScene.get()) s->OpenDialog(path, params);
+  else DialogManager::CreateDialog(path, params, {});
+}
+
+}  // namespace game
