@@ -43,12 +43,16 @@ TABLE_SPRITES = [
     ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_hero_quality_{}_hei.png", None),
     ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_shenpin_pinzhidi_2_{}.png", None),
     ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_shenpin_name_bg{}.png", None),
+    # The hero detail's figure backdrop.
+    ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_xiaoban_pinzhi{}.png", None),
     # The ace button's frame of a hero unit.
     ("MantisHero", "Quality", "Common/ImageRes/MantisQuality/img_shenpin_pinzhidi{}.png", None),
     ("MantisHero", "CareerTendency", "Common/ImageRes/MantisCareer/img_liebiao_zhanshi{}.png", None),
     ("Skill", "Icon", "Common/ImageRes/Skill/{}.png", None),
     # The battle's support buttons: the icon of each support-skill talent.
     ("Talent", "Icon", "Common/ImageRes/Skill/{}.png", ("SkillType", {"4"})),
+    # The heroes' super skills on the hero screens.
+    ("Talent", "Icon", "Common/ImageRes/Skill/{}.png", ("SkillType", {"3"})),
     # The breeding ground's eggs and cocoons, one look per egg kind.
     ("MantisEgg", "Mod", "Scene/MainScene/BreedGround/egg_{}.png", None),
     ("MantisEgg", "Mod", "Scene/MainScene/BreedGround/cocoon_{}.png", None),

@@ -13,6 +13,7 @@
 #include "game/battle/BattleScene.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/breeding/BreedTypes.hpp"
+#include "game/heroes/HeroDialogs.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -48,6 +49,7 @@ void RegisterStartTypes() {
   RegisterBattlefieldTypes();
   RegisterBattleTypes();
   RegisterBreedTypes();
+  RegisterHeroTypes();
   RegisterLoginDialogType();
 }
 

@@ -244,10 +244,11 @@ def by_colour(path):
 
 
 def draw_all(d, out, root):
-    from art import battle  # it borrows this module's grass
+    from art import battle, heroes  # battle borrows this module's grass
     borders = {}
     todo = dict(pieces(d))
     todo.update(battle.pieces(d))
+    todo.update(heroes.pieces(d))
     for _, path in sprite_paths.template_paths(root):
         if path not in todo and by_colour(path):
             todo[path] = by_colour(path)

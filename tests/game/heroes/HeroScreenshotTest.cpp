@@ -1,0 +1,80 @@
+// The hero screens drawn to PNG over a meadow-coloured backdrop: an owned hero's detail with a
+// worn mantis, the gallery, and a draw's rewards over the draw screen.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Graphic.hpp"
+#include "game/model/ApiHelper.hpp"
+#include "tests/game/heroes/HeroFixture.hpp"
+#include "tests/game/ui/ScreenshotShots.hpp"
+
+namespace game::testing {
+namespace {
+
+class HeroScreenshotTest : public HeroTest {
+ protected:
+  void SetTables() override {
+    HeroTest::SetTables();
+    // The shipped heroes, so their portraits and heads are the generated ones.
+    Set(StaticDataInterface::MantisHero,
+        {Hero("H101", 1, "T1", "T4"), Hero("H201", 2, "T3", "T5"), Hero("H301", 3, "T2", ""),
+         Hero("H102", 1, "T3", ""), Hero("H302", 3, "T5", "T1")});
+    std::vector<Cells> talents;
+    const char* names[] = {"锋刃", "坚甲", "疾风", "吸血", "反击"};
+    for (int i = 1; i <= 5; ++i)
+      talents.push_back({{"ID", "T" + std::to_string(i)}, {"Name", names[i - 1]},
+                         {"Icon", "talent_t20" + std::to_string(i)}, {"Describe", names[i - 1]}});
+    Set(StaticDataInterface::Talent, talents);
+    Set(StaticDataInterface::Configs,
+        {{{"Key", "HeroMantisAppoint"}, {"Value", "2"}}, {{"Key", "CardDrawMaxCount"}, {"Value", "3"}},
+         {{"Key", "ADHeroLookPower"}, {"Value", "1.5"}}});
+  }
+  void SetUp() override {
+    HeroTest::SetUp();
+    engine::UseRealGlyphWidths();
+    auto* bg = engine::GameObject::CreateWith<engine::RectTransform>("Backdrop", canvas->transform());
+    bg->transform()->SetSiblingIndex(0);
+    static_cast<engine::RectTransform*>(bg->transform())->SetSizeDelta({1080, 1920});
+    bg->AddComponent<engine::Image>()->color = {0.30f, 0.42f, 0.28f, 1};
+  }
+};
+
+TEST_F(HeroScreenshotTest, OwnedHeroDetail) {
+  auto hero = OwnHero("H101", 3, 2);
+  hero->talentInfos["T1"] = std::make_shared<TalentInfo>(TalentInfo{"T1", 2});
+  hero->talentInfos["T3"] = std::make_shared<TalentInfo>(TalentInfo{"T3", 1});
+  auto mantis = Own("M1", 860);
+  mantis->talentInfos["T2"] = std::make_shared<TalentInfo>(TalentInfo{"T2", 1});
+  ApiHelper::WearHeroMantis(mantis->uid, hero->uid);
+  ApiHelper::UpdateProps("GodExp", 150, ShowRewardEffectType::None);
+  ApiHelper::UpdateProps("HeroSui_H101", 12, ShowRewardEffectType::None);
+  hero->ClearCacheData();
+  ASSERT_NE(OpenDetail(hero), nullptr);
+  RunFor(0.3f);
+  ShootPng("hero_detail.png");
+}
+
+TEST_F(HeroScreenshotTest, Gallery) {
+  OwnHero("H301", 4, 2);
+  OwnHero("H102", 10, 3);
+  ApiHelper::UpdateProps("HeroSui_H301", 60, ShowRewardEffectType::None);
+  ASSERT_NE(Open<MantisHeroDialog>(Constant::MantisHeroDialog), nullptr);
+  RunFor(0.3f);
+  ShootPng("hero_gallery.png");
+}
+
+TEST_F(HeroScreenshotTest, DrawResult) {
+  ApiHelper::UpdateProps("Diamond_God", 60, ShowRewardEffectType::None);
+  user->mDrawCardHeroMantisAdsTimes = 2;
+  user->mDrawCardHeroMantisTimes[2] = 12;
+  auto* d = Open<DrawCardDialog>(Constant::DrawCardDialog, std::make_shared<ParamMap>());
+  ASSERT_NE(d, nullptr);
+  RunFor(0.5f);
+  ShootPng("hero_draw.png");
+  running->GMNextDrawCardHeroMantisID = "H302";
+  d->ButtonClick("OpenDivineCocoon");
+  RunFor(3.5f);
+  ShootPng("hero_draw_result.png");
+}
+
+}  // namespace
+}  // namespace game::testing
