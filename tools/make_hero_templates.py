@@ -286,12 +286,104 @@ def draw_card_msg_dialog():
         text_button("Ok", "知道了", [0, -370], [260, 90], "#3F8E5A", c, "ButtonClick")])])
 
 
+# ---- the temple appointment and the hero scene bar ----
+
+SLOTS = 5
+
+
+def portrait(name, pos, scale, tag):
+    # The portrait is set at its native size (200 x 200); the node scales it into its box.
+    n = node(name, [200, 200], pos, [{"$type": "MantisHeroUIRoot", "mHeroImg": "@%s.img" % tag}],
+             [node("Image", [200, 200], None, [image()], tag=tag + ".img")], tag=tag)
+    n["transform"]["localScale"] = [scale, scale, 1]
+    return n
+
+
+def appoint_slot(i, x):
+    t = "slot%d" % i
+    return node("Slot%d" % i, [180, 260], [x, 0], [
+        {"$type": "MantisHeroAppointItem", "mObjectHave": "@%s.have" % t, "mObjectNotHave": "@%s.empty" % t,
+         "mObjectUnlock": "@%s.lock" % t, "mMantisHeroUIRoot": "@%s.hero" % t, "mQualityBgImg": "@%s.qbg" % t,
+         "mQualityImg": "@%s.q" % t, "mNameBgImg": "@%s.nameBg" % t, "mNameTxt": "@%s.name" % t,
+         "mAddTxt": "@%s.add" % t, "mUnlockTxt": "@%s.lockTxt" % t}], [
+        node("Have", [180, 260], None, children=[
+            node("QualityBg", [180, 260], None, [image()], tag=t + ".qbg"),
+            portrait("Hero", [0, 30], 0.75, t + ".hero"),
+            node("Quality", [84, 36], [-45, 110], [image()], tag=t + ".q"),
+            node("NameBg", [170, 44], [0, -70], [image()], [stretch("Name", [text("", 26, GOLD)], tag=t + ".name")],
+                 tag=t + ".nameBg"),
+            label("Add", "", 28, [0, -108], [170, 36], "#7FF927", tag=t + ".add")], tag=t + ".have"),
+        node("Empty", [180, 260], None, [image("#22303C")], [stretch("L", [text("空位", 34, DIM)])],
+             tag=t + ".empty", active=False),
+        node("Lock", [180, 260], None, [image("#151C24")], [
+            label("Icon", "锁", 48, [0, 40], [100, 70], DIM),
+            label("Txt", "", 26, [0, -50], [170, 80], DIM, tag=t + ".lockTxt")], tag=t + ".lock", active=False),
+    ], tag=t)
+
+
+def appoint_cell():
+    t = "ac"
+    return node("HeroCell", [180, 240], None, [
+        {"$type": "HeroAppointCell", "mFilledObj": "@ac.filled", "mEmptyObj": "@ac.empty", "mFightingObj": "@ac.on",
+         "mMantisHeroUIRoot": "@ac.hero", "mFrameImg": "@ac.frame", "mNameTxt": "@ac.name", "mPowerTxt": "@ac.power"},
+        image("#00000001", True), button("HeroAppointCell", "ButtonClick", target="@" + t)], [
+        node("Filled", [180, 240], None, children=[
+            node("Frame", [176, 236], None, [image()], tag="ac.frame"),
+            portrait("Hero", [0, 30], 0.65, "ac.hero"),
+            label("Name", "", 26, [0, -60], [176, 36], GOLD, tag="ac.name"),
+            label("Power", "", 24, [0, -95], [176, 32], WHITE, tag="ac.power"),
+            node("On", [90, 40], [45, 98], [image("#C0392B")], [stretch("L", [text("任命中", 22)])], tag="ac.on",
+                 active=False)], tag="ac.filled"),
+        node("Empty", [176, 236], None, [image("#22303C")], tag="ac.empty", active=False),
+    ], tag=t, active=False)
+
+
+def appoint_dialog():
+    c = "MantisHeroAppointDialog"
+    slots = node("Slots", [1000, 270], [0, 455], children=[appoint_slot(i, -400 + 200 * i) for i in range(SLOTS)])
+    scroll = node("Scroll", [960, 880], [0, -225], [
+        {"$type": "ScrollRect", "content": "@acContent", "viewport": "@acViewport", "horizontal": False,
+         "vertical": True, "movementType": 2, "inertia": True},
+        {"$type": "ReuseScrollRectCtrl"},
+        {"$type": "MantisHeroMantisScrollView", "mScrollCtrl": "@scroll", "mItemTemplate": "@ac",
+         "mContentParent": "@acContent", "mItemGap": [10, 12]}, image("#17211B", True)], [
+        stretch("Viewport", [image("#17211B", True), {"$type": "Mask", "showMaskGraphic": True}], [
+            node("Content", [960, 900], [0, 0], tag="acContent", amin=[0, 1], amax=[0, 1], pivot=[0, 1])],
+            tag="acViewport"), appoint_cell()], tag="scroll")
+    body = panel("Panel", [1040, 1500], [0, 0], [
+        node("TitleBar", [1040, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("神殿任命", 52, GOLD)])]),
+        text_button("Close", "X", [470, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
+        label("Hint", "任命的神品螳螂按战力提升图腾产出", 30, [0, 625], [900, 44], "#B8D4C0"),
+        slots,
+        text_button("TempleUp", "神殿升阶", [0, 262], [300, 80], "#C98B4F", c, "ButtonClick", "TempleUp"),
+        scroll], tag="panel")
+    return backdrop(c, {"$type": c, "mMantisHeroAppointItemList": ["@slot%d" % i for i in range(SLOTS)],
+                        "mScrollView": "@scroll", "mPanel": "@panel", "mStartPos": "@start", "mEndPos": "@end"}, [
+        node("Start", [10, 10], [0, -1900], tag="start"), node("End", [10, 10], [0, 0], tag="end"), body])
+
+
+def hero_scene_bar():
+    c = "HeroMantisSceneUICtr"
+    buttons = [("Gallery", "神品图鉴", "HeroMantisDialog", -390), ("Appoint", "神殿任命", "MantisHeroAppoint", -130),
+               ("Build", "神殿升阶", "MantisHeroBuild", 130)]
+    children = [text_button(n, cap, [x, 0], [240, 110], "#3A6EA5", c, "ButtonClick", arg) for n, cap, arg, x in buttons]
+    children[0]["children"].append(stretch("Cover", [image("#000000A0", True)], tag="lieBiaoHide", active=False))
+    back = text_button("Close", "返回", [390, 0], [240, 110], "#9E3B3B", c, "ButtonClick", "Close")
+    back["children"].append(stretch("Cover", [image("#000000A0", True)], tag="closeHide", active=False))
+    children.append(back)
+    return node("HeroMantisSceneUI", [1080, 160], [0, 100], [
+        {"$type": c, "mCloseHideObj": "@closeHide", "mLieBiaoHideObj": "@lieBiaoHide"}, image("#1E2A36C0", True)],
+        children, amin=[0.5, 0], amax=[0.5, 0], pivot=[0.5, 0])
+
+
 def main():
     write("Dialog/Common/MantisHeroMsgDialog.json", hero_msg_dialog())
     write("Dialog/Common/HeroMantisUpStarDialog.json", up_star_dialog())
     write("Dialog/MyMantisHeroDialog/MantisHeroDialog.json", gallery_dialog())
     write("Dialog/DrawCardDialog/DrawCardDialog.json", draw_card_dialog())
     write("Dialog/DrawCardDialog/DrawCardMsgDialog.json", draw_card_msg_dialog())
+    write("Dialog/MantisHeroAppointDialog/MantisHeroAppointDialog.json", appoint_dialog())
+    write("Scene/MainScene/HeroMantisSceneUI.json", hero_scene_bar())
 
 
 if __name__ == "__main__":

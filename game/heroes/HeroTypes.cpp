@@ -5,6 +5,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/heroes/DrawCardDialog.hpp"
 #include "game/heroes/HeroDialogs.hpp"
+#include "game/heroes/TempleAppoint.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisWidget.hpp"
@@ -85,6 +86,7 @@ void RegisterHeroTypes() {
       .Field("mContentParent", &MantisHeroDialog::mContentParent)
       .Method("ButtonClick", &MantisHeroDialog::ButtonClick);
   RegisterDrawCardTypes();
+  RegisterTempleAppointTypes();
 }
 
 }  // namespace game

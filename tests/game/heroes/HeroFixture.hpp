@@ -29,7 +29,14 @@ class HeroTest : public MantisInfoTest {
          {{"Id", "HeroSui_H301"}, {"Name", "碎片"}, {"Type", "301"}, {"Quality", "3"}, {"Icon", "herosui_h301"}}});
     Set(StaticDataInterface::Configs,
         {{{"Key", "HeroMantisAppoint"}, {"Value", "2"}}, {{"Key", "CardDrawMaxCount"}, {"Value", "3"}},
-         {{"Key", "ADGoldInadequate"}, {"Value", "2"}}, {{"Key", "ADGoldInadequateCount"}, {"Value", "5"}}});
+         {{"Key", "ADGoldInadequate"}, {"Value", "2"}}, {{"Key", "ADGoldInadequateCount"}, {"Value", "5"}},
+         {{"Key", "ADHeroLookPower"}, {"Value", "1"}}, {{"Key", "MantisHeroAppointNeed"}, {"Value", "0;1;3;5;8"}}});
+    Set(StaticDataInterface::HeroMantisTemple,
+        {{{"Level", "1"}, {"BuildMaxLevels", "1"}, {"HeroMantisCount", "2"}, {"Mod", "_1"}, {"DownTime", "125"}},
+         {{"Level", "2"}, {"BuildMaxLevels", "2"}, {"HeroMantisCount", "3"}, {"Mod", "_2"}, {"DownTime", "3700"}}});
+    Set(StaticDataInterface::HeroMantisFightPower,
+        {{{"FightPowerLevel", "0"}, {"AddValue", "0.01"}}, {{"FightPowerLevel", "500"}, {"AddValue", "0.05"}},
+         {{"FightPowerLevel", "1000"}, {"AddValue", "0.125"}}});
     Set(StaticDataInterface::MantisHero,
         {Hero("H101", 1, "T1", "T4"), Hero("H301", 3, "T2", ""), Hero("H201", 2, "T3", "T5")});
     std::vector<Cells> stars;

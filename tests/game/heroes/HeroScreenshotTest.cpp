@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Graphic.hpp"
+#include "game/heroes/TempleAppoint.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"
 #include "tests/game/ui/ScreenshotShots.hpp"
@@ -26,7 +27,7 @@ class HeroScreenshotTest : public HeroTest {
     Set(StaticDataInterface::Talent, talents);
     Set(StaticDataInterface::Configs,
         {{{"Key", "HeroMantisAppoint"}, {"Value", "2"}}, {{"Key", "CardDrawMaxCount"}, {"Value", "3"}},
-         {{"Key", "ADHeroLookPower"}, {"Value", "1.5"}}});
+         {{"Key", "ADHeroLookPower"}, {"Value", "1.5"}}, {{"Key", "MantisHeroAppointNeed"}, {"Value", "0;1;3;5;8"}}});
   }
   void SetUp() override {
     HeroTest::SetUp();
@@ -74,6 +75,16 @@ TEST_F(HeroScreenshotTest, DrawResult) {
   d->ButtonClick("OpenDivineCocoon");
   RunFor(3.5f);
   ShootPng("hero_draw_result.png");
+}
+
+TEST_F(HeroScreenshotTest, TempleAppointment) {
+  auto a = OwnHero("H301", 5, 2);
+  OwnHero("H101", 2);
+  auto c = OwnHero("H201", 1, 3);
+  user->mOnWarHeroMantis = {a->uid, c->uid};
+  ASSERT_NE(Open<MantisHeroAppointDialog>(Constant::MantisHeroAppointDialog), nullptr);
+  RunFor(0.5f);
+  ShootPng("hero_temple_appoint.png");
 }
 
 }  // namespace
