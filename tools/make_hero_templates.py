@@ -376,6 +376,83 @@ def hero_scene_bar():
         children, amin=[0.5, 0], amax=[0.5, 0], pivot=[0.5, 0])
 
 
+# ---- the temple upgrade and totems ----
+
+TOTEMS = 3
+
+
+def totem_item(i, y):
+    t = "totem%d" % i
+    c = "MantisHeroBuildItem"
+    fx = node("LevelUp", [160, 160], [-330, 0], [{"$type": "HeroUISkeletonCtr"}], tag=t + ".fx")
+    return node("Totem%d" % i, [960, 200], [0, y], [
+        {"$type": c, "mIconImg": "@%s.icon" % t, "mNameTxt": "@%s.name" % t, "mLevelTxt": "@%s.level" % t,
+         "mTextDes": ["@%s.des0" % t, "@%s.des1" % t], "mCostIconImg": "@%s.costIcon" % t,
+         "mCostTxt": "@%s.cost" % t, "mCostBgImg": "@%s.costBg" % t, "mCostCaptionImg": "@%s.caption" % t,
+         "mLevelUpSpine": "@%s.fx" % t, "mMaxLevelObj": "@%s.max" % t, "mUpgradeObj": "@%s.up" % t},
+        image("#22303C", True)], [
+        node("Icon", [120, 120], [-380, 0], [image()], tag=t + ".icon"),
+        fx,
+        label("Name", "", 36, [-170, 50], [240, 50], GOLD, tag=t + ".name", align="MiddleLeft"),
+        label("Level", "", 32, [40, 50], [160, 50], WHITE, tag=t + ".level"),
+        label("Des0", "", 28, [-120, 0], [340, 40], "#B8D4C0", tag=t + ".des0", align="MiddleLeft"),
+        label("Des1", "", 28, [-120, -45], [340, 40], "#B8D4C0", tag=t + ".des1", align="MiddleLeft"),
+        node("Up", [240, 160], [330, 0], children=[
+            node("CostBg", [220, 120], [0, 0], [image(), button(c, "ButtonClick", target="@" + t)],
+                 tag=t + ".costBg"),
+            node("Caption", [120, 48], [0, 25], [image()], tag=t + ".caption"),
+            node("CostIcon", [44, 44], [-55, -22], [image(WHITE, False, "Common/ImageRes/Props/jinbidui.png")],
+                 tag=t + ".costIcon"),
+            node("Cost", [140, 44], [25, -22], [dict(text("", 30, WHITE), supportRichText=True)], tag=t + ".cost")],
+            tag=t + ".up"),
+        node("Max", [200, 70], [330, 0], [image("#C9A227")], [stretch("L", [text("已满级", 32, "#3A2A00")])],
+             tag=t + ".max", active=False),
+    ], tag=t)
+
+
+def build_dialog():
+    c = "MantisHeroBuildDialog"
+    light = node("Light", [60, 60], None, [image("#FFE066")], [label("S", "✦", 40, [0, 0], [60, 60], "#FFFFFF")],
+                 tag="light", active=False)
+    items = [totem_item(i, 40 - 230 * i) for i in range(TOTEMS)]
+    timing = node("Timing", [960, 130], [0, 360], children=[
+        label("Hint", "升阶中", 34, [-360, 0], [200, 50], GOLD),
+        node("Skip", [260, 100], [300, 0], [image(), button(c, "ButtonClick", "Skip")], [
+            label("L", "加速", 34, [0, 20], [200, 44], WHITE),
+            label("N", "", 28, [0, -22], [200, 40], ENOUGH, tag="skipCost")], tag="skipBg")], tag="timing", active=False)
+    finish = node("Finish", [960, 130], [0, 360], children=[
+        text_button("FinishBtn", "完成升阶", [300, 0], [260, 100], "#3F8E5A", c, "ButtonClick", "Finish")],
+        tag="finish", active=False)
+    build_finish = node("BuildFinish", [400, 60], [-200, 360], [image("#3F8E5A80")],
+                        [stretch("L", [text("神殿建造完成", 34, GOLD)])], tag="buildFinish", active=False)
+    up = node("TempleUp", [300, 100], [300, 360], [image(), button(c, "ButtonClick", "TempleUp")],
+              [stretch("L", [text("神殿升阶", 38)])], tag="upBtn")
+    body = panel("Panel", [1040, 1500], [0, 0], [
+        node("TitleBar", [1040, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("神殿升阶", 52, GOLD)])]),
+        text_button("Close", "X", [470, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
+        node("Temple", [260, 260], [0, 520], [{"$type": "HeroUISkeletonCtr"}, image("#C9A22740")],
+             [label("T", "神殿", 44, [0, 0], [200, 70], GOLD)], tag="temple"),
+        node("TempleFx", [10, 10], [0, 520], [{"$type": "HeroUISkeletonCtr"}], tag="templeFx"),
+        label("Level", "", 44, [-330, 520], [240, 60], GOLD, tag="level"),
+        node("Bar", [600, 40], [-130, 440], [image("#1E2A36")], [
+            node("Fill", [0, 0], None, [dict(image("#F2A93B"), type="Filled", fillMethod="Horizontal", fillAmount=0)],
+                 tag="fill", amin=[0, 0], amax=[1, 1]),
+            stretch("Time", [text("", 28, WHITE)], tag="time")]),
+        node("Max", [260, 80], [300, 360], [image("#C9A227")], [stretch("L", [text("已达最高阶", 34, "#3A2A00")])],
+             tag="max", active=False),
+        up, timing, finish, build_finish,
+        node("Lights", [10, 10], [0, 0], children=[light], tag="lights"),
+    ] + items, tag="panel")
+    return backdrop(c, {
+        "$type": c, "mLevelTxt": "@level", "mProgressImg": "@fill", "mTimeTxt": "@time", "mUpgradeBtn": "@upBtn",
+        "mUpgradeBtnImg": "@upBtn", "mMaxLevelObj": "@max", "mMantisHeroBuildItemList": ["@totem%d" % i for i in range(TOTEMS)],
+        "mObjectTiming": "@timing", "mObjectFinish": "@finish", "mObjectBuildFinish": "@buildFinish",
+        "mSkipCostTxt": "@skipCost", "mSkipBgImg": "@skipBg", "mPanel": "@panel", "mStartPos": "@start",
+        "mEndPos": "@end", "mLightItemTemplate": "@light", "mLightItemParent": "@lights", "mLightItemMoveTime": 0.5,
+        "mPointCount": 12, "mLevelUpSpine": "@templeFx", "mLightItemSpine": "@temple"}, [
+        node("Start", [10, 10], [0, -1900], tag="start"), node("End", [10, 10], [0, 0], tag="end"), body])
+
+
 def main():
     write("Dialog/Common/MantisHeroMsgDialog.json", hero_msg_dialog())
     write("Dialog/Common/HeroMantisUpStarDialog.json", up_star_dialog())
@@ -384,6 +461,7 @@ def main():
     write("Dialog/DrawCardDialog/DrawCardMsgDialog.json", draw_card_msg_dialog())
     write("Dialog/MantisHeroAppointDialog/MantisHeroAppointDialog.json", appoint_dialog())
     write("Scene/MainScene/HeroMantisSceneUI.json", hero_scene_bar())
+    write("Dialog/MantisHeroBuildDialog/MantisHeroBuildDialog.json", build_dialog())
 
 
 if __name__ == "__main__":

@@ -72,6 +72,13 @@ CODE_SPRITES = [
     # Talent cells: the empty and the locked slot; the owned-mantis list's order button, both ways.
     "Common/ImageRes/SkillQuality/img_liebiao_tianfudikong.png", "Common/ImageRes/SkillQuality/img_liebiao_tianfudisuo.png",
     "Dialog/MyMantis/Res/btn_liebiao_zhengxu-1.png", "Dialog/MyMantis/Res/btn_liebiao_zhengxu1.png",
+    # The temple dialog's totem costs: the first cost's icon, the plate and caption, enough or short.
+    "Common/ImageRes/Props/jinbidui.png", "Common/ImageRes/Props/zuanshidui.png",
+    "Common/ImageRes/Props/icon_daoju_jingyan1.png",
+    "Dialog/MantisHeroBuildDialog/Image/img_richang_qiye1.png", "Dialog/MantisHeroBuildDialog/Image/img_richang_qiye2.png",
+    "Common/ImageBest/txt_ssjz_shengji.png", "Common/ImageBest/txt_spxg_shengji.png",
+    # The draw screen's advertisement icon, lit and greyed.
+    "Dialog/DrawCardDialog/Image/icon_ad_on.png", "Dialog/DrawCardDialog/Image/icon_ad_off.png",
 ]
 
 

@@ -6,6 +6,7 @@
 #include "game/heroes/DrawCardDialog.hpp"
 #include "game/heroes/HeroDialogs.hpp"
 #include "game/heroes/TempleAppoint.hpp"
+#include "game/heroes/TempleBuild.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisWidget.hpp"
@@ -87,6 +88,7 @@ void RegisterHeroTypes() {
       .Method("ButtonClick", &MantisHeroDialog::ButtonClick);
   RegisterDrawCardTypes();
   RegisterTempleAppointTypes();
+  RegisterTempleBuildTypes();
 }
 
 }  // namespace game

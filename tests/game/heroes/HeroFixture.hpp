@@ -25,12 +25,17 @@ class HeroTest : public MantisInfoTest {
          {{"Id", "MantisSoul"}, {"Name", "螳螂之魂"}, {"Type", "4"}, {"Quality", "3"}, {"Icon", "icon_mantissoul"}},
          {{"Id", "Diamond_God"}, {"Name", "神钻"}, {"Type", "5"}, {"Quality", "4"}, {"Icon", "icon_diamond_god"}},
          {{"Id", "GodExp"}, {"Name", "神品经验"}, {"Type", "8"}, {"Quality", "3"}, {"Icon", "icon_godexp"}},
+         {{"Id", "Leaf"}, {"Name", "叶子"}, {"Type", "2"}, {"Quality", "1"}, {"Icon", "icon_leaf"}},
+         {{"Id", "SkipTime"}, {"Name", "加速沙漏"}, {"Type", "6"}, {"Quality", "3"}, {"Icon", "icon_skiptime"}},
+         {{"Id", "HeroMantisTempleEnergy"}, {"Name", "神殿注能"}, {"Type", "0"}, {"Quality", "4"}},
          {{"Id", "HeroSui_H101"}, {"Name", "碎片"}, {"Type", "301"}, {"Quality", "3"}, {"Icon", "herosui_h101"}},
          {{"Id", "HeroSui_H301"}, {"Name", "碎片"}, {"Type", "301"}, {"Quality", "3"}, {"Icon", "herosui_h301"}}});
     Set(StaticDataInterface::Configs,
         {{{"Key", "HeroMantisAppoint"}, {"Value", "2"}}, {{"Key", "CardDrawMaxCount"}, {"Value", "3"}},
          {{"Key", "ADGoldInadequate"}, {"Value", "2"}}, {{"Key", "ADGoldInadequateCount"}, {"Value", "5"}},
-         {{"Key", "ADHeroLookPower"}, {"Value", "1"}}, {{"Key", "MantisHeroAppointNeed"}, {"Value", "0;1;3;5;8"}}});
+         {{"Key", "ADHeroLookPower"}, {"Value", "1"}}, {{"Key", "MantisHeroAppointNeed"}, {"Value", "0;1;3;5;8"}},
+         {{"Key", "HeroMantisTempleExpProductionPct"}, {"Value", "0.5"}},
+         {{"Key", "HeroMantisTempleExpLimitPct"}, {"Value", "0.25"}}, {{"Key", "FreeSkipTime"}, {"Value", "0"}}});
     Set(StaticDataInterface::HeroMantisTemple,
         {{{"Level", "1"}, {"BuildMaxLevels", "1"}, {"HeroMantisCount", "2"}, {"Mod", "_1"}, {"DownTime", "125"}},
          {{"Level", "2"}, {"BuildMaxLevels", "2"}, {"HeroMantisCount", "3"}, {"Mod", "_2"}, {"DownTime", "3700"}}});
@@ -53,12 +58,27 @@ class HeroTest : public MantisInfoTest {
           {"IncrementalPrefaceNum", "0;20;40"}, {"IncrementalProbability", "0;0;0"}, {"Floors", "0;30;80"},
           {"Prop", "GodExp"}, {"PropNum", "200"}, {"PropWeight", "1"}, {"MoneyProp", "Diamond_God"}, {"Price", "20"}}});
     Set(StaticDataInterface::DrawCardList, {});
+    // Three totems, levels 0 to 2; the first costs Gold first, the second Leaf, the third GodExp.
+    std::vector<Cells> totems;
+    const char* firstCost[] = {"Gold", "Leaf", "GodExp"};
+    for (int id = 1; id <= 3; ++id)
+      for (int lv = 0; lv <= 2; ++lv)
+        totems.push_back({{"BuildTypeId", std::to_string(id)}, {"Level", std::to_string(lv)},
+                          {"Name", "图腾" + std::to_string(id)}, {"Res", "totem_" + std::to_string(id)},
+                          {"AttributeTypes", "40901;41001"},
+                          {"AttributeValues", std::to_string(10 * lv) + ";" + std::to_string(600 * lv)},
+                          {"UseGoodsIDs", std::string(firstCost[id - 1]) + ";GodExp"},
+                          {"UseGoodsCounts", std::to_string(1000 * (lv + 1)) + ";100"}});
+    Set(StaticDataInterface::HeroMantisTotem, totems);
+    Set(StaticDataInterface::Attribute, {{{"AttributeType", "40901"}, {"Des", "产出"}, {"IsPercentage", "0"}},
+                                         {{"AttributeType", "41001"}, {"Des", "上限"}, {"IsPercentage", "0"}}});
   }
   void SetUp() override {
     MantisInfoTest::SetUp();
     RegisterHeroTypes();
     running = AddRunningManager();
     user->mIsLoadFinish = true;
+    user->InitHeroMantisTotemInfo();
     hero_scene::startChrysalisAni = [this](int q) { cocoon.push_back(q); };
     hero_scene::endChrysalisAni = [this] { cocoon.push_back(-1); };
   }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Graphic.hpp"
 #include "game/heroes/TempleAppoint.hpp"
+#include "game/heroes/TempleBuild.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"
 #include "tests/game/ui/ScreenshotShots.hpp"
@@ -85,6 +86,17 @@ TEST_F(HeroScreenshotTest, TempleAppointment) {
   ASSERT_NE(Open<MantisHeroAppointDialog>(Constant::MantisHeroAppointDialog), nullptr);
   RunFor(0.5f);
   ShootPng("hero_temple_appoint.png");
+}
+
+TEST_F(HeroScreenshotTest, TempleUpgrade) {
+  user->mHeroMantisTotemInfos.Find(1)->get()->totemLevel = 1;
+  ApiHelper::UpdateProps("Gold", 5000, ShowRewardEffectType::None);
+  user->mHeroMantisTempleLevelStatus = TaskStatus::Pending;
+  user->mHeroMantisTempleLevelDownTime = 125;
+  user->mHeroMantisTempleLevelTotalTime = 600;
+  ASSERT_NE(Open<MantisHeroBuildDialog>(Constant::MantisHeroBuildDialog), nullptr);
+  RunFor(0.5f);
+  ShootPng("hero_temple_upgrade.png");
 }
 
 }  // namespace
