@@ -8,6 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_chapter_end_template import goods_cell, rebase  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, mantis_cell, node,  # noqa: E402
                                         skill_item, stretch, text, text_button, write)
 
@@ -453,6 +454,153 @@ def build_dialog():
         node("Start", [10, 10], [0, -1900], tag="start"), node("End", [10, 10], [0, 0], tag="end"), body])
 
 
+# ---- the hero offers and temple energy ----
+
+def goods_slots(prefix, count, pos, tag):
+    """A row of goods cells; prefix is the row's path below the template root."""
+    cell = goods_cell()
+    slots = []
+    for i in range(count):
+        slot = rebase(cell, "Panel/GoodsItem", "%s/Slot%d" % (prefix, i))
+        slot["name"] = "Slot%d" % i
+        slot["_tag"] = "%s%d" % (tag, i)
+        slot["transform"]["anchoredPosition"] = [0, 0]
+        slots.append(slot)
+    return node("Goods", [900, 200], pos, [{"$type": "HorizontalLayoutGroup", "spacing": 16,
+                                            "childAlignment": "MiddleCenter"}], slots, tag=tag)
+
+
+def offer_prices(y, c, arg="Buy", price_tag="price", fake_tag="fake"):
+    return [label("Fake", "", 32, [-170, y + 10], [300, 50], DIM, tag=fake_tag),
+            text_button("Buy", "", [150, y], [300, 110], "#3F8E5A", c, "ButtonClick", arg, tag="buyBtn"),
+            node("Price", [300, 110], [150, y], [text("", 48, WHITE)], tag=price_tag)]
+
+
+def offer_fields(c, goods_tag, slots, template=True):
+    f = {"$type": c, "mFakePriceTxt": "@fake", "mPriceTxt": "@price", "mDiscountTxt": "@discount",
+         "mTimeTxt": "@time", "mGoodsItems": ["@%s%d" % (goods_tag, i) for i in range(slots)],
+         "mGoodsParent": "@" + goods_tag, "mHeroSkeleton": "@figure", "mQualityImg": "@quality", "mNameTxt": "@name"}
+    if template:
+        f["mGoodsTemplate"] = "@%s0" % goods_tag
+    return f
+
+
+def hero_look(y):
+    return [node("Figure", [420, 420], [0, y], [{"$type": "HeroUISkeletonCtr"}, image("#FFFFFF10")], tag="figure"),
+            node("Quality", [84, 36], [-200, y + 180], [image()], tag="quality"),
+            label("Name", "", 44, [0, y - 230], [500, 60], GOLD, tag="name"),
+            node("Discount", [140, 70], [330, y + 180], [image("#D9534F")],
+                 [stretch("T", [text("", 34, WHITE)], tag="discount")]),
+            label("Time", "", 32, [0, y + 260], [500, 50], "#FFB24A", tag="time")]
+
+
+def divine_gift_pack_dialog():
+    c = "DivineGiftPackDialog"
+    body = panel("Panel", [1000, 1500], [0, 0], [
+        node("TitleBar", [1000, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("神品礼包", 52, GOLD)])]),
+        text_button("Close", "X", [450, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
+        node("SkillIcon", [110, 110], [-380, -130], [image()], tag="skillIcon"),
+        label("SkillDes", "", 30, [70, -130], [720, 110], "#B8D4C0", tag="skillDes", align="MiddleLeft"),
+        goods_slots("Panel/Goods", 2, [0, -330], "gg"),
+    ] + hero_look(240) + offer_prices(-600, c))
+    return backdrop(c, offer_fields(c, "gg", 2) | {"mSkillIconImg": "@skillIcon", "mSkillDesTxt": "@skillDes"}, [body])
+
+
+def store_item():
+    c = "DivineGiftPackStoreItem"
+    look = [node("Figure", [260, 260], [-320, 0], [{"$type": "HeroUISkeletonCtr"}], tag="si.figure"),
+            node("Quality", [84, 36], [-420, 120], [image()], tag="si.quality"),
+            label("Name", "", 34, [-320, -120], [300, 50], GOLD, tag="si.name"),
+            node("Discount", [120, 56], [420, 120], [image("#D9534F")], [stretch("T", [text("", 28)], tag="si.discount")]),
+            label("Time", "", 28, [100, 120], [300, 44], "#FFB24A", tag="si.time"),
+            node("UpStar", [140, 44], [-100, 120], [image("#C98B4F")], [stretch("T", [text("升星礼包", 26)])],
+                 tag="si.upStar", active=False),
+            node("Divine", [140, 44], [-100, 120], [image("#3A6EA5")], [stretch("T", [text("神品礼包", 26)])],
+                 tag="si.divine", active=False),
+            label("Fake", "", 28, [120, -110], [240, 40], DIM, tag="si.fake"),
+            text_button("Buy", "", [370, -100], [220, 90], "#3F8E5A", c, "ButtonClick", "Buy", target="@si"),
+            node("Price", [220, 90], [370, -100], [text("", 40, WHITE)], tag="si.price")]
+    cell = goods_cell()
+    slots = []
+    for i in range(2):
+        slot = rebase(cell, "Panel/GoodsItem", "Panel/Scroll/Viewport/Items/Item/Goods/Slot%d" % i)
+        slot["name"] = "Slot%d" % i
+        slot["_tag"] = "si.g%d" % i
+        slot["transform"]["localScale"] = [0.7, 0.7, 1]
+        slots.append(slot)
+    goods = node("Goods", [500, 160], [100, 10], [{"$type": "HorizontalLayoutGroup", "spacing": -40,
+                                                   "childAlignment": "MiddleLeft"}], slots, tag="si.goods")
+    return node("Item", [960, 340], None, [
+        {"$type": c, "mFakePriceTxt": "@si.fake", "mPriceTxt": "@si.price", "mDiscountTxt": "@si.discount",
+         "mTimeTxt": "@si.time", "mGoodsItems": ["@si.g0", "@si.g1"], "mGoodsTemplate": "@si.g0",
+         "mGoodsParent": "@si.goods", "mHeroSkeleton": "@si.figure", "mQualityImg": "@si.quality",
+         "mNameTxt": "@si.name", "mUpStarRoot": "@si.upStar", "mDivineRoot": "@si.divine"},
+        image("#22303C", True)], look + [goods], tag="si", active=False)
+
+
+def store_dialog():
+    c = "DivineGiftPackStoreDialog"
+    items = node("Items", [960, 0], [0, 0], [{"$type": "VerticalLayoutGroup", "spacing": 20,
+                                              "childAlignment": "UpperCenter"},
+                                             {"$type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
+                 [store_item()], tag="items", amin=[0.5, 1], amax=[0.5, 1], pivot=[0.5, 1])
+    scroll = node("Scroll", [980, 1340], [0, -60], [
+        {"$type": "ScrollRect", "content": "@items", "viewport": "@siView", "horizontal": False, "vertical": True,
+         "movementType": 2}, image("#00000001", True)], [
+        stretch("Viewport", [image("#2B3A4A", True), {"$type": "Mask", "showMaskGraphic": False}], [items],
+                tag="siView")])
+    # The viewport sits between the scroll and the items, so the item's goods paths name it.
+    body = panel("Panel", [1000, 1500], [0, 0], [
+        node("TitleBar", [1000, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("神品商店", 52, GOLD)])]),
+        text_button("Close", "X", [450, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"), scroll])
+    return backdrop(c, {"$type": c, "mItemTemplate": "@si", "mItemParent": "@items"}, [body])
+
+
+def up_star_gift_dialog():
+    c = "HeroUpStarGiftPackDialog"
+    effects = [node("Fx%d" % i, [300, 60], [0, 520 - 70 * i], [image("#FFE06650")],
+                    [stretch("T", [text(["满星神品", "大招进化", "限时特惠"][i], 32, GOLD)])], tag="fx%d" % i,
+                    active=False) for i in range(3)]
+    body = panel("Panel", [1000, 1500], [0, 0], [
+        node("TitleBar", [1000, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("升星礼包", 52, GOLD)])]),
+        text_button("Close", "X", [450, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
+        node("Skills", [600, 140], [0, -140], children=[
+            hero_skill("Skill1", [-120, 0], "sk1"),
+            node("Slot2", [140, 140], [120, 0], children=[hero_skill("Skill2", [0, 0], "sk2")])]),
+        goods_slots("Panel/Goods", 3, [0, -340], "ug"),
+    ] + effects + hero_look(220) + offer_prices(-600, c))
+    return backdrop(c, offer_fields(c, "ug", 3, template=False) | {
+        "mSkillItem1": "@sk1", "mSkillItem2": "@sk2", "mEffectObjs": ["@fx%d" % i for i in range(3)]}, [body])
+
+
+def temple_energy_dialog():
+    c = "HeroMantisTempleEnergyDialog"
+    tips = [node("Tip%d" % i, [820, 70], [0, 300 - 90 * i], [image("#00000040")], [
+        label("Txt", "", 32, [0, 0], [780, 60], WHITE, tag="tip%d" % i, align="MiddleLeft")]) for i in range(4)]
+    body = panel("Panel", [1000, 1200], [0, 0], [
+        node("TitleBar", [1000, 110], [0, 545], [image("#7A4A2E")], [stretch("T", [text("神殿注能", 52, GOLD)])]),
+        text_button("Close", "X", [450, 545], [80, 80], "#9E3B3B", c, "ButtonClick", "close"),
+        label("Fake", "", 32, [-200, -380], [300, 50], DIM, tag="fake"),
+        node("Buy", [320, 110], [150, -380], [image(WHITE, True, "Common/ImageBest/btn_tongyong_anniu.png"),
+                                             button(c, "ButtonClick", "buy")],
+             [stretch("Price", [text("", 48, WHITE)], tag="price")], tag="buy"),
+        node("Receive", [320, 110], [0, -380], [image(WHITE, True, "Common/ImageBest/btn_tongyong_anniu.png"),
+                                               button(c, "ButtonClick", "receive")],
+             [stretch("Txt", [text("", 44, WHITE)], tag="receiveTxt")], tag="receive", active=False),
+    ] + tips)
+    return backdrop(c, {"$type": c, "mTip": ["@tip%d" % i for i in range(4)], "mBuyBtn": "@buy",
+                        "mReceiveBtn": "@receive", "mReceiveTxt": "@receiveTxt", "mFakePriceTxt": "@fake",
+                        "mPriceTxt": "@price"}, [body])
+
+
+def gift_pack_button():
+    c = "DivineGiftPackButtonWidget"
+    return node("DivineGiftPackButton", [160, 190], [0, 0], [{"$type": c, "mRoot": "@root", "mTimeTxt": "@time"}], [
+        node("Root", [160, 190], None, [image("#00000001", True), button(c, "ButtonClick", "DivineGiftPackStore")], [
+            node("Icon", [140, 140], [0, 20], [image("#C9A227")], [stretch("T", [text("神品", 40, "#3A2A00")])]),
+            label("Time", "", 24, [0, -75], [160, 36], WHITE, tag="time")], tag="root", active=False)])
+
+
 def main():
     write("Dialog/Common/MantisHeroMsgDialog.json", hero_msg_dialog())
     write("Dialog/Common/HeroMantisUpStarDialog.json", up_star_dialog())
@@ -462,6 +610,11 @@ def main():
     write("Dialog/MantisHeroAppointDialog/MantisHeroAppointDialog.json", appoint_dialog())
     write("Scene/MainScene/HeroMantisSceneUI.json", hero_scene_bar())
     write("Dialog/MantisHeroBuildDialog/MantisHeroBuildDialog.json", build_dialog())
+    write("Dialog/DivineGiftPackDialog/DivineGiftPackDialog.json", divine_gift_pack_dialog())
+    write("Dialog/DivineGiftPackDialog/DivineGiftPackStoreDialog.json", store_dialog())
+    write("Dialog/DivineGiftPackDialog/HeroUpStarGiftPackDialog.json", up_star_gift_dialog())
+    write("Dialog/HeroMantisTempleEnergy/HeroMantisTempleEnergyDialog.json", temple_energy_dialog())
+    write("Scene/MainScene/DivineGiftPackButton.json", gift_pack_button())
 
 
 if __name__ == "__main__":

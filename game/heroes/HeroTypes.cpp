@@ -7,6 +7,7 @@
 #include "game/heroes/HeroDialogs.hpp"
 #include "game/heroes/TempleAppoint.hpp"
 #include "game/heroes/TempleBuild.hpp"
+#include "game/heroes/HeroOffers.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisWidget.hpp"
@@ -89,6 +90,7 @@ void RegisterHeroTypes() {
   RegisterDrawCardTypes();
   RegisterTempleAppointTypes();
   RegisterTempleBuildTypes();
+  RegisterHeroOfferTypes();
 }
 
 }  // namespace game
