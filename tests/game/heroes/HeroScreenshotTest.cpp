@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Graphic.hpp"
+#include "game/heroes/HeroOffers.hpp"
 #include "game/heroes/TempleAppoint.hpp"
 #include "game/heroes/TempleBuild.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -97,6 +98,30 @@ TEST_F(HeroScreenshotTest, TempleUpgrade) {
   ASSERT_NE(Open<MantisHeroBuildDialog>(Constant::MantisHeroBuildDialog), nullptr);
   RunFor(0.5f);
   ShootPng("hero_temple_upgrade.png");
+}
+
+TEST_F(HeroScreenshotTest, HeroPackAndTempleEnergy) {
+  Set(StaticDataInterface::PayShop,
+      {{{"ID", "DivineGiftPack1"}, {"GiftType", "1002"}, {"CurrencyType", "1"}, {"SellPrice", "499"},
+        {"FakePrice", "1000"}, {"Favorable", "80"}, {"RewardTypes", "4;1;1"}, {"RewardIds", "H301;GodExp;Diamond_God"},
+        {"RewardCounts", "1;500;60"}},
+       {{"ID", "HeroMantisTempleEnergy"}, {"GiftType", "1004"}, {"CurrencyType", "1"}, {"SellPrice", "999"},
+        {"FakePrice", "2999"}, {"RewardTypes", "1"}, {"RewardIds", "HeroMantisTempleEnergy"}, {"RewardCounts", "1"},
+        {"Describe", "每日领取300神品经验;图腾产出提升50%;图腾上限提升50%"}}});
+  Load();
+  auto push = std::make_shared<GiftPushInfo>();
+  push->giftID = "DivineGiftPack1";
+  push->limitTime = 3 * 3600 + 25 * 60;
+  user->mGiftPushInfos["DivineGiftPack1"] = push;
+  auto p = std::make_shared<ParamMap>();
+  (*p)["PayShopID"] = std::string("DivineGiftPack1");
+  ASSERT_NE(Open<DivineGiftPackDialog>(Constant::DivineGiftPackDialog, p), nullptr);
+  RunFor(0.5f);
+  ShootPng("hero_pack.png");
+  DialogManager::DestroyDialog(std::string(Constant::DivineGiftPackDialog));
+  ASSERT_NE(Open<HeroMantisTempleEnergyDialog>(Constant::HeroMantisTempleEnergyDialog), nullptr);
+  RunFor(0.5f);
+  ShootPng("hero_temple_energy.png");
 }
 
 }  // namespace
