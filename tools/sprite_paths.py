@@ -43,6 +43,8 @@ TABLE_SPRITES = [
     ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_hero_quality_{}_hei.png", None),
     ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_shenpin_pinzhidi_2_{}.png", None),
     ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_shenpin_name_bg{}.png", None),
+    # The hero detail's figure backdrop.
+    ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_xiaoban_pinzhi{}.png", None),
     # The ace button's frame of a hero unit.
     ("MantisHero", "Quality", "Common/ImageRes/MantisQuality/img_shenpin_pinzhidi{}.png", None),
     ("MantisHero", "CareerTendency", "Common/ImageRes/MantisCareer/img_liebiao_zhanshi{}.png", None),
@@ -53,6 +55,8 @@ TABLE_SPRITES = [
     ("Dungeon", "Icon", "Dialog/DayDungeonDialog/Res/{}.png", ("Type", {"201", "202", "203"})),
     # The battle's support buttons: the icon of each support-skill talent.
     ("Talent", "Icon", "Common/ImageRes/Skill/{}.png", ("SkillType", {"4"})),
+    # The heroes' super skills on the hero screens.
+    ("Talent", "Icon", "Common/ImageRes/Skill/{}.png", ("SkillType", {"3"})),
     # The breeding ground's eggs and cocoons, one look per egg kind.
     ("MantisEgg", "Mod", "Scene/MainScene/BreedGround/egg_{}.png", None),
     ("MantisEgg", "Mod", "Scene/MainScene/BreedGround/cocoon_{}.png", None),
@@ -85,6 +89,13 @@ CODE_SPRITES = [
     # The level route's points, reached and ahead; the lands' plain island (MapIcon mod 4 = 0).
     "Dialog/ChapterMsgDialog/Res/img_guanqia_guanqiadian.png", "Dialog/ChapterMsgDialog/Res/img_guanqia_guanqiadian2.png",
     "Dialog/ChapterMapDialog/Res/map_zhangjie_0_1.png", "Dialog/ChapterMapDialog/Res/map_zhangjie_0_2.png",
+    # The temple dialog's totem costs: the first cost's icon, the plate and caption, enough or short.
+    "Common/ImageRes/Props/jinbidui.png", "Common/ImageRes/Props/zuanshidui.png",
+    "Common/ImageRes/Props/icon_daoju_jingyan1.png",
+    "Dialog/MantisHeroBuildDialog/Image/img_richang_qiye1.png", "Dialog/MantisHeroBuildDialog/Image/img_richang_qiye2.png",
+    "Common/ImageBest/txt_ssjz_shengji.png", "Common/ImageBest/txt_spxg_shengji.png",
+    # The draw screen's advertisement icon, lit and greyed.
+    "Dialog/DrawCardDialog/Image/icon_ad_on.png", "Dialog/DrawCardDialog/Image/icon_ad_off.png",
 ]
 
 

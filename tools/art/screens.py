@@ -244,12 +244,13 @@ def by_colour(path):
 
 
 def draw_all(d, out, root):
-    from art import battle, campaign, dungeons  # they borrow this module's grass
+    from art import battle, campaign, dungeons, heroes  # they borrow this module's grass
     borders = {}
     todo = dict(pieces(d))
     todo.update(battle.pieces(d))
     todo.update(campaign.pieces(d))
     todo.update(dungeons.pieces(d))
+    todo.update(heroes.pieces(d))
     for _, path in sprite_paths.template_paths(root):
         if path not in todo and by_colour(path):
             todo[path] = by_colour(path)

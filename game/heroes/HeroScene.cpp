@@ -1,0 +1,36 @@
+#include "game/heroes/HeroScene.hpp"
+
+#include "game/breeding/BreedManager.hpp"
+#include "game/breeding/BreedScene.hpp"
+
+namespace game::hero_scene {
+namespace {
+
+BreedScene* Scene() {
+  BreedManager* m = BreedManager::Instance();
+  return m ? m->mScene.get() : nullptr;
+}
+
+}  // namespace
+
+void ChangeCameraToDefault() {
+  if (BreedScene* s = Scene()) s->ChangeCameraToDefault();
+}
+
+void ChangeCameraToTree() {
+  if (BreedScene* s = Scene()) s->ChangeCameraToTree();
+}
+
+void StartChangeGodScene() {
+  if (BreedScene* s = Scene()) s->StartChangeGodScene();
+}
+
+void StartChrysalisAni(int quality) {
+  if (startChrysalisAni) startChrysalisAni(quality);
+}
+
+void EndChrysalisAni() {
+  if (endChrysalisAni) endChrysalisAni();
+}
+
+}  // namespace game::hero_scene
