@@ -26,11 +26,13 @@ void StartChangeGodScene() {
 }
 
 void StartChrysalisAni(int quality) {
-  if (startChrysalisAni) startChrysalisAni(quality);
+  if (startChrysalisAni) return startChrysalisAni(quality);
+  if (BreedScene* s = Scene()) s->StartChrysalisAni(quality);
 }
 
 void EndChrysalisAni() {
-  if (endChrysalisAni) endChrysalisAni();
+  if (endChrysalisAni) return endChrysalisAni();
+  if (BreedScene* s = Scene()) s->EndChrysalisAni();
 }
 
 }  // namespace game::hero_scene

@@ -1,6 +1,6 @@
 // What the hero screens ask of the breeding scene: its camera views, the hero area's transition
 // and the cocoon opening. Each acts on the running breeding scene and does nothing without one.
-// The cocoon calls are hooks: the breeding scene's cocoon animation is reached through them.
+// The cocoon calls go to an installed hook when there is one (tests record through them).
 #pragma once
 #include <functional>
 
@@ -12,7 +12,7 @@ void StartChangeGodScene();
 void StartChrysalisAni(int quality);
 void EndChrysalisAni();
 
-// Installed where the breeding scene's cocoon animation lives; tests record through them.
+// Stand in for the breeding scene's cocoon animation while set.
 inline std::function<void(int quality)> startChrysalisAni;
 inline std::function<void()> endChrysalisAni;
 
