@@ -9,6 +9,7 @@
 #include "game/battle/ButtonFormationCtr.hpp"
 #include "game/battle/ChapterMantisDialog.hpp"
 #include "game/core/SceneHelper.hpp"
+#include "game/heroes/HeroDialogs.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/ui/Translation.hpp"
 #include "game/widgets/SmallControls.hpp"
@@ -344,6 +345,7 @@ TEST_F(ChapterMantisDialogTest, ListsRedrawWhenTheLineupChangesElsewhere) {
 // The information buttons: a normal cell opens the mantis panel with its mantis; a hero cell
 // opens the hero detail by path, and while that template is not shipped it only logs.
 TEST_F(ChapterMantisDialogTest, InformationButtonsOpenTheDetailOfTheirMantis) {
+  RegisterHeroTypes();  // the hero detail's controller lives above the battle library
   const int64_t a = Mantis("Green", 50);
   const int64_t h = Hero(10, 1);
   ChapterMantisDialog* d = Open();
