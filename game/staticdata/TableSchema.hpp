@@ -201,17 +201,27 @@ template <class T>
   const uint64_t x = word ^ kSemis;
   return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
-[[gnu::always_inline]] inline size_t PieceCount(std::string_view c) {
-  size_t n = 1;
+// Calls f(position) for every ';' of the cell, eight bytes a step; a short rest is read as one
+// more word, masked to the cell, when the text goes on for eight bytes (no loop over its bytes).
+template <class F>
+[[gnu::always_inline]] inline void ForEachSemicolon(std::string_view c, const char* textEnd, F&& f) {
   const char* p = c.data();
   const char* end = p + c.size();
   for (; end - p >= 8; p += 8) {
     uint64_t w;
     std::memcpy(&w, p, 8);
-    n += static_cast<size_t>(scan::BitCount(SemicolonBits(w)));
+    for (uint64_t hits = SemicolonBits(w); hits; hits &= hits - 1) f(p + (std::countr_zero(hits) >> 3));
   }
-  for (; p < end; ++p) n += *p == ';';
-  return n;
+  if (p == end) return;
+  if (textEnd - p >= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    const uint64_t inCell = (uint64_t{1} << (8 * (end - p))) - 1;
+    for (uint64_t hits = SemicolonBits(w) & inCell; hits; hits &= hits - 1) f(p + (std::countr_zero(hits) >> 3));
+    return;
+  }
+  for (; p != end; ++p)
+    if (*p == ';') f(p);
 }
 template <class T, class Convert>
 [[gnu::always_inline]] inline void ReadList(std::string_view c, Span<T>& out, Store& store, Convert&& convert) {
@@ -219,27 +229,18 @@ template <class T, class Convert>
     out = {};
     return;
   }
-  const size_t n = PieceCount(c);
+  const char* textEnd = store.text.data() + store.text.size();
+  size_t n = 1;
+  ForEachSemicolon(c, textEnd, [&n](const char*) { ++n; });
   T* values = store.Take<T>(n);
   T* next = values;
   const char* start = c.data();
-  const char* p = start;
-  const char* end = start + c.size();
-  for (; end - p >= 8; p += 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    for (uint64_t hits = SemicolonBits(w); hits; hits &= hits - 1) {
-      const char* semi = p + (std::countr_zero(hits) >> 3);
-      *next++ = convert(std::string_view(start, static_cast<size_t>(semi - start)));
-      start = semi + 1;
-    }
-  }
-  for (; p != end; ++p)
-    if (*p == ';') {
-      *next++ = convert(std::string_view(start, static_cast<size_t>(p - start)));
-      start = p + 1;
-    }
-  *next = convert(std::string_view(start, static_cast<size_t>(end - start)));
+  // The positions are found before any piece is cut, so a cut never hides a later ';'.
+  ForEachSemicolon(c, textEnd, [&](const char* semi) {
+    *next++ = convert(std::string_view(start, static_cast<size_t>(semi - start)));
+    start = semi + 1;
+  });
+  *next = convert(std::string_view(start, static_cast<size_t>(c.data() + c.size() - start)));
   out = Span<T>(values, n);
 }
 [[gnu::always_inline]] inline void ReadField(std::string_view c, Span<int>& out, Store& store) {
@@ -345,10 +346,9 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
   std::vector<std::string_view>& cells = scratch.cells;
   // Room for every line up front (a text split at lone CRs may still grow it); each row is made
   // as its line is read, never filled for a whole table first.
-  lines.clear();
   const size_t room = scan::CountByte(text, '\n') + 1;
   built.rows.reserve(room);
-  lines.reserve(room);
+  if (lines.size() < room) lines.resize(room);
   int lineCount = 0;
   try {
     lineCount = CSVReader::ScanCells(text, cells, [&](int lineIndex, int fileLine, const std::string_view* line, size_t count) {
@@ -377,8 +377,10 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
         std::fputs("load csv file error\n", stdout);
         return;
       }
+      if (built.rows.size() == lines.size()) [[unlikely]]
+        lines.resize(lines.size() * 2);
+      lines[built.rows.size()] = fileLine;
       Row& row = built.rows.emplace_back();
-      lines.push_back(fileLine);
       size_t c = 0;
       try {
         Row::ReadCells(row, line, index.data(), c, store);
@@ -391,6 +393,7 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
     throw e.InTable(table);
   }
   if (lineCount == 0) throw StaticDataError(table, 0, "", "the table text is missing or empty");
+  lines.resize(built.rows.size());
   return built;
 }
 
