@@ -89,6 +89,13 @@ template <class T>
                                               bool& negative) {
   const size_t n = c.size();
   const char* p = c.data();
+  if (n == 1) {
+    // Most number cells are one digit.
+    const uint32_t d = static_cast<uint32_t>(static_cast<unsigned char>(p[0])) - '0';
+    magnitude = d;
+    negative = false;
+    return d < 10;
+  }
   if (n - 1 >= 8 || textEnd - p < 8) return false;
   const size_t sign = (p[0] == '-' || p[0] == '+') ? 1 : 0;
   const size_t digits = n - sign;
