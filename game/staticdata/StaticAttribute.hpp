@@ -22,7 +22,7 @@ class StaticAttribute : public KeyedTable<Static_Attribute_t, &Static_Attribute_
   StaticAttribute() : KeyedTable("Attribute") {}
 
   const Static_Attribute_t* GetAttribute(int attributeType) const { return Find(attributeType); }
-  const OrderedRows<int, Static_Attribute_t>& GetAllAttributes() const { return mDatas; }
+  const Rows& GetAllAttributes() const { return mDatas; }
 };
 
 }  // namespace game

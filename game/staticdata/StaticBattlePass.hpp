@@ -26,7 +26,7 @@ class StaticBattlePass : public KeyedTable<Static_BattlePass_t, &Static_BattlePa
   StaticBattlePass() : KeyedTable("BattlePass") {}
 
   const Static_BattlePass_t* GetBattlePass(int chapterID) const { return Find(chapterID); }
-  const OrderedRows<int, Static_BattlePass_t>& GetAllBattlePass() const { return mDatas; }
+  const Rows& GetAllBattlePass() const { return mDatas; }
 };
 
 }  // namespace game

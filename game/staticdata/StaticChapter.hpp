@@ -71,7 +71,7 @@ class StaticChapter : public KeyedTable<Static_Chapter_t, &Static_Chapter_t::Lev
   int GetMaxOccupyChapterID() const;
   int GetUnlockOccupyChapterID(int chapterID) const;
   int GetMaxOneByOneLevelID() const;
-  const OrderedRows<int, Static_Chapter_t>& GetAllDatas() const { return mDatas; }
+  const Rows& GetAllDatas() const { return mDatas; }
 
  private:
   const Static_Chapter_t* MainRow(int chapterID) const;

@@ -35,7 +35,7 @@ class StaticChapterParagraph
       if (row.Page == own->Page) out.Add(row.Chapter, &row);
     return out;
   }
-  const OrderedRows<int, Static_ChapterParagraph_t>& GetAllChapter() const { return mDatas; }
+  const Rows& GetAllChapter() const { return mDatas; }
 };
 
 }  // namespace game

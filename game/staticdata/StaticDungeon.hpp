@@ -42,7 +42,7 @@ class StaticDungeon : public KeyedTable<Static_Dungeon_t, &Static_Dungeon_t::ID>
   std::optional<std::pair<int, int>> GetMaxPower(int id) const;
   // The first tower floor at or above the player's whose battle rewards "Diamond_God".
   const Static_Dungeon_t* GetTarget() const;
-  const OrderedRows<int, Static_Dungeon_t>& GetAllDungeonDatas() const { return mDatas; }
+  const Rows& GetAllDungeonDatas() const { return mDatas; }
 };
 
 }  // namespace game

@@ -33,7 +33,7 @@ class StaticDungeonType : public KeyedTable<Static_DungeonType_t, &Static_Dungeo
       if (std::find(row.Dumgeons.begin(), row.Dumgeons.end(), dumgeon) != row.Dumgeons.end()) return &row;
     return nullptr;
   }
-  const OrderedRows<int, Static_DungeonType_t>& GetAllData() const { return mDatas; }
+  const Rows& GetAllData() const { return mDatas; }
 };
 
 }  // namespace game

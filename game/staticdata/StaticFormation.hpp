@@ -17,7 +17,7 @@ class StaticFormation : public KeyedTable<Static_Formation_t, &Static_Formation_
   StaticFormation() : KeyedTable("Formation") {}
 
   const Static_Formation_t* GetFormation(std::string_view id) const { return Find(id); }
-  const OrderedRows<table::Text, Static_Formation_t>& GetAllData() const { return mDatas; }
+  const Rows& GetAllData() const { return mDatas; }
 };
 
 }  // namespace game

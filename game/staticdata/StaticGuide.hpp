@@ -53,7 +53,7 @@ class StaticGuide : public KeyedTable<Static_Guide_t, &Static_Guide_t::GuideID> 
       if (row.ID == guideID) out.push_back(&row);
     return out;
   }
-  const OrderedRows<table::Text, Static_Guide_t>& GetAllGuideDatas() const { return mDatas; }
+  const Rows& GetAllGuideDatas() const { return mDatas; }
 
   // Designer-tool entry points with fixed answers; the tutorial driver calls ReloadData.
   int GetNextGuideID(int) const { return -1; }

@@ -28,7 +28,7 @@ class StaticIntruder : public KeyedTable<Static_Intruder_t, &Static_Intruder_t::
   StaticIntruder() : KeyedTable("Intruder") {}
 
   const Static_Intruder_t* GetIntruder(std::string_view id) const { return Find(id); }
-  const OrderedRows<table::Text, Static_Intruder_t>& GetAllData() const { return mDatas; }
+  const Rows& GetAllData() const { return mDatas; }
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ class StaticIntruderLevel : public KeyedTable<Static_IntruderLevel_t, &Static_In
   StaticIntruderLevel() : KeyedTable("IntruderLevel") {}
 
   const Static_IntruderLevel_t* GetIntruderLevel(std::string_view id) const { return Find(id); }
-  const OrderedRows<table::Text, Static_IntruderLevel_t>& GetAllData() const { return mDatas; }
+  const Rows& GetAllData() const { return mDatas; }
 };
 
 }  // namespace game

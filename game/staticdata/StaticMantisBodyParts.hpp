@@ -43,7 +43,7 @@ class StaticMantisBodyParts : public KeyedTable<Static_MantisBodyParts_t, &Stati
     if (!row) return std::nullopt;
     return row->Id;
   }
-  const OrderedRows<table::Text, Static_MantisBodyParts_t>& GetAllData() const { return mDatas; }
+  const Rows& GetAllData() const { return mDatas; }
 };
 
 }  // namespace game

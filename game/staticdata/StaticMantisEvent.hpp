@@ -41,7 +41,7 @@ class StaticMantisEvent : public KeyedTable<Static_MantisEvent_t, &Static_Mantis
   StaticMantisEvent() : KeyedTable("MantisEvent") {}
 
   const Static_MantisEvent_t* GetMantisEvent(int eventID) const { return Find(eventID); }
-  const OrderedRows<int, Static_MantisEvent_t>& GetAllDatas() const { return mDatas; }
+  const Rows& GetAllDatas() const { return mDatas; }
   // An event drawn by TriggerWeight (zero weights passed over); none for an empty table.
   const Static_MantisEvent_t* GetRandomEventByWeight() const {
     if (mDatas.empty()) return nullptr;

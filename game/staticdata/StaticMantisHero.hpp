@@ -36,7 +36,7 @@ class StaticMantisHero : public KeyedTable<Static_MantisHero_t, &Static_MantisHe
   StaticMantisHero() : KeyedTable("MantisHero") {}
 
   const Static_MantisHero_t* GetMantisHero(std::string_view id) const { return Find(id); }
-  const OrderedRows<table::Text, Static_MantisHero_t>& GetAllHeroMantisDatas() const { return mDatas; }
+  const Rows& GetAllHeroMantisDatas() const { return mDatas; }
   // A drawable hero (ReleaseMethod 0) of the quality, uniformly; none when there is none.
   const Static_MantisHero_t* GetRandomMantisHeroByQuality(int quality) const {
     std::vector<const Static_MantisHero_t*> rows;

@@ -57,7 +57,7 @@ class StaticMantisType : public KeyedTable<Static_MantisType_t, &Static_MantisTy
     const Static_MantisType_t* row = Find(mantisTypeID);
     return row ? row->Name : std::string();
   }
-  const OrderedRows<table::Text, Static_MantisType_t>& GetAllData() const { return mDatas; }
+  const Rows& GetAllData() const { return mDatas; }
 
   std::vector<const Static_MantisType_t*> GetMantisTypeByQulity(int qulity) const;
   // Candidate types for a new mantis; a kind without candidates falls back one kind at a time

@@ -66,7 +66,7 @@ class StaticPayShop : public KeyedTable<Static_PayShop_t, &Static_PayShop_t::ID>
       if (std::find(row.RewardIds.begin(), row.RewardIds.end(), payShopID) != row.RewardIds.end()) out.push_back(&row);
     return out;
   }
-  const OrderedRows<table::Text, Static_PayShop_t>& GetAllDatas() const { return mDatas; }
+  const Rows& GetAllDatas() const { return mDatas; }
 };
 
 }  // namespace game

@@ -40,7 +40,7 @@ class StaticProp : public KeyedTable<Static_Prop_t, &Static_Prop_t::Id> {
       if (row.Type == type && row.Quality == quality) out.push_back(&row);
     return out;
   }
-  const OrderedRows<table::Text, Static_Prop_t>& GetAllDatas() const { return mDatas; }
+  const Rows& GetAllDatas() const { return mDatas; }
 };
 
 }  // namespace game

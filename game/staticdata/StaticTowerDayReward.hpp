@@ -21,7 +21,7 @@ class StaticTowerDayReward : public KeyedTable<Static_TowerDayReward_t, &Static_
   // Every step not above the floor's Difficult; empty, after an error log, for an unknown floor.
   std::vector<const Static_TowerDayReward_t*> GetTowerDayReward(int towerID) const;
   const Static_TowerDayReward_t* GetTowerDayRewardData(int tower) const { return Find(tower); }
-  const OrderedRows<int, Static_TowerDayReward_t>& GetAllData() const { return mDatas; }
+  const Rows& GetAllData() const { return mDatas; }
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "game/staticdata/StaticDataError.hpp"
+#include "game/staticdata/TableSchema.hpp"
 
 namespace game::cell {
 namespace {
@@ -179,3 +180,27 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 }  // namespace game::cell
+
+namespace game::table {
+
+void RequireDistinctNames(const std::string_view* names, size_t count, int fileLine) {
+  auto fail = [&](size_t i) { throw StaticDataError("", fileLine, std::string(names[i]), "two columns have this name"); };
+  constexpr size_t kSlots = 256;
+  if (count > kSlots / 2) {
+    for (size_t i = 0; i < count; ++i)
+      for (size_t j = 0; j < i && !names[i].empty(); ++j)
+        if (names[j] == names[i]) fail(i);
+    return;
+  }
+  // A small open-addressing set of the names seen so far (slot: position + 1).
+  uint16_t slots[kSlots] = {};
+  for (size_t i = 0; i < count; ++i) {
+    if (names[i].empty()) continue;
+    size_t h = KeyIndex<Text>::HashText(names[i]) & (kSlots - 1);
+    for (; slots[h] != 0; h = (h + 1) & (kSlots - 1))
+      if (names[slots[h] - 1] == names[i]) fail(i);
+    slots[h] = static_cast<uint16_t>(i + 1);
+  }
+}
+
+}  // namespace game::table

@@ -89,6 +89,13 @@ template <class T>
                                               bool& negative) {
   const size_t n = c.size();
   const char* p = c.data();
+  if (n == 1) {
+    // Most number cells are one digit.
+    const uint32_t d = static_cast<uint32_t>(static_cast<unsigned char>(p[0])) - '0';
+    magnitude = d;
+    negative = false;
+    return d < 10;
+  }
   if (n - 1 >= 8 || textEnd - p < 8) return false;
   const size_t sign = (p[0] == '-' || p[0] == '+') ? 1 : 0;
   const size_t digits = n - sign;
@@ -129,6 +136,45 @@ template <class T>
   else
     ReadCell(c, out);
 }
+// An optional sign, then 1 to 7 digits with one '.' among or around them, read from the 8 bytes
+// that start where the cell starts, as ShortDecimal reads it: the digits over the power of ten of
+// those after the point, one correctly rounded division. False, for the general path, otherwise.
+[[gnu::always_inline]] inline bool WordDecimal(std::string_view c, const char* textEnd, float& out) {
+  const size_t n = c.size();
+  const char* p = c.data();
+  if (n - 2 >= 7 || textEnd - p < 8) return false;
+  const size_t sign = (p[0] == '-' || p[0] == '+') ? 1 : 0;
+  const size_t body = n - sign;  // at most 8 bytes, all within the word
+  if (body < 2) return false;
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  w >>= 8 * sign;  // byte k holds the body's k-th character (the top byte is 0 after a sign)
+  constexpr uint64_t kDots = 0x2E2E2E2E2E2E2E2Eull, kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t bodyMask = body == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * body)) - 1;
+  const uint64_t x = w ^ kDots;
+  const uint64_t dots = ~(((x & kLow7) + kLow7) | x | kLow7) & bodyMask;
+  if (dots == 0 || (dots & (dots - 1)) != 0) return false;
+  const size_t dot = static_cast<size_t>(std::countr_zero(dots)) >> 3;
+  // The point taken out: the bytes above it move down one.
+  const uint64_t below = (uint64_t{1} << (8 * dot)) - 1;
+  w = (w & below) | ((w >> 8) & ~below);
+  const size_t digits = body - 1;
+  // The digits to the top of the word, '0's below them, then as WordDigits.
+  w <<= 8 * (8 - digits);
+  constexpr uint64_t kZeros = 0x3030303030303030ull, kHigh = 0xF0F0F0F0F0F0F0F0ull;
+  const uint64_t keep = ~uint64_t{0} << (8 * (8 - digits));
+  w = (w & keep) | (kZeros & ~keep);
+  if ((w & kHigh) != kZeros || ((w + 0x0606060606060606ull) & kHigh) != kZeros) return false;
+  uint64_t v = w - kZeros;
+  v = v * 10 + (v >> 8);
+  v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+       (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+      32;
+  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+  const float f = static_cast<float>(static_cast<int32_t>(v)) / kPow10[body - 1 - dot];
+  out = p[0] == '-' ? -f : f;
+  return true;
+}
 // As ShortDecimal: a whole number of up to 7 digits is exact, and "-0" reads -0.
 [[gnu::always_inline]] inline void ReadNumber(std::string_view c, const char* textEnd, float& out) {
   uint32_t m;
@@ -136,7 +182,7 @@ template <class T>
   if (WordDigits(c, textEnd, m, negative)) {
     const float v = static_cast<float>(m);
     out = negative ? -v : v;
-  } else {
+  } else if (!WordDecimal(c, textEnd, out)) {
     ReadCell(c, out);
   }
 }
@@ -162,17 +208,27 @@ template <class T>
   const uint64_t x = word ^ kSemis;
   return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
-[[gnu::always_inline]] inline size_t PieceCount(std::string_view c) {
-  size_t n = 1;
+// Calls f(position) for every ';' of the cell, eight bytes a step; a short rest is read as one
+// more word, masked to the cell, when the text goes on for eight bytes (no loop over its bytes).
+template <class F>
+[[gnu::always_inline]] inline void ForEachSemicolon(std::string_view c, const char* textEnd, F&& f) {
   const char* p = c.data();
   const char* end = p + c.size();
   for (; end - p >= 8; p += 8) {
     uint64_t w;
     std::memcpy(&w, p, 8);
-    n += static_cast<size_t>(scan::BitCount(SemicolonBits(w)));
+    for (uint64_t hits = SemicolonBits(w); hits; hits &= hits - 1) f(p + (std::countr_zero(hits) >> 3));
   }
-  for (; p < end; ++p) n += *p == ';';
-  return n;
+  if (p == end) return;
+  if (textEnd - p >= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    const uint64_t inCell = (uint64_t{1} << (8 * (end - p))) - 1;
+    for (uint64_t hits = SemicolonBits(w) & inCell; hits; hits &= hits - 1) f(p + (std::countr_zero(hits) >> 3));
+    return;
+  }
+  for (; p != end; ++p)
+    if (*p == ';') f(p);
 }
 template <class T, class Convert>
 [[gnu::always_inline]] inline void ReadList(std::string_view c, Span<T>& out, Store& store, Convert&& convert) {
@@ -180,27 +236,18 @@ template <class T, class Convert>
     out = {};
     return;
   }
-  const size_t n = PieceCount(c);
+  const char* textEnd = store.text.data() + store.text.size();
+  size_t n = 1;
+  ForEachSemicolon(c, textEnd, [&n](const char*) { ++n; });
   T* values = store.Take<T>(n);
   T* next = values;
   const char* start = c.data();
-  const char* p = start;
-  const char* end = start + c.size();
-  for (; end - p >= 8; p += 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    for (uint64_t hits = SemicolonBits(w); hits; hits &= hits - 1) {
-      const char* semi = p + (std::countr_zero(hits) >> 3);
-      *next++ = convert(std::string_view(start, static_cast<size_t>(semi - start)));
-      start = semi + 1;
-    }
-  }
-  for (; p != end; ++p)
-    if (*p == ';') {
-      *next++ = convert(std::string_view(start, static_cast<size_t>(p - start)));
-      start = p + 1;
-    }
-  *next = convert(std::string_view(start, static_cast<size_t>(end - start)));
+  // The positions are found before any piece is cut, so a cut never hides a later ';'.
+  ForEachSemicolon(c, textEnd, [&](const char* semi) {
+    *next++ = convert(std::string_view(start, static_cast<size_t>(semi - start)));
+    start = semi + 1;
+  });
+  *next = convert(std::string_view(start, static_cast<size_t>(c.data() + c.size() - start)));
   out = Span<T>(values, n);
 }
 [[gnu::always_inline]] inline void ReadField(std::string_view c, Span<int>& out, Store& store) {
@@ -265,6 +312,10 @@ std::string KeyText(const T& key) {
     return std::to_string(key);
 }
 
+// Throws StaticDataError, naming the later one, for two column names alike; empty names may
+// repeat (they never match a column).
+void RequireDistinctNames(const std::string_view* names, size_t count, int fileLine);
+
 // Scratch of one table build, reused by the next: the cell views of a line, the column
 // positions and each row's line. Tables load one after another on one thread.
 struct BuildScratch {
@@ -300,30 +351,30 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
   std::vector<int>& lines = scratch.lines;
   size_t columnCount = 0;
   std::vector<std::string_view>& cells = scratch.cells;
-  // Rows are filled in place and the unused tail cut off at the end: no capacity check per row.
-  size_t kept = 0;
-  auto grow = [&] {
-    const size_t size = std::max<size_t>(16, built.rows.size() * 2);
-    built.rows.resize(size);
-    lines.resize(size);
-  };
-  built.rows.resize(scan::CountByte(text, '\n') + 1);
-  lines.resize(built.rows.size());
+  // Room for every line up front (a text split at lone CRs may still grow it); each row is made
+  // as its line is read, never filled for a whole table first.
+  const size_t room = scan::CountByte(text, '\n') + 1;
+  built.rows.reserve(room);
+  if (lines.size() < room) lines.resize(room);
   int lineCount = 0;
   try {
     lineCount = CSVReader::ScanCells(text, cells, [&](int lineIndex, int fileLine, const std::string_view* line, size_t count) {
       if (lineIndex == 1) {
-        // The column names: an empty one never matches, two of one name are an error.
-        for (size_t i = 0; i < count; ++i)
-          for (size_t j = 0; j < i && !line[i].empty(); ++j)
-            if (line[j] == line[i])
-              throw StaticDataError("", fileLine, std::string(line[i]), "two columns have this name");
+        RequireDistinctNames(line, count, fileLine);
         columnCount = count;
+        // Headers mostly list the columns in the row's order: each search starts after the last hit.
+        size_t from = 0;
         for (size_t c = 0; c < columns.size(); ++c) {
           const std::string_view name(columns[c].name);
           index[c] = -1;
-          for (size_t i = 0; i < count && index[c] < 0; ++i)
-            if (!name.empty() && line[i] == name) index[c] = static_cast<int>(i);
+          for (size_t k = 0; k < count && !name.empty(); ++k) {
+            const size_t i = from + k < count ? from + k : from + k - count;
+            if (line[i] == name) {
+              index[c] = static_cast<int>(i);
+              from = i + 1;
+              break;
+            }
+          }
           if (index[c] < 0) throw StaticDataError(table, fileLine, columns[c].name, "the column-name line lacks this column");
         }
         return;
@@ -333,11 +384,10 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
         std::fputs("load csv file error\n", stdout);
         return;
       }
-      if (kept == built.rows.size()) [[unlikely]]
-        grow();
-      Row& row = built.rows[kept];
-      lines[kept] = fileLine;
-      ++kept;
+      if (built.rows.size() == lines.size()) [[unlikely]]
+        lines.resize(lines.size() * 2);
+      lines[built.rows.size()] = fileLine;
+      Row& row = built.rows.emplace_back();
       size_t c = 0;
       try {
         Row::ReadCells(row, line, index.data(), c, store);
@@ -350,8 +400,7 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
     throw e.InTable(table);
   }
   if (lineCount == 0) throw StaticDataError(table, 0, "", "the table text is missing or empty");
-  built.rows.resize(kept);
-  lines.resize(kept);
+  lines.resize(built.rows.size());
   return built;
 }
 
@@ -421,38 +470,41 @@ class KeyIndex {
     return static_cast<size_t>(h ^ (h >> 32));
   }
 
-  // Position of the key in keys, or npos.
-  template <class K>
-  size_t Find(const std::vector<Key>& keys, const K& key) const {
+  // Position of the key, or npos; keyAt(i) is the key at position i.
+  template <class KeyAt, class K>
+  size_t Find(KeyAt&& keyAt, const K& key) const {
     if (mSlots.empty()) return npos;
     if constexpr (kText) {
       const std::string_view k(key);
-      return Probe(keys, k, Hash(k));
+      return Probe(keyAt, k, Hash(k));
     } else {
       const Key k = key;
-      return Probe(keys, k, Hash(k));
+      return Probe(keyAt, k, Hash(k));
     }
   }
-  // Indexes keys[position]; false, changing nothing, when an equal key is already indexed.
-  bool Insert(const std::vector<Key>& keys, size_t position) {
-    if ((mCount + 1) * 2 > mSlots.size()) Rehash(keys, std::max<size_t>(16, mSlots.size() * 2));
+  // Indexes key at position; npos, changing nothing, when an equal key is indexed already, else
+  // position. keyAt(i) is the key at an indexed position i.
+  template <class KeyAt>
+  size_t Insert(KeyAt&& keyAt, const Key& key, size_t position) {
+    if ((mCount + 1) * 2 > mSlots.size()) Rehash(keyAt, std::max<size_t>(16, mSlots.size() * 2));
     const size_t mask = mSlots.size() - 1;
-    const size_t hash = Hash(keys[position]);
+    const size_t hash = Hash(key);
     const uint64_t tag = Tag(hash);
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       const uint64_t slot = mSlots[i];
       if (slot == 0) {
         mSlots[i] = tag | (position + 1);
         ++mCount;
-        return true;
+        return position;
       }
-      if ((slot & kTagMask) == tag && keys[(slot & kPositionMask) - 1] == keys[position]) return false;
+      if ((slot & kTagMask) == tag && keyAt((slot & kPositionMask) - 1) == key) return npos;
     }
   }
-  void Reserve(const std::vector<Key>& keys, size_t n) {
+  template <class KeyAt>
+  void Reserve(KeyAt&& keyAt, size_t n) {
     size_t want = 16;
     while (want < n * 2) want *= 2;
-    if (want > mSlots.size()) Rehash(keys, want);
+    if (want > mSlots.size()) Rehash(keyAt, want);
   }
   void clear() {
     mSlots.clear();
@@ -468,23 +520,25 @@ class KeyIndex {
   static constexpr uint64_t kTagMask = ~kPositionMask;
   static uint64_t Tag(size_t hash) { return static_cast<uint64_t>(hash) & kTagMask; }
 
-  template <class K>
-  size_t Probe(const std::vector<Key>& keys, const K& key, size_t hash) const {
+  template <class KeyAt, class K>
+  size_t Probe(KeyAt& keyAt, const K& key, size_t hash) const {
     const size_t mask = mSlots.size() - 1;
     const uint64_t tag = Tag(hash);
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       const uint64_t slot = mSlots[i];
       if (slot == 0) return npos;
-      if ((slot & kTagMask) == tag && keys[(slot & kPositionMask) - 1] == key) return (slot & kPositionMask) - 1;
+      if ((slot & kTagMask) == tag && keyAt((slot & kPositionMask) - 1) == key) return (slot & kPositionMask) - 1;
     }
   }
-  void Rehash(const std::vector<Key>& keys, size_t slotCount) {
+  // The slot keeps the hash's top bits only, so a rehash hashes every key again.
+  template <class KeyAt>
+  void Rehash(KeyAt& keyAt, size_t slotCount) {
     std::vector<uint64_t> old = std::move(mSlots);
     mSlots.assign(slotCount, 0);
     const size_t mask = slotCount - 1;
     for (uint64_t s : old) {
       if (s == 0) continue;
-      size_t i = Hash(keys[(s & kPositionMask) - 1]) & mask;
+      size_t i = Hash(keyAt((s & kPositionMask) - 1)) & mask;
       while (mSlots[i] != 0) i = (i + 1) & mask;
       mSlots[i] = s;
     }
@@ -497,27 +551,35 @@ class KeyIndex {
 }  // namespace table
 
 // Rows in file order with an index by key. Rows are never moved once loading is done, so the
-// pointers that lookups hand out stay valid for the run.
-template <class Key, class Row>
+// pointers that lookups hand out stay valid for the run. With a KeyMember the index reads each
+// row's own key field (a loaded table keeps no second copy of its keys); without one the keys are
+// kept beside the rows.
+template <class Key, class Row, auto KeyMember = nullptr>
 class OrderedRows {
   using Index = table::KeyIndex<Key>;
+  static constexpr bool kOwnKeys = std::is_same_v<decltype(KeyMember), std::nullptr_t>;
 
  public:
   template <class K>
   const Row* Find(const K& key) const {
-    size_t i = mIndex.Find(mKeys, key);
+    size_t i = mIndex.Find(KeyAt(), key);
     return i == Index::npos ? nullptr : &mRows[i];
   }
   template <class K>
   bool Contains(const K& key) const {
-    return mIndex.Find(mKeys, key) != Index::npos;
+    return mIndex.Find(KeyAt(), key) != Index::npos;
   }
-  // False, changing nothing, when the key is already present.
+  // False, changing nothing, when the key is already present. A row keyed by its own field takes
+  // the key into that field.
   bool Add(const Key& key, Row row) {
     if (Contains(key)) return false;
-    mKeys.push_back(key);
-    mIndex.Insert(mKeys, mKeys.size() - 1);
+    if constexpr (kOwnKeys) {
+      mKeys.push_back(key);
+    } else {
+      row.*KeyMember = key;
+    }
     mRows.push_back(std::move(row));
+    mIndex.Insert(KeyAt(), key, mRows.size() - 1);
     return true;
   }
   // Takes rows in file order, indexed by keyOf. For a key seen before, onDuplicate(i, key) either
@@ -525,30 +587,48 @@ class OrderedRows {
   template <class KeyOf, class OnDuplicate>
   void Assign(std::vector<Row>&& rows, KeyOf&& keyOf, OnDuplicate&& onDuplicate) {
     clear();
-    mKeys.reserve(rows.size());
-    mIndex.Reserve(mKeys, rows.size());
-    std::vector<size_t> dropped;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      mKeys.push_back(keyOf(rows[i]));
-      if (!mIndex.Insert(mKeys, mKeys.size() - 1)) {
-        mKeys.pop_back();
-        onDuplicate(i, keyOf(rows[i]));
-        dropped.push_back(i);
+    if constexpr (kOwnKeys) {
+      mKeys.reserve(rows.size());
+      mIndex.Reserve(KeyAt(), rows.size());
+      std::vector<size_t> dropped;
+      for (size_t i = 0; i < rows.size(); ++i) {
+        mKeys.push_back(keyOf(rows[i]));
+        if (mIndex.Insert(KeyAt(), mKeys.back(), mKeys.size() - 1) == Index::npos) {
+          mKeys.pop_back();
+          onDuplicate(i, keyOf(rows[i]));
+          dropped.push_back(i);
+        }
       }
-    }
-    if (dropped.empty()) {
+      if (dropped.empty()) {
+        mRows = std::move(rows);
+        return;
+      }
+      // Keys and index already skip the dropped rows; only the rows need closing up.
+      mRows.reserve(rows.size() - dropped.size());
+      size_t next = 0;
+      for (size_t i = 0; i < rows.size(); ++i) {
+        if (next < dropped.size() && dropped[next] == i) {
+          ++next;
+          continue;
+        }
+        mRows.push_back(std::move(rows[i]));
+      }
+    } else {
+      // The rows close up in place as duplicates drop out: the kept rows sit below position i, so
+      // the index reads their keys where they end up.
+      auto keyAt = [&rows](size_t i) -> const Key& { return rows[i].*KeyMember; };
+      mIndex.Reserve(keyAt, rows.size());
+      size_t kept = 0;
+      for (size_t i = 0; i < rows.size(); ++i) {
+        if (mIndex.Insert(keyAt, rows[i].*KeyMember, kept) == Index::npos) {
+          onDuplicate(i, rows[i].*KeyMember);
+          continue;
+        }
+        if (kept != i) rows[kept] = std::move(rows[i]);
+        ++kept;
+      }
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(kept), rows.end());
       mRows = std::move(rows);
-      return;
-    }
-    // Keys and index already skip the dropped rows; only the rows need closing up.
-    mRows.reserve(rows.size() - dropped.size());
-    size_t next = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      if (next < dropped.size() && dropped[next] == i) {
-        ++next;
-        continue;
-      }
-      mRows.push_back(std::move(rows[i]));
     }
   }
   void clear() {
@@ -559,7 +639,7 @@ class OrderedRows {
   void reserve(size_t n) {
     mRows.reserve(n);
     mKeys.reserve(n);
-    mIndex.Reserve(mKeys, n);
+    mIndex.Reserve(KeyAt(), n);
   }
 
   size_t size() const { return mRows.size(); }
@@ -572,8 +652,22 @@ class OrderedRows {
   const std::vector<Row>& Rows() const { return mRows; }
 
  private:
+  auto KeyAt() const {
+    if constexpr (kOwnKeys)
+      return [this](size_t i) -> const Key& { return mKeys[i]; };
+    else
+      return [this](size_t i) -> const Key& { return mRows[i].*KeyMember; };
+  }
+
   std::vector<Row> mRows;
-  std::vector<Key> mKeys;  // mKeys[i] is the key of mRows[i]
+  struct NoKeys {
+    void push_back(const Key&) {}
+    void pop_back() {}
+    void reserve(size_t) {}
+    void clear() {}
+  };
+  // mKeys[i] is the key of mRows[i] when the rows do not hold it
+  std::conditional_t<kOwnKeys, std::vector<Key>, NoKeys> mKeys;
   Index mIndex;
 };
 
@@ -588,6 +682,7 @@ class KeyedTable {
  public:
   using RowType = Row;
   using KeyType = typename table::MemberTraits<decltype(KeyMember)>::Type;
+  using Rows = OrderedRows<KeyType, Row, KeyMember>;
   enum class Duplicates { Error, KeepFirst };
 
   explicit KeyedTable(const char* name, Duplicates duplicates = Duplicates::Error)
@@ -597,7 +692,7 @@ class KeyedTable {
     auto store = std::make_unique<table::Store>();
     store->text = LoadTableText(mName);
     table::BuiltRows<Row> built = table::BuildRows<Row>(*store, mName);
-    OrderedRows<KeyType, Row> datas;
+    Rows datas;
     auto keyOf = [](const Row& row) -> const KeyType& { return row.*KeyMember; };
     datas.Assign(std::move(built.rows), keyOf, [&](size_t i, const KeyType& key) {
       if (mDuplicates == Duplicates::KeepFirst) return;
@@ -621,7 +716,7 @@ class KeyedTable {
     return *mStore;
   }
 
-  OrderedRows<KeyType, Row> mDatas;
+  Rows mDatas;
 
  protected:
   template <class K>

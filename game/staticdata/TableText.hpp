@@ -176,15 +176,10 @@ class Store {
 
   // Room for n values that stays put for the store's life.
   template <class T>
-  T* Take(size_t n) {
+  [[gnu::always_inline]] T* Take(size_t n) {
     Pool<T>& pool = PoolOf<T>();
-    if (pool.left < n) {
-      const size_t size = std::max(n, pool.nextBlock);
-      pool.blocks.push_back(std::make_unique_for_overwrite<T[]>(size));
-      pool.next = pool.blocks.back().get();
-      pool.left = size;
-      pool.nextBlock = std::min<size_t>(pool.nextBlock * 2, 1 << 16);
-    }
+    if (pool.left < n) [[unlikely]]
+      Refill(pool, n);
     T* out = pool.next;
     pool.next += n;
     pool.left -= n;
@@ -210,6 +205,15 @@ class Store {
     size_t left = 0;
     size_t nextBlock = 256;
   };
+  // A new block of at least n values (the rest of the old one stays unused).
+  template <class T>
+  [[gnu::noinline]] static void Refill(Pool<T>& pool, size_t n) {
+    const size_t size = std::max(n, pool.nextBlock);
+    pool.blocks.push_back(std::make_unique_for_overwrite<T[]>(size));
+    pool.next = pool.blocks.back().get();
+    pool.left = size;
+    pool.nextBlock = std::min<size_t>(pool.nextBlock * 2, 1 << 16);
+  }
   template <class T>
   Pool<T>& PoolOf() {
     if constexpr (std::is_same_v<T, int>) return mInts;

@@ -68,10 +68,14 @@ TEST_F(StaticDataTest, MalformedTextsNameTableLineAndColumn) {
     std::string column;
   };
   const std::string header = testing::MakeTable<Static_MantisEgg_t>({});  // "# fixture", names, types
+  std::string wide = "c\nEgg|EggTime|Mod";
+  for (int i = 0; i < 200; ++i) wide += "|n" + std::to_string(i);
   for (const Case& c : std::vector<Case>{
            {"just one line\n", 0, ""},
            {"c\nEgg|EggTime\nt\n1|2\n", 2, "Mod"},                      // a column the row needs
            {"c\nEgg|EggTime|Mod|Egg\nt\n", 2, "Egg"},                   // two columns, one name
+           {"c\n|Mod||X|EggTime||X|Egg\nt\n", 2, "X"},                  // empty names may repeat
+           {wide + "|n7\nt\n", 2, "n7"},                                 // and in a wide header
            {header + "101|10|1\n\n102|10|1\n101|20|2\n", 7, "Egg"},     // duplicate key
            {header + "101|-|1\n", 4, "EggTime"},                         // a number without a digit
        }) {

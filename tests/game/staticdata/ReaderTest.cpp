@@ -116,6 +116,40 @@ TEST(OrderedRowsTest, IndexKeepsOrderAndFirstKey) {
   EXPECT_EQ(byName.Find("a"), nullptr);
 }
 
+// Rows keyed by their own field: the index reads keys where the rows end up after the
+// duplicates drop out, through growth of the index, and a row added later takes its key.
+TEST(OrderedRowsTest, RowsKeyedByTheirOwnFieldCloseUpOverDuplicates) {
+  struct KeyedRow {
+    int id = 0;
+    int order = 0;
+  };
+  std::vector<KeyedRow> rows;
+  for (int i = 0; i < 3000; ++i) rows.push_back({i % 7 == 3 ? (i - 1) * 512 : i * 512, i});  // every 7th repeats its neighbour
+  OrderedRows<int, KeyedRow, &KeyedRow::id> byId;
+  std::vector<size_t> duplicates;
+  byId.Assign(std::move(rows), [](const KeyedRow& r) -> const int& { return r.id; },
+              [&](size_t i, const int& key) {
+                EXPECT_EQ(key, static_cast<int>(i - 1) * 512);
+                duplicates.push_back(i);
+              });
+  ASSERT_EQ(byId.size() + duplicates.size(), 3000u);
+  int last = -1;
+  for (const KeyedRow& row : byId) {
+    EXPECT_NE(row.order % 7, 3);
+    EXPECT_GT(row.order, last);  // file order kept
+    last = row.order;
+    const KeyedRow* found = byId.Find(row.id);
+    ASSERT_NE(found, nullptr) << row.id;
+    EXPECT_EQ(found->order, row.order);
+  }
+  EXPECT_EQ(byId.Find(3 * 512 + 1), nullptr);
+  EXPECT_FALSE(byId.Add(512, {}));
+  EXPECT_TRUE(byId.Add(-5, {99, 3000}));
+  EXPECT_EQ(byId.back().id, -5);
+  EXPECT_EQ(byId.Find(-5)->order, 3000);
+  EXPECT_EQ(byId.Find(99), nullptr);
+}
+
 TEST(CSVReaderTest, MissingOrEmptyTextReadsNothing) {
   CSVReader reader;
   EXPECT_FALSE(reader.LoadCSVFile(std::nullopt));
@@ -259,7 +293,10 @@ TEST(TableRowsTest, NumberFieldsReadAsTheCellConversion) {
   const std::vector<std::string> cells = {"0",       "7",       "-0",       "+0",      "-7",     "+42",    "0012",
                                           "1234567", "-1234567", "12345678", "-12345678", "1.5",  "-0.25",   "12a",
                                           "a1",      "",        "1e3",    "9999999", "0000000",
-                                          " 1",      "1 ",      "--1",      "3.",      "/",      ":"};
+                                          " 1",      "1 ",      "--1",      "3.",      "/",      ":",
+                                          ".5",      "-.5",     "+.5",      "-0.0",    "1234.567", "-12.3456", "+1.23456",
+                                          "12345678.", "0.1234567", "-123.4567", "1.2.3", "1..", "1.-5", "-1.5a",
+                                          "9.999999", ".0000001"};
   for (bool last : {false, true}) {
     std::string text = "note\nI|G|F|L|M\ntypes\n";
     for (size_t k = 0; k < cells.size(); ++k) {
