@@ -38,7 +38,8 @@ void GuideCutoutGraphic::OnPopulateMesh(engine::VertexHelper& vh) {
   auto* rt = rectTransform();
   if (!rt) return;
   engine::Rect r = rt->rect();
-  engine::Color32 c = engine::Color32::From(color);
+  // White vertices: the drawer tints them by the graphic's colour, which Init changes.
+  engine::Color32 c{};
   auto quad = [&](float x0, float y0, float x1, float y1) {
     if (x1 <= x0 || y1 <= y0) return;
     int i = vh.currentVertCount();
