@@ -200,13 +200,21 @@ TEST_F(GuideTest, ATriggerOfferedByAStepsEndHandlerStartsTheNextStep) {
   auto* ctrl = AddCtrl();
   auto a1 = MakeStep("A1", GuideType::Custom);
   a1->mFinishedCommand = GuideCommand::WaitFinishBreed;
-  a1->mOnGuideEnd = [] { GuideSeam::Get().TriggerCommand(GuideCommand::OpenEgg); };
+  int ends = 0;
+  a1->mOnGuideEnd = [&ends] {
+    ++ends;
+    GuideSeam::Get().TriggerCommand(GuideCommand::OpenEgg);
+    // Reported again from inside its own end: the step is not finished twice.
+    GuideSeam::Get().FinishedCommand(GuideCommand::WaitFinishBreed);
+  };
   auto a2 = MakeStep("A2", GuideType::Custom);
   a2->mTriggerCommand = GuideCommand::OpenEgg;
   ctrl->mGuideList = {a1, a2};
   Step();
   ASSERT_EQ(driver->mCurGuide, a1);
   GuideSeam::Get().FinishedCommand(GuideCommand::WaitFinishBreed);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(user->mGuideIndexID, 2);
   EXPECT_EQ(driver->mGuideTriggerCommand, GuideCommand::OpenEgg);
   Step();
   EXPECT_EQ(driver->mCurGuide, a2);
