@@ -58,6 +58,13 @@ void EventSystem::RefreshAndLayOut() {
 }
 
 namespace {
+bool FiltersPass(GameObject* go, Vec2 p) {
+  for (auto& c : go->components())
+    if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(c.get()); f && c->enabled() && !f->IsRaycastLocationValid(p))
+      return false;
+  return true;
+}
+
 void Walk(GameObject* go, Vec2 p, int order, bool blocks, bool isRoot, int& depth, std::vector<RaycastResult>& out) {
   if (!go->activeInHierarchy()) return;
   for (auto& c : go->components()) {
@@ -71,7 +78,7 @@ void Walk(GameObject* go, Vec2 p, int order, bool blocks, bool isRoot, int& dept
   for (auto& c : go->components())
     if (auto* g = dynamic_cast<Graphic*>(c.get())) {
       int d = depth++;
-      if (blocks && g->enabled() && g->raycastTarget && g->Raycast(p)) out.push_back({go, g, order, d, p});
+      if (blocks && g->enabled() && g->raycastTarget && g->Raycast(p) && FiltersPass(go, p)) out.push_back({go, g, order, d, p});
     }
   for (size_t i = 0; i < go->children().size(); ++i) Walk(go->children()[i].get(), p, order, blocks, false, depth, out);
 }
@@ -218,6 +225,9 @@ void EventSystem::Process(const PointerEvent& e) {
         d.clickCount = 1;
         Execute<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
       }
+      if (d.dragging && e.type == PointerEvent::Type::Up)
+        if (GameObject* drop = GetEventHandler<IDropHandler>(current))
+          Execute<IDropHandler>(drop, [&](IDropHandler& h) { h.OnDrop(d); });
       if (d.dragging)
         if (GameObject* drag = d.pointerDrag.get()) Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
       d.eligibleForClick = false;

@@ -66,6 +66,27 @@ struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEn
 // The selected object (an input field being edited) hears when a press elsewhere takes the selection.
 struct IDeselectHandler { virtual ~IDeselectHandler() = default; virtual void OnDeselect() = 0; };
 
+// A drag released over an object; delivered to the first handler up from the element under the pointer.
+struct IDropHandler { virtual ~IDropHandler() = default; virtual void OnDrop(PointerEventData&) = 0; };
+// Kinds with no source on a touch screen (wheel, keyboard navigation); components may still
+// implement them and forward them on (an event-trigger hook does).
+struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData&) = 0; };
+struct ISelectHandler { virtual ~ISelectHandler() = default; virtual void OnSelect(PointerEventData&) = 0; };
+struct IUpdateSelectedHandler {
+  virtual ~IUpdateSelectedHandler() = default;
+  virtual void OnUpdateSelected(PointerEventData&) = 0;
+};
+struct IMoveHandler { virtual ~IMoveHandler() = default; virtual void OnMove(PointerEventData&) = 0; };
+struct ISubmitHandler { virtual ~ISubmitHandler() = default; virtual void OnSubmit(PointerEventData&) = 0; };
+struct ICancelHandler { virtual ~ICancelHandler() = default; virtual void OnCancel(PointerEventData&) = 0; };
+
+// A component beside a graphic that narrows where the graphic takes touches: the graphic is hit
+// only where every enabled filter on its object says the point is valid (an overlay with a hole).
+struct ICanvasRaycastFilter {
+  virtual ~ICanvasRaycastFilter() = default;
+  virtual bool IsRaycastLocationValid(Vec2 screen) const = 0;
+};
+
 class EventSystem : public EngineService {
  public:
   EventSystem();

@@ -27,18 +27,11 @@ class StandInBreed : public BreedSeam {
   static BreedScene* Scene() { return BreedManager::Instance()->mScene.get(); }
 };
 
-// The driver has no commands yet: a step is current or not.
-class StandInGuide : public GuideSeam {
- public:
-  bool HasCurrentStep() override { return GuideManager::Instance()->mCurGuide != nullptr; }
-  bool IsGuiding() override { return HasCurrentStep(); }
-};
-
 }  // namespace
 
 void InstallStandInSeams() {
   BreedSeam::Install(std::make_shared<StandInBreed>());
-  GuideSeam::Install(std::make_shared<StandInGuide>());
+  InstallGuideSeam();
 }
 
 }  // namespace game

@@ -180,3 +180,44 @@ TEST_F(PointerTest, MouseHoverEntersAndExitsUpTheTree) {
 }
 
 }  // namespace
+
+namespace {
+
+// Takes touches only outside a hole, as an overlay with a cut-out does.
+struct HoleFilter : Component, ICanvasRaycastFilter {
+  engine::Rect hole;
+  bool IsRaycastLocationValid(Vec2 screen) const override { return !hole.Contains(screen); }
+};
+
+struct DropRecorder : Component, IDropHandler {
+  int drops = 0;
+  void OnDrop(PointerEventData&) override { ++drops; }
+};
+
+}  // namespace
+
+TEST_F(PointerTest, ARaycastFilterLetsTouchesThroughItsGraphic) {
+  auto* below = ImageAt("Below", canvasRect(), {}, {400, 400});
+  auto* overlay = ImageAt("Overlay", canvasRect(), {}, {1080, 1920});
+  auto* filter = overlay->gameObject()->AddComponent<HoleFilter>();
+  filter->hole = engine::Rect{At({-50, -50}).x, At({-50, -50}).y, 100, 100};
+  EXPECT_EQ(Top(At({0, 0})), "Below") << "inside the hole";
+  EXPECT_EQ(Top(At({100, 0})), "Overlay");
+  filter->set_enabled(false);
+  EXPECT_EQ(Top(At({0, 0})), "Overlay") << "a disabled filter filters nothing";
+  (void)below;
+}
+
+TEST_F(PointerTest, ADragReleasedOverAnObjectIsDroppedOnIt) {
+  auto* source = ImageAt("Source", canvasRect(), {-300, 0}, {200, 200});
+  auto* scroll = source->gameObject()->AddComponent<ScrollRect>();
+  (void)scroll;
+  auto* target = ImageAt("Target", canvasRect(), {300, 0}, {200, 200});
+  auto* drop = target->gameObject()->AddComponent<DropRecorder>();
+  backend().Tap(At({300, 0}));
+  Step();
+  EXPECT_EQ(drop->drops, 0) << "a tap is no drop";
+  backend().Drag(At({-300, 0}), At({300, 0}));
+  Step();
+  EXPECT_EQ(drop->drops, 1);
+}

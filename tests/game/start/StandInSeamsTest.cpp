@@ -33,7 +33,6 @@ class StandInSeamsTest : public engine::EngineTest {
   void TearDown() override {
     ResetModelSeams();
     BreedManager::ResetInstance();
-    GuideManager::Instance()->mCurGuide = nullptr;
     EngineTest::TearDown();
   }
   // A breeding scene with its need-sell hint, published to the manager.
@@ -71,11 +70,15 @@ TEST_F(StandInSeamsTest, TheBreedingSceneIsReachedOnlyWhileItLivesAndTheManagerH
 }
 
 TEST_F(StandInSeamsTest, TheTutorialIsGuidingWhileAStepIsCurrent) {
+  EXPECT_FALSE(GuideSeam::Get().HasCurrentStep()) << "no driver alive";
+  auto* driver = engine::GameObject::Create("GuideManager")->AddComponent<GuideManager>();
   EXPECT_FALSE(GuideSeam::Get().HasCurrentStep());
-  GuideManager::Instance()->mCurGuide = std::make_shared<GuideItem>();
+  driver->mCurGuide = std::make_shared<GuideItem>();
   EXPECT_TRUE(GuideSeam::Get().HasCurrentStep());
   EXPECT_TRUE(GuideSeam::Get().IsGuiding());
-  GuideManager::Instance()->mCurGuide = nullptr;
+  driver->mCurGuide = nullptr;
+  EXPECT_FALSE(GuideSeam::Get().IsGuiding());
+  engine::DestroyImmediate(driver->gameObject());
   EXPECT_FALSE(GuideSeam::Get().IsGuiding());
 }
 
