@@ -21,6 +21,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/mainscreen/HudBars.hpp"
 #include "game/mainscreen/MainDialog.hpp"
+#include "game/mainscreen/RedTipWidget.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {
@@ -106,6 +107,16 @@ engine::Text* Badge(engine::Transform* button) {
   return t;
 }
 
+// The red dot over a button's top-left corner, lit by its type's rule.
+void RedDot(engine::GameObject* button, RedType type) {
+  auto* dot = Panel("RedTip", button->transform(), Hex(0xE53935));
+  Rect(dot, {0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -10}, {30, 30});
+  dot->SetActive(false);
+  auto* widget = button->AddComponent<RedTipWidget>();
+  widget->mRedType = type;
+  widget->mRedTip = dot;
+}
+
 // The lock mark over a bottom-bar button.
 engine::GameObject* LockMark(engine::Transform* button) {
   auto* mark = Panel("Lock", button, Hex(0x101010, 0.6f));
@@ -170,15 +181,20 @@ void BuildMainHud(engine::Transform* root) {
   };
   auto open = [hud](const char* name) { return [hud, name] { hud->ButtonClick(name); }; };
   hud->mSiginButton = column(normal->transform(), true, 0, "SignIn", "签到", "btn_C98B4F.png", open("SignIn"));
+  RedDot(hud->mSiginButton.get(), RedType::SignIn);
   hud->mDailyTaskButton =
       column(normal->transform(), true, 1, "SevenChallenge", "七日挑战", "btn_C98B4F.png", open("SevenChallenge"));
+  RedDot(hud->mDailyTaskButton.get(), RedType::SevenTask);
   hud->mAchievemnetObj = column(normal->transform(), true, 2, "Achievement", "成就", "btn_C98B4F.png", open("Achievement"));
-  column(normal->transform(), true, 3, "BattlePassGod", "战令", "btn_C98B4F.png", open("BattlePassGod"));
+  RedDot(hud->mAchievemnetObj.get(), RedType::Achievement);
+  RedDot(column(normal->transform(), true, 3, "BattlePassGod", "战令", "btn_C98B4F.png", open("BattlePassGod")),
+         RedType::BattlePass);
   // The idle reward has a button of its own; "HangUp" through the table only clicks.
   hud->mOnhookButton = column(normal->transform(), true, 4, "OnHook", "挂机奖励", "btn_C98B4F.png", [] {
     if (AudioManager::Instance) AudioManager::Instance->PlayDefaultClickSound();
     DialogManager::CreateDialogOrTip(Constant::HangUpDialog);
   });
+  RedDot(hud->mOnhookButton.get(), RedType::HangUp);
   column(normal->transform(), true, 5, "ChapteMantis", "出战阵容", "btn_3F8E5A.png", open("ChapteMantis"));
   hud->mShopObj = column(normal->transform(), false, 0, "Shop", "商店", "btn_F2A93B.png", open("shop"));
   hud->mVipObj = column(normal->transform(), false, 1, "Vip", "特权", "btn_F2A93B.png", open("Vip"));
@@ -219,7 +235,8 @@ void BuildMainHud(engine::Transform* root) {
   auto* heroArea = Group("HeroMantisScene", h);
   hud->mHeroManitsSceneObj = heroArea;
   heroArea->SetActive(false);
-  column(heroArea->transform(), true, 0, "TempleEnergy", "神殿能量", "btn_C98B4F.png", open("TempleEnergy"));
+  RedDot(column(heroArea->transform(), true, 0, "TempleEnergy", "神殿能量", "btn_C98B4F.png", open("TempleEnergy")),
+         RedType::TempleEnergy);
   column(heroArea->transform(), true, 1, "DivineGiftPack", "神圣礼包", "btn_C98B4F.png", open("DivineGiftPack"));
   column(heroArea->transform(), false, 0, "Population", "族群", "btn_3B8ED0.png", open("Population"));
   auto* back = HudButton("Back", heroArea->transform(), "返回", "btn_3A6EA5.png", [] {
@@ -275,6 +292,9 @@ void BuildMainHud(engine::Transform* root) {
     nav->mDownNormalSprites.push_back(normalSprite);
     nav->mDownLightSprites.push_back(lightSprite);
   }
+  RedDot(buttons[2], RedType::HeroMantis);
+  RedDot(buttons[4], RedType::GoOut);
+  RedDot(buttons[5], RedType::Build);
   nav->mStrengthenUnlockObj = LockMark(buttons[0]->transform());
   nav->mMantisUnlockObj = LockMark(buttons[1]->transform());
   nav->mMantisHeroUnlockObj = LockMark(buttons[2]->transform());
