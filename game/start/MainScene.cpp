@@ -14,6 +14,15 @@
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "engine/ui/Widgets.hpp"
+#include "game/breeding/BreedDialogs.hpp"
+#include "game/breeding/BreedManager.hpp"
+#include "game/breeding/BreedScene.hpp"
+#include "game/core/AudioManager.hpp"
+#include "game/mainscreen/HudBars.hpp"
+#include "game/mainscreen/MainDialog.hpp"
+#include "game/mainscreen/RedTipWidget.hpp"
+#include "game/ui/DialogManager.hpp"
 
 namespace game {
 
@@ -65,30 +74,237 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const st
   return t;
 }
 
-}  // namespace
 
-void MainSceneCurrencyBar::Start() {
-  MessageManager::Instance().AddListener(Constant::MSG_UPDATE_PROPS, this);
-  Refresh();
+// A pressable panel with a caption; the tap runs onTap.
+engine::GameObject* HudButton(const std::string& name, engine::Transform* parent, const std::string& caption,
+                              const std::string& sprite, std::function<void()> onTap, int fontSize = 30) {
+  auto* go = Picture(name, parent, "Common/ImageRes/UI/" + sprite, true);
+  go->GetComponent<engine::Image>()->raycastTarget = true;
+  go->AddComponent<engine::Button>()->onClick.AddListener(std::move(onTap));
+  auto* label = Label("Caption", go->transform(), caption, fontSize, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter);
+  Rect(label->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -8});
+  return go;
 }
 
-void MainSceneCurrencyBar::OnDestroy() {
-  MessageManager::Instance().RemoveListenerAll(this);
-  if (Instance == this) Instance = nullptr;
+// A small icon of the Props picture folder, left in its parent.
+void PropIcon(engine::Transform* parent, const std::string& file, float size) {
+  Rect(Picture("Icon", parent, "Common/ImageRes/Props/" + file, false), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0},
+       {size, size});
 }
 
-void MainSceneCurrencyBar::MessageCallbackHandler(const std::string& route, const std::any&) {
-  if (route == Constant::MSG_UPDATE_PROPS) Refresh();
+engine::GameObject* Group(const std::string& name, engine::Transform* parent) {
+  auto* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+  Rect(go, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  return go;
 }
 
-void MainSceneCurrencyBar::Refresh() {
-  const UserModel* model = UserModel::IsCloudRestoreFinished() ? UserModel::Instance() : nullptr;
-  for (size_t i = 0; i < mPropIds.size() && i < mCountTexts.size(); ++i) {
-    if (!mCountTexts[i]) continue;
-    const int64_t count = model ? model->GetPropCount(mPropIds[i]) : 0;
-    mCountTexts[i]->text = GameFunction::GetScienceNumber(count);
+// A red counter badge over a button's top-right corner.
+engine::Text* Badge(engine::Transform* button) {
+  auto* badge = Panel("Badge", button, Hex(0xE04848));
+  Rect(badge, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {52, 52});
+  auto* t = Label("Count", badge->transform(), "0", 30, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter);
+  Rect(t->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  return t;
+}
+
+// The red dot over a button's top-left corner, lit by its type's rule.
+void RedDot(engine::GameObject* button, RedType type) {
+  auto* dot = Panel("RedTip", button->transform(), Hex(0xE53935));
+  Rect(dot, {0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -10}, {30, 30});
+  dot->SetActive(false);
+  auto* widget = button->AddComponent<RedTipWidget>();
+  widget->mRedType = type;
+  widget->mRedTip = dot;
+}
+
+// The lock mark over a bottom-bar button.
+engine::GameObject* LockMark(engine::Transform* button) {
+  auto* mark = Panel("Lock", button, Hex(0x101010, 0.6f));
+  Rect(mark, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* t = Label("Text", mark->transform(), "未解锁", 26, Hex(0xD0D0D0), engine::TextAnchor::MiddleCenter);
+  Rect(t->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  return mark;
+}
+
+// The head-up display over the ground: top bar, feature buttons, bottom navigation.
+void BuildMainHud(engine::Transform* root) {
+  auto* hudObj = Group("MainDialog", root);
+  auto* hud = hudObj->AddComponent<MainDialog>();
+  engine::Transform* h = hudObj->transform();
+
+  // Top bar: occupancy, the four counts, settings.
+  auto* bar = Picture("HeadBar", h, "Common/ImageRes/UI/bar_head.png", true);
+  Rect(bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 170});
+  auto* head = bar->AddComponent<HeadWidget>();
+  auto slot = [&](const std::string& name, float x, float w, const std::string& icon, uint32_t rgb) {
+    auto* s = Picture(name, bar->transform(), "Common/ImageRes/UI/slot_dark.png", true);
+    Rect(s, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, -10}, {w, 84});
+    if (!icon.empty()) PropIcon(s->transform(), icon, 72);
+    auto* t = Label("Count", s->transform(), "0", 38, Hex(rgb), engine::TextAnchor::MiddleCenter);
+    Rect(t->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {36, 0}, {-84, 0});
+    return t;
+  };
+  head->_BreedCountTxt = slot("BreedCount", 12, 170, "icon_randommantis.png", 0xF4EBD0);
+  head->_GoldCountTxt = slot("Gold", 192, 205, "icon_gold.png", 0xF2C14E);
+  head->_LeafCountTxt = slot("Leaf", 407, 205, "icon_leaf.png", 0x8FD16A);
+  head->_ExpCountTxt = slot("Exp", 622, 205, "icon_exp.png", 0x7FC8F8);
+  head->_DiamondCountTxt = slot("Diamond", 837, 120, "icon_diamond_god.png", 0xE58FF2);
+  auto* setting = HudButton("Setting", bar->transform(), "设置", "btn_3A6EA5.png",
+                            [head] { head->ButtonClick("setting"); }, 26);
+  Rect(setting, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, -10}, {100, 84});
+  // The golden-leaf group, hidden once the hero area is entered.
+  auto* golden = Picture("GoldenLeaf", h, "Common/ImageRes/UI/slot_dark.png", true);
+  Rect(golden, {0, 1}, {0, 1}, {0, 1}, {12, -180}, {250, 70});
+  PropIcon(golden->transform(), "icon_diamond_god.png", 60);
+  head->_Gold_DiamondCountTxt = Label("Count", golden->transform(), "0", 34, Hex(0xE58FF2), engine::TextAnchor::MiddleCenter);
+  Rect(head->_Gold_DiamondCountTxt->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-72, 0});
+
+  // The GM grants and GM buttons: invisible, pressable where they stand.
+  auto gmButton = [&](const std::string& name, float x, std::function<void()> tap) {
+    auto* b = HudButton(name, h, "GM", "btn_9E3B3B.png", std::move(tap), 22);
+    Rect(b, {1, 1}, {1, 1}, {1, 1}, {x, -180}, {90, 70});
+    return b->AddComponent<engine::CanvasGroup>();
+  };
+  hud->mGMPassLevelButton = gmButton("GMPassLevel", -12, [hud] { hud->GMButtonPassLevel(); });
+  hud->mGMPropsListButton = gmButton("GMPropsList", -112, [hud] { hud->GMButtonPropsList(); });
+  hud->mGmBossButton = gmButton("GMBreed", -212, [hud] { hud->GMButtonBreed(); });
+
+  // The normal area's buttons: a column each side.
+  auto* normal = Group("NormalMantisScene", h);
+  hud->mNormalMantisSceneObj = normal;
+  auto column = [&](engine::Transform* parent, bool left, int row, const std::string& name, const std::string& caption,
+                    const std::string& sprite, std::function<void()> tap) {
+    auto* b = HudButton(name, parent, caption, sprite, std::move(tap), 28);
+    Rect(b, {left ? 0.f : 1.f, 1}, {left ? 0.f : 1.f, 1}, {left ? 0.f : 1.f, 1},
+         {left ? 14.f : -14.f, -270.f - 112.f * float(row)}, {170, 96});
+    return b;
+  };
+  auto open = [hud](const char* name) { return [hud, name] { hud->ButtonClick(name); }; };
+  hud->mSiginButton = column(normal->transform(), true, 0, "SignIn", "签到", "btn_C98B4F.png", open("SignIn"));
+  RedDot(hud->mSiginButton.get(), RedType::SignIn);
+  hud->mDailyTaskButton =
+      column(normal->transform(), true, 1, "SevenChallenge", "七日挑战", "btn_C98B4F.png", open("SevenChallenge"));
+  RedDot(hud->mDailyTaskButton.get(), RedType::SevenTask);
+  hud->mAchievemnetObj = column(normal->transform(), true, 2, "Achievement", "成就", "btn_C98B4F.png", open("Achievement"));
+  RedDot(hud->mAchievemnetObj.get(), RedType::Achievement);
+  RedDot(column(normal->transform(), true, 3, "BattlePassGod", "战令", "btn_C98B4F.png", open("BattlePassGod")),
+         RedType::BattlePass);
+  // The idle reward has a button of its own; "HangUp" through the table only clicks.
+  hud->mOnhookButton = column(normal->transform(), true, 4, "OnHook", "挂机奖励", "btn_C98B4F.png", [] {
+    if (AudioManager::Instance) AudioManager::Instance->PlayDefaultClickSound();
+    DialogManager::CreateDialogOrTip(Constant::HangUpDialog);
+  });
+  RedDot(hud->mOnhookButton.get(), RedType::HangUp);
+  column(normal->transform(), true, 5, "ChapteMantis", "出战阵容", "btn_3F8E5A.png", open("ChapteMantis"));
+  hud->mShopObj = column(normal->transform(), false, 0, "Shop", "商店", "btn_F2A93B.png", open("shop"));
+  hud->mVipObj = column(normal->transform(), false, 1, "Vip", "特权", "btn_F2A93B.png", open("Vip"));
+  hud->mThreeDayObj = column(normal->transform(), false, 2, "ThreeDay", "三日礼包", "btn_F2A93B.png", open("ThreeDay"));
+  column(normal->transform(), false, 3, "DayDungeon", "日常副本", "btn_3B8ED0.png", open("DayDungeon"));
+  column(normal->transform(), false, 4, "BossDungeon", "首领副本", "btn_3B8ED0.png", open("BossDungeon"));
+  column(normal->transform(), false, 5, "ClimbingTower", "爬塔", "btn_3B8ED0.png", open("ClimbingTowerDialog"));
+  column(normal->transform(), false, 6, "TalentCanteen", "标本", "btn_3B8ED0.png", open("TalentCanteen"));
+  auto* half = Panel("AdsHalf", hud->mShopObj->transform(), Hex(0xE04848));
+  Rect(half, {0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {90, 36});
+  Rect(Label("Text", half->transform(), "广告半价", 20, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter)->gameObject(),
+       {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  hud->mAdsHalfFlag = half;
+
+  // Above the bottom bar: the warehouse with its egg badge and full marker, and quick sell.
+  auto* ware = HudButton("WareHouse", normal->transform(), "仓库", "btn_B06A3A.png", [] {
+    if (AudioManager::Instance) AudioManager::Instance->PlayDefaultClickSound();
+    DialogManager::CreateDialogOrTip(Constant::AutoBreedEggDialog);
+  });
+  Rect(ware, {0, 0}, {0, 0}, {0, 0}, {14, 230}, {150, 110});
+  hud->mAutoBreedEggCountTxt = Badge(ware->transform());
+  auto* full = Panel("Full", ware->transform(), Hex(0xFD7469));
+  Rect(full, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 0}, {110, 34});
+  Rect(Label("Text", full->transform(), "已满", 24, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter)->gameObject(),
+       {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  hud->mBreedWareIsMaxObj = full;
+  hud->mEggPoints.emplace_back(ware);
+  auto* sell = HudButton("OneSell", normal->transform(), "一键出售", "btn_9E3B3B.png", open("OneSell"), 28);
+  Rect(sell, {1, 0}, {1, 0}, {1, 0}, {-14, 230}, {170, 96});
+  hud->mQuickSellObj = sell;
+  // The tree-hole counter, moved over the hole at start.
+  auto* tree = Panel("InTree", normal->transform(), Hex(0x1A1A1A, 0.6f));
+  Rect(tree, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 44});
+  hud->mMantisInTreeTxt = Label("Count", tree->transform(), "0/0", 30, Hex(0xF4EBD0), engine::TextAnchor::MiddleCenter);
+  Rect(hud->mMantisInTreeTxt->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+
+  // The hero area's buttons, shown instead of the normal ones there.
+  auto* heroArea = Group("HeroMantisScene", h);
+  hud->mHeroManitsSceneObj = heroArea;
+  heroArea->SetActive(false);
+  RedDot(column(heroArea->transform(), true, 0, "TempleEnergy", "神殿能量", "btn_C98B4F.png", open("TempleEnergy")),
+         RedType::TempleEnergy);
+  column(heroArea->transform(), true, 1, "DivineGiftPack", "神圣礼包", "btn_C98B4F.png", open("DivineGiftPack"));
+  column(heroArea->transform(), false, 0, "Population", "族群", "btn_3B8ED0.png", open("Population"));
+  auto* back = HudButton("Back", heroArea->transform(), "返回", "btn_3A6EA5.png", [] {
+    if (AudioManager::Instance) AudioManager::Instance->PlayDefaultClickSound();
+    auto& bus = MessageManager::Instance();
+    bus.EmitMessage(Constant::MSG_REFRESH_SCENE_UI, false);
+    bus.EmitMessage(Constant::MSG_NOTIFY_HEIGHT_HIDEIAMONDGOD);
+    if (BreedManager* manager = BreedManager::Instance())
+      if (BreedScene* scene = manager->mScene.get()) scene->ChangeCameraToDefault();
+  });
+  Rect(back, {1, 0}, {1, 0}, {1, 0}, {-14, 230}, {170, 96});
+
+  // The flying egg, copied for each flight.
+  auto* egg = Picture("FlyEgg", h, "Common/ImageRes/MantisEggs/img_fanyu_chongjian100.png", false);
+  Rect(egg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {96, 96});
+  egg->AddComponent<FlyEggWidget>()->mEggIcon = egg->GetComponent<engine::Image>();
+  egg->SetActive(false);
+  hud->mFlyEggObj = egg;
+
+  // Bottom navigation.
+  auto* down = Picture("DownBar", h, "Common/ImageRes/UI/bar_head.png", true);
+  Rect(down, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200});
+  auto* nav = down->AddComponent<DownWeight>();
+  struct Entry {
+    const char* param;
+    const char* caption;
+    const char* icon;
+  };
+  const Entry entries[] = {{"UpLv", "基因改造", "icon_func_talent.png"}, {"Mantis", "螳螂", "icon_randommantis.png"},
+                           {"MantisHero", "英雄", "icon_func_hero.png"}, {"Chapter", "关卡", "icon_func_dungeon.png"},
+                           {"Market", "集市", "icon_func_catch.png"},    {"Build", "建筑", "icon_func_build.png"}};
+  auto normalSprite = engine::AssetCatalogue::Instance().Load<engine::Sprite>("Common/ImageRes/UI/btn_2E4A3A.png");
+  auto lightSprite = engine::AssetCatalogue::Instance().Load<engine::Sprite>("Common/ImageRes/UI/btn_F2A93B.png");
+  std::vector<engine::GameObject*> buttons;
+  std::vector<engine::Text*> captions;
+  const float w = 1080.f / 6.f;
+  for (size_t i = 0; i < std::size(entries); ++i) {
+    const std::string param = entries[i].param;
+    auto* b = HudButton(std::string("Nav_") + param, down->transform(), "", "btn_2E4A3A.png",
+                        [nav, param] { nav->ButtonClick(param); });
+    Rect(b, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {w * float(i) + 8.f, 0}, {w - 16.f, 176});
+    Rect(Picture("Icon", b->transform(), std::string("Common/ImageRes/Props/") + entries[i].icon, false), {0.5f, 1},
+         {0.5f, 1}, {0.5f, 1}, {0, -10}, {96, 96});
+    auto* caption = b->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
+    caption->text = entries[i].caption;
+    caption->alignment = engine::TextAnchor::LowerCenter;
+    captions.push_back(caption);
+    buttons.push_back(b);
   }
+  // Pages: Room, MyMantis, Sample, Achievement (the market), Chapter.
+  for (int i : {0, 1, 2, 4, 3}) {
+    nav->mDownImgs.emplace_back(buttons[size_t(i)]->GetComponent<engine::Image>());
+    nav->mDownNormalSprites.push_back(normalSprite);
+    nav->mDownLightSprites.push_back(lightSprite);
+  }
+  RedDot(buttons[2], RedType::HeroMantis);
+  RedDot(buttons[4], RedType::GoOut);
+  RedDot(buttons[5], RedType::Build);
+  nav->mStrengthenUnlockObj = LockMark(buttons[0]->transform());
+  nav->mMantisUnlockObj = LockMark(buttons[1]->transform());
+  nav->mMantisHeroUnlockObj = LockMark(buttons[2]->transform());
+  nav->mMarketUnlockObj = LockMark(buttons[4]->transform());
+  nav->mBuildUnlockObj = LockMark(buttons[5]->transform());
+  for (auto* c : captions) c->transform()->SetAsLastSibling();
+  nav->mDialogRoot = Group("Pages", h)->transform();
 }
+
+}  // namespace
 
 void BuildMainScene(engine::Scene&) {
   RegisterBreedTypes();
@@ -103,32 +319,7 @@ void BuildMainScene(engine::Scene&) {
   else
     engine::Log::Error("MainScene: the breeding ground's template did not load");
 
-  // The top bar: one slot per currency, its name above its count.
-  auto* bar = Picture("HeadBar", root->transform(), "Common/ImageRes/UI/bar_head.png", true);
-  Rect(bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 190});
-  auto* widget = bar->AddComponent<MainSceneCurrencyBar>();
-  const std::vector<std::pair<std::string, uint32_t>> shown = {
-      {std::string(Constant::Gold_ID), 0xF2C14E},
-      {std::string(Constant::Leaf_ID), 0x8FD16A},
-      {std::string(Constant::Exp_ID), 0x7FC8F8},
-      {std::string(Constant::Diamond_God), 0xE58FF2}};
-  const float slotWidth = 1080.f / float(shown.size());
-  for (size_t i = 0; i < shown.size(); ++i) {
-    const auto& [id, rgb] = shown[i];
-    auto* slot = Picture("Slot_" + id, bar->transform(), "Common/ImageRes/UI/slot_dark.png", true);
-    Rect(slot, {0, 0}, {0, 1}, {0, 0.5f}, {slotWidth * float(i) + 12.f, -10.f}, {slotWidth - 24.f, -60.f});
-    const auto* row = StaticDataInterface::Props.GetProps(id);
-    if (row && !row->Icon.empty())
-      Rect(Picture("Icon", slot->transform(), "Common/ImageRes/Props/" + row->Icon + ".png", false), {0, 0.5f}, {0, 0.5f},
-           {0, 0.5f}, {6, 0}, {84, 84});
-    auto* name = Label("Name", slot->transform(), TranslateText(row ? row->Name : id), 30, Hex(rgb),
-                       engine::TextAnchor::MiddleCenter);
-    Rect(name->gameObject(), {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-80, 0});
-    auto* count = Label("Count", slot->transform(), "0", 42, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter);
-    Rect(count->gameObject(), {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {40, 0}, {-80, 0});
-    widget->mPropIds.push_back(id);
-    widget->mCountTexts.emplace_back(count);
-  }
+  BuildMainHud(root->transform());
 }
 
 }  // namespace game

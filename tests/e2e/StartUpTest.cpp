@@ -44,6 +44,8 @@
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/start/GameBoot.hpp"
+#include "game/mainscreen/HudBars.hpp"
+#include "game/mainscreen/MainDialog.hpp"
 #include "game/start/MainScene.hpp"
 #include "game/start/StartScene.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
@@ -123,15 +125,13 @@ class StartUpTest : public ::testing::Test {
   }
   static bool InMainScene() {
     auto* s = engine::SceneManager::GetActiveScene();
-    return s && s->name() == Constant::MainScene && MainSceneCurrencyBar::Instance;
+    return s && s->name() == Constant::MainScene && HeadWidget::Instance && MainDialog::Instance;
   }
-  // The currency bar's text for a prop.
+  // The top bar's text for a prop.
   static std::string Shown(const std::string& propId) {
-    auto* bar = MainSceneCurrencyBar::Instance;
-    if (!bar) return "";
-    for (size_t i = 0; i < bar->mPropIds.size(); ++i)
-      if (bar->mPropIds[i] == propId && bar->mCountTexts[i]) return bar->mCountTexts[i]->text;
-    return "";
+    auto* bar = HeadWidget::Instance;
+    engine::Text* t = bar ? bar->CountText(propId) : nullptr;
+    return t ? t->text : "";
   }
   static bool NoticeShown() {
     auto* pop = PopComponent::GetInstance();

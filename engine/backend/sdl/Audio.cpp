@@ -87,14 +87,15 @@ int MixerAudioDevice::ChannelOf(int voice) const {
   return ch;
 }
 
-void MixerAudioDevice::Play(int voice, const AudioClip& clip, float volume, float /*pitch*/, bool loop, float /*fromTime*/) {
+void MixerAudioDevice::Play(int voice, const AudioClip& clip, float volume, float pitch, bool loop, float /*fromTime*/) {
   if (!open_) return;
   Stop(voice);
   Mix_Chunk* c = Chunk(clip);
   if (!c) return;
   int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
   if (ch < 0) return;  // every channel busy: the sound is dropped
-  Mix_Volume(ch, MixVolume(volume));
+  voiceLevel_[voice] = {volume, pitch};
+  Mix_Volume(ch, HeardVolume(voice));
   if (ch >= int(channelVoice_.size())) channelVoice_.resize(size_t(ch) + 1, 0);
   channelVoice_[size_t(ch)] = voice;
   voiceChannel_[voice] = ch;
@@ -103,6 +104,7 @@ void MixerAudioDevice::Play(int voice, const AudioClip& clip, float volume, floa
 void MixerAudioDevice::Stop(int voice) {
   int ch = ChannelOf(voice);
   voiceChannel_.erase(voice);
+  voiceLevel_.erase(voice);
   if (ch < 0) return;
   Mix_HaltChannel(ch);
   channelVoice_[size_t(ch)] = 0;
@@ -115,9 +117,28 @@ void MixerAudioDevice::Resume(int voice) {
   if (int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
 }
 void MixerAudioDevice::SetVolume(int voice, float volume) {
-  if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+  int ch = ChannelOf(voice);
+  if (ch < 0) return;
+  voiceLevel_[voice].volume = volume;
+  Mix_Volume(ch, HeardVolume(voice));
 }
-// The mixer cannot change a channel's speed; pitch changes are not heard.
-void MixerAudioDevice::SetPitch(int, float) {}
+// The mixer cannot change a channel's speed; only a stopped pitch (0 or less) is heard, as silence.
+void MixerAudioDevice::SetPitch(int voice, float pitch) {
+  int ch = ChannelOf(voice);
+  if (ch < 0) return;
+  voiceLevel_[voice].pitch = pitch;
+  Mix_Volume(ch, HeardVolume(voice));
+}
+
+int MixerAudioDevice::HeardVolume(int voice) const {
+  auto it = voiceLevel_.find(voice);
+  if (it == voiceLevel_.end()) return 0;
+  return it->second.pitch > 0 ? MixVolume(it->second.volume) : 0;
+}
+
+int MixerAudioDevice::ChannelVolume(int voice) const {
+  int ch = ChannelOf(voice);
+  return ch < 0 ? -1 : Mix_Volume(ch, -1);
+}
 
 }  // namespace engine

@@ -33,14 +33,21 @@ class MixerAudioDevice : public AudioDevice {
 
   // The channel playing that voice, or -1.
   int ChannelOf(int voice) const;
+  // The mixer volume of that voice's channel (0 to 128), or -1 when it plays on none.
+  int ChannelVolume(int voice) const;
 
  private:
   Mix_Chunk* Chunk(const AudioClip& clip);
+  int HeardVolume(int voice) const;
+  struct Level {
+    float volume = 1, pitch = 1;
+  };
   bool open_ = false;
   bool sdlStarted_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;  // null: the file cannot be read
   std::map<int, int> voiceChannel_;
   std::vector<int> channelVoice_;
+  std::map<int, Level> voiceLevel_;
 };
 
 }  // namespace engine

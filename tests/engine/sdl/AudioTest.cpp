@@ -62,6 +62,31 @@ TEST(AudioTest, VoicesPlayOnChannelsAndStop) {
   EXPECT_GE(dev.ChannelOf(3), 0);
 }
 
+// The music-off state is a stopped pitch: the mixer cannot slow a channel, so it mutes it.
+TEST(AudioTest, PitchZeroIsSilentAndAnyOtherPitchKeepsTheVolume) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  MixerAudioDevice dev;
+  if (!dev.open()) GTEST_SKIP() << "no audio driver at all";
+  AudioClip clip;
+  clip.path = "Sound/test.wav";
+  clip.file = WriteWav(std::string(MANTIS_SDL_OUTPUT) + "/pitch.wav");
+  dev.Play(1, clip, 0.5f, 0, true, 0);
+  EXPECT_EQ(dev.ChannelVolume(1), 0);
+  dev.SetVolume(1, 1);  // a new volume while stopped stays silent
+  EXPECT_EQ(dev.ChannelVolume(1), 0);
+  dev.SetPitch(1, 1);
+  EXPECT_EQ(dev.ChannelVolume(1), 128);
+  dev.SetPitch(1, 1.5f);  // speed changes are not heard, the volume stays
+  EXPECT_EQ(dev.ChannelVolume(1), 128);
+  dev.SetPitch(1, 0);
+  EXPECT_EQ(dev.ChannelVolume(1), 0);
+  dev.Play(2, clip, 0.5f, 1, false, 0);
+  EXPECT_EQ(dev.ChannelVolume(2), 64);
+  dev.Stop(1);
+  dev.SetPitch(1, 1);  // a stopped voice is no longer heard at all
+  EXPECT_EQ(dev.ChannelVolume(1), -1);
+}
+
 TEST(AudioTest, MissingClipIsReportedOnceAndSilent) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   MixerAudioDevice dev;
