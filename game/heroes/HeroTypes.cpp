@@ -8,6 +8,7 @@
 #include "game/heroes/TempleAppoint.hpp"
 #include "game/heroes/TempleBuild.hpp"
 #include "game/heroes/HeroOffers.hpp"
+#include "game/heroes/StrengthenDialog.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisWidget.hpp"
@@ -91,6 +92,7 @@ void RegisterHeroTypes() {
   RegisterTempleAppointTypes();
   RegisterTempleBuildTypes();
   RegisterHeroOfferTypes();
+  RegisterStrengthenTypes();
 }
 
 }  // namespace game
