@@ -3,6 +3,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/heroes/BuildingsDialog.hpp"
 #include "game/heroes/DrawCardDialog.hpp"
 #include "game/heroes/HeroDialogs.hpp"
 #include "game/heroes/TempleAppoint.hpp"
@@ -93,6 +94,7 @@ void RegisterHeroTypes() {
   RegisterTempleBuildTypes();
   RegisterHeroOfferTypes();
   RegisterStrengthenTypes();
+  RegisterBuildingsTypes();
 }
 
 }  // namespace game

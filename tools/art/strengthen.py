@@ -1,5 +1,6 @@
-"""The strengthen screen's pictures: the page tab plates (lit and plain), the tab captions in both
-looks, and one icon per strengthen kind."""
+"""The base progression screens' pictures: the strengthen screen's page tab plates (lit and plain),
+tab captions in both looks and one icon per strengthen kind; the buildings screen's icon of every
+building at every model its population levels name."""
 from art.style import dark, fill_stroke, light, rgb, rounded_rect, surface, text
 
 IMAGE = "Dialog/EnvironmentalUP/Image/"
@@ -35,6 +36,41 @@ def kind_icon(kind, page):
     return s
 
 
+BUILD = "Common/ImageRes/Build/"
+BUILD_COLOURS = ["6CC24A", "E07AB0", "4AB0C0", "C98B4F", "9A7FD0", "D9B84A", "E0A030"]
+
+
+def building_icon(n, mod):
+    """A small house in the building's colour; higher models get more storeys."""
+    c = rgb(BUILD_COLOURS[(n - 1) % len(BUILD_COLOURS)])
+    s, ctx = surface(160, 160)
+    floors = max(1, min(mod, 3))
+    h = 34 * floors
+    rounded_rect(ctx, 30, 140 - h, 100, h, 8)
+    fill_stroke(ctx, c, dark(c, 0.5), 4)
+    ctx.move_to(20, 142 - h)
+    ctx.line_to(80, 92 - h)
+    ctx.line_to(140, 142 - h)
+    ctx.close_path()
+    fill_stroke(ctx, dark(c, 0.7), dark(c, 0.4), 4)
+    rounded_rect(ctx, 66, 104, 28, 36, 6)
+    fill_stroke(ctx, light(c, 0.45), dark(c, 0.5), 2)
+    return s
+
+
+def building_paths(d):
+    mods = {0}
+    for r in d.rows("PopulationLevel"):
+        mods.update(int(m) for m in (r.get("BuildMods") or "").split(";") if m.strip().isdigit())
+    icons = {}
+    for r in d.rows("Build"):
+        if r.get("Icon") and r.get("BuildTypeId", "").isdigit():
+            icons.setdefault(r["Icon"], int(r["BuildTypeId"]))
+    for icon, n in icons.items():
+        for mod in sorted(mods):
+            yield BUILD + "%s%d.png" % (icon, mod), n, mod
+
+
 def pieces(d):
     out = {
         "Common/ImageBest/btn_tongyong_anniu2.png": (tab_plate(True), None),
@@ -48,4 +84,6 @@ def pieces(d):
         kinds.setdefault(r["Id"], r.get("PageType", ""))
     for kind, page in kinds.items():
         out[RES + "img_shuxing_%s.png" % kind] = (kind_icon(kind, page), None)
+    for path, n, mod in building_paths(d):
+        out[path] = (building_icon(n, mod), None)
     return out

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/ui/Graphic.hpp"
+#include "game/heroes/BuildingsDialog.hpp"
 #include "game/heroes/HeroOffers.hpp"
 #include "game/heroes/StrengthenDialog.hpp"
 #include "game/heroes/TempleAppoint.hpp"
@@ -128,12 +129,14 @@ TEST_F(HeroScreenshotTest, HeroPackAndTempleEnergy) {
   ShootPng("hero_temple_energy.png");
 }
 
-// The shipped strengthen, unlock and prop tables: chapter 15 opens three pages, the fourth stays locked.
+// The shipped base progression, unlock and prop tables: chapter 15 opens three strengthen pages,
+// the fourth stays locked.
 class StrengthenScreenshotTest : public HeroScreenshotTest {
  protected:
   void SetTables() override {
     HeroScreenshotTest::SetTables();
-    for (const std::string table : {"StrengthenLevel", "Unlock", StaticDataInterface::Props.Name()}) {
+    for (const std::string table : {"StrengthenLevel", "Unlock", StaticDataInterface::Props.Name(), "Build",
+                                    "PopulationLevel", "Attribute"}) {
       std::ifstream in(std::string(MANTIS_ASSET_ROOT) + "/CSV/" + table + ".txt", std::ios::binary);
       std::stringstream text;
       text << in.rdbuf();
@@ -164,6 +167,22 @@ TEST_F(StrengthenScreenshotTest, StrengthenScreen) {
   d->ButtonClick("mantis");
   RunFor(0.1f);
   ShootPng("strengthen_pet.png");
+}
+
+TEST_F(StrengthenScreenshotTest, BuildingsScreen) {
+  user->mChapterID = 15;
+  user->mMantisBuildInfos.clear();
+  for (const Static_Build_t* row : StaticDataInterface::Build.GetAllTypeBuildDatas())
+    user->mMantisBuildInfos[row->BuildTypeId] =
+        std::make_shared<MantisBuildInfo>(MantisBuildInfo{row->BuildTypeId, row->BuildTypeId <= 2 ? 3 : 0});
+  ApiHelper::UpdateProps("Gold", 200000, ShowRewardEffectType::None);
+  ApiHelper::UpdateProps("Leaf", 200000, ShowRewardEffectType::None);
+  auto* d = Open<FacilityConstructionDialog>(Constant::FacilityConstructionDialog);
+  ASSERT_NE(d, nullptr);
+  RunFor(0.4f);
+  d->mInfo->ButtonClick("startLevelUp");
+  RunFor(0.1f);
+  ShootPng("buildings.png");
 }
 
 }  // namespace
