@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
+from make_lineup_templates import hero_cell as lineup_hero_cell  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, mantis_cell, node,  # noqa: E402
                                         skill_item, stretch, text, text_button, write)
 
@@ -323,20 +324,8 @@ def appoint_slot(i, x):
 
 
 def appoint_cell():
-    t = "ac"
-    return node("HeroCell", [180, 240], None, [
-        {"$type": "HeroAppointCell", "mFilledObj": "@ac.filled", "mEmptyObj": "@ac.empty", "mFightingObj": "@ac.on",
-         "mMantisHeroUIRoot": "@ac.hero", "mFrameImg": "@ac.frame", "mNameTxt": "@ac.name", "mPowerTxt": "@ac.power"},
-        image("#00000001", True), button("HeroAppointCell", "ButtonClick", target="@" + t)], [
-        node("Filled", [180, 240], None, children=[
-            node("Frame", [176, 236], None, [image()], tag="ac.frame"),
-            portrait("Hero", [0, 30], 0.65, "ac.hero"),
-            label("Name", "", 26, [0, -60], [176, 36], GOLD, tag="ac.name"),
-            label("Power", "", 24, [0, -95], [176, 32], WHITE, tag="ac.power"),
-            node("On", [90, 40], [45, 98], [image("#C0392B")], [stretch("L", [text("任命中", 22)])], tag="ac.on",
-                 active=False)], tag="ac.filled"),
-        node("Empty", [176, 236], None, [image("#22303C")], tag="ac.empty", active=False),
-    ], tag=t, active=False)
+    # The lineup's hero cell; its mark reads as an appointment here.
+    return lineup_hero_cell("ac", "任命中", [180, 240])
 
 
 def appoint_dialog():

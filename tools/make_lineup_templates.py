@@ -54,15 +54,15 @@ def normal_cell():
     ], tag=t, active=False)
 
 
-def hero_cell():
-    t = "hcell"
-    return node("HeroCell", CELL, None, [
+def hero_cell(t="hcell", on_caption="已上阵", size=CELL):
+    """The hero cell; the temple's hero list uses it too, with its own tag, mark and size."""
+    return node("HeroCell", size, None, [
         {"$type": "ChapterHeroMantisItem", "mJinObj": "@%s.jin" % t, "mDarkObj": "@%s.dark" % t,
          "mMantisImg": "@%s.head" % t, "mHeroMsgObj": "@%s.msg" % t, "mMantisQualityLabelIcon": "@%s.quality" % t,
          "mBgImg": "@%s.bg" % t, "mMantisCarrerImg": "@%s.career" % t, "mPowerTxt": "@%s.power" % t,
          "mShangZhenObj": "@%s.on" % t},
         image("#00000001", True), button("ChapterHeroMantisItem", "ButtonClick", target="@" + t)], [
-        node("Bg", CELL, None, [image()], tag=t + ".bg"),
+        node("Bg", size, None, [image()], tag=t + ".bg"),
         stretch("Msg", children=[
             node("Head", [150, 150], [0, 15], [dict(image(), preserveAspect=True)], tag=t + ".head"),
             node("Quality", [70, 36], [-52, 92], [image()], tag=t + ".quality"),
@@ -75,7 +75,7 @@ def hero_cell():
         node("Power", [180, 40], [0, -92], [text("", 28, GOLD)], tag=t + ".power"),
         stretch("Dark", [image("#000000A0")], tag=t + ".dark", active=False),
         mark("Jin", "禁", "#B03030", t + ".jin", (60, 60), (0, 10)),
-        mark("On", "已上阵", "#2E8B57", t + ".on", (150, 44), (0, -50)),
+        mark("On", on_caption, "#2E8B57", t + ".on", (150, 44), (0, -50)),
     ], tag=t, active=False)
 
 

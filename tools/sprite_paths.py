@@ -37,6 +37,8 @@ TABLE_SPRITES = [
     ("Prop", "Quality", "Common/ImageRes/GoodQuality/img_tongyong_daojudi{}.png", None),
     # Hero mantises.
     ("MantisHero", "Icon", "Common/ImageRes/MantisHero/shenpin_pic_{}.png", None),
+    # The strengthen screen's kind icons.
+    ("StrengthenLevel", "Id", "Dialog/EnvironmentalUP/Res/img_shuxing_{}.png", None),
     ("MantisHero", "Icon", "Common/ImageRes/MantisHead/img_shenpin_{}.png", None),
     ("MantisHero", "Icon", "Common/ImageRes/MantisHead/img_shenpin_hui_{}.png", None),
     ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_hero_quality_{}.png", None),
@@ -96,7 +98,10 @@ CODE_SPRITES = [
     "Common/ImageBest/txt_ssjz_shengji.png", "Common/ImageBest/txt_spxg_shengji.png",
     # The draw screen's advertisement icon, lit and greyed.
     "Dialog/DrawCardDialog/Image/icon_ad_on.png", "Dialog/DrawCardDialog/Image/icon_ad_off.png",
-]
+    # The strengthen screen's page tabs, lit and plain, with their captions.
+    "Common/ImageBest/btn_tongyong_anniu2.png", "Common/ImageBest/btn_tongyong_anniu3.png",
+] + ["Dialog/EnvironmentalUP/Image/txt_shengji_%szi%s.png" % (w, k)
+     for w in ("shouyi", "zhandou", "chongwu", "qita") for k in ("", "2")]
 
 
 def graded_paths(rows):

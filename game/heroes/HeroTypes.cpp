@@ -3,11 +3,13 @@
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/heroes/BuildingsDialog.hpp"
 #include "game/heroes/DrawCardDialog.hpp"
 #include "game/heroes/HeroDialogs.hpp"
 #include "game/heroes/TempleAppoint.hpp"
 #include "game/heroes/TempleBuild.hpp"
 #include "game/heroes/HeroOffers.hpp"
+#include "game/heroes/StrengthenDialog.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisWidget.hpp"
@@ -91,6 +93,8 @@ void RegisterHeroTypes() {
   RegisterTempleAppointTypes();
   RegisterTempleBuildTypes();
   RegisterHeroOfferTypes();
+  RegisterStrengthenTypes();
+  RegisterBuildingsTypes();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/battle/ChapterMantisDialog.hpp"
 #include "game/core/Log.hpp"
 #include "game/heroes/HeroScene.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -100,35 +101,6 @@ void MantisHeroAppointItem::Show(Look look) {
   SetActive(mObjectUnlock, look == Look::Locked);
 }
 
-// ---------------------------------------------------------------- list cell
-
-void HeroAppointCell::Init(std::shared_ptr<MyHeroMantisInfo> hero, const std::vector<int32_t>&, int dataIndex,
-                           float power, ClickCallBack callBack, int mode) {
-  mHero = std::move(hero);
-  mDataIndex = dataIndex;
-  mCallBack = std::move(callBack);
-  SetActive(mFilledObj, mHero != nullptr);
-  SetActive(mEmptyObj, mHero == nullptr);
-  if (!mHero) {
-    SetActive(mFightingObj, false);
-    return;
-  }
-  const auto* row = StaticDataInterface::MantisHero.GetMantisHero(mHero->ID);
-  if (MantisHeroUIRoot* portrait = mMantisHeroUIRoot.get()) portrait->InitMantisHero(mHero->ID);
-  SetText(mNameTxt, row ? TranslateText(row->Name) : mHero->ID);
-  SetText(mPowerTxt, GameFunction::GetScienceNumber(static_cast<int64_t>(power)));
-  if (row && mFrameImg)
-    RunaHelper::UpdateSprite(kQualityDir + "img_shenpin_pinzhidi_2_" + std::to_string(row->Quality) + ".png", mFrameImg,
-                             false);
-  SetFighting(mode == 2 && IsOnWar(mHero->uid));
-}
-
-void HeroAppointCell::SetFighting(bool on) { SetActive(mFightingObj, on); }
-
-void HeroAppointCell::ButtonClick() {
-  if (mHero && mCallBack) mCallBack(mHero->uid, mDataIndex);
-}
-
 // ---------------------------------------------------------------- hero list
 
 void MantisHeroMantisScrollView::Awake() {
@@ -174,7 +146,7 @@ std::vector<engine::Transform*> MantisHeroMantisScrollView::CreateUIItems(int co
     cell->SetActive(true);
     cell->transform()->SetLocalScale({1, 1, 1});
     cell->transform()->SetLocalPosition({0, 0, 0});
-    mGoodItemWeight.emplace_back(cell->GetComponent<HeroAppointCell>());
+    mGoodItemWeight.emplace_back(cell->GetComponent<ChapterHeroMantisItem>());
     out.push_back(cell->transform());
   }
   return out;
@@ -182,7 +154,7 @@ std::vector<engine::Transform*> MantisHeroMantisScrollView::CreateUIItems(int co
 
 void MantisHeroMantisScrollView::UpdateItem(int itemIndex, int dataIndex) {
   if (itemIndex < 0 || static_cast<size_t>(itemIndex) >= mGoodItemWeight.size()) return;
-  HeroAppointCell* cell = mGoodItemWeight[static_cast<size_t>(itemIndex)].get();
+  ChapterHeroMantisItem* cell = mGoodItemWeight[static_cast<size_t>(itemIndex)].get();
   if (!cell) return;
   if (dataIndex >= 0 && static_cast<size_t>(dataIndex) < mMantisInfos.size()) {
     const auto& hero = mMantisInfos[static_cast<size_t>(dataIndex)];
@@ -198,9 +170,10 @@ void MantisHeroMantisScrollView::UpdateItem(int itemIndex, int dataIndex) {
   }
 }
 
-HeroAppointCell* MantisHeroMantisScrollView::CellShowing(int64_t uid) const {
+ChapterHeroMantisItem* MantisHeroMantisScrollView::CellShowing(int64_t uid) const {
   for (const auto& c : mGoodItemWeight)
-    if (HeroAppointCell* cell = c.get(); cell && cell->mHero && cell->mHero->uid == uid) return cell;
+    if (ChapterHeroMantisItem* cell = c.get(); cell && cell->mCurMantisInfo && cell->mCurMantisInfo->uid == uid)
+      return cell;
   return nullptr;
 }
 
@@ -214,7 +187,7 @@ void MantisHeroMantisScrollView::MantisWidgetClick(int64_t uid, int dataIndex) {
     MessageManager& bus = MessageManager::Instance();
     bus.EmitMessage(Constant::MSG_NOTIFY_REFRESH_MANTIS_HERO_APPOINT);
     if (MantisHeroMantisScrollView* v = self.get())
-      if (HeroAppointCell* cell = v->CellShowing(uid)) cell->SetFighting(!onWar);
+      if (ChapterHeroMantisItem* cell = v->CellShowing(uid)) cell->SetIsFight(!onWar);
     bus.EmitMessage(onWar ? Constant::MSG_NOTIFY_REMOVE_HERO_MANTIS : Constant::MSG_NOTIFY_ADD_HERO_MANTIS, Owned(uid));
   };
   if (onWar) ApiHelper::OffWarHeroMantis(uid, answer);
@@ -310,6 +283,8 @@ void MantisHeroAppointDialog::MovePanel(bool open) {
 
 void RegisterTempleAppointTypes() {
   using engine::ComponentRegistry;
+  // The hero list's cells are the lineup's hero cells.
+  RegisterChapterMantisTypes();
   ComponentRegistry::Register<HeroMantisSceneUICtr>("HeroMantisSceneUICtr")
       .Field("mCloseHideObj", &HeroMantisSceneUICtr::mCloseHideObj)
       .Field("mLieBiaoHideObj", &HeroMantisSceneUICtr::mLieBiaoHideObj)
@@ -328,18 +303,6 @@ void RegisterTempleAppointTypes() {
         .Field("mAddTxt", &I::mAddTxt)
         .Field("mUnlockTxt", &I::mUnlockTxt)
         .Method("ButtonClick", &I::ButtonClick);
-  }
-  {
-    using C = HeroAppointCell;
-    ComponentRegistry::Register<C>("HeroAppointCell")
-        .Field("mFilledObj", &C::mFilledObj)
-        .Field("mEmptyObj", &C::mEmptyObj)
-        .Field("mFightingObj", &C::mFightingObj)
-        .Field("mMantisHeroUIRoot", &C::mMantisHeroUIRoot)
-        .Field("mFrameImg", &C::mFrameImg)
-        .Field("mNameTxt", &C::mNameTxt)
-        .Field("mPowerTxt", &C::mPowerTxt)
-        .Method("ButtonClick", &C::ButtonClick);
   }
   {
     using V = MantisHeroMantisScrollView;

@@ -30,6 +30,7 @@ class Transform;
 namespace game {
 
 struct MyHeroMantisInfo;
+class ChapterHeroMantisItem;
 class MantisHeroUIRoot;
 
 void RegisterTempleAppointTypes();
@@ -71,30 +72,6 @@ class MantisHeroAppointItem : public engine::Component {
   void Show(Look look);
 };
 
-// A cell of the hero list: portrait, name, power and the appointed mark; empty past the heroes.
-class HeroAppointCell : public engine::Component {
- public:
-  using ClickCallBack = std::function<void(int64_t uid, int dataIndex)>;
-
-  engine::Ref<engine::GameObject> mFilledObj;
-  engine::Ref<engine::GameObject> mEmptyObj;
-  engine::Ref<engine::GameObject> mFightingObj;
-  engine::Ref<MantisHeroUIRoot> mMantisHeroUIRoot;
-  engine::Ref<engine::Image> mFrameImg;
-  engine::Ref<engine::Text> mNameTxt;
-  engine::Ref<engine::Text> mPowerTxt;
-  std::shared_ptr<MyHeroMantisInfo> mHero;
-  int mDataIndex = -1;
-  ClickCallBack mCallBack;
-
-  HeroAppointCell() { receivesFrameCalls_ = false; }
-  // Mode 2: the mark shows whether the hero is appointed to the temple. No hero: the empty look.
-  void Init(std::shared_ptr<MyHeroMantisInfo> hero, const std::vector<int32_t>& restrictions, int dataIndex,
-            float power, ClickCallBack callBack, int mode);
-  void SetFighting(bool on);
-  void ButtonClick();
-};
-
 class MantisHeroMantisScrollView : public CustomBehaviour, public IReuseScrollRect {
  public:
   engine::Ref<ReuseScrollRectCtrl> mScrollCtrl;
@@ -103,7 +80,7 @@ class MantisHeroMantisScrollView : public CustomBehaviour, public IReuseScrollRe
   engine::Vec2 mItemGap{10, 10};
   std::vector<std::shared_ptr<MyHeroMantisInfo>> mMantisInfos;
   std::map<int64_t, float> mMantisPowerDic;
-  std::vector<engine::Ref<HeroAppointCell>> mGoodItemWeight;
+  std::vector<engine::Ref<ChapterHeroMantisItem>> mGoodItemWeight;
   int mMinCount = 10;
   std::vector<int32_t> mRestrictionTypes;
   bool mIsInit = false;
@@ -122,7 +99,7 @@ class MantisHeroMantisScrollView : public CustomBehaviour, public IReuseScrollRe
   int GetBottom() override { return 100; }
 
  private:
-  HeroAppointCell* CellShowing(int64_t uid) const;
+  ChapterHeroMantisItem* CellShowing(int64_t uid) const;
 };
 
 class MantisHeroAppointDialog : public BaseDialog, public IMessageHandler {

@@ -2,8 +2,13 @@
 // worn mantis, the gallery, and a draw's rewards over the draw screen.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/ui/Graphic.hpp"
+#include "game/heroes/BuildingsDialog.hpp"
 #include "game/heroes/HeroOffers.hpp"
+#include "game/heroes/StrengthenDialog.hpp"
 #include "game/heroes/TempleAppoint.hpp"
 #include "game/heroes/TempleBuild.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -122,6 +127,62 @@ TEST_F(HeroScreenshotTest, HeroPackAndTempleEnergy) {
   ASSERT_NE(Open<HeroMantisTempleEnergyDialog>(Constant::HeroMantisTempleEnergyDialog), nullptr);
   RunFor(0.5f);
   ShootPng("hero_temple_energy.png");
+}
+
+// The shipped base progression, unlock and prop tables: chapter 15 opens three strengthen pages,
+// the fourth stays locked.
+class StrengthenScreenshotTest : public HeroScreenshotTest {
+ protected:
+  void SetTables() override {
+    HeroScreenshotTest::SetTables();
+    for (const std::string table : {"StrengthenLevel", "Unlock", StaticDataInterface::Props.Name(), "Build",
+                                    "PopulationLevel", "Attribute"}) {
+      std::ifstream in(std::string(MANTIS_ASSET_ROOT) + "/CSV/" + table + ".txt", std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      texts["CSV/" + table] = text.str();
+    }
+  }
+};
+
+TEST_F(StrengthenScreenshotTest, StrengthenScreen) {
+  user->mChapterID = 15;
+  // A new player's record: every kind at level 0, every page not visited.
+  user->mStrengthInfos.clear();
+  for (int k = 1; k <= 17; ++k) user->mStrengthInfos[static_cast<StrengthType>(k)] = 0;
+  for (int k = 1001; k <= 1004; ++k) user->mStrengthInfos[static_cast<StrengthType>(k)] = 0;
+  for (int p = 1; p <= 4; ++p) user->mStrengthPageGroups[static_cast<StrengthPageGroupType>(p)] = true;
+  user->mStrengthInfos[StrengthType::BreedSlot] = 3;
+  user->mStrengthInfos[StrengthType::Sell] = 12;
+  ApiHelper::UpdateProps("Gold", 200000, ShowRewardEffectType::None);
+  ApiHelper::UpdateProps("Exp", 200000, ShowRewardEffectType::None);
+  auto* d = Open<EnvironmentalUPDialog>(Constant::EnvironmentalUPDialog);
+  ASSERT_NE(d, nullptr);
+  RunFor(0.3f);
+  for (const auto& item : d->mEnvironmentalUpItems)
+    if (item->Type == StrengthType::GoldDrops) item->ButtonClick();
+  EXPECT_EQ(*user->mStrengthInfos.Find(StrengthType::GoldDrops), 1) << LastTip();
+  RunFor(0.1f);
+  ShootPng("strengthen_breed.png");
+  d->ButtonClick("mantis");
+  RunFor(0.1f);
+  ShootPng("strengthen_pet.png");
+}
+
+TEST_F(StrengthenScreenshotTest, BuildingsScreen) {
+  user->mChapterID = 15;
+  user->mMantisBuildInfos.clear();
+  for (const Static_Build_t* row : StaticDataInterface::Build.GetAllTypeBuildDatas())
+    user->mMantisBuildInfos[row->BuildTypeId] =
+        std::make_shared<MantisBuildInfo>(MantisBuildInfo{row->BuildTypeId, row->BuildTypeId <= 2 ? 3 : 0});
+  ApiHelper::UpdateProps("Gold", 200000, ShowRewardEffectType::None);
+  ApiHelper::UpdateProps("Leaf", 200000, ShowRewardEffectType::None);
+  auto* d = Open<FacilityConstructionDialog>(Constant::FacilityConstructionDialog);
+  ASSERT_NE(d, nullptr);
+  RunFor(0.4f);
+  d->mInfo->ButtonClick("startLevelUp");
+  RunFor(0.1f);
+  ShootPng("buildings.png");
 }
 
 }  // namespace

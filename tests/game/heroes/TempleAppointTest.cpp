@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/battle/ChapterMantisDialog.hpp"
 #include "game/heroes/TempleAppoint.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"
@@ -47,9 +48,9 @@ class TempleAppointTest : public HeroTest, public IMessageHandler {
     }
     return out;
   }
-  static HeroAppointCell* CellOf(const MantisHeroAppointDialog* d, const std::string& id) {
+  static ChapterHeroMantisItem* CellOf(const MantisHeroAppointDialog* d, const std::string& id) {
     for (const auto& c : d->mScrollView->mGoodItemWeight)
-      if (c->mHero && c->mHero->ID == id) return c.get();
+      if (c->mCurMantisInfo && c->mCurMantisInfo->ID == id) return c.get();
     return nullptr;
   }
 
@@ -78,21 +79,21 @@ TEST_F(TempleAppointTest, SlotsFollowTheTempleLevelAndTheAppointmentOrder) {
   int filled = 0, empty = 0;
   for (const auto& c : list->mGoodItemWeight) {
     if (!On(c)) continue;
-    (On(c->mFilledObj) ? filled : empty) += 1;
+    (On(c->mHeroMsgObj) ? filled : empty) += 1;
   }
   EXPECT_EQ(filled, 3);
   EXPECT_EQ(empty, 7);
-  EXPECT_TRUE(On(CellOf(d, "H201")->mFightingObj));
-  EXPECT_FALSE(On(CellOf(d, "H101")->mFightingObj));
+  EXPECT_TRUE(On(CellOf(d, "H201")->mShangZhenObj));
+  EXPECT_FALSE(On(CellOf(d, "H101")->mShangZhenObj));
 
   // Appoint, then refuse at a full temple with the action's tip.
   CellOf(d, "H101")->ButtonClick();
   EXPECT_EQ(Slots(d)[1], "神螳H101 +5%");
-  EXPECT_TRUE(On(CellOf(d, "H101")->mFightingObj));
+  EXPECT_TRUE(On(CellOf(d, "H101")->mShangZhenObj));
   EXPECT_EQ(routes, std::vector<std::string>{"MSG_NOTIFY_ADD_HERO_MANTIS:H101"});
   CellOf(d, "H301")->ButtonClick();
   EXPECT_EQ(LastTip(), "神品螳螂已达上限");
-  EXPECT_FALSE(On(CellOf(d, "H301")->mFightingObj));
+  EXPECT_FALSE(On(CellOf(d, "H301")->mShangZhenObj));
   EXPECT_EQ(routes.size(), 1u);
 
   // Dismissing the first moves the second into slot 0.
@@ -100,7 +101,7 @@ TEST_F(TempleAppointTest, SlotsFollowTheTempleLevelAndTheAppointmentOrder) {
   EXPECT_EQ(user->mOnWarHeroMantis, std::vector<int64_t>{a->uid});
   EXPECT_EQ(Slots(d)[0], "神螳H101 +5%");
   EXPECT_EQ(Slots(d)[1], "empty");
-  EXPECT_FALSE(On(CellOf(d, "H201")->mFightingObj));
+  EXPECT_FALSE(On(CellOf(d, "H201")->mShangZhenObj));
   EXPECT_EQ(routes.back(), "MSG_NOTIFY_REMOVE_HERO_MANTIS:H201");
 
   // A stronger hero: the list keeps its recorded order and power, the slot bonus reads the new power.
