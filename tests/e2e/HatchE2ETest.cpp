@@ -168,6 +168,7 @@ TEST_F(HatchE2ETest, ANestEggHatchesShowsTheNewMantisAndItWalksTheGround) {
   BreedNestComponent* nest = scene->mBreedNestComponentList.front().get();
   ASSERT_NE(nest, nullptr);
   ASSERT_TRUE(StepUntil([&] { return nest->mEggObject && nest->mEggObject->activeInHierarchy(); }));
+  backend->Step(60);  // the scene's fade-in is over
   Shoot("e2e_hatch_nest_ready.png");
   auto* collider = nest->gameObject()->GetComponent<engine::Collider2D>();
   ASSERT_NE(collider, nullptr);

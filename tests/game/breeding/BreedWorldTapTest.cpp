@@ -137,7 +137,7 @@ TEST_F(BreedWorldTapTest, EveryTapOnTheGroundGivesItsAnswerLockedOrOpen) {
   }
 }
 
-TEST_F(BreedWorldTapTest, TheFoodTreeTogglesFoodModeAndItsRingAndTheTipsHideWhenTapped) {
+TEST_F(BreedWorldTapTest, TheFoodTreeTogglesFoodModeAndItsRingAndTheNeedSellTipHidesWhenTapped) {
   Enter(2, true);
   engine::GameObject* ring = Object("ShakeRoot/FoodTree/Open");
   ASSERT_TRUE(ring);
@@ -149,13 +149,11 @@ TEST_F(BreedWorldTapTest, TheFoodTreeTogglesFoodModeAndItsRingAndTheTipsHideWhen
   EXPECT_FALSE(manager->mIsFoodMode);
   EXPECT_FALSE(ring->activeSelf());
 
-  // The need-sell and need-breed tips go when tapped.
-  for (const char* tip : {"ShakeRoot/Tips/NeedSell", "ShakeRoot/Tips/NeedBreed"}) {
-    SCOPED_TRACE(tip);
-    Object(tip)->SetActive(true);
-    TapOn(tip);
-    EXPECT_FALSE(Object(tip)->activeSelf());
-  }
+  // The need-sell tip goes when tapped (the need-breed tip's own paint decides it every frame).
+  engine::GameObject* needSell = Object("ShakeRoot/Tips/NeedSell");
+  needSell->SetActive(true);
+  TapOn("ShakeRoot/Tips/NeedSell");
+  EXPECT_FALSE(needSell->activeSelf());
 }
 
 TEST_F(BreedWorldTapTest, TheGroundWithItsFeaturesOpenAndTheTutorialMarks) {
