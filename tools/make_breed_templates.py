@@ -41,6 +41,19 @@ def tap(radius):
     return {"$type": "CircleCollider2D", "radius": radius}
 
 
+def box(w, h, offset=None):
+    c = {"$type": "BoxCollider2D", "size": [w, h]}
+    if offset:
+        c["offset"] = list(offset)
+    return c
+
+
+def world_button(name, collider):
+    """A tap target that calls the scene's OnClick with its name."""
+    return [{"$type": "BreedWorldButton",
+             "onClick": [{"target": "", "component": "BreedScene", "method": "OnClick", "arg": name}]}, collider]
+
+
 def write(rel, tree):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -96,6 +109,32 @@ def chrysalis_skeletons():
     return base, opening
 
 
+FOOD_TREE_SKELETON = "Common/Spine/FoodTree/FoodTree.json"
+
+
+def food_tree_skeleton():
+    """The food tree: bare and grey while feeding is locked ("weijiesuo"), in fruit ("daiji"),
+    glowing while food mode is on ("daiji2")."""
+    pic = "Spine/FoodTree/"
+    def att(name, w, h):
+        return {name: {"image": pic + name + ".png", "width": w, "height": h, "x": 0, "y": h / 2}}
+    skin = {"guang": att("guang", 240, 240), "shu": att("shu", 240, 280), "guozi": att("guozi", 240, 280)}
+    grey, plain = [0.55, 0.55, 0.55, 1], [1, 1, 1, 1]
+
+    def anim(name, duration, fruit, tree, glow):
+        return {"name": name, "duration": duration, "loop": True, "slots": {
+            "shu": {"color": [{"time": 0, "color": tree}]},
+            "guozi": {"attachment": [{"time": 0, "name": "guozi" if fruit else ""}]},
+            "guang": {"attachment": [{"time": 0, "name": "guang" if glow else ""}],
+                      "color": [{"time": 0, "color": [1, 1, 1, 0.35]}, {"time": 0.6, "color": [1, 1, 1, 1]},
+                                {"time": 1.2, "color": [1, 1, 1, 0.35]}] if glow else []}}}
+    return {"name": "FoodTree", "slots": [{"name": "guang"}, {"name": "shu", "attachment": "shu"},
+                                          {"name": "guozi"}],
+            "skins": {"default": skin},
+            "animations": [anim("weijiesuo", 1.0, False, grey, False), anim("daiji", 2.0, True, plain, False),
+                           anim("daiji2", 1.2, True, plain, True)]}
+
+
 def world_canvas(name, pos, children, active=True, scale=0.012):
     """A canvas lying in the world over a figure; its units are about a screen pixel."""
     n = {"name": name, "transform": {"$type": "RectTransform", "localPosition": list(pos),
@@ -126,10 +165,14 @@ def building(name, btype, pic, pos, size):
     children = levels + [lock]
     if btype == 3:
         comps.append({"$type": "BreedSellComponent"})
+    if btype == 6:
+        children.append(node("Support", (0.75, 0.55, -0.1), 0.7, [sprite(GROUND + "support_flag.png", 2)], active=False))
+        comps += world_button("SupportSkill", box(1.4, 2.0))
     if btype == 1:
         children.append(counter((0, 1.2, -0.3)))
         comps.append({"$type": "BreedLeafComponent", "mId": 1, "mObjectCanvas": at + "Counter",
                       "mTextNum": at + "Counter/Num", "mObjectMax": at + "Counter/Max"})
+        comps.append(box(1.8, 1.6))  # a tap collects the leaves
     return node(name, (pos[0], pos[1], 1), size, comps, children)
 
 
@@ -137,7 +180,7 @@ def totem(k, x, y):
     at = "ShakeRoot/Totems/Totem%d/" % k
     return node("Totem%d" % k, (x, y, 1), 0.9, [
         {"$type": "BreedTotemComponent", "mId": k, "mObjectCanvas": at + "Counter", "mTextNum": at + "Counter/Num",
-         "mObjectMax": at + "Counter/Max", "mObjectEnergy": at + "Energy"}], [
+         "mObjectMax": at + "Counter/Max", "mObjectEnergy": at + "Energy"}, box(1.1, 1.9)], [
         node("Sprite", components=[sprite("Scene/MainScene/Image/Totem_%d_1.png" % k, 1)]),
         node("Energy", (0.45, -0.6, -0.1), 0.5, [sprite(GROUND + "energy.png", 2)], active=False),
         counter((0, 1.3, -0.3)),
@@ -155,7 +198,7 @@ def population_panel():
         ui_node("Fill", [292, 26], None, [dict(image(sprite="Common/ImageRes/UI/bar_fill.png"), type="Filled",
                                                fillMethod="Horizontal", fillAmount=0)]),
         ui_node("Pct", [290, 34], None, [text("", 24, "#FFFFFF")])])
-    return world_canvas("Population", (0, 8.75, -1), [
+    panel = world_canvas("Population", (0, 8.75, -1), [
         ui_node("Back", [460, 130], None, [image(sprite="Common/ImageRes/UI/panel_3A2A1A.png")]),
         ui_node("Icon", [96, 96], [-170, 0], [image()], [
             ui_node("Level", [60, 36], [0, -40], [text("", 26, "#FFF2E0")])]),
@@ -163,8 +206,13 @@ def population_panel():
         bar,
         ui_node("BreedNum", [120, 34], [150, 26], [text("", 26, "#FFFFFF", "MiddleRight")]),
         ui_node("RedTip", [32, 32], [-130, 50], [image(sprite=GROUND + "red_dot.png")], active=False),
-        ui_node("Finish", [64, 64], [200, -22], [image(sprite=GROUND + "finish.png")], active=False),
+        # Shown when the level's tasks are done: a tap asks for the next level.
+        ui_node("Finish", [64, 64], [200, -22], [image(sprite=GROUND + "finish.png")] + world_button("Boss", box(64, 64)),
+                active=False),
     ], scale=0.012)
+    # The panel opens the population dialog; its collider stops short of the finished mark.
+    panel["components"] += world_button("Population", box(400, 130, (-30, 0)))
+    return panel
 
 
 def tips():
@@ -174,12 +222,83 @@ def tips():
     return node("Tips", children=[
         node("Sell", (toad[0], toad[1] + 1.6, -1), 0.8, [sprite(GROUND + "tip_arrow.png", 6)], active=False),
         node("Full", (toad[0] + 0.9, toad[1] + 0.8, -1), 1.2, [sprite(GROUND + "full_mark.png", 6)], active=False),
-        node("NeedSell", (toad[0] - 0.9, toad[1] + 1.0, -1), 0.9, [sprite(GROUND + "bubble_4.png", 6)], active=False),
-        node("NeedBreed", (NEST_SLOTS[1][0], NEST_SLOTS[1][1] + 1.4, -1), 0.9, [sprite(GROUND + "bubble_2.png", 6)],
-             active=False),
+        node("NeedSell", (toad[0] - 0.9, toad[1] + 1.0, -1), 0.9,
+             [sprite(GROUND + "bubble_4.png", 6)] + world_button("NeedSell", tap(0.6)), active=False),
+        node("NeedBreed", (NEST_SLOTS[1][0], NEST_SLOTS[1][1] + 1.4, -1), 0.9,
+             [sprite(GROUND + "bubble_2.png", 6)] + world_button("NeedBreed", tap(0.6)), active=False),
         node("TreeHole", (6.0, 0, -1), 0.8, [dict(sprite(GROUND + "tip_arrow.png", 6), color="#8AC0F0FF")],
              active=False),
         node("Out", (-6.0, 0, -1), 0.8, [dict(sprite(GROUND + "tip_arrow.png", 6), color="#F08A8AFF")], active=False),
+    ])
+
+
+FOOD_TREE = (-5.0, -2.6)
+CAVE = (-5.2, -5.6)
+# The talent tree stands in the hero area beside the tree hole.
+TALENT_TREE = (TREE_HOLE[0] - 4.6, 3.2)
+
+
+def food_tree():
+    """The food tree: a tap toggles food mode; the ring at its foot shows while it is on, food
+    flies from its crown."""
+    return node("FoodTree", (FOOD_TREE[0], FOOD_TREE[1], 0.8), 0.9,
+                [{"$type": "BreedFoodComponent"}, dict(tap(1.3), offset=[0, 1.4])], [
+        node("Open", (0, 0.2, 0.05), 1.2, [sprite(GROUND + "food_ring.png", 0)], active=False),
+        node("Anim", components=[{"$type": "SkeletonAnimation", "skeletonDataPath": FOOD_TREE_SKELETON,
+                                  "startingAnimation": "weijiesuo", "startingLoop": True},
+                                 {"$type": "Renderer", "sortingOrder": 1}]),
+        node("Basket", (0.9, 0.3, -0.05), 0.6, [sprite(GROUND + "food.png", 2)], active=False),
+        node("Start", (0, 2.0, 0)),
+    ])
+
+
+def locked(pic, order=1):
+    """The grey shade of a picture with the lock over it."""
+    return [node("Shade", components=[dict(sprite(pic, order), color="#5A5A5A99")]),
+            node("Icon", (0, 0, -0.1), 0.6, [sprite(GROUND + "lock.png", order + 1)])]
+
+
+def cave():
+    """The auto-breed cave: locked, or open with its switch light, the running mark, the full
+    mark and the warehouse's egg count."""
+    at = "ShakeRoot/Cave/"
+    pic = GROUND + "cave.png"
+    badges = node("AutoBreed", components=world_button("AutoBreed", box(1.6, 1.0, (0, 0.9))), children=[
+        node("Open", (0.95, 0.75, -0.1), 0.6, [sprite(GROUND + "lamp_on.png", 3)], active=False),
+        node("Close", (0.95, 0.75, -0.1), 0.6, [sprite(GROUND + "lamp_off.png", 3)]),
+        node("Start", (0, 0.25, -0.1), 0.6, [sprite(GROUND + "bubble_5.png", 3)], active=False),
+        node("Full", (-0.95, 0.75, -0.1), 0.9, [sprite(GROUND + "full_mark.png", 3)], active=False),
+        world_canvas("EggNum", (0, 1.25, -0.3), [
+            ui_node("Bubble", [110, 56], None, [image(sprite=GROUND + "counter_bubble.png")]),
+            ui_node("Num", [100, 44], [0, 5], [text("0", 30, "#FFF2E0")])], active=False),
+    ], active=False)
+    return node("Cave", (CAVE[0], CAVE[1], 0.8), 1.0, world_button("ShanDong", box(2.2, 1.6)), [
+        node("Art", components=[sprite(pic, 1)]),
+        node("Lock", children=locked(pic)),
+        badges,
+    ]), {"mLockCaveObject": at + "Lock", "mAutoBreedObject": at + "AutoBreed",
+         "mAutoBreedOpenObject": at + "AutoBreed/Open", "mAutoBreedCloseObject": at + "AutoBreed/Close",
+         "mObjectStartAutoBreed": at + "AutoBreed/Start", "mObjectAutoBreedFull": at + "AutoBreed/Full",
+         "mTextAutoBreedEggNum": at + "AutoBreed/EggNum/Num"}
+
+
+def talent_tree():
+    """The talent tree of the hero area: locked, or open with its light bobbing on the trunk."""
+    tree = GROUND + "talent_tree.png"
+    return node("TalentTree", (TALENT_TREE[0], TALENT_TREE[1], 0.8), 1.0, world_button("TalentTree", box(2.6, 3.8)), [
+        node("Art", components=[sprite(tree, 1)]),
+        node("Light", (0, 0, -0.1), 1.0, [sprite(GROUND + "talent_light.png", 2)]),
+        node("Lock", children=locked(tree))])
+
+
+def guide_objects():
+    """The tutorial's marks on the ground: the target and path of the drag-together step (the two
+    mantises stand at x -2 and 2), and the pointer the coin step shows over its coin."""
+    return node("Guide", children=[
+        node("MoveTarget", (2, 0, -0.5), 1.2, [sprite(GROUND + "guide_ring.png", 6)], active=False),
+        node("MoveLine", (0, 0.4, -0.5), 0.8, [sprite(GROUND + "guide_line.png", 6)], active=False),
+        node("Gold", (0, 0, -0.5), children=[node("Hand", (0.2, 0.9, 0), 0.9, [sprite(GROUND + "guide_hand.png", 7)])],
+             active=False),
     ])
 
 
@@ -229,7 +348,21 @@ def ground():
         "mObjecttPopulationLevelRedTip": PANEL + "RedTip", "mObjectPopulationFinish": PANEL + "Finish",
         "mSellTipsObject": TIPS + "Sell", "mFullTipsObject": TIPS + "Full", "mNeedSellObject": TIPS + "NeedSell",
         "mnNeedBreedObject": TIPS + "NeedBreed", "mTreeHoleTipsObject": TIPS + "TreeHole", "mOutTipsObject": TIPS + "Out",
+        "mAnimFood": "ShakeRoot/FoodTree/Anim", "mFoodObject": "ShakeRoot/FoodTree/Basket",
+        "mFoodOpenObject": "ShakeRoot/FoodTree/Open", "mFoodStartObject": "ShakeRoot/FoodTree/Start",
+        "mHoleCenterObject": "ShakeRoot/Markers/HoleCenter", "mOutCenterObject": "ShakeRoot/Markers/OutCenter",
+        "mGuideGoldObject": "ShakeRoot/Guide/Gold", "mGuideMoveTargetObject": "ShakeRoot/Guide/MoveTarget",
+        "mGuideMoveLineObject": "ShakeRoot/Guide/MoveLine",
     }
+    cave_node, cave_fields = cave()
+    scene.update(cave_fields)
+    # The support skills open with the scarecrow: its lock is theirs, its banner shows them open.
+    scene.update({"mLockSupportObject": "ShakeRoot/Buildings/Scarecrow/Lock",
+                  "mUnlockSupportObject": "ShakeRoot/Buildings/Scarecrow/Support",
+                  "mLockTalentTreeObject": "ShakeRoot/TalentTree/Lock",
+                  "mTalentTreeLightControllObject": "ShakeRoot/TalentTree/Light"})
+    # The drop areas of the way to the tree hole and of the way out, under their tips.
+    markers += [node("HoleCenter", (6.0, 0, 0)), node("OutCenter", (-6.0, 0, 0))]
     for prefix in ("Bg", "Saunter", "TreeHole", "Fly"):
         for side in ("Up", "Down", "Left", "Right"):
             scene["m%s%sBoundaryObject" % (prefix, side)] = "ShakeRoot/Markers/" + prefix + side
@@ -269,6 +402,10 @@ def ground():
             node("Totems", children=[totem(k, x, y) for k, (x, y) in enumerate(TOTEMS, 1)] + [
                 node("Energy", (3.4, 6.4, 0), 0.5, [sprite(GROUND + "energy.png", 3)], active=False)]),
             node("Nests", children=nests),
+            food_tree(),
+            cave_node,
+            talent_tree(),
+            guide_objects(),
             node("BattleRoot"),
         ]),
         node("Camera", (0, 0, -135), components=[{"$type": "Camera", "orthographicSize": 12,
@@ -371,6 +508,7 @@ def main():
     base, opening = chrysalis_skeletons()
     write(CHRYSALIS_BASE, base)
     write(CHRYSALIS_OPEN, opening)
+    write(FOOD_TREE_SKELETON, food_tree_skeleton())
     # The snail and the butterfly grow with the art variant of their building (1 to 3).
     for v, grow in ((1, 1.0), (2, 1.15), (3, 1.3)):
         snail = "WoNiu" if v == 1 else "WoNiu%d" % v

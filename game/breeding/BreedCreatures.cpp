@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/breeding/BreedManager.hpp"
+#include "game/breeding/BreedScene.hpp"
 #include "game/core/Constant.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -115,6 +116,9 @@ void BattleEffectGoldData::Pick() {
   BreedManager& m = Manager();
   if (m.mIsGuidePickGold) {
     m.mIsGuidePickGold = false;
+    // The tutorial's pointer over the coin goes with the pick.
+    if (BreedScene* scene = m.mScene.get())
+      if (engine::GameObject* pointer = scene->mGuideGoldObject.get()) pointer->SetActive(false);
     GuideSeam::Get().FinishedCommand(GuideCommand::WaitPickGold);
   }
   GameFunction::ExecTaskEvent(TaskType::PickUpOnce, 1, -1);

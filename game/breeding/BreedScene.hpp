@@ -148,8 +148,9 @@ class BreedSellComponent : public CustomBehaviour {
   void SetSkin(int variant);
 };
 
-// The counter bubble of a building that stores its output until tapped.
-class BreedCounterBase : public CustomBehaviour {
+// The counter bubble of a building that stores its output until tapped; the building's collider
+// takes the tap.
+class BreedCounterBase : public CustomBehaviour, public engine::WorldPointerHandler {
  public:
   int mId = 0;
   engine::Ref<engine::GameObject> mObjectCanvas;
@@ -157,6 +158,7 @@ class BreedCounterBase : public CustomBehaviour {
   engine::Ref<engine::GameObject> mObjectMax;
   // A tap released over the building; ignored over the user interface.
   virtual void OnClick() = 0;
+  void OnWorldPointerClick(const engine::WorldPointerEvent&) override { OnClick(); }
   // The counter, from the player's record.
   virtual void Refresh() = 0;
   // Runs on real time, frozen ground or not.

@@ -77,7 +77,11 @@ void BreedScene::StartGuideEvent(const std::string& guideID) {
     if (two.size() > 1) two[1]->StartSaunter(3, -3);
   } else if (guideID == "BreedPickStart") {
     if (auto coin = m->GetNearestGold(nullptr)) {
-      if (engine::GameObject* pointer = mGuideGoldObject.get()) pointer->transform()->SetLocalPosition(coin->mPos);
+      if (engine::GameObject* pointer = mGuideGoldObject.get()) {
+        pointer->transform()->SetLocalPosition(coin->mPos);
+        // Hidden until the pick step, so no pointer stands on the ground outside the tutorial.
+        pointer->SetActive(true);
+      }
     } else {
       engine::Log::Warning("StartGuideEvent: no landed coin to point at");
     }

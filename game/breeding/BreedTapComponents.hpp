@@ -1,11 +1,12 @@
-// The small tap targets of the breeding ground: the food tree, the tree hole, the coins and the
-// tree's camera mark. Each sits on a scene object with a collider and answers a click (a
+// The small tap targets of the breeding ground: the food tree, the tree hole, the coins, the
+// world buttons and the tree's camera mark. Each sits on a scene object with a collider and answers a click (a
 // release over the object it pressed).
 #pragma once
 #include <memory>
 #include <string>
 
 #include "engine/anim/SkeletonComponent.hpp"
+#include "engine/assets/Event.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/world/Physics.hpp"
 #include "game/breeding/BreedCreatures.hpp"
@@ -27,6 +28,15 @@ class BreedHoleComponent : public CustomBehaviour, public engine::WorldPointerHa
   void Init() {}
   void OnTap();
   void OnWorldPointerClick(const engine::WorldPointerEvent&) override { OnTap(); }
+};
+
+// A button standing in the world (the cave, the support camp, the talent tree, the population
+// panel and the tips): world canvases take no interface pointer, so a collider picks it and a
+// click runs its bound calls, the scene's OnClick with the button's name.
+class BreedWorldButton : public CustomBehaviour, public engine::WorldPointerHandler {
+ public:
+  engine::Event<> onClick;
+  void OnWorldPointerClick(const engine::WorldPointerEvent&) override { onClick.Invoke(); }
 };
 
 // Marks the tree's position for the camera; a tap does nothing.

@@ -51,6 +51,7 @@ void RegisterBreedTypes() {
   ComponentRegistry::Register<BreedFoodComponent>("BreedFoodComponent");
   ComponentRegistry::Register<BreedHoleComponent>("BreedHoleComponent");
   ComponentRegistry::Register<BreedTreeComponent>("BreedTreeComponent");
+  ComponentRegistry::Register<BreedWorldButton>("BreedWorldButton").Field("onClick", &BreedWorldButton::onClick);
   ComponentRegistry::Register<BreedGoldComponent>("BreedGoldComponent")
       .Field("mAnimGold", &BreedGoldComponent::mAnimGold)
       .Field("mCanControll", &BreedGoldComponent::mCanControll);
@@ -150,7 +151,9 @@ void RegisterBreedTypes() {
       .Field("mTextPopulationLevelLevel", &S::mTextPopulationLevelLevel)
       .Field("mTextBreedNum", &S::mTextBreedNum)
       .Field("mObjecttPopulationLevelRedTip", &S::mObjecttPopulationLevelRedTip)
-      .Field("mObjectPopulationFinish", &S::mObjectPopulationFinish);
+      .Field("mObjectPopulationFinish", &S::mObjectPopulationFinish)
+      .Method("OnClick", &S::OnClick)
+      .Method("AutoBreedCallBack", &S::AutoBreedCallBack);
 }
 
 }  // namespace game

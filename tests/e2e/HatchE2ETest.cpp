@@ -1,6 +1,7 @@
 // An egg hatched on the breeding ground, headless on the shipped data: two owned mantises lay an
-// egg in the first nest, the hatching dialog opens on it as a nest tap opens it, the hatch pays
-// its price, the notice or the result shows the new mantis, and the new mantis walks the ground.
+// egg in the first nest, a tap on the nest through the screen opens the hatching dialog, the
+// hatch pays its price, the notice or the result shows the new mantis, and the new mantis walks
+// the ground.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,12 +20,15 @@
 #include "engine/core/Scene.hpp"
 #include "engine/save/SaveFile.hpp"
 #include "engine/ui/Widgets.hpp"
+#include "engine/world/Camera.hpp"
+#include "engine/world/Physics.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/breeding/BattleMantisObjectData.hpp"
 #include "game/breeding/BreedDialogs.hpp"
 #include "game/collection/NewGetMantisDialog.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/breeding/BreedManager.hpp"
+#include "game/breeding/BreedScene.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
@@ -157,11 +161,20 @@ TEST_F(HatchE2ETest, ANestEggHatchesShowsTheNewMantisAndItWalksTheGround) {
   egg->downTime = 0;
   user->mProps["Gold"] = egg->openPrice + 50;
 
-  auto params = std::make_shared<ParamMap>();
-  (*params)["eggSourceType"] = EggSourceType::Scene;
-  (*params)["eggInfo"] = egg;
-  (*params)["slotIndex"] = 0;
-  DialogManager::CreateDialog(std::string(Constant::CocoonBreakDialog), params, nullptr);
+  // The egg is ready in the first nest: a tap on the nest, through the screen, opens the dialog.
+  BreedScene* scene = BreedManager::Instance()->mScene.get();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_FALSE(scene->mBreedNestComponentList.empty());
+  BreedNestComponent* nest = scene->mBreedNestComponentList.front().get();
+  ASSERT_NE(nest, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return nest->mEggObject && nest->mEggObject->activeInHierarchy(); }));
+  backend->Step(60);  // the scene's fade-in is over
+  Shoot("e2e_hatch_nest_ready.png");
+  auto* collider = nest->gameObject()->GetComponent<engine::Collider2D>();
+  ASSERT_NE(collider, nullptr);
+  const engine::Vec2 at = collider->bounds().center();
+  const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint({at.x, at.y, 0});
+  backend->Tap({screen.x, screen.y}, engine::Input::kMousePointer);
   ASSERT_TRUE(StepUntil([] { return Open<CocoonBreakDialog>(Constant::CocoonBreakDialog) != nullptr; }));
   backend->Step(30);  // slid in
   auto* hatch = Open<CocoonBreakDialog>(Constant::CocoonBreakDialog);

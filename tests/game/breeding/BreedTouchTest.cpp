@@ -523,8 +523,11 @@ TEST_F(BreedTouchTest, TutorialStartPlacesTheFirstTwoMantisesAndLocksOnlyTheirDr
 
   // The coin pointer goes over the first landed coin; still flying coins are passed over.
   ground->mGuideGoldObject = engine::GameObject::Create("Pointer");
+  ground->mGuideGoldObject->SetActive(false);
+  std::vector<std::shared_ptr<BattleEffectGoldData>> dropped;
   for (float x : {4.f, 1.5f}) {
     auto coin = std::make_shared<BattleEffectGoldData>();
+    dropped.push_back(coin);
     coin->Init();
     coin->mPos = {x, -1, 0};
     coin->mBoxState = x == 4 ? 1 : 2;
@@ -533,6 +536,11 @@ TEST_F(BreedTouchTest, TutorialStartPlacesTheFirstTwoMantisesAndLocksOnlyTheirDr
   ground->StartGuideEvent("BreedPickStart");
   EXPECT_TRUE(manager->mIsGuidePickGold);
   EXPECT_EQ(ground->mGuideGoldObject->transform()->localPosition(), (engine::Vec3{1.5f, -1, 0}));
+  // Shown for the pick step only: the pick takes it away.
+  EXPECT_TRUE(ground->mGuideGoldObject->activeSelf());
+  dropped[1]->Pick();
+  EXPECT_FALSE(manager->mIsGuidePickGold);
+  EXPECT_FALSE(ground->mGuideGoldObject->activeSelf());
 }
 
 TEST_F(BreedTouchTest, TutorialEventsTable) {
