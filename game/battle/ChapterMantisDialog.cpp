@@ -59,6 +59,60 @@ void BarredTip(const std::string& career) {
   DialogManager::AddTipDialog(GameFunction::GetTranslationText("不能上阵{level}的螳螂", "{level}", career));
 }
 
+
+// Owned records of one kind, strongest first. Powers are taken once: the order and the texts hold
+// while the dialog is open.
+template <class Owned, class Info>
+void FillByPower(const Owned& owned, std::vector<std::shared_ptr<Info>>& out,
+                 std::unordered_map<int64_t, float>& power) {
+  out.clear();
+  for (const auto& [uid, info] : owned)
+    if (info) {
+      out.push_back(info);
+      if (!power.contains(uid)) power[uid] = info->GetRealData()->fightPower;
+    }
+  std::stable_sort(out.begin(), out.end(),
+                   [&power](const auto& a, const auto& b) { return power[a->uid] > power[b->uid]; });
+}
+
+// The cells a list made, each kept with its cell component.
+template <class Cell>
+std::vector<engine::Transform*> KeepCells(int count, const std::function<engine::GameObject*()>& make,
+                                          std::vector<engine::Ref<Cell>>& cells) {
+  std::vector<engine::Transform*> out;
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject* cell = make();
+    if (!cell) break;
+    cells.emplace_back(cell->GetComponent<Cell>());
+    out.push_back(cell->transform());
+  }
+  return out;
+}
+
+template <class Cell>
+void MarkCells(const std::vector<engine::Ref<Cell>>& cells, int64_t uid, bool fielded) {
+  for (const auto& ref : cells)
+    if (Cell* cell = ref.get(); cell && cell->mCurMantisInfo && cell->mCurMantisInfo->uid == uid)
+      cell->SetIsFight(fielded);
+}
+
+// The one-click fill's last steps for one kind: entries of that kind not picked are withdrawn
+// first, so the freed cells can take the picks; false when a pick found no free cell.
+template <class Owned, class Info>
+bool FieldPicks(const Owned& owned, std::vector<std::shared_ptr<Info>> picks) {
+  const auto entries = UserModel::Instance()->mBattleMantisPostions;
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    if (!*it || !owned.Contains((*it)->uid)) continue;
+    const int64_t uid = (*it)->uid;
+    auto picked = std::find_if(picks.begin(), picks.end(), [uid](const auto& p) { return p->uid == uid; });
+    if (picked != picks.end()) picks.erase(picked);
+    else lineup::Withdraw(uid);
+  }
+  for (const auto& p : picks)
+    if (!lineup::IsFielded(p->uid) && !lineup::Field(p->uid)) return false;
+  return true;
+}
+
 }  // namespace
 
 // ---- lineup steps ----
@@ -388,28 +442,11 @@ int NormalMantisScrollView::OwnedCount() const {
 
 void NormalMantisScrollView::Fill() {
   mMantisInfos.clear();
-  const UserModel* user = UserModel::Instance();
-  if (!user) return;
-  for (const auto& [uid, info] : user->mMyMantisInfos)
-    if (info) {
-      mMantisInfos.push_back(info);
-      // Powers are taken once: the order and the texts hold while the dialog is open.
-      if (!mMantisPowerDic.contains(uid)) mMantisPowerDic[uid] = info->GetRealData()->fightPower;
-    }
-  std::stable_sort(mMantisInfos.begin(), mMantisInfos.end(), [this](const auto& a, const auto& b) {
-    return mMantisPowerDic[a->uid] > mMantisPowerDic[b->uid];
-  });
+  if (const UserModel* user = UserModel::Instance()) FillByPower(user->mMyMantisInfos, mMantisInfos, mMantisPowerDic);
 }
 
 std::vector<engine::Transform*> NormalMantisScrollView::CreateUIItems(int count) {
-  std::vector<engine::Transform*> out;
-  for (int i = 0; i < count; ++i) {
-    engine::GameObject* cell = MakeCell();
-    if (!cell) break;
-    mGoodItemWeight.emplace_back(cell->GetComponent<ChapterMantisItem>());
-    out.push_back(cell->transform());
-  }
-  return out;
+  return KeepCells(count, [this] { return MakeCell(); }, mGoodItemWeight);
 }
 
 void NormalMantisScrollView::UpdateItem(int itemIndex, int dataIndex) {
@@ -433,11 +470,7 @@ void NormalMantisScrollView::RefreshCell(int itemIndex) {
     UpdateItem(itemIndex, cell->mDataIndex);
 }
 
-void NormalMantisScrollView::MarkFielded(int64_t uid, bool fielded) {
-  for (const auto& ref : mGoodItemWeight)
-    if (ChapterMantisItem* cell = ref.get(); cell && cell->mCurMantisInfo && cell->mCurMantisInfo->uid == uid)
-      cell->SetIsFight(fielded);
-}
+void NormalMantisScrollView::MarkFielded(int64_t uid, bool fielded) { MarkCells(mGoodItemWeight, uid, fielded); }
 
 bool NormalMantisScrollView::JudgeIsSmapleName(const std::shared_ptr<MyMantisInfo>& mantisInfo) const {
   if (!mantisInfo || lineup::IsFielded(mantisInfo->uid)) return false;
@@ -470,21 +503,7 @@ bool NormalMantisScrollView::OneClickBattle() {
     });
     if (!sameName) picks.push_back(m);
   }
-  // Withdraw first, so the freed cells can take the picks.
-  const auto entries = user->mBattleMantisPostions;
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (!*it || !user->mMyMantisInfos.Contains((*it)->uid)) continue;
-    const int64_t uid = (*it)->uid;
-    auto picked = std::find_if(picks.begin(), picks.end(), [uid](const auto& p) { return p->uid == uid; });
-    if (picked != picks.end()) picks.erase(picked);
-    else lineup::Withdraw(uid);
-  }
-  bool placed = true;
-  for (const auto& p : picks)
-    if (!lineup::IsFielded(p->uid) && !lineup::Field(p->uid)) {
-      placed = false;
-      break;
-    }
+  const bool placed = FieldPicks(user->mMyMantisInfos, std::move(picks));
   SetOnAttackCount();
   if (mIsInit) RefreshAllItems();
   return placed;
@@ -501,27 +520,11 @@ int HeroMantisScrollView::OwnedCount() const {
 
 void HeroMantisScrollView::Fill() {
   mMantisInfos.clear();
-  const UserModel* user = UserModel::Instance();
-  if (!user) return;
-  for (const auto& [uid, info] : user->mMyHeroMantisInfos)
-    if (info) {
-      mMantisInfos.push_back(info);
-      if (!mMantisPowerDic.contains(uid)) mMantisPowerDic[uid] = info->GetRealData()->fightPower;
-    }
-  std::stable_sort(mMantisInfos.begin(), mMantisInfos.end(), [this](const auto& a, const auto& b) {
-    return mMantisPowerDic[a->uid] > mMantisPowerDic[b->uid];
-  });
+  if (const UserModel* user = UserModel::Instance()) FillByPower(user->mMyHeroMantisInfos, mMantisInfos, mMantisPowerDic);
 }
 
 std::vector<engine::Transform*> HeroMantisScrollView::CreateUIItems(int count) {
-  std::vector<engine::Transform*> out;
-  for (int i = 0; i < count; ++i) {
-    engine::GameObject* cell = MakeCell();
-    if (!cell) break;
-    mGoodItemWeight.emplace_back(cell->GetComponent<ChapterHeroMantisItem>());
-    out.push_back(cell->transform());
-  }
-  return out;
+  return KeepCells(count, [this] { return MakeCell(); }, mGoodItemWeight);
 }
 
 void HeroMantisScrollView::UpdateItem(int itemIndex, int dataIndex) {
@@ -548,11 +551,7 @@ void HeroMantisScrollView::RefreshCell(int itemIndex) {
     UpdateItem(itemIndex, cell->mDataIndex);
 }
 
-void HeroMantisScrollView::MarkFielded(int64_t uid, bool fielded) {
-  for (const auto& ref : mGoodItemWeight)
-    if (ChapterHeroMantisItem* cell = ref.get(); cell && cell->mCurMantisInfo && cell->mCurMantisInfo->uid == uid)
-      cell->SetIsFight(fielded);
-}
+void HeroMantisScrollView::MarkFielded(int64_t uid, bool fielded) { MarkCells(mGoodItemWeight, uid, fielded); }
 
 bool HeroMantisScrollView::OneClickBattle() {
   UserModel* user = UserModel::Instance();
@@ -566,20 +565,7 @@ bool HeroMantisScrollView::OneClickBattle() {
     if (Contains(mRestrictionTypes, h->GetRealData()->career + 200)) continue;
     picks.push_back(h);
   }
-  const auto entries = user->mBattleMantisPostions;
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (!*it || !user->mMyHeroMantisInfos.Contains((*it)->uid)) continue;
-    const int64_t uid = (*it)->uid;
-    auto picked = std::find_if(picks.begin(), picks.end(), [uid](const auto& p) { return p->uid == uid; });
-    if (picked != picks.end()) picks.erase(picked);
-    else lineup::Withdraw(uid);
-  }
-  bool placed = true;
-  for (const auto& p : picks)
-    if (!lineup::IsFielded(p->uid) && !lineup::Field(p->uid)) {
-      placed = false;
-      break;
-    }
+  const bool placed = FieldPicks(user->mMyHeroMantisInfos, std::move(picks));
   SetOnAttackCount();
   if (mIsInit) RefreshAllItems();
   return placed;
