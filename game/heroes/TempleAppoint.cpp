@@ -15,6 +15,7 @@
 #include "game/battle/ChapterMantisDialog.hpp"
 #include "game/core/Log.hpp"
 #include "game/heroes/HeroScene.hpp"
+#include "game/heroes/PanelSlide.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/Records.hpp"
@@ -260,25 +261,7 @@ void MantisHeroAppointDialog::RefreshSlots() {
 }
 
 void MantisHeroAppointDialog::MovePanel(bool open) {
-  if (mSequence) mSequence->Kill();
-  mSequence.reset();
-  engine::Transform* panel = mPanel.get();
-  engine::Transform* from = mStartPos.get();
-  engine::Transform* to = mEndPos.get();
-  if (!panel || !from || !to) {
-    if (!open) DialogManager::DestroyDialog(this);
-    return;
-  }
-  if (open) panel->SetPosition(from->position());
-  mSequence = engine::Tweens::Sequence(this);
-  mSequence->Append(engine::tween::Move(panel, open ? to->position() : from->position(), kPanelSeconds)
-                        ->SetEase(open ? engine::Ease::OutCirc : engine::Ease::InCirc));
-  if (!open) {
-    engine::Ref<MantisHeroAppointDialog> self(this);
-    mSequence->AppendCallback([self] {
-      if (MantisHeroAppointDialog* d = self.get()) DialogManager::DestroyDialog(d);
-    });
-  }
+  heroes::SlidePanel(this, mSequence, mPanel.get(), mStartPos.get(), mEndPos.get(), open, kPanelSeconds);
 }
 
 void RegisterTempleAppointTypes() {

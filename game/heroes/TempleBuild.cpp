@@ -14,6 +14,7 @@
 #include "game/core/Utils.hpp"
 #include "game/heroes/HeroDialogs.hpp"
 #include "game/heroes/HeroScene.hpp"
+#include "game/heroes/PanelSlide.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/Records.hpp"
@@ -267,25 +268,7 @@ void MantisHeroBuildDialog::FlyLight(float x, float y) {
 }
 
 void MantisHeroBuildDialog::MovePanel(bool open) {
-  if (mSequence) mSequence->Kill();
-  mSequence.reset();
-  engine::Transform* panel = mPanel.get();
-  engine::Transform* from = mStartPos.get();
-  engine::Transform* to = mEndPos.get();
-  if (!panel || !from || !to) {
-    if (!open) DialogManager::DestroyDialog(this);
-    return;
-  }
-  if (open) panel->SetPosition(from->position());
-  mSequence = engine::Tweens::Sequence(this);
-  mSequence->Append(engine::tween::Move(panel, open ? to->position() : from->position(), kPanelSeconds)
-                        ->SetEase(open ? engine::Ease::OutCirc : engine::Ease::InCirc));
-  if (!open) {
-    engine::Ref<MantisHeroBuildDialog> self(this);
-    mSequence->AppendCallback([self] {
-      if (MantisHeroBuildDialog* d = self.get()) DialogManager::DestroyDialog(d);
-    });
-  }
+  heroes::SlidePanel(this, mSequence, mPanel.get(), mStartPos.get(), mEndPos.get(), open, kPanelSeconds);
 }
 
 void RegisterTempleBuildTypes() {
