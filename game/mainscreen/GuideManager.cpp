@@ -46,8 +46,11 @@ const Static_Guide_t* GuideItem::mGuideData() const { return StaticDataInterface
 
 void GuideCtrl::Update() {
   CustomBehaviour::Update();
-  auto list = mGuideList;  // a step's handlers may edit the list
-  for (auto& item : list) CheckGuide(item);
+  if (mGuideList.empty() || GuideOff() || !GuideManager::Instance()) return;
+  // A step's handlers may edit the list; the scratch copy keeps its room between frames.
+  mCheckList.assign(mGuideList.begin(), mGuideList.end());
+  for (auto& item : mCheckList) CheckGuide(item);
+  mCheckList.clear();
 }
 
 void GuideCtrl::CheckGuide(const std::shared_ptr<GuideItem>& item) {

@@ -69,6 +69,9 @@ class GuideCtrl : public CustomBehaviour {
   std::vector<std::shared_ptr<GuideItem>> mGuideList;
   void Update() override;
   void CheckGuide(const std::shared_ptr<GuideItem>& item);
+
+ private:
+  std::vector<std::shared_ptr<GuideItem>> mCheckList;
 };
 
 class GuideManager : public CustomBehaviour {
