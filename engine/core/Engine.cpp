@@ -10,6 +10,7 @@
 #include "engine/core/MainThread.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/core/TreeVersion.hpp"
 
 namespace engine {
 namespace {
@@ -282,6 +283,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* go) {
   if (!owned) return;
   root->scene_ = e.persistentScene();
   e.persistent_->roots_.push_back(std::move(owned));
+  TreeVersion::Bump();
 }
 
 // ---- Application ----

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/core/TreeVersion.hpp"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  TreeVersion::Bump();
   if (!awoken_ || destroying_ || !gameObject_->activeInHierarchy()) return;
   if (on) DoEnable();
   else DoDisable();
@@ -44,12 +46,14 @@ void Component::DoAwake() {
 void Component::DoEnable() {
   if (enableDelivered_ || destroying_) return;
   enableDelivered_ = true;
+  TreeVersion::Bump();
   Guarded([&] { OnEnable(); });
 }
 
 void Component::DoDisable() {
   if (!enableDelivered_) return;
   enableDelivered_ = false;
+  TreeVersion::Bump();
   Guarded([&] { OnDisable(); });
 }
 
@@ -71,6 +75,7 @@ GameObject* GameObject::Create(const std::string& n, Transform* parent) { return
 
 GameObject* GameObject::Adopt(std::unique_ptr<GameObject> go, Transform* parent) {
   GameObject* raw = go.get();
+  TreeVersion::Bump();
   if (parent) {
     GameObject* p = parent->gameObject();
     raw->parent_ = p;
@@ -97,6 +102,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  TreeVersion::Bump();
   if (activeInHierarchy_) {
     raw->DoAwake();
     if (raw->enabled_ && !raw->destroying_ && activeInHierarchy_) raw->DoEnable();
@@ -107,6 +113,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroying_) return;
   activeSelf_ = active;
+  TreeVersion::Bump();
   bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
   bool now = active && parentActive;
   if (now != activeInHierarchy_) PropagateActive(now);
@@ -204,6 +211,7 @@ void Lifecycle::DestroyImmediate(GameObject* go) {
     }
   auto self = go->DetachSelf();
   self.reset();
+  TreeVersion::Bump();
 }
 
 void Lifecycle::DestroyImmediate(Component* c) {
@@ -220,6 +228,7 @@ void Lifecycle::DestroyImmediate(Component* c) {
   auto& comps = g->components_;
   auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
   if (it != comps.end()) comps.erase(it);
+  TreeVersion::Bump();
 }
 
 void Lifecycle::Destroy(GameObject* go) {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/TreeVersion.hpp"
 
 namespace engine {
 namespace {
@@ -98,6 +99,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
   }
   Changed();
+  TreeVersion::Bump();
   bool now = self->activeSelf() && parentActive;
   if (now != self->activeInHierarchy()) self->PropagateActive(now);
   for (size_t i = 0; i < self->components_.size(); ++i) self->components_[i]->OnTransformParentChanged();
@@ -161,6 +163,7 @@ void Transform::SetSiblingIndex(int index) {
   siblings.erase(siblings.begin() + cur);
   siblings.insert(siblings.begin() + index, std::move(owned));
   Changed();
+  TreeVersion::Bump();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

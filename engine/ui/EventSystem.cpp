@@ -49,7 +49,9 @@ void EventSystem::RefreshCanvases() {
 }
 
 void EventSystem::RebuildLayouts() {
+  if (!LayoutRebuilder::BeginPass()) return;
   for (Canvas* c : SortedRootCanvases()) LayoutRebuilder::ForceRebuildLayoutImmediate(c->gameObject());
+  LayoutRebuilder::EndPass();
 }
 
 void EventSystem::RefreshAndLayOut() {

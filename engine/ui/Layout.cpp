@@ -2,10 +2,94 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/TreeVersion.hpp"
 
 namespace engine {
+
+namespace {
+std::vector<LayoutSettings*>& Registry() {
+  static std::vector<LayoutSettings*> live;
+  return live;
+}
+uint64_t settled = ~uint64_t(0);
+uint64_t passStart = 0;
+}  // namespace
+
+LayoutSettings::LayoutSettings() { Registry().push_back(this); }
+LayoutSettings::LayoutSettings(const LayoutSettings&) { Registry().push_back(this); }
+LayoutSettings::~LayoutSettings() {
+  auto& r = Registry();
+  // Usually the newest goes first (pools and dialogs tear down in reverse).
+  for (size_t i = r.size(); i-- > 0;)
+    if (r[i] == this) {
+      r[i] = r.back();
+      r.pop_back();
+      break;
+    }
+}
+
+bool LayoutGroup::BaseSettingsChanged() {
+  bool changed = !(padding == lastPadding_) || childAlignment != lastAlignment_;
+  lastPadding_ = padding;
+  lastAlignment_ = childAlignment;
+  return changed;
+}
+
+bool HorizontalOrVerticalLayoutGroup::SettingsChanged() {
+  bool changed = BaseSettingsChanged() || spacing != lastSpacing_;
+  lastSpacing_ = spacing;
+  return changed;
+}
+
+bool GridLayoutGroup::SettingsChanged() {
+  bool base = BaseSettingsChanged();
+  Settings now = Current();
+  bool changed = base || !(now == last_);
+  last_ = now;
+  return changed;
+}
+
+bool ContentSizeFitter::SettingsChanged() {
+  bool changed = !seen_ || horizontalFit != lastHorizontal_ || verticalFit != lastVertical_;
+  seen_ = true;
+  lastHorizontal_ = horizontalFit;
+  lastVertical_ = verticalFit;
+  const Text* t = gameObject() ? GetComponent<Text>() : nullptr;
+  if (t) {
+    // Assignments keep the strings' room, so an unchanged text costs a comparison only.
+    if (!hadText_ || t->text != lastText_.text || t->font != lastText_.font || t->fontSize != lastText_.fontSize ||
+        t->fontStyle != lastText_.fontStyle || t->lineSpacing != lastText_.lineSpacing ||
+        t->horizontalOverflow != lastText_.horizontalOverflow || t->verticalOverflow != lastText_.verticalOverflow ||
+        t->supportRichText != lastText_.supportRichText) {
+      changed = true;
+      lastText_.text = t->text;
+      lastText_.font = t->font;
+      lastText_.fontSize = t->fontSize;
+      lastText_.fontStyle = t->fontStyle;
+      lastText_.lineSpacing = t->lineSpacing;
+      lastText_.horizontalOverflow = t->horizontalOverflow;
+      lastText_.verticalOverflow = t->verticalOverflow;
+      lastText_.supportRichText = t->supportRichText;
+    }
+  }
+  if (bool(t) != hadText_) changed = true;
+  hadText_ = t != nullptr;
+  return changed;
+}
+
+bool LayoutRebuilder::BeginPass() {
+  // Every setting is looked at, so that each remembers what this pass lays out with.
+  bool changed = false;
+  for (LayoutSettings* s : Registry()) changed = s->SettingsChanged() || changed;
+  if (!changed && TreeVersion::value() == settled) return false;
+  passStart = TreeVersion::value();
+  return true;
+}
+
+void LayoutRebuilder::EndPass() { settled = TreeVersion::value() == passStart ? passStart : ~uint64_t(0); }
 
 void LayoutGroup::Place(RectTransform* c, float x, float yFromTop, Vec2 size) {
   c->SetAnchorMin({0, 1});

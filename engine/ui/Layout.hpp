@@ -1,6 +1,8 @@
 // Layout groups arrange their active children (anchored to the group's top-left corner);
 // a content size fitter sizes its rectangle to the preferred size of the group or text on the
 // same object. LayoutRebuilder applies them bottom-up (children before parents).
+// Their settings are plain fields that callers write directly, so each keeps a copy of what it
+// last laid out with; the per-frame pass runs only when those or the tree changed.
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
@@ -14,7 +16,18 @@ struct RectOffset {
   bool operator==(const RectOffset&) const = default;
 };
 
-class LayoutGroup : public Component {
+// Every live layout component, so that the pass can ask whether a setting changed.
+class LayoutSettings {
+ public:
+  LayoutSettings();
+  LayoutSettings(const LayoutSettings&);
+  LayoutSettings& operator=(const LayoutSettings&) = default;
+  virtual ~LayoutSettings();
+  // True when a setting that shapes the layout differs from the last call (which it remembers).
+  virtual bool SettingsChanged() = 0;
+};
+
+class LayoutGroup : public Component, public LayoutSettings {
  public:
   LayoutGroup() { receivesFrameCalls_ = false; }
   RectOffset padding;
@@ -40,8 +53,13 @@ class LayoutGroup : public Component {
     return n;
   }
   static void Place(RectTransform* child, float x, float yFromTop, Vec2 size);
+  bool BaseSettingsChanged();
   float ColumnFraction() const { return float(int(childAlignment) % 3) / 2.f; }
   float RowFraction() const { return float(int(childAlignment) / 3) / 2.f; }
+
+ private:
+  RectOffset lastPadding_{-1, -1, -1, -1};
+  TextAnchor lastAlignment_ = TextAnchor::UpperLeft;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -49,12 +67,14 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   float spacing = 0;
   Vec2 PreferredSize() const override;
   void Arrange() override;
+  bool SettingsChanged() override;
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
  private:
   bool vertical_;
+  float lastSpacing_ = -1;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -84,20 +104,54 @@ class GridLayoutGroup : public LayoutGroup {
   void Arrange() override;
   // Columns and rows for n children in the current rectangle.
   void GridShape(int n, int& cols, int& rows) const;
+  bool SettingsChanged() override;
+
+ private:
+  struct Settings {
+    Vec2 cellSize, spacing;
+    Corner startCorner;
+    Axis startAxis;
+    Constraint constraint;
+    int constraintCount;
+    bool operator==(const Settings&) const = default;
+  };
+  Settings Current() const { return {cellSize, spacing, startCorner, startAxis, constraint, constraintCount}; }
+  Settings last_{{-1, -1}, {-1, -1}, Corner::UpperLeft, Axis::Horizontal, Constraint::Flexible, -1};
 };
 
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public Component, public LayoutSettings {
  public:
   enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
   ContentSizeFitter() { receivesFrameCalls_ = false; }
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
   void Fit();
+  // The fit modes, and what sizes the text of a text fitter.
+  bool SettingsChanged() override;
+
+ private:
+  struct TextSettings {
+    std::string text, font;
+    int fontSize = 0;
+    Text::FontStyle fontStyle{};
+    float lineSpacing = 0;
+    Text::HorizontalWrapMode horizontalOverflow{};
+    Text::VerticalWrapMode verticalOverflow{};
+    bool supportRichText = false;
+    bool operator==(const TextSettings&) const = default;
+  };
+  FitMode lastHorizontal_ = FitMode::Unconstrained, lastVertical_ = FitMode::Unconstrained;
+  bool seen_ = false, hadText_ = false;
+  TextSettings lastText_;
 };
 
 struct LayoutRebuilder {
   // Fits and arranges everything below root, children first.
   static void ForceRebuildLayoutImmediate(GameObject* root);
+  // The per-frame pass: false when nothing that shapes a layout changed since the last pass
+  // that itself changed nothing (a pass that moved something runs again, until it settles).
+  static bool BeginPass();
+  static void EndPass();
 };
 
 }  // namespace engine

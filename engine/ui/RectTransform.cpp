@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/TreeVersion.hpp"
 
 namespace engine {
 
@@ -87,19 +88,31 @@ void RectTransform::Changed() {
     return;
   }
   // Moved by position: the anchored position follows.
+  // A scale or rotation change re-derives the same position: only a move counts for layouts.
+  if (lp != lastLocal_ || parent() != lastParent_) TreeVersion::Bump();
   anchoredPosition_ = Vec2{lp.x, lp.y} - AnchorReference();
   lastLocal_ = lp;
   lastParent_ = parent();
 }
 
-void RectTransform::SetAnchorMin(Vec2 v) { anchorMin_ = v; Refresh(); }
-void RectTransform::SetAnchorMax(Vec2 v) { anchorMax_ = v; Refresh(); }
-void RectTransform::SetPivot(Vec2 v) { pivot_ = v; Refresh(); }
-void RectTransform::SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; Refresh(); }
-void RectTransform::SetSizeDelta(Vec2 v) { sizeDelta_ = v; Refresh(); }
+// Only real changes count for the layout pass: it rewrites the same values every time it runs.
+void RectTransform::Store(Vec2& field, Vec2 v) {
+  if (field != v) {
+    field = v;
+    TreeVersion::Bump();
+  }
+  Refresh();
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) { Store(anchorMin_, v); }
+void RectTransform::SetAnchorMax(Vec2 v) { Store(anchorMax_, v); }
+void RectTransform::SetPivot(Vec2 v) { Store(pivot_, v); }
+void RectTransform::SetAnchoredPosition(Vec2 v) { Store(anchoredPosition_, v); }
+void RectTransform::SetSizeDelta(Vec2 v) { Store(sizeDelta_, v); }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
   Vec2 offset = v - offsetMin();
+  if (offset != Vec2{}) TreeVersion::Bump();
   sizeDelta_ -= offset;
   anchoredPosition_ += Vec2::Scale(offset, Vec2{1, 1} - pivot_);
   Refresh();
@@ -107,6 +120,7 @@ void RectTransform::SetOffsetMin(Vec2 v) {
 
 void RectTransform::SetOffsetMax(Vec2 v) {
   Vec2 offset = v - offsetMax();
+  if (offset != Vec2{}) TreeVersion::Bump();
   sizeDelta_ += offset;
   anchoredPosition_ += Vec2::Scale(offset, pivot_);
   Refresh();
@@ -114,9 +128,10 @@ void RectTransform::SetOffsetMax(Vec2 v) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float s) {
   Vec2 ps = ParentSize();
-  if (axis == Axis::Horizontal) sizeDelta_.x = s - ps.x * (anchorMax_.x - anchorMin_.x);
-  else sizeDelta_.y = s - ps.y * (anchorMax_.y - anchorMin_.y);
-  Refresh();
+  Vec2 d = sizeDelta_;
+  if (axis == Axis::Horizontal) d.x = s - ps.x * (anchorMax_.x - anchorMin_.x);
+  else d.y = s - ps.y * (anchorMax_.y - anchorMin_.y);
+  Store(sizeDelta_, d);
 }
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {

@@ -61,6 +61,7 @@ class RectTransform : public Transform {
   Vec2 ParentSize() const;
   Rect ParentRect() const;
   Vec2 AnchorReference() const;  // where the pivot sits with a zero anchored position
+  void Store(Vec2& field, Vec2 v);
   void Apply(bool children = true);  // layout values -> local position, then children
 
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};

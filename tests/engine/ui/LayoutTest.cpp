@@ -1,6 +1,8 @@
 // Rect layout under anchors and pivots at two screen sizes, the canvas scaler, layout groups.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/Layout.hpp"
 #include "tests/engine/ui/UiTestBase.hpp"
 
@@ -123,6 +125,91 @@ TEST_F(LayoutTest, LayoutGroupsArrangeChildrenAndFittersSizeToThem) {
   EXPECT_EQ(cells[6]->anchoredPosition(), (Vec2{50, -270}));
   EXPECT_EQ(cells[6]->sizeDelta(), (Vec2{100, 100}));
   EXPECT_EQ(g->PreferredSize(), (Vec2{320, 320}));
+}
+
+// The frame's layout pass runs only when something that shapes a layout changed: after each
+// kind of change the frame must leave exactly what a forced rebuild would.
+TEST_F(LayoutTest, TheFramePassSkipsOnlyWhenNothingThatShapesALayoutChanged) {
+  auto* list = Rect("list", canvasRect(), {}, {300, 10});
+  auto* group = list->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  auto* fitter = list->gameObject()->AddComponent<ContentSizeFitter>();
+  fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+  auto* label = Rect("label", list, {}, {10, 40});
+  auto* text = label->gameObject()->AddComponent<Text>();
+  text->text = "abc";
+  text->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+  label->gameObject()->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+  std::vector<RectTransform*> kids;
+  for (float w : {100.f, 50.f, 30.f}) kids.push_back(Rect("k", list, {}, {w, 40}));
+  auto* grid = Rect("grid", canvasRect(), {0, 500}, {400, 400});
+  auto* cells = grid->gameObject()->AddComponent<GridLayoutGroup>();
+  for (int i = 0; i < 5; ++i) Rect("c", grid, {}, {1, 1});
+  auto* stretch = Rect("stretch", list, {}, {0, 0});
+  stretch->SetAnchorMin({0, 0});
+  stretch->SetAnchorMax({1, 0});
+
+  struct Shape {
+    std::vector<Vec2> at, size;
+    bool operator==(const Shape&) const = default;
+  };
+  auto shape = [&] {
+    Shape s;
+    for (auto* root : {list, grid}) {
+      s.size.push_back(root->size());
+      for (auto& ch : root->gameObject()->children()) {
+        auto* rt = dynamic_cast<RectTransform*>(ch->transform());
+        s.at.push_back(rt->anchoredPosition());
+        s.size.push_back(rt->size());
+      }
+    }
+    return s;
+  };
+  // Nested fitters settle over a few frames (a stretched child follows its fitted parent).
+  auto settle = [&] {
+    for (int i = 0; i < 3; ++i) Step();
+  };
+  settle();
+  EXPECT_FALSE(LayoutRebuilder::BeginPass()) << "a settled, unchanged tree needs no pass";
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"spacing", [&] { group->spacing = 7; }},
+      {"padding", [&] { group->padding.left = 12; }},
+      {"alignment", [&] { group->childAlignment = TextAnchor::MiddleCenter; }},
+      {"grid cell size", [&] { cells->cellSize = {60, 70}; }},
+      {"grid constraint", [&] {
+         cells->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+         cells->constraintCount = 2;
+       }},
+      {"text", [&] { text->text = "a much longer caption"; }},
+      {"font size", [&] { text->fontSize = 30; }},
+      {"fit mode", [&] { fitter->horizontalFit = ContentSizeFitter::FitMode::Unconstrained; }},
+      {"child hidden", [&] { kids[1]->gameObject()->SetActive(false); }},
+      {"child order", [&] { kids[2]->SetAsFirstSibling(); }},
+      {"child size", [&] { kids[0]->SetSizeDelta({140, 40}); }},
+      {"child moved by hand", [&] { kids[0]->SetAnchoredPosition({999, 999}); }},
+      {"child moved by position", [&] { kids[0]->SetLocalPosition({-5, 5, 0}); }},
+      {"child added", [&] { Rect("new", list, {}, {25, 40}); }},
+      {"child destroyed", [&] { DestroyImmediate(kids[1]->gameObject()); }},
+      {"child re-parented", [&] { kids[0]->SetParent(grid, false); }},
+      {"group disabled and re-enabled", [&] {
+         group->set_enabled(false);
+         Step();
+         kids[2]->SetAnchoredPosition({0, 0});
+         group->set_enabled(true);
+       }},
+      {"parent resized", [&] { list->SetSizeDelta({500, 90}); }},
+  };
+  for (auto& c : cases) {
+    c.change();
+    settle();
+    Shape framed = shape();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(canvasObject_);
+    EXPECT_EQ(framed, shape()) << c.what << ": the frame's pass missed the change";
+    EXPECT_FALSE(LayoutRebuilder::BeginPass()) << c.what << ": the pass did not settle";
+  }
 }
 
 }  // namespace
