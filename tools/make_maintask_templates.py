@@ -29,14 +29,14 @@ def bar(name, size, pos, tag, fill_colour=None):
 def main_quest_strip():
     w, h = 500, 132
     children = [
-        node("Tag", [96, 44], [-w / 2 + 58, h / 2 - 30], [dict(image(WHITE, False, UI + "btn_C98B4F.png"), type="Sliced")],
-             [stretch("Label", [text("主线", 28, WHITE)])]),
+        node("Tag", [96, 44], [-w / 2 + 58, h / 2 - 30], [image("#C98B4F")], [stretch("Label", [text("主线", 28, WHITE)])]),
         node("Des", [w - 150, 48], [40, h / 2 - 30], [text("", 32, "#FFF4D6", "MiddleLeft")], tag="des"),
         bar("Bar", [w - 140, 34], [-30, -22], "fill"),
         node("Num", [w - 140, 34], [-30, -22], [text("0/0", 26, WHITE)], tag="num"),
         node("Complete", [84, 84], [w / 2 - 56, -6], [image(WHITE, False, IMAGE + "img_zhuxian_wancheng.png")],
              tag="complete", active=False),
-        node("Hand", [96, 120], [w / 2 - 80, -70], [image(WHITE, False, HAND)], tag="hand", active=False),
+        # The finger's tip (its lower end) rests on the strip.
+        node("Hand", [96, 120], [w / 2 - 100, 20], [image(WHITE, False, HAND)], tag="hand", active=False),
     ]
     root = node("MainQuest", [w, h], [0, -186],
                 [{"$type": "MainQuest", "_QuestDes": "@des", "_QuestNum": "@num", "_Progress": "@fill",

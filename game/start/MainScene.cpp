@@ -171,7 +171,7 @@ void BuildMainHud(engine::Transform* root) {
   hud->mGmBossButton = gmButton("GMBreed", -212, [hud] { hud->GMButtonBreed(); });
 
   // The main task strip, under the top bar between the button columns.
-  AddMainQuestStrip(h);
+  if (auto* strip = AddMainQuestStrip(h)) RedDot(strip, RedType::MainTask);
 
   // The normal area's buttons: a column each side.
   auto* normal = Group("NormalMantisScene", h);
