@@ -13,7 +13,12 @@ namespace {
 class AchievementTest : public MainTaskTest {
  protected:
   AchievementDialog* Open(std::shared_ptr<ParamMap> params = nullptr) {
-    return OpenDialog<AchievementDialog>(Constant::AchievementDialog, std::move(params));
+    if (params) return OpenDialog<AchievementDialog>(Constant::AchievementDialog, std::move(params));
+    // As the HUD's button opens it: a shipped template opens for real rather than with a tip.
+    DialogManager::CreateDialogOrTip(Constant::AchievementDialog);
+    Step(3);
+    BaseDialog* d = DialogManager::Instance->FindDialog(std::string(Constant::AchievementDialog));
+    return dynamic_cast<AchievementDialog*>(d);
   }
   static std::vector<std::string> Ids(const std::vector<const Static_Task_t*>& rows) {
     std::vector<std::string> out;

@@ -47,7 +47,8 @@ class MainTaskTest : public WidgetTest {
                    {"RewardCount", "100"}};
     };
     Set(StaticDataInterface::Task,
-        {main("T1", "T2", "2", "10", "开蛋<CompleteNumber>次"), main("T2", "T3", "10", "4", "升级<CompleteNumber>次"),
+        {main("T1", "T2", "2", "10", "开蛋<CompleteNumber>次"),
+         main("T2", "T3", "10", "4", "升级<CompleteNumber>次"),
          main("T3", "", "2", "0", "无目标"),
          // Chains A (3 rows), B (2 rows), C (1 row), met in the order A, B, C.
          ach("A1", "1", "2", "5"), ach("B1", "2", "10", "3"), ach("A2", "1", "2", "10"), ach("A3", "1", "2", "20"),
