@@ -16,6 +16,7 @@
 #include "game/breeding/BreedTypes.hpp"
 #include "game/collection/NewGetMantisDialog.hpp"
 #include "game/heroes/HeroDialogs.hpp"
+#include "game/mainscreen/MainTask.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -54,6 +55,7 @@ void RegisterStartTypes() {
   RegisterBattleTypes();
   RegisterBreedTypes();
   RegisterBreedDialogTypes();
+  RegisterMainTaskTypes();
   RegisterCollectionTypes();
   RegisterHeroTypes();
   RegisterLoginDialogType();

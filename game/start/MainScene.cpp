@@ -21,6 +21,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/mainscreen/HudBars.hpp"
 #include "game/mainscreen/MainDialog.hpp"
+#include "game/mainscreen/MainTask.hpp"
 #include "game/mainscreen/RedTipWidget.hpp"
 #include "game/ui/DialogManager.hpp"
 
@@ -168,6 +169,9 @@ void BuildMainHud(engine::Transform* root) {
   hud->mGMPassLevelButton = gmButton("GMPassLevel", -12, [hud] { hud->GMButtonPassLevel(); });
   hud->mGMPropsListButton = gmButton("GMPropsList", -112, [hud] { hud->GMButtonPropsList(); });
   hud->mGmBossButton = gmButton("GMBreed", -212, [hud] { hud->GMButtonBreed(); });
+
+  // The main task strip, under the top bar between the button columns.
+  if (auto* strip = AddMainQuestStrip(h)) RedDot(strip, RedType::MainTask);
 
   // The normal area's buttons: a column each side.
   auto* normal = Group("NormalMantisScene", h);
