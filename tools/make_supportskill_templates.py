@@ -37,9 +37,9 @@ def skill_item(i):
          "mLockMarkObj": "@%s.lock" % t, "mLockTxtObj": "@%s.lockTxtObj" % t, "mWearBtnObj": "@%s.wear" % t,
          "mWearingObj": "@%s.worn" % t, "mLockTxt": "@%s.lockTxt" % t, "mSkillIcon": "@%s.icon" % t},
         image("#00000001", True), button(I, "ButtonClick", "SkillMsg", target="@" + t)], [
-        node("Glow", [ITEM + 30, ITEM + 30], None, [image("#FFE06688")], tag=t + ".glow", active=False),
+        node("Glow", [170, 170], None, [image("#FFE06660")], tag=t + ".glow", active=False),
         node("Icon", [ITEM - 20, ITEM - 20], None, [dict(image(), preserveAspect=True)], tag=t + ".icon"),
-        node("Lock", [ITEM - 20, ITEM - 20], None, [image("#0A1016B0")], [stretch("L", [text("锁", 70, DIM)])],
+        node("Lock", [150, 150], None, [image("#0A1016B0")], [stretch("L", [text("锁", 70, DIM)])],
              tag=t + ".lock", active=False),
         node("LockTxt", [ITEM + 80, 64], [0, -ITEM / 2 - 36], [image("#101820C0")],
              [label("Txt", "", 44, [0, 0], [ITEM + 80, 64], GOLD, tag=t + ".lockTxt")], tag=t + ".lockTxtObj",
@@ -77,7 +77,7 @@ def slot_item(i):
 def cost_slot(i):
     t = "cost%d" % i
     return node("Cost%d" % i, [70, 70], [-170 + 270 * i, -470], [image()], [
-        label("Count", "", 36, [110, 0], [150, 60], WHITE, tag=t + ".txt", align="MiddleLeft")], tag=t)
+        label("Count", "", 36, [140, 0], [150, 60], WHITE, tag=t + ".txt", align="MiddleLeft")], tag=t)
 
 
 def support_dialog():
@@ -92,9 +92,9 @@ def support_dialog():
         node("Decoration", [360, 360], SCARECROW, [dict(image(), preserveAspect=True)], tag="deco"),
         node("DecorationMark", [360, 360], SCARECROW, [dict(image(), preserveAspect=True)], tag="decoMark"),
         node("FxParent", [10, 10], SCARECROW, tag="fxParent"),
-        node("Level", [240, 60], [0, 130], [image("#101820C0")], [
-            label("Caption", "稻草人 Lv.", 34, [-30, 0], [180, 56], GOLD, align="MiddleRight"),
-            label("Value", "0", 36, [80, 0], [80, 56], WHITE, tag="lv", align="MiddleLeft")]),
+        node("Level", [280, 60], [0, 130], [image("#101820C0")], [
+            label("Caption", "稻草人 Lv.", 34, [-40, 0], [180, 56], GOLD, align="MiddleRight"),
+            label("Value", "0", 36, [100, 0], [80, 56], WHITE, tag="lv", align="MiddleLeft")]),
         label("Bonus", "", 36, [0, 30], [900, 56], "#7FF927", tag="bonus"),
         node("SkillStart", [10, 10], SCARECROW, tag="skillStart"),
     ] + [node("SkillEnd%d" % i, [10, 10], ENDS[i], tag="end%d" % i) for i in range(4)] + [
@@ -137,6 +137,12 @@ O = "OneByOneDialog"
 REWARDS = 4
 
 
+def my_figure():
+    fig = mantis_figure("Mantis", [10, -20], "mySpine", 300)
+    fig["transform"]["localScale"] = [0.55, 0.55, 1]
+    return fig
+
+
 def arena_dialog():
     c = O
     enemy = sprite_figure([0, 0], "enemy")
@@ -150,8 +156,8 @@ def arena_dialog():
             node("Figure", [400, 400], [0, 30], [], [enemy]),
             node("BossIcon", [360, 360], [0, 30], [dict(image(), preserveAspect=True)], tag="bossIcon", active=False),
             label("Name", "", 40, [0, -200], [600, 60], WHITE, tag="bossName"),
-            label("PowerCaption", "战力", 32, [-90, -250], [120, 50], DIM, align="MiddleRight"),
-            label("Power", "", 36, [60, -250], [240, 50], "#FF8A65", tag="bossPower", align="MiddleLeft"),
+            label("PowerCaption", "战力", 32, [-70, -250], [120, 50], DIM, align="MiddleRight"),
+            label("Power", "", 36, [130, -250], [240, 50], "#FF8A65", tag="bossPower", align="MiddleLeft"),
         ]),
         label("RewardCaption", "奖励", 36, [0, 0], [300, 56], GOLD),
         goods_slots("Panel/Goods", REWARDS, [0, -120], "rw"),
@@ -161,13 +167,13 @@ def arena_dialog():
                      [label("Plus", "+", 120, [0, 0], [200, 200], DIM)]),
                 label("Tip", "选择出战螳螂", 34, [0, -140], [500, 50], DIM)], tag="noSelect"),
             node("Select", [860, 440], [0, 0], [], [
-                node("FigureBox", [300, 300], [-220, 40], [image("#22303C", True), button(c, "ButtonClick", "select")],
-                     [mantis_figure("Mantis", [0, -40], "mySpine", 300)]),
+                node("FigureBox", [300, 300], [-220, 50], [image("#22303C", True), button(c, "ButtonClick", "select")],
+                     [my_figure()]),
                 label("PowerCaption", "战力", 32, [60, 80], [120, 50], DIM, align="MiddleLeft"),
                 label("Power", "", 40, [200, 80], [240, 56], "#7FF927", tag="myPower", align="MiddleLeft"),
                 text_button("Change", "更换", [200, -20], [220, 80], "#3A6EA5", c, "ButtonClick", "select"),
             ], tag="select", active=False),
-            text_button("Start", "挑战", [0, -190], [320, 100], "#3F8E5A", c, "ButtonClick", "start"),
+            text_button("Start", "挑战", [0, -180], [320, 100], "#3F8E5A", c, "ButtonClick", "start"),
         ], tag="onWar"),
         node("Passed", [900, 480], [0, -480], [image("#1C2833")],
              [stretch("L", [text("已通关全部擂台", 48, GOLD)])], tag="passed", active=False),
