@@ -33,6 +33,8 @@ TABLE_SPRITES = [
     ("MantisType", "SpecialUnits", "Common/ImageRes/MantisQuality/img_liebiao_{}.png", ("SpecialUnits", {"1", "2", "10"})),
     # Goods: prop icons on their quality frame; a hero shard shows its hero's portrait.
     ("Prop", "Icon", "Common/ImageRes/Props/{}.png", None),
+    # The small icon of a level-up cost (the support skill screen).
+    ("Prop", "UpLevelIcon", "Common/ImageRes/Props/{}.png", None),
     ("Prop", "Icon", "Common/ImageRes/MantisHero/shenpin_pic_{}.png", ("Type", {"301"})),
     ("Prop", "Quality", "Common/ImageRes/GoodQuality/img_tongyong_daojudi{}.png", None),
     # Hero mantises.

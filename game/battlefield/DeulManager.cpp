@@ -1,5 +1,15 @@
 #include "game/battlefield/DeulManager.hpp"
 
+#include "engine/core/Scene.hpp"
+#include "game/battlefield/SkillDataObject.hpp"
+#include "game/core/Constant.hpp"
+#include "game/core/Log.hpp"
+#include "game/core/SceneHelper.hpp"
+#include "game/model/BattleData.hpp"
+#include "game/model/RunningManager.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/DialogManager.hpp"
+
 namespace game {
 namespace {
 std::unique_ptr<DeulManager>& Slot() {
@@ -27,6 +37,31 @@ void DeulManager::BattleUpdate(float time) {
   else if (CheckBattleEnd()) mBattleOverTimer = 0;
   UpdateBattlefieldExecutionList(time);
   StepObjects(time);
+}
+
+std::vector<std::string> DeulManager::DeulPreloadList() {
+  std::vector<std::string> list{SkillDataObject::AssetPath("NormalAttack"), SkillDataObject::AssetPath("CommonShoot")};
+  for (const auto* talent : StaticDataInterface::Talent.GetAllTalent())
+    if (!talent->SkillConfig.empty() && talent->SkillConfig != "0")
+      list.push_back(SkillDataObject::AssetPath(talent->SkillConfig));
+  return list;
+}
+
+bool DeulManager::OpenPkScene(std::shared_ptr<BattleChapterData> battleData) {
+  const std::string scene(Constant::DeulScene);
+  // The loader would only log a failed load and leave the player without a word.
+  if (!engine::SceneManager::HasScene(scene)) {
+    Log::Error("DeulManager: scene " + scene + " is not registered; the duel cannot start");
+    DialogManager::AddTipDialog("对战暂未开放");
+    return false;
+  }
+  if (RunningManager::Instance) {
+    RunningManager::Instance->IsDeulFight = true;
+    RunningManager::Instance->IsPkFight = false;
+  }
+  auto parameters = std::make_shared<ParamMap>();
+  (*parameters)["battleData"] = std::move(battleData);
+  return SceneHelper::LoadSceneAsync(scene, parameters, false, DeulPreloadList());
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/battlefield/BattleManagerBase.hpp"
 
@@ -43,6 +45,12 @@ class DeulManager : public BattleManagerBase {
   // The duel camera's size, whatever the chapter (the single-precision 1.1 x 6).
   float GetCurCameraOrthographicSize() const { return 1.1f * 6.f; }
   void UpdateMapMsg(float /*time*/) {}
+
+  // Marks the fight as a duel and loads the duel scene with the set-up as "battleData". A build
+  // without that scene logs an error and shows a tip instead; false when nothing is loaded.
+  bool OpenPkScene(std::shared_ptr<BattleChapterData> battleData);
+  // The duel's attack skills and every talent's skill asset.
+  static std::vector<std::string> DeulPreloadList();
 };
 
 }  // namespace game

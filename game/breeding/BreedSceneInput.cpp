@@ -6,6 +6,7 @@
 #include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
+#include "game/battlefield/DeulManager.hpp"
 #include "game/breeding/BreedManager.hpp"
 #include "game/breeding/BreedScene.hpp"
 #include "game/breeding/BreedTapComponents.hpp"
@@ -108,12 +109,10 @@ void BreedScene::OnClick(const std::string& name) {
     if (!user) return;
     for (const auto& [uid, info] : user->mMyMantisInfos) user->mOneByOneOnWarMantisUID = uid;
     ApiHelper::StartOneByOne(user->mOneByOneLevelID, user->mOneByOneOnWarMantisUID,
-                             [](int32_t code, const std::shared_ptr<BattleChapterData>&) {
+                             [](int32_t code, const std::shared_ptr<BattleChapterData>& data) {
                                if (code != 0) return;
                                DialogManager::DestroyAllDialog();
-                               // The duel scene lives above the ground's library and is not
-                               // reachable from here.
-                               engine::Log::Warning("BreedScene: no duel scene to open");
+                               DeulManager::Instance()->OpenPkScene(data);
                              });
   }
 }

@@ -10,6 +10,8 @@
 #include "game/heroes/TempleBuild.hpp"
 #include "game/heroes/HeroOffers.hpp"
 #include "game/heroes/StrengthenDialog.hpp"
+#include "game/heroes/SupportSkillDialog.hpp"
+#include "game/heroes/ArenaDialog.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisWidget.hpp"
@@ -95,6 +97,8 @@ void RegisterHeroTypes() {
   RegisterHeroOfferTypes();
   RegisterStrengthenTypes();
   RegisterBuildingsTypes();
+  RegisterSupportSkillTypes();
+  RegisterArenaTypes();
 }
 
 }  // namespace game

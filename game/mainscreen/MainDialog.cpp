@@ -64,6 +64,8 @@ constexpr ButtonTarget kButtons[] = {
     {"FacilityConstruction", Constant::FacilityConstructionDialog},
     {"Population", Constant::PopulationDialog},
     {"GeneticModification", Constant::GeneticModificationDialog},
+    {"SupportSkill", Constant::SupportiveSkillDialog},
+    {"OneByOne", Constant::OneByOneDialog},
 };
 
 }  // namespace
