@@ -210,7 +210,8 @@ void GameFunction::TaskJump(const std::string& taskID, std::function<void(int32_
     return;
   }
   const auto open = [callBack](std::string_view dialog, std::shared_ptr<ParamMap> params = nullptr) {
-    DialogManager::CreateDialog(std::string(dialog), std::move(params), [callBack](bool created) {
+    // A screen not shipped yet answers with the same tip as the HUD's buttons.
+    DialogManager::CreateDialogOrTip(dialog, std::move(params), [callBack](bool created) {
       if (created && callBack) callBack(0);
     });
   };

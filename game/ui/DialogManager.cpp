@@ -337,15 +337,17 @@ void DialogManager::RemoveLoadingCricle() {
   if (auto* c = LoadingCricleComponent::GetInstance()) c->RemoveLoadingCricle();
 }
 
-void DialogManager::CreateDialogOrTip(std::string_view dialogRes, std::shared_ptr<ParamMap> parameters) {
+void DialogManager::CreateDialogOrTip(std::string_view dialogRes, std::shared_ptr<ParamMap> parameters,
+                                      std::function<void(bool)> completeCallback) {
   const std::string file(dialogRes);
   const std::string folder = file.substr(0, file.rfind('/'));
   const auto files = engine::AssetCatalogue::Instance().ListFiles(folder);
   if (std::find(files.begin(), files.end(), file) == files.end()) {
     AddTipDialog("敬请期待");
+    CallBack(completeCallback, false);
     return;
   }
-  CreateDialog(file, std::move(parameters), nullptr);
+  CreateDialog(file, std::move(parameters), std::move(completeCallback));
 }
 
 void DialogManager::AddTipDialog(const std::string& content) {

@@ -42,7 +42,8 @@ class DialogManager : public engine::Behaviour {
   static void CreateDialog(const std::string& dialogRes, std::shared_ptr<ParamMap> parameters,
                            std::function<void(bool)> completeCallback);
   // A dialog whose template this build does not ship yet answers with a tip rather than nothing.
-  static void CreateDialogOrTip(std::string_view dialogRes, std::shared_ptr<ParamMap> parameters = nullptr);
+  static void CreateDialogOrTip(std::string_view dialogRes, std::shared_ptr<ParamMap> parameters = nullptr,
+                                std::function<void(bool)> completeCallback = nullptr);
   static bool DestroyDialog(BaseDialog* dialog);
   // Destroys the open dialog of the path or cancels its pending creation; false when neither.
   static bool DestroyDialog(const std::string& dialogRes);
