@@ -9,6 +9,8 @@
 #include "game/heroes/TempleAppoint.hpp"
 #include "game/heroes/TempleBuild.hpp"
 #include "game/heroes/HeroOffers.hpp"
+#include "game/heroes/GeneticDialog.hpp"
+#include "game/heroes/PopulationDialog.hpp"
 #include "game/heroes/StrengthenDialog.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/MantisMsg.hpp"
@@ -95,6 +97,8 @@ void RegisterHeroTypes() {
   RegisterHeroOfferTypes();
   RegisterStrengthenTypes();
   RegisterBuildingsTypes();
+  RegisterPopulationTypes();
+  RegisterGeneticTypes();
 }
 
 }  // namespace game
