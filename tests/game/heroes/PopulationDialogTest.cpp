@@ -25,13 +25,15 @@ class PopulationDialogTest : public HeroTest, public IMessageHandler {
         {{{"Level", "1"}, {"Name", "小小族群"}, {"Icon", "population_1"}, {"Tasks", "P1;P2"},
           {"RewardTypes", "1;1;1;1"}, {"RewardIDs", "Gold;GodExp;Leaf;SkipTime"}, {"RewardCounts", "100;20;30;1"},
           {"IsNeedChangeScene", "0"}, {"UnlockProps", "GodExp;Leaf"}},
-         {{"Level", "2"}, {"Name", "新生族群"}, {"Icon", "population_2"}, {"Tasks", "P3"}, {"RewardTypes", "1"},
+         {{"Level", "2"}, {"Name", "新生族群"}, {"Icon", "population_2"}, {"Tasks", "P3;P4"}, {"RewardTypes", "1"},
           {"RewardIDs", "Gold"}, {"RewardCounts", "500"}, {"IsNeedChangeScene", "1"}, {"UnlockProps", "SkipTime"}},
          {{"Level", "3"}, {"Name", "成长族群"}, {"Icon", "population_3"}, {"IsNeedChangeScene", "0"}}});
     Set(StaticDataInterface::Task,
         {{{"ID", "P1"}, {"TaskType", "1"}, {"FinishCondition", "10"}, {"CompleteNumber", "1"}, {"Des", "通关第10关"}},
          {{"ID", "P2"}, {"TaskType", "2"}, {"CompleteNumber", "5"}, {"Des", "繁殖5次"}},
-         {{"ID", "P3"}, {"TaskType", "2"}, {"CompleteNumber", "3"}, {"Des", "繁殖3次"}}});
+         {{"ID", "P3"}, {"TaskType", "2"}, {"CompleteNumber", "3"}, {"Des", "繁殖3次"}},
+         // A task asking for nothing: its bar reads full, not a division by zero.
+         {{"ID", "P4"}, {"TaskType", "3"}, {"CompleteNumber", "0"}, {"Des", "出售"}}});
     Set(StaticDataInterface::Chapter, {{{"LevelId", "7"}, {"ChapterType", "0"}},
                                        {{"LevelId", "10"}, {"ChapterType", "0"}},
                                        {{"LevelId", "12"}, {"ChapterType", "0"}}});
@@ -156,7 +158,8 @@ TEST_F(PopulationDialogTest, PromoteRefusesUnfinishedTasksThenPlaysTheEffectAndO
   ASSERT_NE(Result(), nullptr);
   EXPECT_TRUE(IsOpen(Constant::PopulationDialog));
   EXPECT_EQ(Txt(d->mCurFlag->mLevel), "2");
-  EXPECT_EQ(Conditions(d), "TLLL");
+  EXPECT_EQ(Conditions(d), "TTLL");
+  EXPECT_FLOAT_EQ(d->mConditionItems[1]->mSlider->fillAmount(), 1.f);
   EXPECT_EQ(Functions(d), (std::vector<std::string>{"加速沙漏"}));
   EXPECT_EQ(Txt(Result()->mPopulationFlagItem->mLevel), "2");
 }
