@@ -166,6 +166,17 @@ TEST_F(GeneticDialogTest, ClosingSlidesThePanelOutThenCloses) {
   EXPECT_FALSE(IsOpen(Constant::GeneticModificationDialog));
 }
 
+TEST_F(GeneticDialogTest, AKindTheRecordLacksIsLoggedAndLeftEmpty) {
+  user->mStrengthInfos.Erase(K::Wings);
+  GeneticModificationDialog* d = OpenGenetic();
+  ASSERT_NE(d, nullptr);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.front(), "不存在的ID：Wings");
+  EXPECT_EQ(Txt(Entry(d, 3)->mName), "");
+  EXPECT_EQ(Look(Entry(d, 3)), '-');
+  EXPECT_EQ(Look(Entry(d, 0)), 'U');
+}
+
 class GeneticDialogMismatchTest : public GeneticDialogTest {
  protected:
   void SetTables() override {
