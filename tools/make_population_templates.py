@@ -69,7 +69,8 @@ def condition(i):
                    tag=t + ".lock", active=False)
     return node("Condition%d" % i, [900, 120], [0, -70 - 135 * i], [
         {"$type": C, "mName": "@%s.name" % t, "mValue": "@%s.value" % t, "mSlider": "@%s.bar" % t,
-         "mLock": "@%s.lock" % t, "mDesRoot": "@%s.des" % t}, image("#22303C")], [des, lock], tag=t)
+         "mLock": "@%s.lock" % t, "mDesRoot": "@%s.des" % t, "mGMObj": "@%s.gm" % t}, image("#22303C")], [des, lock],
+        tag=t)
 
 
 def population_dialog():

@@ -114,6 +114,7 @@ void PopulationConditionItem::Init(bool isLock, const std::string& taskId, Callb
   mGMCallBack = std::move(gmCallBack);
   mToFinishCallBack = std::move(toFinishCallBack);
   mTaskId = taskId;
+  SetActive(mGMObj, GameSettings::Instance()->GM_TOOL_ENBALE);
   mData = StaticDataInterface::Task.GetTask(taskId);
   if (!mData) return;
   SetText(mName, StaticDataInterface::Task.GetDiscription(taskId));
@@ -357,6 +358,7 @@ void RegisterPopulationTypes() {
         .Field("mSlider", &I::mSlider)
         .Field("mLock", &I::mLock)
         .Field("mDesRoot", &I::mDesRoot)
+        .Field("mGMObj", &I::mGMObj)
         .Method("ButtonClick", &I::ButtonClick);
   }
   {

@@ -77,6 +77,8 @@ class PopulationConditionItem : public engine::Component {
   engine::Ref<engine::Image> mSlider;
   engine::Ref<engine::GameObject> mLock;
   engine::Ref<engine::GameObject> mDesRoot;
+  // The developer's count button, shown only with the GM tools.
+  engine::Ref<engine::GameObject> mGMObj;
 
   PopulationConditionItem() { receivesFrameCalls_ = false; }
   void Init(bool isLock, const std::string& taskId = {}, Callback gmCallBack = {}, Callback toFinishCallBack = {});

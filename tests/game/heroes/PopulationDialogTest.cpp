@@ -231,7 +231,12 @@ TEST_F(PopulationDialogTest, ConditionButtonsJumpOrCountAndLockedItemsIgnoreThem
   // GM counting is off without the GM tools, and a locked item ignores every button.
   breed->ButtonClick("GM");
   EXPECT_EQ(Entry("P2").times, 0);
+  d->ReInit();
+  EXPECT_FALSE(On(breed->mGMObj));
   GameSettings::Instance()->GM_TOOL_ENBALE = true;
+  d->ReInit();
+  EXPECT_TRUE(On(breed->mGMObj));
+  EXPECT_FALSE(On(d->mConditionItems[3]->mGMObj));
   const size_t tipsBefore = tips.size();
   d->mConditionItems[3]->ButtonClick("GM");
   EXPECT_EQ(tips.size(), tipsBefore);
