@@ -62,7 +62,7 @@ def condition(i):
         label("Value", "", 30, [180, -26], [180, 44], WHITE, tag=t + ".value"),
         text_button("ToFinish", "前往", [350, 0], [170, 84], "#3F8E5A", C, "ButtonClick", "ToFinish",
                     target="@" + t),
-        node("GM", [90, 50], [240, 40], [image("#9E3B3B", True), button(C, "ButtonClick", "GM", target="@" + t)],
+        node("GM", [70, 40], [220, 32], [image("#9E3B3B", True), button(C, "ButtonClick", "GM", target="@" + t)],
              [stretch("L", [text("GM", 24, WHITE)])], tag=t + ".gm", active=False),
     ], tag=t + ".des")
     lock = stretch("Lock", [image("#0A1016C0")], [label("Txt", "锁 暂未开放", 34, [0, 0], [600, 60], DIM)],
