@@ -41,6 +41,8 @@ TABLE_SPRITES = [
     ("MantisHero", "Icon", "Common/ImageRes/MantisHero/shenpin_pic_{}.png", None),
     # The strengthen screen's kind icons.
     ("StrengthenLevel", "Id", "Dialog/EnvironmentalUP/Res/img_shuxing_{}.png", None),
+    # The genetic modification screen's body-part icons.
+    ("StrengthenLevel", "Icon", "Dialog/GeneticModificationDialog/Res/{}.png", ("Id", {"1001", "1002", "1003", "1004"})),
     ("MantisHero", "Icon", "Common/ImageRes/MantisHead/img_shenpin_{}.png", None),
     ("MantisHero", "Icon", "Common/ImageRes/MantisHead/img_shenpin_hui_{}.png", None),
     ("MantisHero", "Quality", "Common/ImageRes/MantisHeroQuality/img_hero_quality_{}.png", None),
@@ -102,6 +104,11 @@ CODE_SPRITES = [
     "Dialog/DrawCardDialog/Image/icon_ad_on.png", "Dialog/DrawCardDialog/Image/icon_ad_off.png",
     # The strengthen screen's page tabs, lit and plain, with their captions.
     "Common/ImageBest/btn_tongyong_anniu2.png", "Common/ImageBest/btn_tongyong_anniu3.png",
+    # The population task bar, running and done; the genetic level-up button, affordable and short.
+    "Dialog/PopulationDialog/Res/Condition/img_zq_tubiaotiao.png",
+    "Dialog/PopulationDialog/Res/Condition/img_zq_tubiaotiao3.png",
+    "Dialog/GeneticModificationDialog/Res/img_richang_qiye1.png",
+    "Dialog/GeneticModificationDialog/Res/img_richang_qiye2.png",
 ] + ["Dialog/EnvironmentalUP/Image/txt_shengji_%szi%s.png" % (w, k)
      for w in ("shouyi", "zhandou", "chongwu", "qita") for k in ("", "2")]
 

@@ -9,6 +9,8 @@
 #include "game/heroes/TempleAppoint.hpp"
 #include "game/heroes/TempleBuild.hpp"
 #include "game/heroes/HeroOffers.hpp"
+#include "game/heroes/GeneticDialog.hpp"
+#include "game/heroes/PopulationDialog.hpp"
 #include "game/heroes/StrengthenDialog.hpp"
 #include "game/heroes/SupportSkillDialog.hpp"
 #include "game/heroes/ArenaDialog.hpp"
@@ -99,6 +101,8 @@ void RegisterHeroTypes() {
   RegisterBuildingsTypes();
   RegisterSupportSkillTypes();
   RegisterArenaTypes();
+  RegisterPopulationTypes();
+  RegisterGeneticTypes();
 }
 
 }  // namespace game
