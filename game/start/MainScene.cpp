@@ -203,6 +203,8 @@ void BuildMainHud(engine::Transform* root) {
   column(normal->transform(), false, 4, "BossDungeon", "首领副本", "btn_3B8ED0.png", open("BossDungeon"));
   column(normal->transform(), false, 5, "ClimbingTower", "爬塔", "btn_3B8ED0.png", open("ClimbingTowerDialog"));
   column(normal->transform(), false, 6, "TalentCanteen", "标本", "btn_3B8ED0.png", open("TalentCanteen"));
+  RedDot(column(normal->transform(), false, 7, "Handbook", "图鉴", "btn_3B8ED0.png", open("Handbook")),
+         RedType::HandBook);
   auto* half = Panel("AdsHalf", hud->mShopObj->transform(), Hex(0xE04848));
   Rect(half, {0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {90, 36});
   Rect(Label("Text", half->transform(), "广告半价", 20, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter)->gameObject(),
