@@ -17,6 +17,7 @@ from make_campaign_dialog_templates import goods, save  # noqa: E402
 UI = "Common/ImageRes/UI/"
 DIM = "#000000C0"
 SOFT = "#B8D4C0"
+SPECIMEN_RES = "Dialog/MantisSpecimenDialog/Res/"
 QUALITIES = [107, 106, 105, 104, 103, 102, 101, 100]
 
 
@@ -270,20 +271,20 @@ def obtain_statue_dialog():
                         "mQualityBgImg": "@qbg", "mStatueIconImg": "@icon", "mDesTxt": "@des"},
                        {"$type": "CanvasGroup", "alpha": 1}], [
         stretch("Bg", [image(DIM, True)], tag="bg"),
-        panel("Content", [760, 760], [0, 0], [
-            title("获得雕像碎片", 330, 760),
-            node("QualityBg", [240, 240], [0, 120], [image()], tag="qbg"),
-            node("Icon", [160, 160], [0, 120], [image()], tag="icon"),
-            node("Des", [660, 140], [0, -100], [text("", 32, WHITE)], tag="des"),
-            btn("Ok", "确定", [0, -280], [300, 100], c, "ButtonClick")], tag="content")], tag="root")
+        panel("Content", [760, 1060], [0, 0], [
+            title("获得雕像碎片", 480, 760),
+            node("QualityBg", [440, 690], [0, 60], [image()], tag="qbg"),
+            node("Icon", [160, 160], [0, 60], [image()], tag="icon"),
+            node("Des", [660, 100], [0, -340], [text("", 32, WHITE)], tag="des"),
+            btn("Ok", "确定", [0, -440], [300, 100], c, "ButtonClick")], tag="content")], tag="root")
 
 
 def new_get_mantis_dialog():
     c = "NewGetMantisDialog"
-    w, h = 860, 1100
+    w, h = 860, 1300
     lines = []
     for i in range(4):
-        x, y = -200 + (i % 2) * 400, -330 - (i // 2) * 56
+        x, y = -200 + (i % 2) * 400, -420 - (i // 2) * 56
         lines += [label("AttrName%d" % i, "", 30, [x, y], [180, 50], SOFT, tag="an%d" % i),
                   label("AttrValue%d" % i, "", 30, [x + 150, y], [140, 50], GOLD, tag="av%d" % i)]
     return dialog(c, {"mMantisUIRoot": "@figure", "mDiBanImg": "@pedestal", "mQualityBgImg": "@qbg",
@@ -293,14 +294,15 @@ def new_get_mantis_dialog():
                       "mAttributeTxts": ["@av%d" % i for i in range(4)]}, [
         panel("Panel", [w, h], [0, 0], [
             title("发现新螳螂", h / 2 - 50, w),
-            node("QualityBg", [420, 520], [0, 160], [image()], tag="qbg"),
-            node("Pedestal", [300, 90], [0, -40], [image()], tag="pedestal"),
-            figure([0, 140], "figure", 1.3),
-            node("Quality", [120, 60], [-160, 380], [image()], tag="quality"),
-            node("Career", [64, 64], [160, 380], [image()], tag="career"),
-            node("Kind", [64, 64], [160, 300], [image()], tag="kind", active=False),
-            label("Name", "", 52, [0, -160], [700, 80], GOLD, tag="name"),
-            label("Hint", "新的螳螂已收入图鉴", 32, [0, -230], [700, 50], SOFT),
+            node("QualityBg", [440, 690], [0, 140], [image()], tag="qbg"),
+            node("Pedestal", [300, 90], [0, -60], [image()], tag="pedestal"),
+            figure([0, 120], "figure", 1.3),
+            node("Quality", [120, 60], [-160, 420], [image()], tag="quality"),
+            # No rule picks the career picture; it stays hidden rather than show a wrong career.
+            node("Career", [64, 64], [160, 420], [image()], tag="career", active=False),
+            node("Kind", [64, 64], [160, 340], [image()], tag="kind", active=False),
+            label("Name", "", 52, [0, -260], [700, 80], GOLD, tag="name"),
+            label("Hint", "新的螳螂已收入图鉴", 32, [0, -330], [700, 50], SOFT),
             node("Two", [w, 10], [0, 0], [], lines[:4], tag="two", active=False),
             node("Four", [w, 10], [0, 0], [], lines[4:], tag="four", active=False),
             btn("Ok", "确定", [0, -h / 2 + 90], [320, 120], c, "ButtonClick")])])
@@ -440,19 +442,20 @@ def mantis_speciment_success_dialog():
         kids = [node("Light", [230, 230], None, [image("#FFE06680")])]
         kids += [node(p.capitalize(), [200, 200], None, [image()], tag="r" + p) for p in pics[i]]
         kids.append(label("Name", names[i], 32, [0, -140], [220, 50], WHITE))
-        frames.append(node("Frame%d" % i, [240, 240], [-270 + 270 * i, 0], [], kids, tag="frame%d" % i,
+        # The frames take turns in one place over the quality plate.
+        frames.append(node("Frame%d" % i, [240, 240], [0, 0], [], kids, tag="frame%d" % i,
                            active=i == 0))
     return stretch(c, [{"$type": c, "mChangeInterval": 0.2, "mSpeed": 2, "mDeSpeed": 1, "mMinSpeed": 0.8,
                         "mRemainTxtObj": "@remain", "mIsNewSignObj": "@new", "mQualityBgImg": "@qbg",
                         "mMantisHeadImg": "@rhead", "mMantisBodyImg": "@rbody", "mMantisZhua1Img": "@rzhua1",
                         "mMantisZhua2Img": "@rzhua2", "mMantisPartObjs": ["@frame%d" % i for i in range(3)]},
                        image(DIM, True), button(c, "ButtonClick")], [
-        panel("Panel", [900, 700], [0, 0], [
-            title("标本制作完成", 300, 900),
-            node("QualityBg", [860, 360], [0, 20], [image()], tag="qbg")] + frames + [
-            node("New", [100, 50], [300, 200], [image("#D03030")], [stretch("L", [text("新", 32)])], tag="new",
+        panel("Panel", [900, 1000], [0, 0], [
+            title("标本制作完成", 450, 900),
+            node("QualityBg", [440, 690], [0, 0], [image()], tag="qbg")] + frames + [
+            node("New", [100, 50], [170, 300], [image("#D03030")], [stretch("L", [text("新", 32)])], tag="new",
                  active=False),
-            label("Remain", "点击继续", 34, [0, -290], [400, 60], SOFT, tag="remain")])])
+            label("Remain", "点击继续", 34, [0, -420], [400, 60], SOFT, tag="remain")])])
 
 
 def mantis_sepciment_make_finished_dialog():
@@ -464,13 +467,13 @@ def mantis_sepciment_make_finished_dialog():
         rewards += [goods("Goods%d" % i, [x, -260], tag="g%d" % i),
                     node("Got%d" % i, [140, 140], [x, -260], [image("#000000A0")], tag="got%d" % i, active=False)]
     return dialog(c, {"mMantisUiRoot": "@fig", "mNameTxt": "@name", "mMantisTypeImg": "@caption",
-                      "mMantisTypeSprites": [UI + "btn_C98B4F.png", UI + "btn_3B8ED0.png", UI + "btn_3F8E5A.png"],
+                      "mMantisTypeSprites": [SPECIMEN_RES + "txt_biaoben_%s.png" % n for n in ("tou", "zhua", "shen")],
                       "mMantisHeadImg": "@head", "mMantisZhua1Img": "@zhua1", "mMantisZhua2Img": "@zhua2",
                       "mMantisBodyImg": "@body", "mRewardItems": ["@g%d" % i for i in range(3)],
                       "mHaveGetObjs": ["@got%d" % i for i in range(3)], "mSpineObj": "@effect"}, [
         panel("Panel", [w, h], [0, 0], [
             title("获得标本", h / 2 - 50, w), close(c, [w / 2 - 50, h / 2 - 50], method="CloseBtnClick", arg=None),
-            node("Effect", [420, 420], [0, 250], [image("#FFE06640")], tag="effect", active=False),
+            node("Effect", [380, 380], [-180, 250], [image("#FFE06640")], tag="effect", active=False),
             figure([-180, 250], "fig", 1.0),
             label("Name", "", 44, [-180, 30], [400, 70], GOLD, tag="name"),
             node("Part", [240, 240], [200, 260], [image("#00000040")], [

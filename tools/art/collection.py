@@ -1,6 +1,6 @@
 """The collection screens' pictures: the quality tabs (plain and chosen), the book entries'
 quality plates, the statue pieces as the statue draws them, the entry detail's bonus title in
-both looks and its redeem button's badge and caption, lit and greyed."""
+both looks and its redeem button's badge and caption, lit and greyed; the specimen result's part captions."""
 from art.style import dark, fill_stroke, light, rgb, rounded_rect, set_rgb, star_path, surface, text
 
 TABS = "Common/ImageRes/Tabs/btn_tujian_pin_"
@@ -92,6 +92,8 @@ def pieces(d):
     out["Dialog/MantisHandbook/Res/txt_tujian_tujianshuxing3.png"] = (caption("图鉴属性", False), None)
     out["Dialog/MantisHandbook/Image/txt_tujian_huodetanglang.png"] = (caption("获得螳螂", True), None)
     out["Dialog/MantisHandbook/Image/txt_tujian_huodetanglang2.png"] = (caption("获得螳螂", False), None)
+    for name, word in (("tou", "头部"), ("zhua", "前爪"), ("shen", "身体")):
+        out["Dialog/MantisSpecimenDialog/Res/txt_biaoben_%s.png" % name] = (caption(word, True), None)
     out["Common/ImageBest/btn_tongyong_guanggaoniu.png"] = (ad_badge(True), None)
     out["Common/ImageBest/btn_tongyong_guanggaoniu2.png"] = (ad_badge(False), None)
     return out
