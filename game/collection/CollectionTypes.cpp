@@ -6,11 +6,13 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/world/Renderer.hpp"
 #include "game/collection/CollectionBook.hpp"
 #include "game/collection/CollectionEntry.hpp"
 #include "game/collection/NewGetMantisDialog.hpp"
 #include "game/collection/SpecimenCompletion.hpp"
 #include "game/collection/SpecimenWorkshop.hpp"
+#include "game/collection/StatueCtr.hpp"
 #include "game/collection/StatueDialogs.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
@@ -133,6 +135,19 @@ void RegisterStatues() {
       .Field("mDesTxt", &O::mDesTxt)
       .Method("ButtonClick", &O::ButtonClick)
       .Method("OpenDialog", &O::OpenDialog);
+  using W = MantisStatusItem;
+  ComponentRegistry::Register<W>("MantisStatusItem")
+      .Field("mStarTxt", &W::mStarTxt)
+      .Field("mMantisStatusSpriteRenders", &W::mMantisStatusSpriteRenders)
+      .Field("mMantisStatusLightCanvasGs", &W::mMantisStatusLightCanvasGs);
+  using C = StatueCtr;
+  ComponentRegistry::Register<C>("StatueCtr", "BaseDialog")
+      .Field("mSceneStatuesTran", &C::mSceneStatuesTran)
+      .Field("mStatueClickObj", &C::mStatueClickObj)
+      .Field("mStatueTrans", &C::mStatueTrans)
+      .Field("mStatueImg", &C::mStatueImg)
+      .Field("mMantisStatuesItem", &C::mMantisStatuesItem)
+      .Method("ButtonClick", &C::ButtonClick);
   using N = NewGetMantisDialog;
   ComponentRegistry::Register<N>("NewGetMantisDialog", "BaseDialog")
       .Field("mMantisUIRoot", &N::mMantisUIRoot)

@@ -116,7 +116,8 @@ void ProductionStageItem::Tick() {
 void ProductionStageItem::ButtonClick() {
   UiHooks::PlayDefaultClickSound();
   const SpecimenSlotInfo* slot = SlotRecord(mIndex);
-  if (!slot) return;
+  // Only a finished job rolls; the panel that taps here shows for nothing else.
+  if (!slot || slot->statue != SpecimenSlotStatue::Use || slot->downTime > 0) return;
   const std::string id = slot->mantisID;
   engine::Ref<ProductionStageItem> self(this);
   OpenSpecimenCompletion(mIndex, id, [self, id] {

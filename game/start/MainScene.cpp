@@ -20,6 +20,7 @@
 #include "game/breeding/BreedScene.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/mainscreen/HudBars.hpp"
+#include "game/collection/StatueCtr.hpp"
 #include "game/mainscreen/MainDialog.hpp"
 #include "game/mainscreen/RedTipWidget.hpp"
 #include "game/ui/DialogManager.hpp"
@@ -130,6 +131,8 @@ engine::GameObject* LockMark(engine::Transform* button) {
 void BuildMainHud(engine::Transform* root) {
   auto* hudObj = Group("MainDialog", root);
   auto* hud = hudObj->AddComponent<MainDialog>();
+  // No statue is drawn on the ground yet; its controller still takes won pieces and opens the book.
+  hudObj->AddComponent<StatueCtr>();
   engine::Transform* h = hudObj->transform();
 
   // Top bar: occupancy, the four counts, settings.

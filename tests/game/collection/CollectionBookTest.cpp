@@ -1,6 +1,7 @@
 // The collection book, its entry detail, the statue popups and the new-species notice.
 #include <gtest/gtest.h>
 
+#include "game/collection/StatueCtr.hpp"
 #include "tests/game/collection/CollectionFixture.hpp"
 
 namespace game::testing {
@@ -273,6 +274,34 @@ TEST_F(StatueTest, NewSpeciesNoticeMarksTheTypeShownOnOpeningAndShowsItsBonuses)
   EXPECT_EQ(TextOf(notice->mAttributeTxts[0]), "+12%");
   EXPECT_EQ(TextOf(notice->mAttributeNameTxts[1]), "攻击");
   EXPECT_FALSE(Active(notice->mAttributeNameTxts[2]));
+}
+
+TEST_F(StatueTest, FlownPieceTakesItsSlotAndANewQualityThenOpensTheBookOnIt) {
+  auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Statue", canvas->transform());
+  auto* spot = engine::GameObject::CreateWith<engine::RectTransform>("Spot", canvas->transform());
+  auto* statue = go->AddComponent<StatueCtr>();
+  statue->mStatueClickObj = spot;
+  Step(2);
+  // The hero area hides the tap spot; the way back shows it again.
+  MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_IN_BREEDTREE);
+  EXPECT_FALSE(spot->activeSelf());
+  MessageManager::Instance().EmitMessage(Constant::MSG_NOTIGY_IN_BREEDHOLE);
+  EXPECT_TRUE(spot->activeSelf());
+
+  user->mProps["Shard_1_1"] = 1;
+  MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_PLAT_ANIM_STATUE, std::string("Shard_1_1"));
+  RunFor(0.3f);
+  EXPECT_EQ(running->mMantisStaues.size(), 1u);
+  EXPECT_FALSE(IsOpen(MantisHandbookDialog::Path));
+
+  user->mChapterID = 3;
+  running->mNewUnlockQualityType = QualityType::Q106;
+  MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_PLAT_ANIM_STATUE, std::string("Shard_1_2"));
+  RunFor(0.3f);
+  auto* book = Find<MantisHandbookDialog>();
+  ASSERT_NE(book, nullptr);
+  EXPECT_TRUE(Active(book->lockAnimation));
+  EXPECT_TRUE(TabOf(book, 106)->_IsChoose);
 }
 
 }  // namespace
