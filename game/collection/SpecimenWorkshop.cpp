@@ -369,7 +369,7 @@ void MantisSpecimenDialog::RefreshTabMarks() {
 
 void BodyItem::Set(const std::string& text, bool lit) {
   const size_t i = lit ? 1 : 0;
-  if (i < mLabelSprites.size()) widgets::SetSprite(mLabelSprites[i], mLabelImg);
+  if (i < mLabelSprites.size() && mLabelImg) RunaHelper::UpdateSprite(mLabelSprites[i], mLabelImg, false);
   SetText(mDesTxt, text);
   if (engine::Text* t = mDesTxt.get(); t && i < mTxtColors.size()) t->color = mTxtColors[i];
 }
@@ -459,8 +459,9 @@ void CommonAdPopDialog::Start() {
   if (const auto* v = std::any_cast<int32_t>(&slot)) mSlotIndex = *v;
   RefreshCount();
   const size_t look = SkipsUsedUp() ? 1 : 0;
-  if (look < mAdBtnSprites.size()) widgets::SetSprite(mAdBtnSprites[look], mAdBtnImg);
-  if (look < mAdSprites.size()) widgets::SetSprite(mAdSprites[look], mAdImg);
+  // The template sizes the button and its badge; the two looks only swap pictures.
+  if (look < mAdBtnSprites.size() && mAdBtnImg) RunaHelper::UpdateSprite(mAdBtnSprites[look], mAdBtnImg, false);
+  if (look < mAdSprites.size() && mAdImg) RunaHelper::UpdateSprite(mAdSprites[look], mAdImg, false);
   if (look == 0) DataAnalyticsManager::OnRewardVideoButtonShow(DataConstant::AdPosition_SkipSpecimentDelayTime);
 }
 
