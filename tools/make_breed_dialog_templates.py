@@ -300,21 +300,6 @@ def crazy_mutation_dialog():
         ])])
 
 
-def new_get_mantis_dialog():
-    c = "NewGetMantisDialog"
-    w, h = 860, 1000
-    figure = sprite_figure([0, 120], "figure")
-    figure["transform"]["localScale"] = [1.5, 1.5, 1]
-    return dialog("NewGetMantisDialog", c, {"mMantisUIRoot": "@figure", "mNameTxt": "@name"}, [
-        panel("Panel", [w, h], [0, 0], [
-            title("发现新螳螂", h / 2 - 50, w),
-            figure,
-            label("Name", "", 52, [0, -230], [700, 80], GOLD, tag="name"),
-            label("Hint", "新的螳螂已收入图鉴", 32, [0, -300], [700, 50], SOFT),
-            sprite_button("Ok", "确定", [0, -h / 2 + 100], [320, 130], UI + "btn_3B8ED0.png", c, "ButtonClick"),
-        ])])
-
-
 def main():
     write("Dialog/CocoonBreakDialog/CocoonBreakDialog.json", cocoon_break_dialog())
     write("Dialog/Common/AdTipOpenDialog.json", ad_tip_open_dialog())
@@ -325,7 +310,6 @@ def main():
     write("Dialog/StableBreedMsgDialog/StableBreedMsgDialog.json", stable_breed_msg_dialog())
     write("Dialog/AutoBreedEggDialog/AutoBreedEggDialog.json", auto_breed_egg_dialog())
     write("Dialog/CrazyMutationDialog/CrazyMutationDialog.json", crazy_mutation_dialog())
-    write("Dialog/NewGetMantisDialog/NewGetMantisDialog.json", new_get_mantis_dialog())
 
 
 if __name__ == "__main__":

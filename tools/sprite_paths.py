@@ -74,6 +74,11 @@ TABLE_SPRITES = [
     ("ChapterParagraph", "LevelMapIcon", "Dialog/ChapterMsgDialog/Res/img_guanqia_peitu{}.png", None),
     ("Chapter", "ChapterRewardIcon", "Dialog/ChapterMsgDialog/Res/{}.png", ("ChapterTypeIcon", {"3"})),
     ("Chapter", "ChapterRewardIcon", "Common/ImageRes/Props/{}.png", ("ChapterTypeIcon", {"1", "2"})),
+    # The collection book: quality tabs (plain and chosen), entry plates, statue pieces as drawn.
+    ("Quality", "Quality", "Common/ImageRes/Tabs/btn_tujian_pin_{}_0.png", None),
+    ("Quality", "Quality", "Common/ImageRes/Tabs/btn_tujian_pin_{}_1.png", None),
+    ("MantisType", "Quality", "Dialog/MantisHandbook/Res/img_tujian_pindi{}.png", None),
+    ("Prop", "Icon", "Scene/MainScene/Res/{}.png", ("Type", {"300"})),
 ]
 
 # Paths the game's code names outside the tables (the star tiers follow the star table's top star).
@@ -109,6 +114,10 @@ CODE_SPRITES = [
     "Dialog/PopulationDialog/Res/Condition/img_zq_tubiaotiao3.png",
     "Dialog/GeneticModificationDialog/Res/img_richang_qiye1.png",
     "Dialog/GeneticModificationDialog/Res/img_richang_qiye2.png",
+    # The collection entry's bonus title, collected and not, and its redeem button's badge and caption.
+    "Dialog/MantisHandbook/Res/txt_tujian_tujianshuxing2.png", "Dialog/MantisHandbook/Res/txt_tujian_tujianshuxing3.png",
+    "Dialog/MantisHandbook/Image/txt_tujian_huodetanglang.png", "Dialog/MantisHandbook/Image/txt_tujian_huodetanglang2.png",
+    "Common/ImageBest/btn_tongyong_guanggaoniu.png", "Common/ImageBest/btn_tongyong_guanggaoniu2.png",
 ] + ["Dialog/EnvironmentalUP/Image/txt_shengji_%szi%s.png" % (w, k)
      for w in ("shouyi", "zhandou", "chongwu", "qita") for k in ("", "2")]
 

@@ -1,30 +1,25 @@
 #include "game/collection/NewGetMantisDialog.hpp"
 
 #include <any>
+#include <cmath>
 
-#include "engine/assets/Registry.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/collection/CollectionBook.hpp"
+#include "game/core/Log.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
-#include "game/widgets/WidgetTypes.hpp"
+#include "game/widgets/WidgetHelpers.hpp"
 
 namespace game {
 
-void RegisterCollectionTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterWidgetTypes();
-  using D = NewGetMantisDialog;
-  engine::ComponentRegistry::Register<D>("NewGetMantisDialog", "BaseDialog")
-      .Field("mMantisUIRoot", &D::mMantisUIRoot)
-      .Field("mNameTxt", &D::mNameTxt)
-      .Method("ButtonClick", &D::ButtonClick);
-}
+using widgets::SetActive;
+using widgets::SetSprite;
 
 void NewGetMantisDialog::Start() {
   const std::any uid = GetParameter("mantisUid");
@@ -32,16 +27,43 @@ void NewGetMantisDialog::Start() {
   const std::any callBack = GetParameter("callBack");
   if (const auto* f = std::any_cast<std::function<void()>>(&callBack)) mCallBack = *f;
   const auto* mantis = UserModel::Instance()->mMyMantisInfos.Find(mMantisUid);
-  if (!mantis || !*mantis) return;
-  mMantisTypeID = (*mantis)->ID;
-  if (const auto* row = StaticDataInterface::MantisType.GetMantisType(mMantisTypeID))
-    if (engine::Text* name = mNameTxt.get()) name->text = TranslateText(row->Name);
-  if (MantisUIRoot* figure = mMantisUIRoot.get()) figure->SetMantiParts(mMantisTypeID, *mantis);
+  if (!mantis || !*mantis) {
+    Log::Error("不存在的" + std::to_string(mMantisUid));
+    return;
+  }
+  const std::string typeID = (*mantis)->ID;
+  ApiHelper::AddSampleMantisShow(typeID);
+  const auto* row = StaticDataInterface::MantisType.GetMantisType(typeID);
+  if (!row) {
+    Log::Error("MantisType表中不存在" + typeID);
+    return;
+  }
+  if (MantisUIRoot* figure = mMantisUIRoot.get()) figure->SetMantiParts(typeID, *mantis);
+  const std::string q = std::to_string(row->Quality), kind = std::to_string(row->SpecialUnits);
+  SetSprite("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi" + q + ".png", mQualityBgImg);
+  SetSprite("Common/ImageRes/MantisQuality/img_dizuo_dizuo" + kind + ".png", mDiBanImg);
+  SetActive(mYiOrZhenImg, row->SpecialUnits != 0);
+  if (row->SpecialUnits != 0) SetSprite("Common/ImageRes/MantisQuality/img_liebiao_" + kind + ".png", mYiOrZhenImg);
+  SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + q + ".png", mQualityImg);
+  widgets::SetText(mNameTxt, TranslateText(row->Name));
+  const auto& types = row->SampleAddAttributyeType;
+  const auto& values = row->SampleAddAttributyeValue;
+  SetActive(mTwoAttributeObj, !types.empty());
+  SetActive(mFourAttributeObj, types.size() > 2);
+  for (size_t i = 0; i < mAttributeNameTxts.size(); ++i) {
+    const bool shown = i < types.size();
+    SetActive(mAttributeNameTxts[i], shown);
+    if (i < mAttributeTxts.size()) SetActive(mAttributeTxts[i], shown);
+    if (!shown) continue;
+    widgets::SetText(mAttributeNameTxts[i], CollectionAttributeName(types[i]));
+    const float v = i < values.size() ? values[i] : 0.f;
+    if (i < mAttributeTxts.size())
+      widgets::SetText(mAttributeTxts[i], "+" + std::to_string(static_cast<int>(std::floor(100.f * v))) + "%");
+  }
 }
 
 void NewGetMantisDialog::ButtonClick() {
   UiHooks::PlayDefaultClickSound();
-  if (!mMantisTypeID.empty()) ApiHelper::AddSampleMantisShow(mMantisTypeID);
   // Closed first, so that what the callback opens is not closed with it.
   std::function<void()> callBack = mCallBack;
   DialogManager::DestroyDialog(this);

@@ -59,6 +59,7 @@ constexpr ButtonTarget kButtons[] = {
     {"DayDungeon", Constant::DayDungeonDialog},
     {"ChapteMantis", Constant::ChapterMantisDialog},
     {"TalentCanteen", Constant::MantisSpecimenDialog},
+    {"Handbook", Constant::MantisHandbookDialog},
     {"TempleEnergy", Constant::HeroMantisTempleEnergyDialog},
     {"DivineGiftPack", Constant::DivineGiftPackDialog},
     {"FacilityConstruction", Constant::FacilityConstructionDialog},

@@ -287,6 +287,9 @@ void ApiHelper::UpdateSpeimentSlotInfo(int32_t slotIndex, SpecimenSlotStatue slo
   const auto* found = user.mSpecimentSlotInfos.Find(slotIndex);
   if (!found || !*found) return RefuseCode("制作台槽位不存在", callBack);
   if (!(*found)->mantisID.empty()) return RefuseCode("制作台不需要解锁", callBack);
+  // A job starts only through StartMakeMantisSpecimen; an empty slot set to Use would record a
+  // specimen part under an empty type id when collected.
+  if (slotStatue == SpecimenSlotStatue::Use) return RefuseCode("空制作台不能设为制作中", callBack);
   user.UpdateSpeimentSlotInfo(slotIndex, slotStatue);
   if (callBack) callBack(0);
 }

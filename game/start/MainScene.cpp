@@ -20,6 +20,7 @@
 #include "game/breeding/BreedScene.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/mainscreen/HudBars.hpp"
+#include "game/collection/StatueCtr.hpp"
 #include "game/mainscreen/MainDialog.hpp"
 #include "game/mainscreen/MainTask.hpp"
 #include "game/mainscreen/RedTipWidget.hpp"
@@ -131,6 +132,8 @@ engine::GameObject* LockMark(engine::Transform* button) {
 void BuildMainHud(engine::Transform* root) {
   auto* hudObj = Group("MainDialog", root);
   auto* hud = hudObj->AddComponent<MainDialog>();
+  // No statue is drawn on the ground yet; its controller still takes won pieces and opens the book.
+  hudObj->AddComponent<StatueCtr>();
   engine::Transform* h = hudObj->transform();
 
   // Top bar: occupancy, the four counts, settings.
@@ -207,6 +210,8 @@ void BuildMainHud(engine::Transform* root) {
   column(normal->transform(), false, 4, "BossDungeon", "首领副本", "btn_3B8ED0.png", open("BossDungeon"));
   column(normal->transform(), false, 5, "ClimbingTower", "爬塔", "btn_3B8ED0.png", open("ClimbingTowerDialog"));
   column(normal->transform(), false, 6, "TalentCanteen", "标本", "btn_3B8ED0.png", open("TalentCanteen"));
+  RedDot(column(normal->transform(), false, 7, "Handbook", "图鉴", "btn_3B8ED0.png", open("Handbook")),
+         RedType::HandBook);
   auto* half = Panel("AdsHalf", hud->mShopObj->transform(), Hex(0xE04848));
   Rect(half, {0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {90, 36});
   Rect(Label("Text", half->transform(), "广告半价", 20, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter)->gameObject(),
