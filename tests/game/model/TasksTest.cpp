@@ -237,8 +237,7 @@ TEST_F(TasksTest, TaskJumpGatesAndCallbacks) {
   Set(StaticDataInterface::Task, {{{"ID", "J3"}, {"TaskType", "3"}},
                                   {{"ID", "J9"}, {"TaskType", "9"}, {"FinishCondition", "1"}},
                                   {{"ID", "J22"}, {"TaskType", "22"}},
-                                  {{"ID", "J24"}, {"TaskType", "24"}},
-                                  {{"ID", "J4"}, {"TaskType", "4"}}});
+                                  {{"ID", "J24"}, {"TaskType", "24"}}});
   Set(StaticDataInterface::Unlock, {{{"Key", "DuelUnlock"}, {"Type", "1"}, {"Parameter", "10005"},
                                      {"Description", "OneByOneTip"}}});
   Load();
@@ -253,11 +252,6 @@ TEST_F(TasksTest, TaskJumpGatesAndCallbacks) {
   GameFunction::TaskJump("J24", cb);  // no such type: nothing
   EXPECT_EQ(codes, (std::vector<int32_t>{10, 0, 10}));
   EXPECT_TRUE(log.Contains("OneByOneTip"));
-  // A screen this build does not ship answers with a tip, never silently.
-  EXPECT_FALSE(log.Contains("敬请期待"));
-  GameFunction::TaskJump("J4", cb);
-  EXPECT_TRUE(log.Contains("敬请期待"));
-  EXPECT_EQ(codes.size(), 3u);
 }
 
 }  // namespace

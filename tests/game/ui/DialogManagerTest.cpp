@@ -143,6 +143,19 @@ TEST_F(DialogManagerTest, RefusedRequestsLogAndCallBackFalse) {
   EXPECT_TRUE(DialogManager::Instance->mCreatingDialog.empty());
 }
 
+TEST_F(DialogManagerTest, ADialogNotShippedAnswersWithATipAndCallsBackFalse) {
+  engine::LogCapture log;
+  std::optional<bool> result;
+  DialogManager::CreateDialogOrTip("Dialog/Test/Nothing.json", nullptr, [&](bool ok) { result = ok; });
+  EXPECT_EQ(result, false);
+  EXPECT_TRUE(log.Contains("敬请期待"));
+  EXPECT_FALSE(log.Contains("界面预制体加载失败"));  // never requested
+  result.reset();
+  DialogManager::CreateDialogOrTip(kPlain, nullptr, [&](bool ok) { result = ok; });
+  backend().StepUntil([&] { return result.has_value(); }, 10);
+  EXPECT_EQ(result, true);
+}
+
 TEST_F(DialogManagerTest, AnOpenDialogIsBroughtToTheTopWithTheNewMap) {
   Open(kPlain);
   Open(kOther);

@@ -173,14 +173,17 @@ TEST_F(MantisMsgTest, LockAndUnlockSwapTheButtonsAndReport) {
   EXPECT_EQ(reported.size(), 2u);
 }
 
-// The career dialog is not shipped yet: its button answers with a tip, not silence.
-TEST_F(MantisMsgTest, CareerButtonWithoutItsDialogShowsATip) {
+// The career button opens the career dialog by its path (its controller lives above this library).
+TEST_F(MantisMsgTest, CareerButtonOpensTheCareerDialog) {
+  struct CareerStandIn : BaseDialog {};
+  engine::ComponentRegistry::Register<CareerStandIn>("MantisCarrerDialog", "BaseDialog");
   auto m = Own("M1", 10);
   MantisMsg* p = Panel(m);
   p->Init(m, false, nullptr, nullptr);
   p->ButtonClick("CarrerBtn");
-  EXPECT_EQ(LastTip(), "敬请期待");
-  EXPECT_FALSE(DialogManager::IsDialogExist(std::string(Constant::MantisCarrerDialog)));
+  backend().StepUntil([] { return DialogManager::Instance->FindDialog(std::string(Constant::MantisCarrerDialog)); }, 10);
+  EXPECT_TRUE(DialogManager::Instance->FindDialog(std::string(Constant::MantisCarrerDialog)));
+  EXPECT_NE(LastTip(), "敬请期待");
 }
 
 TEST_F(MantisMsgTest, GmAptitudeButtonRaisesToTheQualityMaximum) {
