@@ -70,6 +70,8 @@ TABLE_SPRITES = [
     ("ChapterParagraph", "LevelMapIcon", "Dialog/ChapterMsgDialog/Res/img_guanqia_peitu{}.png", None),
     ("Chapter", "ChapterRewardIcon", "Dialog/ChapterMsgDialog/Res/{}.png", ("ChapterTypeIcon", {"3"})),
     ("Chapter", "ChapterRewardIcon", "Common/ImageRes/Props/{}.png", ("ChapterTypeIcon", {"1", "2"})),
+    # The shop's and the offers' pack icons.
+    ("PayShop", "RewardIcon", "Common/ImageRes/Shop/{}.png", None),
 ]
 
 # Paths the game's code names outside the tables (the star tiers follow the star table's top star).
@@ -100,6 +102,9 @@ CODE_SPRITES = [
     "Dialog/DrawCardDialog/Image/icon_ad_on.png", "Dialog/DrawCardDialog/Image/icon_ad_off.png",
     # The strengthen screen's page tabs, lit and plain, with their captions.
     "Common/ImageBest/btn_tongyong_anniu2.png", "Common/ImageBest/btn_tongyong_anniu3.png",
+    # The pushed pack's title; the windfall box's gold and diamond pictures.
+    "Common/ImageRes/Shop/txt_sc_lbz.png",
+    "Dialog/WindfallOfFortune/Image/img_tjhc_peitu.png", "Dialog/WindfallOfFortune/Image/img_tjhc_peitu 1.png",
 ] + ["Dialog/EnvironmentalUP/Image/txt_shengji_%szi%s.png" % (w, k)
      for w in ("shouyi", "zhandou", "chongwu", "qita") for k in ("", "2")]
 

@@ -1,0 +1,47 @@
+// The offer screens drawn to PNG over a meadow-coloured backdrop, with the shipped pay-shop table.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/ui/Graphic.hpp"
+#include "game/model/ApiHelper.hpp"
+#include "game/platform/DataConstant.hpp"
+#include "tests/game/mainscreen/ShopFixture.hpp"
+#include "tests/game/ui/ScreenshotShots.hpp"
+
+namespace game::testing {
+namespace {
+
+class ShopScreenshotTest : public ShopTest {
+ protected:
+  // The shipped tables the offers read, so the screens show the game's own packs and icons.
+  void SetTables() override {
+    ShopTest::SetTables();
+    for (const char* name : {"PayShop", "Prop", "Unlock", "Chapter", "ThreeDayGift", "Config"}) {
+      std::ifstream f(std::string(MANTIS_ASSET_ROOT) + "/CSV/" + name + ".txt");
+      std::stringstream text;
+      text << f.rdbuf();
+      texts[std::string("CSV/") + name] = text.str();
+    }
+  }
+  void SetUp() override {
+    ShopTest::SetUp();
+    engine::UseRealGlyphWidths();
+    auto* bg = engine::GameObject::CreateWith<engine::RectTransform>("Backdrop", canvas->transform());
+    bg->transform()->SetSiblingIndex(0);
+    static_cast<engine::RectTransform*>(bg->transform())->SetSizeDelta({1080, 1920});
+    bg->AddComponent<engine::Image>()->color = {0.30f, 0.42f, 0.28f, 1};
+  }
+};
+
+TEST_F(ShopScreenshotTest, Shop) {
+  user->mChapterID = 1002;
+  ApiHelper::PurchaseShopGoods("FreeGift", DataConstant::PurchasePosition_Shop);
+  ASSERT_NE(Open<ShopDialog>(Constant::ShopDialog), nullptr);
+  RunFor(0.5f);
+  ShootPng("shop.png");
+}
+
+}  // namespace
+}  // namespace game::testing
