@@ -206,8 +206,128 @@ def shop_dialog():
                                   image("#000000B0", True)], [bg])
 
 
+# ---------------------------------------------------------------- VIP
+
+VIP_RES = "Dialog/PrivilegeDialog/Res/"
+VIP_TYPES = [(1, "AdsVip1"), (2, "AdsVip2"), (3, "VipGroup1"), (4, "AdsVip3"), (5, "VipGroup2"), (6, "AdsVip4")]
+VIP_CELLS = 3
+DES_LINES = 3
+
+
+def pay_shop_names():
+    with open(os.path.join(ROOT, "CSV/PayShop.txt"), encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    cols = lines[1].split("|")
+    out = {}
+    for line in lines[3:]:
+        cells = line.split("|")
+        if len(cells) >= len(cols):
+            row = dict(zip(cols, cells))
+            out[row["ID"]] = row["Name"]
+    return out
+
+
+def vip_goods(name, pos, tag):
+    return node(name, [110, 110], pos, [{"$type": "VipGoodsItem", "mGoodsItemCtrl": "@%s.g" % tag,
+                                         "mEffect": "@%s.fx" % tag, "mReceived": "@%s.got" % tag}], [
+        node("Effect", [130, 130], None, [image("#FFE06660")], tag=tag + ".fx", active=False),
+        goods_cell("Goods", [0, 0], tag + ".g", 0.6),
+        node("Received", [110, 110], None, [image("#000000A0")], [stretch("Label", [text("已领", 30, GOLD)])],
+             tag=tag + ".got", active=False),
+    ], tag=tag)
+
+
+def price_row(tag, y):
+    """List price, discount price (its own parent) and the value badge (its own parent)."""
+    return [
+        label("FakePrice", "", 28, [-120, y], [240, 40], "#B8C4D0", tag=tag + ".fake"),
+        node("DisPrice", [160, 44], [50, y], [image("#7A2E2E")],
+             [stretch("Text", [text("", 28, WHITE)], tag=tag + ".dis")]),
+        node("Favorable", [110, 44], [180, y], [image("#D9534F")],
+             [stretch("Text", [text("", 28, WHITE)], tag=tag + ".fav")]),
+    ]
+
+
+def vip_card(vtype, vid, name):
+    tag = "vip%d" % vtype
+    w, h = 960, 270
+    des = [node("Des%d" % i, [430, 40], [-w / 2 + 240, 55 - 44 * i], (),
+                [stretch("Text", [text("", 28, WHITE, "MiddleLeft")], tag="%s.des%d" % (tag, i))])
+           for i in range(DES_LINES)]
+    cells = [vip_goods("Cell%d" % i, [i * 125 - 125, 0], "%s.c%d" % (tag, i)) for i in range(VIP_CELLS)]
+    children = [
+        label("Name", name, 40, [-w / 2 + 240, h / 2 - 36], [430, 50], GOLD, align="MiddleLeft"),
+        *des,
+        label("RewardTitle", "购买奖励", 28, [230, h / 2 - 30], [300, 40], CAN_PAY, tag=tag + ".rt"),
+        label("DayRewardTitle", "每日奖励", 28, [230, h / 2 - 30], [300, 40], "#8FE08F", tag=tag + ".drt"),
+        node("Cells", [400, 120], [230, 35], (), cells),
+        *price_row(tag, -h / 2 + 30),
+        price_button("Buy", tag + ".buy", [w / 2 - 130, -h / 2 + 40], [220, 70], "NewVipPrefab", "buy", "@" + tag,
+                     price_tag=tag + ".real"),
+        node("Active", [220, 70], [w / 2 - 130, -h / 2 + 40], [image("#6B6B6B")],
+             [stretch("Label", [text("已激活", 36)])], tag=tag + ".active", active=False),
+        text_button("Receive", "领取", [w / 2 - 130, -h / 2 + 40], [220, 70], "#C98B2E", "NewVipPrefab",
+                    "ButtonClick", "receive", tag=tag + ".recv", target="@" + tag, active=False),
+    ]
+    return node("Card%d" % vtype, [w, h], None, [
+        {"$type": "NewVipPrefab", "mVIPType": vtype, "mBuyRoot": "@%s.buy" % tag, "mActiveRoot": "@%s.active" % tag,
+         "mReceiveRoot": "@%s.recv" % tag, "mFakePrice": "@%s.fake" % tag, "mDisPrice": "@%s.dis" % tag,
+         "mRealPrice": "@%s.real" % tag, "mFavorable": "@%s.fav" % tag,
+         "mDes": ["@%s.des%d" % (tag, i) for i in range(DES_LINES)],
+         "mGoodsItemCtrl": ["@%s.c%d" % (tag, i) for i in range(VIP_CELLS)],
+         "mDayRewardTittle": "@%s.drt" % tag, "mRewardTittle": "@%s.rt" % tag},
+        panel_image("#4A3B1E" if vtype in (3, 5) else "#3B4F63")], children, tag=tag)
+
+
+def new_privacy_dialog():
+    names = pay_shop_names()
+    w, h = 1020, 1760
+    cards = [vip_card(t, vid, names.get(vid, vid)) for t, vid in VIP_TYPES]
+    children = title_bar("特权", w, h / 2 - 55, "NewPrivacyDialog", "close") + [
+        node("Cards", [w - 40, h - 160], [0, -50],
+             [{"$type": "VerticalLayoutGroup", "spacing": 14, "childAlignment": "UpperCenter"}], cards),
+    ]
+    return stretch("NewPrivacyDialog", [{"$type": "NewPrivacyDialog"}, image("#000000B0", True)],
+                   [node("Panel", [w, h], [0, 0], [panel_image()], children)])
+
+
+def new_vip_push_dialog():
+    names = pay_shop_names()
+    w, h = 900, 1100
+    icons = [node("Icon%d" % t, [260, 260], [0, 320], [dict(image(), preserveAspect=True, sprite=SHOP + "vip_%s.png" % vid.lower())],
+                  [label("Name", names.get(vid, vid), 44, [0, -150], [600, 60], GOLD)], tag="icon%d" % t, active=False)
+             for t, vid in VIP_TYPES]
+    des = [node("Des%d" % i, [700, 50], [0, 110 - 58 * i], [image(WHITE, False, VIP_RES + "img_vip_desbg0.png")],
+                [stretch("Text", [text("", 30, WHITE)], tag="des%d" % i)], tag="desbg%d" % i) for i in range(DES_LINES)]
+    extra = [node("Extra%d" % i, [700, 44], [0, -70 - 50 * i], (),
+                  [stretch("Text", [text("", 28, CAN_PAY)], tag="extra%d" % i)]) for i in range(2)]
+    template = goods_cell("GoodsTemplate", [0, 0], "goods", 1.0, active=False)
+    rewards = node("Rewards", [800, 160], [0, -210], (), [
+        node("Scroll", [800, 150], [0, 0],
+             [{"$type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": "MiddleCenter"}], tag="scroll"),
+    ], tag="rewards")
+    children = [
+        *icons, *des, *extra, rewards, template,
+        *price_row("push", -330),
+        node("HalfPrice", [140, 70], [w / 2 - 110, h / 2 - 110], [image("#D9534F")],
+             [stretch("Label", [text("半价", 36)])], tag="half", active=False),
+        price_button("Buy", None, [0, -h / 2 + 80], [360, 100], "NewVipPushDialog", "buy", "", price_tag="real"),
+        text_button("Close", "X", [w / 2 - 60, h / 2 - 60], [86, 86], RED, "NewVipPushDialog", "ButtonClick", "close"),
+    ]
+    return stretch("NewVipPushDialog", [
+        {"$type": "NewVipPushDialog", "mFakePrice": "@push.fake", "mDisPrice": "@push.dis", "mRealPrice": "@real",
+         "mFavorable": "@push.fav", "mHalfPrice": "@half", "mDes": ["@des%d" % i for i in range(DES_LINES)],
+         "mExtraDes": ["@extra%d" % i for i in range(2)], "mDesBG": ["@desbg%d" % i for i in range(DES_LINES)],
+         "mDesBGSprites": [VIP_RES + "img_vip_desbg0.png", VIP_RES + "img_vip_desbg1.png"],
+         "mRewardRoot": "@rewards", "mGoodsItem": "@goods", "mScrollRoot": "@scroll",
+         "mVipIconRoots": ["@icon%d" % t for t, _ in VIP_TYPES]},
+        image("#000000B0", True)], [node("Panel", [w, h], [0, 0], [panel_image("#3B2E4A")], children)])
+
+
 def main():
     write("Dialog/Shop/ShopDialog.json", shop_dialog())
+    write("Dialog/PrivilegeDialog/NewPrivacyDialog.json", new_privacy_dialog())
+    write("Dialog/PrivilegeDialog/NewVipPushDialog.json", new_vip_push_dialog())
 
 
 if __name__ == "__main__":

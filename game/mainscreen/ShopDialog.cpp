@@ -1,5 +1,7 @@
 #include "game/mainscreen/ShopDialog.hpp"
 
+#include "game/mainscreen/VipDialogs.hpp"
+
 #include <array>
 #include <charconv>
 
@@ -305,6 +307,8 @@ engine::ComponentRegistry::Builder<T>& CellFields(engine::ComponentRegistry::Bui
 
 void RegisterShopTypes() {
   using engine::ComponentRegistry;
+  // The other offer and settings screens of the main screen register with the shop.
+  RegisterVipTypes();
   ComponentRegistry::Register<ShopDialog>("ShopDialog", "BaseDialog")
       .Field("mBg", &ShopDialog::mBg)
       .Method("ButtonClick", &ShopDialog::ButtonClick);

@@ -105,8 +105,8 @@ def title(caption, colour):
 
 
 def description_bg(colour):
-    s, ctx = surface(160, 64)
-    rounded_rect(ctx, 3, 3, 154, 58, 20)
+    s, ctx = surface(700, 50)
+    rounded_rect(ctx, 3, 3, 694, 44, 20)
     fill_stroke(ctx, colour, dark(colour, 0.5), 3)
     return s
 

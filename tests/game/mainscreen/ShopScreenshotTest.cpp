@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/ui/Graphic.hpp"
+#include "game/mainscreen/VipDialogs.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/platform/DataConstant.hpp"
 #include "tests/game/mainscreen/ShopFixture.hpp"
@@ -18,7 +19,7 @@ class ShopScreenshotTest : public ShopTest {
   // The shipped tables the offers read, so the screens show the game's own packs and icons.
   void SetTables() override {
     ShopTest::SetTables();
-    for (const char* name : {"PayShop", "Prop", "Unlock", "Chapter", "ThreeDayGift", "Config"}) {
+    for (const char* name : {"PayShop", "Prop", "Unlock", "Chapter", "ThreeDayGift", "Config", "TranslationText"}) {
       std::ifstream f(std::string(MANTIS_ASSET_ROOT) + "/CSV/" + name + ".txt");
       std::stringstream text;
       text << f.rdbuf();
@@ -41,6 +42,21 @@ TEST_F(ShopScreenshotTest, Shop) {
   ASSERT_NE(Open<ShopDialog>(Constant::ShopDialog), nullptr);
   RunFor(0.5f);
   ShootPng("shop.png");
+}
+
+TEST_F(ShopScreenshotTest, VipPage) {
+  ApiHelper::PurchaseShopGoods("AdsVip2", DataConstant::PurchasePosition_Vip);
+  ASSERT_NE(Open<NewPrivacyDialog>(Constant::NewPrivacyDialog), nullptr);
+  RunFor(0.5f);
+  ShootPng("vip_page.png");
+}
+
+TEST_F(ShopScreenshotTest, VipPush) {
+  auto p = std::make_shared<ParamMap>();
+  (*p)["VIPType"] = VipType::RemoveAD_Breed;
+  ASSERT_NE(Open<NewVipPushDialog>(Constant::NewVipPushDialog, p), nullptr);
+  RunFor(0.5f);
+  ShootPng("vip_push.png");
 }
 
 }  // namespace
