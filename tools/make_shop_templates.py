@@ -324,7 +324,80 @@ def new_vip_push_dialog():
         image("#000000B0", True)], [node("Panel", [w, h], [0, 0], [panel_image("#3B2E4A")], children)])
 
 
+# ---------------------------------------------------------------- three-day pack
+
+def three_day_cell(p, d, pos):
+    tag = "td%d.d%d" % (p, d)
+    goods = [goods_cell("Goods%d" % k, [k * 130 - 65, -10], "%s.g%d" % (tag, k), 0.65) for k in range(2)]
+    return node("Day%d" % (d + 1), [300, 300], pos, [
+        {"$type": "ThreeDayRewardItem", "mImageRewardBack": "@%s.back" % tag, "mObjectRewardCanGet": "@%s.can" % tag,
+         "mObjectRewardAlreadyGet": "@%s.got" % tag, "mGoodsItemList": ["@%s.g%d" % (tag, k) for k in range(2)],
+         "mTextRewardDay": "@%s.day" % tag}], [
+        stretch("Back", [panel_image("#5A3B2E")], tag=tag + ".back"),
+        label("DayText", "第%d天" % (d + 1), 36, [0, 110], [260, 50], GOLD, tag=tag + ".day"),
+        *goods,
+        node("CanGet", [300, 300], None, [image("#FFE06640")], [
+            label("Label", "可领取", 30, [0, -110], [200, 44], "#8FE08F")], tag=tag + ".can", active=False),
+        node("AlreadyGet", [300, 300], None, [image("#000000A0")], [
+            label("Label", "已领取", 40, [0, 0], [220, 60], GOLD)], tag=tag + ".got", active=False),
+    ], tag=tag)
+
+
+def three_day_panel(p):
+    tag = "td%d" % p
+    days = [three_day_cell(p, d, [-320 + d * 320, -120]) for d in range(3)]
+    return node("Pack%d" % (p + 1), [1000, 1300], [0, -120], [
+        {"$type": "ThreeDayStateItem", "mThreeDayRewardItemList": ["@%s.d%d" % (tag, d) for d in range(3)],
+         "mObjectBuy": "@%s.buy" % tag, "mObjectGet": "@%s.get" % tag, "mTextBuy": "@%s.price" % tag,
+         "mTextOriginalPrice": "@%s.orig" % tag, "mTextRatio": "@%s.ratio" % tag,
+         "mObjectLeftTime": "@%s.left" % tag, "mTextLeftTime": "@%s.lefttxt" % tag,
+         "mImageSkillIcon": "@%s.skill" % tag, "mTextSkillDes": "@%s.skilldes" % tag,
+         "mTextName": "@%s.name" % tag, "mTextName2": "@%s.name2" % tag}], [
+        node("Showcase", [900, 420], [0, 380], [image("#00000040")], [
+            label("Name", "", 40, [-220, 160], [400, 56], GOLD, tag=tag + ".name"),
+            label("Name2", "", 40, [220, 160], [400, 56], GOLD, tag=tag + ".name2"),
+            node("SkillIcon", [120, 120], [-330, -100], [image("#C98B2E")], tag=tag + ".skill"),
+            label("SkillDes", "连续三天领取丰厚奖励", 32, [80, -100], [620, 60], WHITE, tag=tag + ".skilldes",
+                  align="MiddleLeft"),
+            text_button("Detail", "?", [400, 160], [70, 70], "#5B7DB1", "ThreeDayStateItem", "ButtonClick", "Detail",
+                        target="@" + tag),
+        ]),
+        node("Ratio", [140, 56], [400, 100], [image("#D9534F")],
+             [stretch("Text", [text("", 32, WHITE)], tag=tag + ".ratio")]),
+        *days,
+        node("LeftTime", [400, 50], [0, -330], (), [stretch("Text", [text("", 30, CAN_PAY)], tag=tag + ".lefttxt")],
+             tag=tag + ".left", active=False),
+        label("OriginalPrice", "", 32, [0, -380], [400, 50], "#B8C4D0", tag=tag + ".orig"),
+        price_button("Buy", tag + ".buy", [0, -470], [360, 100], "ThreeDayStateItem", "Buy", "@" + tag,
+                     price_tag=tag + ".price"),
+        text_button("Get", "领取", [0, -470], [360, 100], "#C98B2E", "ThreeDayStateItem", "ButtonClick", "Get",
+                    tag=tag + ".get", target="@" + tag, active=False),
+    ], tag=tag)
+
+
+def three_day_tab(p):
+    tag = "tab%d" % p
+    return node("Tab%d" % (p + 1), [300, 90], [-170 + p * 340, 700], [
+        {"$type": "ThreeDayPageItem", "mObjectSelect": "@%s.sel" % tag, "mIndes": p + 1,
+         "mTextTitle": "@%s.title" % tag},
+        image("#4A5A6A", True), button("ThreeDayPageItem", "ButtonClick", "Select", "@" + tag)], [
+        stretch("Select", [image("#C98B2E")], tag=tag + ".sel", active=False),
+        stretch("Title", [text("", 40, WHITE)], tag=tag + ".title"),
+    ], tag=tag)
+
+
+def three_day_dialog():
+    w, h = 1040, 1700
+    children = title_bar("三日豪礼", w, h / 2 - 55, "ThreeDayDialog", "Close") + [
+        three_day_tab(0), three_day_tab(1), three_day_panel(0), three_day_panel(1)]
+    return stretch("ThreeDayDialog", [
+        {"$type": "ThreeDayDialog", "mThreeDayStateItemList": ["@td0", "@td1"],
+         "mThreeDayPageItemList": ["@tab0", "@tab1"]},
+        image("#000000B0", True)], [node("Panel", [w, h], [0, 0], [panel_image("#2E3B4A")], children)])
+
+
 def main():
+    write("Dialog/ThreeDayDialog/ThreeDayDialog.json", three_day_dialog())
     write("Dialog/Shop/ShopDialog.json", shop_dialog())
     write("Dialog/PrivilegeDialog/NewPrivacyDialog.json", new_privacy_dialog())
     write("Dialog/PrivilegeDialog/NewVipPushDialog.json", new_vip_push_dialog())

@@ -1,5 +1,6 @@
 #include "game/mainscreen/ShopDialog.hpp"
 
+#include "game/mainscreen/ThreeDayPack.hpp"
 #include "game/mainscreen/VipDialogs.hpp"
 
 #include <array>
@@ -309,6 +310,7 @@ void RegisterShopTypes() {
   using engine::ComponentRegistry;
   // The other offer and settings screens of the main screen register with the shop.
   RegisterVipTypes();
+  RegisterThreeDayTypes();
   ComponentRegistry::Register<ShopDialog>("ShopDialog", "BaseDialog")
       .Field("mBg", &ShopDialog::mBg)
       .Method("ButtonClick", &ShopDialog::ButtonClick);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/ui/Graphic.hpp"
+#include "game/mainscreen/ThreeDayPack.hpp"
 #include "game/mainscreen/VipDialogs.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/platform/DataConstant.hpp"
@@ -57,6 +58,15 @@ TEST_F(ShopScreenshotTest, VipPush) {
   ASSERT_NE(Open<NewVipPushDialog>(Constant::NewVipPushDialog, p), nullptr);
   RunFor(0.5f);
   ShootPng("vip_push.png");
+}
+
+TEST_F(ShopScreenshotTest, ThreeDayPack) {
+  ApiHelper::PurchaseShopGoods("ThreeDayGift1", DataConstant::PurchasePosition_ThreeDayGift);
+  ApiHelper::ThreeDayGiftSignIn("ThreeDayGift1");
+  NextDay();
+  ASSERT_NE(Open<ThreeDayDialog>(Constant::ThreeDayDialog), nullptr);
+  RunFor(0.5f);
+  ShootPng("three_day.png");
 }
 
 }  // namespace
