@@ -396,7 +396,51 @@ def three_day_dialog():
         image("#000000B0", True)], [node("Panel", [w, h], [0, 0], [panel_image("#2E3B4A")], children)])
 
 
+# ---------------------------------------------------------------- settings
+
+def setting_row(caption, y, value_tag, extra=()):
+    return node("Row" + value_tag, [760, 80], [0, y], [image("#00000030")], [
+        label("Caption", caption, 38, [-200, 0], [340, 70], CAN_PAY, align="MiddleLeft"),
+        label("Value", "", 38, [140, 0], [320, 70], WHITE, tag=value_tag, align="MiddleLeft"), *extra])
+
+
+def switch(name, caption, y, tag, arg):
+    return node(name, [760, 90], [0, y], [image("#00000030", True), button("SettingDialog", "ButtonClick", arg)], [
+        label("Caption", caption, 38, [-200, 0], [340, 70], CAN_PAY, align="MiddleLeft"),
+        node("Box", [70, 70], [300, 0], [image("#1E2A36")], [
+            stretch("Check", [image(GREEN)], tag=tag)]),
+    ])
+
+
+def setting_dialog():
+    w, h = 860, 1400
+    copy_btn = text_button("Copy", "复制", [300, 0], [140, 64], "#5B7DB1", "SettingDialog", "ButtonClick",
+                           "copyUserID")
+    buttons = [("FbButton", "绑定账号", "BindAccount", "fb"), ("YinSi", "隐私设置", "privacySetting", "yinsi"),
+               ("XieYi", "用户协议", "userProtocol", "xieyi"), ("GiftExchange", "礼包兑换", "giftExchange", "gift"),
+               ("Delete", "删除存档", "deleteRemoteData", None), ("GroupChat", "加入社群", "addGroupChat", None)]
+    grid = []
+    for i, (name, caption, arg, tag) in enumerate(buttons):
+        colour = RED if arg == "deleteRemoteData" else "#3F6F8F"
+        grid.append(text_button(name, caption, [-190 + (i % 2) * 380, -150 - (i // 2) * 120], [340, 96], colour,
+                                "SettingDialog", "ButtonClick", arg, tag=tag))
+    children = title_bar("设置", w, h / 2 - 55, "SettingDialog", "close") + [
+        setting_row("通关章节", 480, "level"),
+        setting_row("图鉴收集", 380, "handbook"),
+        setting_row("用户ID", 280, "uid", [copy_btn]),
+        switch("Sound", "音效", 160, "sound", "soundChoose"),
+        switch("Music", "音乐", 50, "music", "musicChoose"),
+        *grid,
+    ]
+    return stretch("SettingDialog", [
+        {"$type": "SettingDialog", "text_mLevel": "@level", "text_mHandBook": "@handbook",
+         "obj_mSoundChoose": "@sound", "obj_mMusicChoose": "@music", "mYinSiButton": "@yinsi",
+         "mXieYiButton": "@xieyi", "mFbButton": "@fb", "mGiftExchangeButton": "@gift", "mUserID": "@uid"},
+        image("#000000B0", True)], [node("Panel", [w, h], [0, 0], [panel_image()], children)])
+
+
 def main():
+    write("Dialog/SettingDialog/SettingDialog.json", setting_dialog())
     write("Dialog/ThreeDayDialog/ThreeDayDialog.json", three_day_dialog())
     write("Dialog/Shop/ShopDialog.json", shop_dialog())
     write("Dialog/PrivilegeDialog/NewPrivacyDialog.json", new_privacy_dialog())

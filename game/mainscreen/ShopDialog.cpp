@@ -1,5 +1,6 @@
 #include "game/mainscreen/ShopDialog.hpp"
 
+#include "game/mainscreen/SettingsDialog.hpp"
 #include "game/mainscreen/ThreeDayPack.hpp"
 #include "game/mainscreen/VipDialogs.hpp"
 
@@ -311,6 +312,7 @@ void RegisterShopTypes() {
   // The other offer and settings screens of the main screen register with the shop.
   RegisterVipTypes();
   RegisterThreeDayTypes();
+  RegisterSettingsTypes();
   ComponentRegistry::Register<ShopDialog>("ShopDialog", "BaseDialog")
       .Field("mBg", &ShopDialog::mBg)
       .Method("ButtonClick", &ShopDialog::ButtonClick);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/ui/Graphic.hpp"
+#include "game/mainscreen/SettingsDialog.hpp"
 #include "game/mainscreen/ThreeDayPack.hpp"
 #include "game/mainscreen/VipDialogs.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -67,6 +68,14 @@ TEST_F(ShopScreenshotTest, ThreeDayPack) {
   ASSERT_NE(Open<ThreeDayDialog>(Constant::ThreeDayDialog), nullptr);
   RunFor(0.5f);
   ShootPng("three_day.png");
+}
+
+TEST_F(ShopScreenshotTest, Settings) {
+  user->mChapterID = 1004;
+  user->mSampleMantisTypeIDs = {"Mantis1", "MT10702"};
+  ASSERT_NE(Open<SettingDialog>(Constant::SettingDialog), nullptr);
+  RunFor(0.3f);
+  ShootPng("settings.png");
 }
 
 }  // namespace
