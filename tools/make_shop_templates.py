@@ -439,7 +439,81 @@ def setting_dialog():
         image("#000000B0", True)], [node("Panel", [w, h], [0, 0], [panel_image()], children)])
 
 
+# ---------------------------------------------------------------- market, windfall, notices
+
+MARKET = [("SanXianGuiDong", "三仙归洞"), ("Specimen", "标本"), ("oneByOne", "单挑"), ("catchMantis", "捕捉螳螂"),
+          ("DayDungeon", "日常副本"), ("TowerDungeon", "爬塔"), ("BossDungeon", "首领副本"), ("YuHua", "羽化"),
+          ("Talent", "天赋")]
+
+
+def market_dialog():
+    w, h = 1000, 1500
+    cells = []
+    for i, (arg, caption) in enumerate(MARKET):
+        cells.append(node(arg, [290, 290], [-310 + (i % 3) * 310, 420 - (i // 3) * 330],
+                          [panel_image("#3B4F63"), button("MarketDialog", "ButtonClick", arg)], [
+            node("Figure", [200, 180], [0, 30], [image("#6B8E5A")]),
+            label("Name", caption, 38, [0, -105], [270, 56], GOLD),
+        ]))
+    children = title_bar("集市", w, h / 2 - 55, "MarketDialog", "close") + cells
+    return stretch("MarketDialog", [{"$type": "MarketDialog"}, image("#000000B0", True)],
+                   [node("Panel", [w, h], [0, 0], [panel_image()], children)])
+
+
+def windfall_dialog():
+    w, h = 820, 1000
+    children = [
+        node("TitleBar", [w, 110], [0, h / 2 - 55], [image("#7A4A2E")], [stretch("Title", [text("天降横财", 54, GOLD)])]),
+        node("Close", [86, 86], [w / 2 - 60, h / 2 - 55], [image(RED, True),
+             {"$type": "Button", "onClick": [{"target": "", "component": "WindfallOfFortuneDialog",
+                                              "method": "CloseButtonClick"}]}],
+             [stretch("Label", [text("X", 40)])]),
+        node("Picture", [360, 300], [0, 170], [dict(image(), sprite="Dialog/WindfallOfFortune/Image/img_tjhc_peitu.png",
+                                                   preserveAspect=True)], tag="pic"),
+        node("Content", [600, 170], [0, -80],
+             [{"$type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": "MiddleCenter"}], tag="content"),
+        goods_cell("GoodsTemplate", [0, 0], "goods", 0.9, active=False),
+        node("AdNumRow", [600, 56], [0, -220], (), [
+            label("Caption", "再领取次数可得额外奖励:", 30, [-70, 0], [440, 50], CAN_PAY, align="MiddleRight"),
+            label("Num", "", 34, [200, 0], [120, 50], WHITE, tag="adnum", align="MiddleLeft")]),
+        node("Get", [380, 100], [0, -h / 2 + 90], [image(GREEN, True),
+             {"$type": "Button", "onClick": [{"target": "", "component": "WindfallOfFortuneDialog",
+                                              "method": "GetGoodsButtonClick"}]}],
+             [stretch("Label", [text("看视频领取", 40)])]),
+    ]
+    return stretch("WindfallOfFortuneDialog", [
+        {"$type": "WindfallOfFortuneDialog", "mGoodsItem": "@goods", "content": "@content", "mAdNum": "@adnum",
+         "mGoodsImage": "@pic"}, image("#000000B0", True)], [node("Panel", [w, h], [0, 0], [panel_image()], children)])
+
+
+def notice(name, title, body, text_field=None):
+    comp = {"$type": name}
+    if text_field:
+        comp[text_field] = "@body"
+    return stretch(name, [comp, image("#000000B0", True)], [
+        node("Panel", [760, 560], [0, 0], [panel_image()], [
+            node("TitleBar", [760, 100], [0, 230], [image("#7A4A2E")], [stretch("Title", [text(title, 48, GOLD)])]),
+            label("Body", body, 36, [0, 20], [660, 260], WHITE, tag="body"),
+            text_button("Ok", "确定", [0, -200], [300, 96], GREEN, name, "ButtonClick"),
+        ])])
+
+
+def wx_test_dialog():
+    return stretch("WXSDKTestDialog", [{"$type": "WXSDKTestDialog"}, image("#000000B0", True)], [
+        node("Panel", [760, 400], [0, 0], [panel_image()], [label("Title", "WXSDK Test", 44, [0, 0], [600, 80], GOLD)])])
+
+
 def main():
+    write("Dialog/Market/MarketDialog.json", market_dialog())
+    write("Dialog/WindfallOfFortune/WindfallOfFortuneDialog.json", windfall_dialog())
+    write("Dialog/UnlockHeroMantisTipDialog/UnlockHeroMantisTipDialog.json",
+          notice("UnlockHeroMantisTipDialog", "未解锁", "", "mUnLockTxt"))
+    write("Dialog/UnlockOneByOneDialog/UnlockOneByOneDialog.json",
+          notice("UnlockOneByOneDialog", "未解锁", "", "mUnlockTxt"))
+    write("Dialog/SuitableAge/SuitableAgeDialog.json",
+          notice("SuitableAgeDialog", "适龄提示",
+                 "本游戏适合8周岁以上用户。\n游戏中有基于文字和图片的卡通形象，无真实血腥画面。"))
+    write("Dialog/Test/WXSDKTestDialog.json", wx_test_dialog())
     write("Dialog/SettingDialog/SettingDialog.json", setting_dialog())
     write("Dialog/ThreeDayDialog/ThreeDayDialog.json", three_day_dialog())
     write("Dialog/Shop/ShopDialog.json", shop_dialog())

@@ -1,8 +1,11 @@
 #include "game/mainscreen/ShopDialog.hpp"
 
+#include "game/mainscreen/MarketDialog.hpp"
+#include "game/mainscreen/NoticeDialogs.hpp"
 #include "game/mainscreen/SettingsDialog.hpp"
 #include "game/mainscreen/ThreeDayPack.hpp"
 #include "game/mainscreen/VipDialogs.hpp"
+#include "game/mainscreen/WindfallBox.hpp"
 
 #include <array>
 #include <charconv>
@@ -313,6 +316,9 @@ void RegisterShopTypes() {
   RegisterVipTypes();
   RegisterThreeDayTypes();
   RegisterSettingsTypes();
+  RegisterMarketTypes();
+  RegisterWindfallTypes();
+  RegisterNoticeTypes();
   ComponentRegistry::Register<ShopDialog>("ShopDialog", "BaseDialog")
       .Field("mBg", &ShopDialog::mBg)
       .Method("ButtonClick", &ShopDialog::ButtonClick);

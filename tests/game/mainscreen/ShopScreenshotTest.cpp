@@ -5,9 +5,11 @@
 #include <sstream>
 
 #include "engine/ui/Graphic.hpp"
+#include "game/mainscreen/MarketDialog.hpp"
 #include "game/mainscreen/SettingsDialog.hpp"
 #include "game/mainscreen/ThreeDayPack.hpp"
 #include "game/mainscreen/VipDialogs.hpp"
+#include "game/mainscreen/WindfallBox.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/platform/DataConstant.hpp"
 #include "tests/game/mainscreen/ShopFixture.hpp"
@@ -21,7 +23,7 @@ class ShopScreenshotTest : public ShopTest {
   // The shipped tables the offers read, so the screens show the game's own packs and icons.
   void SetTables() override {
     ShopTest::SetTables();
-    for (const char* name : {"PayShop", "Prop", "Unlock", "Chapter", "ThreeDayGift", "Config", "TranslationText"}) {
+    for (const char* name : {"PayShop", "Prop", "Unlock", "Chapter", "ThreeDayGift", "Config", "TranslationText", "AdsCountReward"}) {
       std::ifstream f(std::string(MANTIS_ASSET_ROOT) + "/CSV/" + name + ".txt");
       std::stringstream text;
       text << f.rdbuf();
@@ -76,6 +78,17 @@ TEST_F(ShopScreenshotTest, Settings) {
   ASSERT_NE(Open<SettingDialog>(Constant::SettingDialog), nullptr);
   RunFor(0.3f);
   ShootPng("settings.png");
+}
+
+TEST_F(ShopScreenshotTest, MarketAndWindfall) {
+  ASSERT_NE(Open<MarketDialog>(Constant::MarketDialog), nullptr);
+  RunFor(0.3f);
+  ShootPng("market.png");
+  DialogManager::DestroyDialog(std::string(Constant::MarketDialog));
+  Step(2);
+  ASSERT_NE(Open<WindfallOfFortuneDialog>(Constant::WindfallOfFortuneDialog), nullptr);
+  RunFor(0.3f);
+  ShootPng("windfall.png");
 }
 
 }  // namespace
