@@ -79,6 +79,8 @@ TABLE_SPRITES = [
     ("Quality", "Quality", "Common/ImageRes/Tabs/btn_tujian_pin_{}_1.png", None),
     ("MantisType", "Quality", "Dialog/MantisHandbook/Res/img_tujian_pindi{}.png", None),
     ("Prop", "Icon", "Scene/MainScene/Res/{}.png", ("Type", {"300"})),
+    # The shop's and the offers' pack icons.
+    ("PayShop", "RewardIcon", "Common/ImageRes/Shop/{}.png", None),
 ]
 
 # Paths the game's code names outside the tables (the star tiers follow the star table's top star).
@@ -118,6 +120,9 @@ CODE_SPRITES = [
     "Dialog/MantisHandbook/Res/txt_tujian_tujianshuxing2.png", "Dialog/MantisHandbook/Res/txt_tujian_tujianshuxing3.png",
     "Dialog/MantisHandbook/Image/txt_tujian_huodetanglang.png", "Dialog/MantisHandbook/Image/txt_tujian_huodetanglang2.png",
     "Common/ImageBest/btn_tongyong_guanggaoniu.png", "Common/ImageBest/btn_tongyong_guanggaoniu2.png",
+    # The pushed pack's title; the windfall box's gold and diamond pictures.
+    "Common/ImageRes/Shop/txt_sc_lbz.png",
+    "Dialog/WindfallOfFortune/Image/img_tjhc_peitu.png", "Dialog/WindfallOfFortune/Image/img_tjhc_peitu 1.png",
 ] + ["Dialog/EnvironmentalUP/Image/txt_shengji_%szi%s.png" % (w, k)
      for w in ("shouyi", "zhandou", "chongwu", "qita") for k in ("", "2")]
 

@@ -17,6 +17,7 @@
 #include "game/collection/NewGetMantisDialog.hpp"
 #include "game/heroes/HeroDialogs.hpp"
 #include "game/mainscreen/MainTask.hpp"
+#include "game/mainscreen/ShopDialog.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -58,6 +59,7 @@ void RegisterStartTypes() {
   RegisterMainTaskTypes();
   RegisterCollectionTypes();
   RegisterHeroTypes();
+  RegisterShopTypes();
   RegisterLoginDialogType();
 }
 

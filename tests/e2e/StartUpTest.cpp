@@ -32,6 +32,7 @@
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/core/SceneTransitionHooks.hpp"
 #include "game/breeding/BreedManager.hpp"
+#include "game/mainscreen/NoticeDialogs.hpp"
 #include "game/platform/AdManager.hpp"
 #include "game/platform/AdVideoDialog.hpp"
 #include "game/platform/LocalAnalyticsSDK.hpp"
@@ -289,9 +290,14 @@ TEST_F(StartUpTest, AFreshOfflineStartShowsOneModalAtATimeInOneScriptWithoutErro
   for (const std::string& l : lines) EXPECT_NE(l.rfind("!", 0), 0u) << l;
   EXPECT_GT(lines.back().size(), std::string("本!!!").size()) << lines.back();
 
-  // The loading screen's two buttons answer with a tip until their dialogs exist.
+  // The loading screen's age-rating button opens its notice, which closes on its button.
   LoadingComponent::Instance->ButtonClickEvent("ageTip");
-  EXPECT_TRUE(TipShown("敬请期待"));
+  backend->Step(5);
+  auto* age = dynamic_cast<SuitableAgeDialog*>(DialogManager::Instance->FindDialog(std::string(Constant::SuitableAgeDialog)));
+  ASSERT_NE(age, nullptr);
+  age->ButtonClick();
+  backend->Step(5);
+  EXPECT_FALSE(DialogManager::IsDialogExist(std::string(Constant::SuitableAgeDialog)));
 
   AcknowledgeNotice();
   ASSERT_TRUE(watch(PanelShown));

@@ -220,18 +220,11 @@ TEST_F(OverlayTest, LoadingScreenProgressAndButtons) {
   ButtonAt(root, "Root/EnterButton")->Press();
   EXPECT_EQ(entered, 2);
 
-  // Until its dialog exists, the age notice answers with a tip, not an error.
-  {
+  // The age notice's and the feedback form's templates ship: both buttons ask for them, no tip.
+  for (const char* button : {"Root/AgeButton", "Root/QuestionButton"}) {
     engine::LogCapture log;
-    ButtonAt(root, "Root/AgeButton")->Press();
-    EXPECT_TRUE(log.Contains("[tip] 敬请期待"));
-    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
-  }
-  // The feedback form's template ships: the question button asks for it instead of the tip.
-  {
-    engine::LogCapture log;
-    ButtonAt(root, "Root/QuestionButton")->Press();
-    EXPECT_FALSE(log.Contains("[tip] 敬请期待"));
+    ButtonAt(root, button)->Press();
+    EXPECT_FALSE(log.Contains("[tip] 敬请期待")) << button;
   }
 
   screen->Hide();
