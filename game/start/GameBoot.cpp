@@ -16,6 +16,7 @@
 #include "game/breeding/BreedTypes.hpp"
 #include "game/collection/NewGetMantisDialog.hpp"
 #include "game/heroes/HeroDialogs.hpp"
+#include "game/mainscreen/GmTools.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -56,6 +57,7 @@ void RegisterStartTypes() {
   RegisterBreedDialogTypes();
   RegisterCollectionTypes();
   RegisterHeroTypes();
+  RegisterGmTypes();
   RegisterLoginDialogType();
 }
 
