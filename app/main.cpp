@@ -4,6 +4,7 @@
 //   --seconds N                 stop after N seconds of game time
 //   --screenshot PATH           write the last frame as PNG
 //   --auto-enter                take the guest login and tap the enter button unattended
+//   --gm                        the GM tools on, as in an internal test build
 #include <SDL.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "game/core/GameSettings.hpp"
 #include "game/start/GameBoot.hpp"
 
 namespace {
@@ -27,6 +29,7 @@ namespace {
 struct Options {
   bool headless = false;
   bool autoEnter = false;
+  bool gm = false;
   double seconds = -1;
   std::string screenshot;
 };
@@ -56,6 +59,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (a == "--auto-enter") {
       o.autoEnter = true;
+    } else if (a == "--gm") {
+      o.gm = true;
     } else if (a == "--seconds" && i + 1 < argc) {
       if (!ParseSeconds(argv[++i], o.seconds)) {
         std::fprintf(stderr, "mantis: --seconds needs a plain number of seconds up to %.0f, not \"%s\"\n", kMaxSeconds,
@@ -65,7 +70,7 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--screenshot" && i + 1 < argc) {
       o.screenshot = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: mantis [--headless] [--seconds N] [--screenshot PATH] [--auto-enter]\n");
+      std::fprintf(stderr, "usage: mantis [--headless] [--seconds N] [--screenshot PATH] [--auto-enter] [--gm]\n");
       return false;
     }
   }
@@ -84,6 +89,10 @@ void OnStopSignal(int sig) {
 }
 
 void Boot(engine::Engine& e, const Options& o) {
+  // The shipped settings are a player build's; the GM tools are a developer's choice per run.
+  if (o.gm) {
+    if (game::GameSettings* settings = game::GameSettings::Instance()) settings->SetGMEnable(true);
+  }
   game::BootGame(e);
   if (o.autoEnter) mantis_app::StartAutoEnter();
 }

@@ -193,6 +193,93 @@ void Dropdown::RefreshShownValue() {
   }
 }
 
+void Dropdown::Show() {
+  if (expanded_ || !isActiveAndEnabled() || !IsInteractable()) return;
+  expanded_ = true;
+  BuildList();
+}
+
+void Dropdown::Hide() {
+  expanded_ = false;
+  // Deferred: Hide may run inside a row's own click.
+  if (GameObject* go = list_.get()) Destroy(go);
+  if (GameObject* go = blocker_.get()) Destroy(go);
+  list_ = nullptr;
+  blocker_ = nullptr;
+}
+
+void Dropdown::OnDisable() {
+  Selectable::OnDisable();
+  Hide();
+}
+
+namespace {
+// The list draws above every ordinary canvas, the blocker just below it.
+constexpr int kListSortingOrder = 30000;
+
+RectTransform* Child(const std::string& name, Transform* parent) {
+  return static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
+}
+Canvas* OwnLayer(GameObject* go, int order) {
+  auto* cv = go->AddComponent<Canvas>();
+  cv->overrideSorting = true;
+  cv->sortingOrder = order;
+  return cv;
+}
+}  // namespace
+
+void Dropdown::BuildList() {
+  auto* self = dynamic_cast<RectTransform*>(transform());
+  if (!self) return;
+  const Vec2 size = self->size();
+  const float rowHeight = std::max(size.y, 40.f);
+  const Text* caption = captionText.get();
+  const int fontSize = caption ? caption->fontSize : int(rowHeight * 0.5f);
+
+  // Wide enough to cover any screen the canvas scales to.
+  RectTransform* blocker = Child("Blocker", self);
+  blocker->SetSizeDelta({100000, 100000});
+  OwnLayer(blocker->gameObject(), kListSortingOrder - 1);
+  blocker->gameObject()->AddComponent<Image>()->color = {0, 0, 0, 0};
+  blocker->gameObject()->AddComponent<Button>()->onClick.AddListener([this] { Hide(); });
+  blocker_ = blocker->gameObject();
+
+  RectTransform* list = Child("Dropdown List", self);
+  list->SetAnchorMin({0.5f, 0});
+  list->SetAnchorMax({0.5f, 0});
+  list->SetPivot({0.5f, 1});
+  list->SetAnchoredPosition({0, -4});
+  list->SetSizeDelta({size.x, rowHeight * float(options.size()) + 8});
+  OwnLayer(list->gameObject(), kListSortingOrder);
+  list->gameObject()->AddComponent<Image>()->color = {0.12f, 0.12f, 0.14f, 0.96f};
+  list_ = list->gameObject();
+
+  for (size_t i = 0; i < options.size(); ++i) {
+    RectTransform* row = Child("Item " + std::to_string(i), list);
+    row->SetAnchorMin({0.5f, 1});
+    row->SetAnchorMax({0.5f, 1});
+    row->SetPivot({0.5f, 1});
+    row->SetAnchoredPosition({0, -4 - rowHeight * float(i)});
+    row->SetSizeDelta({size.x - 8, rowHeight - 4});
+    const bool current = int(i) == value_;
+    row->gameObject()->AddComponent<Image>()->color =
+        current ? Color{0.30f, 0.52f, 0.86f, 1} : Color{0.22f, 0.22f, 0.25f, 1};
+    const int index = int(i);
+    row->gameObject()->AddComponent<Button>()->onClick.AddListener([this, index] { Select(index); });
+    RectTransform* label = Child("Item Label", row);
+    label->SetAnchorMin({0, 0});
+    label->SetAnchorMax({1, 1});
+    label->SetSizeDelta({-16, 0});
+    auto* t = label->gameObject()->AddComponent<Text>();
+    t->text = options[i].text;
+    t->fontSize = fontSize;
+    t->color = Color::white();
+    t->alignment = TextAnchor::MiddleLeft;
+    t->raycastTarget = false;
+    if (caption) t->font = caption->font;
+  }
+}
+
 void Dropdown::Select(int index) {
   if (!expanded_) return;
   Hide();

@@ -140,18 +140,26 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   void ClearOptions();
   void RefreshShownValue();
   bool isExpanded() const { return expanded_; }
-  void Show() { if (IsInteractable()) expanded_ = true; }
-  void Hide() { expanded_ = false; }
+  // Opens the option list: one row per option below the dropdown, drawn and hit above the rest
+  // of the screen, with a screen-wide blocker behind it that closes the list on a press elsewhere.
+  void Show();
+  void Hide();
   // Picks an option from the open list.
   void Select(int index);
+  // The open list's object (its rows are its children, in option order); null while closed.
+  GameObject* listObject() const { return list_.get(); }
 
   void OnPointerClick(PointerEventData&) override;
   void Awake() override { RefreshShownValue(); }
+  void OnDisable() override;
+  void OnDestroy() override { Hide(); }
 
  private:
   void Set(int v, bool notify);
+  void BuildList();
   int value_ = 0;
   bool expanded_ = false;
+  Ref<GameObject> list_, blocker_;
 };
 
 }  // namespace engine

@@ -99,7 +99,7 @@ const std::vector<Field>& Fields() {
       SETTING(GAME_GUIDE_SHOW_TEMPAREA), SETTING(SIMULATION_NOTCH), SETTING(SHOW_FPS), SETTING(SHOW_PERSONALPRIVACY),
       SETTING(Language), SETTING(FIVE_START_ENABLED), SETTING(GM_TOOL_ENBALE), SETTING(GM_TOOL_CLEAR_TIME),
       SETTING(TestSaveDataKey), SETTING(TestTimeOff), SETTING(AdShowType), SETTING(CustomAdId), SETTING(AdId_Android),
-      SETTING(AdId_IOS), SETTING(NetEnable), SETTING(HTTPType), SETTING(HttpTestUrl), SETTING(HttpFormalUrl),
+      SETTING(AdId_IOS), SETTING(NetEnable), SETTING(HTTPType), SETTING(HttpTestUrl), SETTING(HttpFormalUrl), SETTING(GM_PERMISSION_URL),
       SETTING(QQEnable), SETTING(QQNum), SETTING(QQKey_Android), SETTING(QQKey_iOS), SETTING(DefaultABTestGroup),
       SETTING(ABTestEnable), SETTING(LotteryEnable), SETTING(LotteryStartTime), SETTING(LotteryEndTime),
       SETTING(mPreloadFileList), SETTING(mPreloadFolderList), SETTING(mAutoCreateSpriteAltasFolderList),

@@ -60,6 +60,9 @@ class GameSettings {
   // answering the game. Empty plays offline; a build with a server names it here.
   std::string HttpTestUrl;
   std::string HttpFormalUrl;
+  // The developer permission service the GM panel asks (https; plain http only on loopback, for
+  // a local test server). Empty: no request is sent and the panel stays shut.
+  std::string GM_PERMISSION_URL;
   bool QQEnable = true;
   std::string QQNum;
   std::string QQKey_Android;

@@ -47,10 +47,10 @@ std::string CodeForLog(const std::optional<JsonObject>& reply) {
 
 }  // namespace
 
-void NetManager::Post(const std::string& url, const JsonObject& body, Success success, Fail fail) {
+void NetManager::Post(const std::string& url, const JsonObject& body, Success success, Fail fail, bool logged) {
   // Invalid UTF-8 in a text is replaced rather than failing the request half-way.
   std::string text = body.dump(-1, ' ', false, JsonObject::error_handler_t::replace);
-  Send("POST", url, std::move(text), true, std::move(success), std::move(fail));
+  Send("POST", url, std::move(text), logged, std::move(success), std::move(fail));
 }
 
 void NetManager::Get(const std::string& url, Success success, Fail fail) {
@@ -94,7 +94,7 @@ void NetManager::Send(const std::string& method, const std::string& url, std::st
         // The body's size stands for the body, which may carry personal data; none, no line.
         Log::Error(path + ": " + response.error +
                    (response.body.empty() ? std::string() : "\n" + std::to_string(response.body.size()) + " bytes"));
-        PlatformLog::Sensitive(response.body);
+        if (logged) PlatformLog::Sensitive(response.body);
         if (fail) fail(response.error);
       });
 }

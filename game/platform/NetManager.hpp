@@ -28,8 +28,9 @@ class NetManager : public CustomBehaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  // Success receives no object for an empty or non-JSON reply body.
-  void Post(const std::string& url, const JsonObject& body, Success success, Fail fail);
+  // Success receives no object for an empty or non-JSON reply body. Unlogged: neither the request
+  // nor the reply reaches any log, not even the sensitive one.
+  void Post(const std::string& url, const JsonObject& body, Success success, Fail fail, bool logged = true);
   void Get(const std::string& url, Success success, Fail fail);
 
   // The path part of an address, for the logs.

@@ -18,6 +18,7 @@
 #include "game/heroes/HeroDialogs.hpp"
 #include "game/mainscreen/MainTask.hpp"
 #include "game/mainscreen/ShopDialog.hpp"
+#include "game/mainscreen/GmTools.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -60,6 +61,7 @@ void RegisterStartTypes() {
   RegisterCollectionTypes();
   RegisterHeroTypes();
   RegisterShopTypes();
+  RegisterGmTypes();
   RegisterLoginDialogType();
 }
 

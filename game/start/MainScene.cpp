@@ -19,6 +19,7 @@
 #include "game/breeding/BreedManager.hpp"
 #include "game/breeding/BreedScene.hpp"
 #include "game/core/AudioManager.hpp"
+#include "game/mainscreen/GmConfig.hpp"
 #include "game/mainscreen/HudBars.hpp"
 #include "game/collection/StatueCtr.hpp"
 #include "game/mainscreen/MainDialog.hpp"
@@ -160,6 +161,8 @@ void BuildMainHud(engine::Transform* root) {
   auto* golden = Picture("GoldenLeaf", h, "Common/ImageRes/UI/slot_dark.png", true);
   Rect(golden, {0, 1}, {0, 1}, {0, 1}, {12, -180}, {250, 70});
   PropIcon(golden->transform(), "icon_diamond_god.png", 60);
+  // Eight quick taps here open the GM panel for a tester the permission service knows.
+  golden->AddComponent<GameConfigSwitchComponent>();
   head->_Gold_DiamondCountTxt = Label("Count", golden->transform(), "0", 34, Hex(0xE58FF2), engine::TextAnchor::MiddleCenter);
   Rect(head->_Gold_DiamondCountTxt->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-72, 0});
 
@@ -329,6 +332,7 @@ void BuildMainScene(engine::Scene&) {
     engine::Log::Error("MainScene: the breeding ground's template did not load");
 
   BuildMainHud(root->transform());
+  CreateGameConfigPanel();
 }
 
 }  // namespace game

@@ -265,12 +265,26 @@ TEST_F(StartUpTest, AFirstLaunchWithNoServerReachesTheMainSceneAsAGuest) {
   EXPECT_FALSE(log.Contains("静态表加载失败"));
 }
 
+// The shipped player build: no internal-test notice; the login panel is the first modal.
+TEST_F(StartUpTest, APlayerBuildStartsWithoutTheInternalTestNotice) {
+  Launch("");
+  bool noticed = false;
+  ASSERT_TRUE(StepUntil([&] {
+    noticed = noticed || NoticeShown();
+    return PanelShown();
+  }));
+  EXPECT_FALSE(noticed);
+  EXPECT_FALSE(GameSettings::Instance()->GM_TOOL_ENBALE);
+}
+
 // A fresh profile with no server set, as shipped: one modal at a time, each screen shot after the
 // tap that leads to it; texts shown before the tables loaded show the game's language after;
 // and the whole start logs no error.
 TEST_F(StartUpTest, AFreshOfflineStartShowsOneModalAtATimeInOneScriptWithoutErrors) {
   engine::UseRealGlyphWidths();
   engine::LogCapture log;
+  // An internal test build (./dev play --gm): its notice is the first modal.
+  tuneSettings = [](GameSettings& s) { s.GM_TOOL_ENBALE = true; };
   Launch("");
   GameSettings::Instance()->LOG_TYPE = engine::LogType::Log;  // every line, not only the shipped warnings
   bool together = false;

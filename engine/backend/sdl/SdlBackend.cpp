@@ -17,6 +17,8 @@
 #include "engine/core/Clipboard.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Widgets.hpp"
 #include "engine/world/AudioSource.hpp"
 
 extern char** environ;
@@ -124,6 +126,15 @@ int SdlBackend::FingerFor(SDL_FingerID id, bool create) {
   return n;
 }
 
+namespace {
+// The input field being edited: the selected object's, while it has focus.
+InputField* EditedField() {
+  GameObject* selected = EventSystem::current().currentSelectedGameObject();
+  InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+  return field && field->isFocused() ? field : nullptr;
+}
+}  // namespace
+
 void SdlBackend::Handle(const SDL_Event& e) {
   using T = PointerEvent::Type;
   switch (e.type) {
@@ -163,8 +174,27 @@ void SdlBackend::Handle(const SDL_Event& e) {
       if (t == T::Up) fingers_.erase(e.tfinger.fingerId);
       break;
     }
+    // Typed text and the two editing keys go to the field being edited.
+    case SDL_TEXTINPUT:
+      if (InputField* field = EditedField()) field->ProcessText(e.text.text);
+      break;
+    case SDL_KEYDOWN:
+      if (InputField* field = EditedField()) {
+        const SDL_Keycode key = e.key.keysym.sym;
+        if (key == SDLK_BACKSPACE) field->ProcessText("\b");
+        else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) field->ProcessText("\n");
+      }
+      break;
     default: break;
   }
+}
+
+void SdlBackend::UpdateTextInput() {
+  // The desktop's input method opens only while a field is being edited.
+  const bool editing = EditedField() != nullptr;
+  if (editing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (editing) SDL_StartTextInput();
+  else SDL_StopTextInput();
 }
 
 void SdlBackend::PumpEvents() {
@@ -177,6 +207,7 @@ void SdlBackend::Frame(float dt) {
   if (Screen::neverSleep()) SDL_DisableScreenSaver();
   else SDL_EnableScreenSaver();
   engine_->Step(dt);
+  UpdateTextInput();
   if (!ok()) return;
   UpdateScreenSize();
   // A frame that would look like the one on screen is neither drawn nor presented.

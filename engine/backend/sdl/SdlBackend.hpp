@@ -1,6 +1,6 @@
 // The window backend: a portrait window sized from the 1080x1920 canvas reference to fit the
 // display, the frame loop at the target frame rate, mouse and touch as fingers into the
-// engine's input queue, focus, clipboard, the desktop's URL opener, and sound.
+// engine's input queue, typed text into the input field being edited, focus, clipboard, the desktop's URL opener, and sound.
 #pragma once
 #include <map>
 #include <memory>
@@ -56,6 +56,7 @@ class SdlBackend {
  private:
   void Handle(const SDL_Event& e);
   void UpdateScreenSize();
+  void UpdateTextInput();
   int FingerFor(SDL_FingerID id, bool create);
 
   std::unique_ptr<Engine> engine_;

@@ -20,7 +20,10 @@
 #include "engine/core/Clipboard.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/Widgets.hpp"
 
 extern char** environ;
 
@@ -225,6 +228,54 @@ TEST_F(WindowTest, SecondFingerIsIgnoredWithSingleTouch) {
   b.Frame(1 / 60.f);
   b.Frame(1 / 60.f);
   EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(WindowTest, TypedTextBackspaceAndEnterReachTheFieldBeingEdited) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SdlBackend b;
+  ASSERT_TRUE(b.ok());
+  auto* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+  canvas->AddComponent<Canvas>();
+  auto* go = GameObject::CreateWith<RectTransform>("Field", canvas->transform());
+  static_cast<RectTransform*>(go->transform())->SetSizeDelta({400, 80});
+  go->AddComponent<Image>();
+  auto* field = go->AddComponent<InputField>();
+  std::vector<std::string> ended;
+  field->onEndEdit.AddListener([&](const std::string& s) { ended.push_back(s); });
+  auto type = [&](const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+    SDL_PushEvent(&e);
+  };
+  auto key = [&](SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    SDL_PushEvent(&e);
+  };
+  b.Frame(1 / 60.f);
+  type("ignored");
+  b.Frame(1 / 60.f);
+  EXPECT_EQ(field->text(), "") << "nothing is typed into a field that is not being edited";
+  EXPECT_FALSE(SDL_IsTextInputActive());
+
+  field->ActivateInputField();
+  b.Frame(1 / 60.f);
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  type("12");
+  type("档");
+  key(SDLK_BACKSPACE);
+  type("3");
+  b.Frame(1 / 60.f);
+  EXPECT_EQ(field->text(), "123");
+  key(SDLK_RETURN);
+  b.Frame(1 / 60.f);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended, std::vector<std::string>{"123"});
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  Destroy(canvas);
+  b.Frame(1 / 60.f);
 }
 
 TEST_F(WindowTest, ClipboardAndUrlChecks) {

@@ -87,6 +87,50 @@ TEST_F(WidgetsTest, DropdownClampsItsValueAndShowsTheCaption) {
   EXPECT_EQ(caption->text, "二");
 }
 
+TEST_F(WidgetsTest, DropdownListIsDrawnAbovePickableAndClosesOnAPressElsewhere) {
+  auto* caption = ImageAt("C", canvasRect(), {}, {10, 10})->gameObject()->AddComponent<Text>();
+  auto* dd = ImageAt("D", canvasRect(), {0, 200}, {300, 60})->gameObject()->AddComponent<Dropdown>();
+  dd->captionText = caption;
+  dd->AddOptions({"关", "开", "三"});
+  // A later sibling where the list opens: the list must still take the press.
+  int coverClicks = 0;
+  ImageAt("Cover", canvasRect(), {0, 80}, {600, 200})->gameObject()->AddComponent<Button>()->onClick.AddListener(
+      [&] { ++coverClicks; });
+  std::vector<int> values;
+  dd->onValueChanged.AddListener([&](int v) { values.push_back(v); });
+  Step();
+  backend().Tap(At({0, 200}));
+  ASSERT_TRUE(dd->isExpanded());
+  GameObject* list = dd->listObject();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->transform()->childCount(), 3);
+  auto* row2 = dynamic_cast<RectTransform*>(list->transform()->GetChild(2));
+  EXPECT_EQ(row2->gameObject()->GetComponentInChildren<Text>()->text, "三");
+  Step();
+  backend().Tap(Vec2(row2->position()) + Vec2{0, -25});
+  Step();
+  EXPECT_FALSE(dd->isExpanded());
+  EXPECT_EQ(dd->listObject(), nullptr);
+  EXPECT_EQ(values, std::vector<int>{2});
+  EXPECT_EQ(caption->text, "三");
+  EXPECT_EQ(coverClicks, 0);
+
+  // A press outside the list closes it and picks nothing, and reaches nothing below.
+  backend().Tap(At({0, 200}));
+  ASSERT_TRUE(dd->isExpanded());
+  backend().Tap(At({0, -700}));
+  Step();
+  EXPECT_FALSE(dd->isExpanded());
+  EXPECT_EQ(values, std::vector<int>{2});
+  // A disabled dropdown closes its list.
+  backend().Tap(At({0, 200}));
+  ASSERT_TRUE(dd->isExpanded());
+  dd->gameObject()->SetActive(false);
+  Step();
+  EXPECT_EQ(dd->listObject(), nullptr);
+  EXPECT_EQ(coverClicks, 0);
+}
+
 TEST_F(WidgetsTest, ScrollViewPositionsClampAndInertia) {
   auto* view = Rect("View", canvasRect(), {}, {400, 400});
   auto* scroll = view->gameObject()->AddComponent<ScrollRect>();

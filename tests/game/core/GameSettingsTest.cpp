@@ -146,11 +146,14 @@ TEST_F(GameSettingsTest, TheShippedAssetLoadsAsTheDefaultWithTheNetworkCheckOff)
   // No game server ships: an address guessed on the player's machine would answer the game.
   EXPECT_EQ(s->HttpTestUrl, "");
   EXPECT_EQ(s->HttpFormalUrl, "");
+  // A player build: no GM tools and no internal-test notice at start, and no permission service.
+  EXPECT_FALSE(s->GM_TOOL_ENBALE);
+  EXPECT_EQ(s->GM_PERMISSION_URL, "");
   EXPECT_EQ(GameSettings::Instance(), s);  // loaded once
   // The asset names every field of the record.
   std::ifstream in(game::BuiltinResources::AssetRoot() + "/GameSettingsObject.json");
   const auto doc = nlohmann::json::parse(in);
-  EXPECT_EQ(doc.size(), 61u);
+  EXPECT_EQ(doc.size(), 62u);
 }
 
 TEST_F(GameSettingsTest, TheAndroidAssetComesFirstAndMissingAssetsAreRetried) {
