@@ -16,6 +16,7 @@
 #include "game/breeding/BreedTypes.hpp"
 #include "game/collection/NewGetMantisDialog.hpp"
 #include "game/heroes/HeroDialogs.hpp"
+#include "game/mainscreen/GuideTypes.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -55,6 +56,7 @@ void RegisterStartTypes() {
   RegisterBreedTypes();
   RegisterBreedDialogTypes();
   RegisterCollectionTypes();
+  RegisterGuideTypes();
   RegisterHeroTypes();
   RegisterLoginDialogType();
 }

@@ -23,6 +23,7 @@
 #include "game/mainscreen/MainDialog.hpp"
 #include "game/mainscreen/RedTipWidget.hpp"
 #include "game/ui/DialogManager.hpp"
+#include "game/ui/GuidePlacement.hpp"
 
 namespace game {
 
@@ -320,6 +321,7 @@ void BuildMainScene(engine::Scene&) {
     engine::Log::Error("MainScene: the breeding ground's template did not load");
 
   BuildMainHud(root->transform());
+  PlaceGuideDriver();
 }
 
 }  // namespace game
