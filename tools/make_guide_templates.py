@@ -40,7 +40,7 @@ def hand(name, tag, trail=None):
         comp["mDrawTarget"] = "@" + trail
     return node(name, [120, 120], [0, 0], [comp], [
         # The fingertip sits on the root's origin: the picture hangs below and right of it.
-        node("HandImage", [110, 110], [40, -50], [image(sprite=HAND)], tag=tag + ".image"),
+        node("HandImage", [110, 110], [48, -62], [image(sprite=HAND)], tag=tag + ".image"),
     ], tag=tag, active=False)
 
 
@@ -113,10 +113,12 @@ def breed_steps():
              **scene_events("BreedGuideStart")),
         step("BreedGuideMoveTogether", "Custom", mGuideGroupID=1, mGuideInx=2, mFinishedCommand="WaitMoveTogether",
              mGuideTipsPosition="Top", **scene_events("BreedGuideMoveTogether")),
-        step("FinishMoveTogether", "Custom", mGuideGroupID=1, mGuideInx=3, mFinishedCommand="WaitFinishBreed",
-             mGuideTipsPosition="Top", **scene_events("FinishMoveTogether")),
-        step("FinsihBreed", "Dialogue", mGuideGroupID=1, mGuideInx=4, mIsMaskBlack=True, mDelayTime=0.5,
-             **scene_events("FinsihBreed")),
+        # The ground holds its mantises still until this dialogue ends: only then does the
+        # courtship run on to the laying that ends the next step.
+        step("FinishMoveTogether", "Dialogue", mGuideGroupID=1, mGuideInx=3, mIsMaskBlack=True, mDelayTime=0.5,
+             **scene_events("FinishMoveTogether")),
+        step("FinsihBreed", "Custom", mGuideGroupID=1, mGuideInx=4, mFinishedCommand="WaitFinishBreed",
+             mGuideTipsPosition="Top", **scene_events("FinsihBreed")),
         step("BreedGoldStart", "Dialogue", mGuideGroupID=102, mGuideInx=1, mIsMaskBlack=True,
              **scene_events("BreedGoldStart")),
         step("BreedPickStart", "Custom", mGuideGroupID=102, mGuideInx=2, mFinishedCommand="WaitPickGold",
