@@ -125,8 +125,12 @@ def breed_steps():
              mGuideTipsPosition="Top", mDelayTime=1.0, **scene_events("BreedPickStart")),
         step("BreedGoldFinish", "Dialogue", mGuideGroupID=102, mGuideInx=3, mIsMaskBlack=True,
              **scene_events("BreedGoldFinish")),
-        step("BreedClickEgg", "Custom", mGuideGroupID=103, mGuideInx=1, mTriggerCommand="FinishEgg",
-             mFinishedCommand="FinishClickEgg", mGuideTipsPosition="Top", **scene_events("BreedClickEgg")),
+        # The hand and the cut-out frame the first nest (the first egg is laid there); the tap
+        # goes through the see-through area to the nest, which finishes the step.
+        step("BreedClickEgg", "Click", mGuideGroupID=103, mGuideInx=1, mTriggerCommand="FinishEgg",
+             mFinishedCommand="FinishClickEgg", mGuideTipsPosition="Top", mIsMaskBlack=True,
+             mClickImage="GuideSteps/EggArea", mIsTempArea=True,
+             mSceneFixSpriteRenderer="ShakeRoot/Nests/Nest0/Lv1", **scene_events("BreedClickEgg")),
         # Too many mantises: the tip dialog's cancel offers the trigger.
         step("SellMantisGuide", "Dialogue", mGuideGroupID=14, mGuideInx=1, mTriggerCommand="SellMantis",
              mIsMaskBlack=True, **scene_events("SellMantisGuide")),
@@ -151,7 +155,12 @@ def breed_steps():
         step("FinsihAttack", "Dialogue", mGuideGroupID=27, mGuideInx=3, mIsMaskBlack=True,
              **scene_events("FinsihAttack")),
     ]
-    return {"name": "GuideSteps", "components": [{"$type": "GuideCtrl", "mGuideList": steps}]}
+    # A screen canvas of its own for the steps' temporary hit areas over the ground.
+    area = node("EggArea", [100, 100], [0, 0], [image(CLEAR)], active=False)
+    return {"name": "GuideSteps", "transform": {"$type": "RectTransform"},
+            "components": [{"$type": "Canvas", "sortingOrder": 5}, {"$type": "CanvasScaler"},
+                           {"$type": "GuideCtrl", "mGuideList": steps}],
+            "children": [area]}
 
 
 def hatch_steps(button):
@@ -173,8 +182,11 @@ def battle_steps():
              **ev("GuideBattleMoveStart")),
         step("GuideWaitBattleMove", "Custom", mGuideGroupID=13, mGuideInx=3, mFinishedCommand="WaitBattleMove",
              mGuideTipsPosition="Top", **ev("GuideWaitBattleMove")),
-        step("GuideFinishBattleMove", "Click", mGuideGroupID=13, mGuideInx=4, mClickImage="Canvas/Prewar/FightButton",
-             mGuideShape="Rect", mGuideTipsPosition="Center", **ev("GuideFinishBattleMove")),
+        # A see-through area over the fight button takes the tap and passes it on: the button hides
+        # itself when pressed, so a hook on the button itself would miss that very click.
+        step("GuideFinishBattleMove", "Click", mGuideGroupID=13, mGuideInx=4, mClickImage="Canvas/GuideFightArea",
+             mIsTempArea=True, mEnablePass=True, mGuideShape="Rect", mGuideTipsPosition="Center",
+             **ev("GuideFinishBattleMove")),
         step("SupportSkill", "Dialogue", mGuideGroupID=22, mGuideInx=1, mTriggerCommand="SupportSkill",
              mIsMaskBlack=True, **ev("SupportSkill")),
         step("NeedSupportSkill", "Custom", mGuideGroupID=22, mGuideInx=2, mFinishedCommand="WaitSupportSkill",
@@ -190,6 +202,18 @@ def add_steps_to_battle_scene():
     path = os.path.join(ROOT, "Scene/BattleScene/BattleScene.json")
     with open(path, encoding="utf-8") as f:
         scene = json.load(f)
+    canvas = next(c for c in scene["children"] if c["name"] == "Canvas")
+    prewar = next(c for c in canvas["children"] if c["name"] == "Prewar")
+    fight = next(c for c in prewar["children"] if c["name"] == "FightButton")
+    # The area stands where the fight button does (its rectangle inside the pre-fight bar).
+    bar, button = prewar["transform"], fight["transform"]
+    area = {"name": "GuideFightArea", "active": False,
+            "transform": {"$type": "RectTransform", "anchorMin": button["anchorMin"], "anchorMax": button["anchorMax"],
+                          "anchoredPosition": [button["anchoredPosition"][0],
+                                               bar["anchoredPosition"][1] + button["anchoredPosition"][1]],
+                          "sizeDelta": button["sizeDelta"]},
+            "components": [{"$type": "Image", "color": CLEAR, "raycastTarget": True}]}
+    canvas["children"] = [c for c in canvas["children"] if c["name"] != "GuideFightArea"] + [area]
     scene["children"] = [c for c in scene.get("children", []) if c["name"] != "GuideSteps"] + [battle_steps()]
     with open(path, "w", encoding="utf-8") as f:
         json.dump(scene, f, ensure_ascii=False, indent=1)

@@ -54,8 +54,11 @@ void GuidanceCut::Init(engine::Image* target, GuideShape guideShape, bool isShow
     if (auto* img = bg->GetComponent<engine::Graphic>()) img->color = engine::Color{0, 0, 0, isShowMask ? 0.6f : 0.f};
   if (auto* filter = gameObject()->GetComponentInChildren<GuidanceEventPenetrate>(true)) filter->targetImage = target;
 
+  // The screen canvas named "Canvas"; a world-space one of that name (a unit's name plate on the
+  // ground) would measure the target in world units, so the target's own canvas serves instead.
   engine::GameObject* canvasObject = engine::GameObject::Find("Canvas");
-  engine::Canvas* canvas = canvasObject ? canvasObject->GetComponent<engine::Canvas>() : target->canvas();
+  engine::Canvas* canvas = canvasObject ? canvasObject->GetComponent<engine::Canvas>() : nullptr;
+  if (!canvas || canvas->worldSpace) canvas = target->canvas();
   auto corners = target->rectTransform()->GetWorldCorners();
   engine::Vec2 c0 = WorldToCanvasPos(canvas, corners[0]), c3 = WorldToCanvasPos(canvas, corners[3]);
   engine::Vec2 c1 = WorldToCanvasPos(canvas, corners[1]);

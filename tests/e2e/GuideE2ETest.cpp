@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "engine/core/Log.hpp"
 #include "engine/world/Camera.hpp"
 #include "engine/world/Physics.hpp"
+#include "game/battle/BattleScene.hpp"
+#include "game/battlefield/BattlePosition.hpp"
+#include "game/model/ApiHelper.hpp"
+#include "game/battlefield/BattleManager.hpp"
 #include "game/breeding/BattleMantisObjectData.hpp"
 #include "game/breeding/BreedCreatures.hpp"
 #include "game/breeding/BreedDialogs.hpp"
@@ -165,6 +170,76 @@ TEST_F(GuideE2ETest, ANewPlayerFollowsTheFirstGroupsToTheFirstHatchedEgg) {
   backend->Step(120);
   Shoot("e2e_guide_10_hatched.png");
 
+  for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+}
+
+
+// After the first hatch the first fight teaches the formation: two dialogues, a drag of a fielded
+// mantis on the grid, and the framed fight button.
+TEST_F(GuideE2ETest, TheFirstFightTeachesTheFormationThenStartsByTheFramedFightButton) {
+  engine::UseRealGlyphWidths();
+  engine::LogCapture log;
+  ReachMainScene();
+  UserModel* user = UserModel::Instance();
+  // The breeding ground's groups are behind this player (the test above plays them).
+  for (int32_t group : {1, 102, 103}) user->mFinishedGuideGroupList.push_back(group);
+  std::shared_ptr<BattleChapterData> setup;
+  ApiHelper::StartBattle(1, [&](int32_t code, const std::shared_ptr<BattleChapterData>& data) {
+    ASSERT_EQ(code, 0);
+    setup = data;
+    EXPECT_TRUE(BattleManager::OpenBattleScene(data));
+  });
+  ASSERT_NE(setup, nullptr);
+  ASSERT_TRUE(StepUntil([] { return InScene(Constant::BattleScene) && BattleScene::Instance; }));
+  ASSERT_NE(Driver(), nullptr) << "the battle scene carries the driver";
+  BattleScene* scene = BattleScene::Instance;
+
+  TapDialogue("FirstBattleGuide", "e2e_guide_battle_1_first_fight.png");
+  TapDialogue("GuideBattleMoveStart", "e2e_guide_battle_2_fielded.png");
+  ASSERT_FALSE(user->mBattleMantisPostions.empty()) << "the formation is filled for the player";
+
+  // Drag a fielded mantis to a free cell of the grid.
+  ASSERT_TRUE(Until([] { return Showing("GuideWaitBattleMove"); }));
+  backend->Step(30);
+  Shoot("e2e_guide_battle_3_drag.png");
+  BattlePositionControllComponent* unit = nullptr;
+  for (const auto& d : BattleManager::Instance()->mBattleObjectList)
+    if (d && d->mCampType == BattleObjectCampType::PLAYER && d->mBaseType == BattleBaseObjectType::UNIT)
+      if (engine::GameObject* view = ViewOf(d.get()))
+        if (auto* c = view->GetComponentInChildren<BattlePositionControllComponent>(true); c && c->mCanControll) unit = c;
+  ASSERT_NE(unit, nullptr);
+  const engine::Vec3 at = unit->mBattleUnitObjectData.lock()->mPos;
+  BattlePositionComponent* free = nullptr;
+  for (auto* cell : scene->FormationCells(true)) {
+    const engine::Vec3 p = cell->GetWorldPos();
+    if (cell->mIsActive && (std::abs(p.x - at.x) > 0.5f || std::abs(p.y - at.y) > 0.5f)) free = cell;
+  }
+  ASSERT_NE(free, nullptr);
+  // The grid's units take no touch through the screen in this build (no hit area on the unit
+  // figure), so the drag is handed to the unit's own drag and release handlers.
+  unit->DragTo(ScreenOf(free->GetWorldPos()));
+  backend->Step();
+  unit->Drop();
+  ASSERT_TRUE(Until([] { return Current() != "GuideWaitBattleMove"; })) << "the drop ends the step";
+
+  // The fight button is framed; the tap on it starts the fight and ends the group.
+  ASSERT_TRUE(Until([] { return Showing("GuideFinishBattleMove"); }));
+  backend->Step(40);
+  Shoot("e2e_guide_battle_4_fight_button.png");
+  auto* fight = scene->gameObject()->transform()->Find("Canvas/Prewar/FightButton");
+  ASSERT_NE(fight, nullptr);
+  const engine::Vec2 fightAt = ScreenOf(dynamic_cast<engine::RectTransform*>(fight));
+  backend->Tap(fightAt);
+  ASSERT_TRUE(Until([] { return Current() != "GuideFinishBattleMove"; }))
+      << fightAt.x << "," << fightAt.y << " hand " << Driver()->mGuideHand->transform()->position().x << ","
+      << Driver()->mGuideHand->transform()->position().y;
+  EXPECT_NE(std::find(user->mFinishedGuideGroupList.begin(), user->mFinishedGuideGroupList.end(), 13),
+            user->mFinishedGuideGroupList.end());
+  backend->Step(5);
+  if (BattleManager::Instance()->mBattleState == BattleState::BATTLE_START) Acknowledge();  // "still room"
+  EXPECT_EQ(BattleManager::Instance()->mBattleState, BattleState::COMMON);
+  backend->Step(60);
+  Shoot("e2e_guide_battle_5_fighting.png");
   for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
 }
 

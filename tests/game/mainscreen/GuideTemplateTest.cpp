@@ -93,5 +93,20 @@ TEST_F(GuideTemplateTest, AClickStepPassesOnlyTapsOverItsTarget) {
   EXPECT_EQ(driver->mCurGuide, nullptr);
 }
 
+
+// The screen's canvas need not be named "Canvas": a world-space name plate of that name on the
+// ground must not measure the target in its own, world-sized units.
+TEST_F(GuideTemplateTest, AWorldSpaceCanvasNamedCanvasDoesNotSizeTheFrame) {
+  canvasObject->name = "MainCanvas";
+  auto* plate = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+  plate->AddComponent<engine::Canvas>()->worldSpace = true;
+  plate->transform()->SetLocalScale({0.02f, 0.02f, 1});
+  engine::Image* button = Target("Button", {200, -400});
+  driver->mRectCtrl->gameObject()->SetActive(true);
+  driver->mRectCtrl->Init(button, GuideShape::Rect, true);
+  EXPECT_NEAR(driver->mRectCtrl->mTargetSize.x, 200, 0.5f);
+  EXPECT_NEAR(driver->mRectCtrl->mTargetSize.y, 80, 0.5f);
+}
+
 }  // namespace
 }  // namespace game::testing
