@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Widgets.hpp"
+#include "game/core/GameSettings.hpp"
 #include "game/core/Log.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/ui/LoadingComponent.hpp"
@@ -39,6 +40,9 @@ void AutoEnter::Update() {
 }
 
 void StartAutoEnter() {
+  // Unattended runs play with the tutorial off: its first step waits for a drag no one makes,
+  // and the record would not be saved before that group is played.
+  if (game::GameSettings* settings = game::GameSettings::Instance()) settings->GAME_GUIDE_OFF = true;
   auto* go = engine::GameObject::Create("AutoEnter");
   engine::SceneManager::DontDestroyOnLoad(go);
   go->AddComponent<AutoEnter>();

@@ -3,7 +3,7 @@
 //   mantis --headless           no window (with --seconds N, default 10)
 //   --seconds N                 stop after N seconds of game time
 //   --screenshot PATH           write the last frame as PNG
-//   --auto-enter                take the guest login and tap the enter button unattended
+//   --auto-enter                take the guest login and tap the enter button unattended (tutorial off)
 //   --gm                        the GM tools on, as in an internal test build
 #include <SDL.h>
 

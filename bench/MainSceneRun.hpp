@@ -47,6 +47,8 @@ class MainSceneRun {
     settings->HttpTestUrl = engine::testing::RefusedHttpUrl();
     settings->LOG_ENALE = false;
     settings->DEBUGGER_ENALE = false;
+    // The run measures the ground's frames, not a tutorial dialogue waiting for a tap.
+    settings->GAME_GUIDE_OFF = true;
     game::NetManager::Timeout = 2;
     backend_ = std::make_unique<engine::HeadlessBackend>();
     engine::Application::SetPersistentDataPath(data_.string());

@@ -624,6 +624,48 @@ for i, r in enumerate(rows('Guide'), 1):
 for gid in (102, 103, 13, 2601):
     if gid not in groups: err('Guide', gid, 'ID', 'group named by the game is missing')
 
+
+# Every tutorial step a template authors names a Guide row, with that row's group and index.
+def check_guide_steps(asset_root):
+    by_id = {r['GuideID']: r for r in rows('Guide')}
+    authored = set()
+
+    def walk(f, n):
+        for c in n.get('components', []):
+            if c.get('$type') != 'GuideCtrl':
+                continue
+            for st in c.get('mGuideList', []):
+                gid = st.get('mGuideID', '')
+                r = by_id.get(gid)
+                if not r:
+                    err('Guide step', f, gid, 'no Guide row of that GuideID')
+                    continue
+                authored.add(gid)
+                for key, col in (('mGuideGroupID', 'ID'), ('mGuideInx', 'Index')):
+                    if key in st and str(st[key]) != r[col]:
+                        err('Guide step', f, gid, '%s %s differs from the row\'s %s %s' % (key, st[key], col, r[col]))
+        for ch in n.get('children', []):
+            walk(f, ch)
+
+    for folder, _, files in sorted(os.walk(asset_root)):
+        for name in sorted(files):
+            if name.endswith('.json'):
+                path = os.path.join(folder, name)
+                try:
+                    j = json.load(open(path, encoding='utf-8'))
+                except ValueError:
+                    continue
+                if isinstance(j, dict) and 'name' in j:
+                    walk(os.path.relpath(path, asset_root), j)
+    # A group the scenes begin is authored whole: a missing step would stall the tutorial there.
+    for gid in sorted({int(by_id[a]['ID']) for a in authored}):
+        for r in rows('Guide'):
+            if int(r['ID']) == gid and r['GuideID'] not in authored:
+                err('Guide step', '-', r['GuideID'], 'group %d is authored without this step' % gid)
+
+
+check_guide_steps(os.path.join(D, '..'))
+
 # --- goods of offers and activities
 for i, r in enumerate(rows('PayShop'), 1):
     goods('PayShop', i, 'RewardTypes', r['RewardTypes'], r['RewardIds'], r['RewardCounts'])

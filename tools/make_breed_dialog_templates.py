@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_guide_templates import hatch_steps  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, WHITE, button, image, label, mantis_figure, node,  # noqa: E402
                                         skill_item, stretch, text, text_button, write)
 from make_battle_popup_templates import sprite_figure  # noqa: E402
@@ -119,7 +120,8 @@ def cocoon_break_dialog():
     ], tag="bg")
     egg = node("Egg", [150, 180], [0, 300], [dict(image(), preserveAspect=True)], tag="egg")
     close = text_button("Close", "X", [w / 2 - 50, h / 2 - 50], [80, 80], "#9E3B3B", c, "ButtonClick", "CloseClick")
-    content = node("Content", [w, h], [0, 0], [], [bg, egg, down, open_egg, close], tag="content")
+    content = node("Content", [w, h], [0, 0], [], [bg, egg, down, open_egg, close, hatch_steps("@breedBg")],
+                   tag="content")
     return dialog("CocoonBreakDialog", c, {
         "mPropSkipCountTxt": "@skipCount", "mFreeSkipObj": "@freeSkip", "mBGObj": "@bg", "mDownObj": "@down",
         "mOpenEggSkeleGCtr": "@openEgg", "mYuJiZhizi": "@yuji", "mContentTran": "@content",

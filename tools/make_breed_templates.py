@@ -8,6 +8,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_mantis_info_templates import image, text  # noqa: E402
 from make_mantis_info_templates import node as ui_node  # noqa: E402
+from make_guide_templates import breed_steps  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 GROUND = "Scene/MainScene/BreedGround/"
@@ -411,6 +412,7 @@ def ground():
         node("Camera", (0, 0, -135), components=[{"$type": "Camera", "orthographicSize": 12,
                                                   "backgroundColor": "#6FA34A"}]),
         node("Layouts", children=layouts),
+        breed_steps(),
         # The tutorial's egg pointer lives on the screen, over nest 0.
         {"name": "GuideCanvas", "transform": {"$type": "RectTransform"},
          "components": [{"$type": "Canvas", "sortingOrder": 5}],

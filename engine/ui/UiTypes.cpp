@@ -2,6 +2,7 @@
 
 #include "engine/assets/Registry.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CutoutGraphic.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -151,6 +152,7 @@ void RegisterUiComponents() {
       .Field("verticalOverflow", &Text::verticalOverflow)
       .Field("supportRichText", &Text::supportRichText);
   ComponentRegistry::Register<MeshGraphic>("MeshGraphic", "Graphic");
+  ComponentRegistry::Register<CutoutGraphic>("CutoutGraphic", "MeshGraphic");
   ComponentRegistry::Register<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
 
   ComponentRegistry::Register<Selectable>("Selectable")

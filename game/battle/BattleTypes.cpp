@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/world/Camera.hpp"
 #include "engine/world/Renderer.hpp"
+#include "game/model/GuideSteps.hpp"
 #include "game/battle/BattleHudTypes.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battle/CatTrailCtrl.hpp"
@@ -17,10 +18,13 @@
 #include "game/battle/BattleMantisMsgDialog.hpp"
 #include "game/breeding/BreedTypes.hpp"
 #include "game/core/Constant.hpp"
+#include "game/ui/GuidePlacement.hpp"
 
 namespace game {
 
 void RegisterBattleTypes() {
+  // The screens' templates carry their tutorial steps.
+  RegisterGuideStepTypes();
   using engine::ComponentRegistry;
   static bool done = false;
   if (done) return;
@@ -107,6 +111,7 @@ void BuildBattleScene(engine::Scene&) {
     return;
   }
   t->Instantiate(nullptr);
+  PlaceGuideDriver();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/model/GuideSteps.hpp"
 #include "game/breeding/BreedDialogs.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisSpineRoot.hpp"
@@ -13,6 +14,8 @@
 namespace game {
 
 void RegisterBreedDialogTypes() {
+  // The screens' templates carry their tutorial steps.
+  RegisterGuideStepTypes();
   using engine::ComponentRegistry;
   static bool done = false;
   if (done) return;

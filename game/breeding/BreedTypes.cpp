@@ -1,3 +1,4 @@
+#include "game/model/GuideSteps.hpp"
 #include "game/breeding/BreedTypes.hpp"
 
 #include "engine/anim/SkeletonComponent.hpp"
@@ -11,6 +12,8 @@
 namespace game {
 
 void RegisterBreedTypes() {
+  // The screens' templates carry their tutorial steps.
+  RegisterGuideStepTypes();
   using engine::ComponentRegistry;
   static bool done = false;
   if (done) return;
@@ -153,6 +156,8 @@ void RegisterBreedTypes() {
       .Field("mObjecttPopulationLevelRedTip", &S::mObjecttPopulationLevelRedTip)
       .Field("mObjectPopulationFinish", &S::mObjectPopulationFinish)
       .Method("OnClick", &S::OnClick)
+      .Method("StartGuideEvent", &S::StartGuideEvent)
+      .Method("EndGuideEvent", &S::EndGuideEvent)
       .Method("AutoBreedCallBack", &S::AutoBreedCallBack);
 }
 

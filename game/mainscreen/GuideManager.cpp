@@ -19,11 +19,6 @@ namespace game {
 
 namespace {
 
-bool GuideOff() {
-  GameSettings* s = GameSettings::Instance();
-  return !s || s->GAME_GUIDE_OFF;
-}
-
 bool IsGroupFinished(const UserModel& user, int32_t group) {
   return std::find(user.mFinishedGuideGroupList.begin(), user.mFinishedGuideGroupList.end(), group) !=
          user.mFinishedGuideGroupList.end();
@@ -40,44 +35,16 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
 
 }  // namespace
 
-const Static_Guide_t* GuideItem::mGuideData() const { return StaticDataInterface::Guide.GetGuideData(mGuideID); }
-
-// ---- GuideCtrl ----
-
-void GuideCtrl::Update() {
-  CustomBehaviour::Update();
-  if (mGuideList.empty() || GuideOff() || !GuideManager::Instance()) return;
-  // A step's handlers may edit the list; the scratch copy keeps its room between frames.
-  mCheckList.assign(mGuideList.begin(), mGuideList.end());
-  for (auto& item : mCheckList) CheckGuide(item);
-  mCheckList.clear();
-}
-
-void GuideCtrl::CheckGuide(const std::shared_ptr<GuideItem>& item) {
-  GuideManager* manager = GuideManager::Instance();
-  if (!item || GuideOff() || !manager || !manager->CheckGuide(item)) return;
-  const Static_Guide_t* row = item->mGuideData();
-  if (!row->IsBegin || row->Index == 1) {
-    manager->AddGuide(item);
-    return;
-  }
-  // A step that may open its group mid-way waits a moment, so the screen that hosts it settles.
-  std::weak_ptr<GuideItem> weak = item;
-  StartSchedulerOnce(
-      [weak] {
-        auto step = weak.lock();
-        GuideManager* m = GuideManager::Instance();
-        if (step && m && m->CheckGuide(step)) m->AddGuide(step);
-      },
-      0.05f);
-}
-
 // ---- GuideManager ----
 
-void GuideManager::Awake() { instance_ = this; }
+void GuideManager::Awake() {
+  instance_ = this;
+  GuideStepHost::Install(this);
+}
 
 void GuideManager::OnDestroy() {
   if (instance_.get() == this) instance_ = nullptr;
+  GuideStepHost::Uninstall(this);
 }
 
 void GuideManager::TriggerCommand(GuideCommand com) {

@@ -1,6 +1,5 @@
-// The forced tutorial: authored steps (GuideItem) held by GuideCtrl lists on the screens they
-// point at, and the one driver (GuideManager) that accepts, shows and finishes them one at a
-// time. Gameplay talks to it through GuideCommand values behind the model's GuideSeam.
+// The forced tutorial's driver (GuideManager): accepts, shows and finishes the authored steps
+// (GuideItem, game/model/GuideSteps.hpp) one at a time. Gameplay talks to it through GuideCommand values behind the model's GuideSeam.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -13,6 +12,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/world/Renderer.hpp"
 #include "game/core/CustomBehaviour.hpp"
+#include "game/model/GuideSteps.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/staticdata/StaticGuide.hpp"
 
@@ -26,55 +26,7 @@ class GuideUnforceNode;
 class UnforceGuideItem;
 class EventTriggerListener;
 
-enum class GuideType : int32_t { Click = 0, Draw = 1, Dialogue = 2, Custom = 3 };
-enum class GuideShape : int32_t { Circle = 0, Rect = 1 };
-enum class GuidePosition : int32_t { Top = 0, Center = 1, Bottom = 2 };
-enum class GuideContinueType : int32_t { ClickMask = 0, ClickAll = 1 };
-
-// One tutorial step as authored on its screen.
-struct GuideItem {
-  std::string mGuideID;
-  // As authored; only log lines read them (the Guide row is the truth).
-  int32_t mGuideGroupID = 0;
-  int32_t mGuideInx = 0;
-  GuideCommand mTriggerCommand = GuideCommand::None;
-  GuideCommand mFinishedCommand = GuideCommand::None;
-  float mDelayTime = 0;
-  float mMaskTouchDelayTime = 0;
-  GuideType mGuideType = GuideType::Click;
-  GuideShape mGuideShape = GuideShape::Circle;
-  GuidePosition mGuideTipsPosition = GuidePosition::Center;
-  engine::Ref<engine::Image> mClickImage;
-  bool mIsTempArea = false;
-  engine::Ref<engine::SpriteRenderer> mSceneFixSpriteRenderer;
-  bool mEnablePass = false;
-  bool mIsMaskBlack = false;
-  GuideContinueType mClickGuideContineType = GuideContinueType::ClickMask;
-  bool mIsShowHand = true;
-  int32_t mHandAngle = 0;
-  bool mIsNotCheckDrawLen = false;
-  engine::Ref<engine::GameObject> mDrawStart;
-  engine::Ref<engine::GameObject> mDrawEnd;
-  // Bound by the hosting screen (the breeding ground passes the step's GuideID to its handlers).
-  std::function<void()> mOnGuideStart;
-  std::function<void()> mOnGuideEnd;
-
-  // The step's Guide row; looked up on each use so a reloaded table never leaves it dangling.
-  const Static_Guide_t* mGuideData() const;
-};
-
-// A screen's list of steps, checked every frame while the screen lives.
-class GuideCtrl : public CustomBehaviour {
- public:
-  std::vector<std::shared_ptr<GuideItem>> mGuideList;
-  void Update() override;
-  void CheckGuide(const std::shared_ptr<GuideItem>& item);
-
- private:
-  std::vector<std::shared_ptr<GuideItem>> mCheckList;
-};
-
-class GuideManager : public CustomBehaviour {
+class GuideManager : public CustomBehaviour, public GuideStepHost {
  public:
   // The live driver, or null.
   static GuideManager* Instance() { return instance_.get(); }
@@ -108,8 +60,8 @@ class GuideManager : public CustomBehaviour {
   void StartClickHandByPos(engine::Vec3 worldPos);
   void EndClickHand();
 
-  bool CheckGuide(const std::shared_ptr<GuideItem>& item);
-  void AddGuide(const std::shared_ptr<GuideItem>& item);
+  bool CheckGuide(const std::shared_ptr<GuideItem>& item) override;
+  void AddGuide(const std::shared_ptr<GuideItem>& item) override;
   void ExecGuid(const std::shared_ptr<GuideItem>& item);
   void CurGuideFinished();
   void ClickEvent(engine::GameObject* go, engine::PointerEventData& eventData);

@@ -10,6 +10,7 @@
 
 #include "engine/anim/Tween.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CutoutGraphic.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
@@ -19,22 +20,16 @@
 
 namespace game {
 
-// The darkened backdrop of a cut-out: draws its rectangle minus a hole (a rectangle or the
-// circle inscribed in it), the hole given in the backdrop's own local space.
-class GuideCutoutGraphic : public engine::MeshGraphic {
+// The darkened backdrop of a cut-out, its hole shaped as a step's GuideShape.
+class GuideCutoutGraphic : public engine::CutoutGraphic {
  public:
-  void SetHole(engine::Rect hole, GuideShape shape);
-  engine::Rect hole() const { return hole_; }
-  GuideShape shape() const { return shape_; }
-  bool hasHole() const { return hasHole_; }
-
- protected:
-  void OnPopulateMesh(engine::VertexHelper& vh) override;
-
- private:
-  engine::Rect hole_;
-  GuideShape shape_ = GuideShape::Rect;
-  bool hasHole_ = false;
+  using engine::CutoutGraphic::SetHole;
+  void SetHole(engine::Rect hole, GuideShape shape) {
+    SetHole(hole, shape == GuideShape::Circle ? engine::CutoutShape::Circle : engine::CutoutShape::Rect);
+  }
+  GuideShape shape() const {
+    return cutoutShape() == engine::CutoutShape::Circle ? GuideShape::Circle : GuideShape::Rect;
+  }
 };
 
 // The touch filter of the screen-covering backdrop: the overlay takes every touch except

@@ -19,6 +19,7 @@
 #include "game/mainscreen/MainTask.hpp"
 #include "game/mainscreen/ShopDialog.hpp"
 #include "game/mainscreen/GmTools.hpp"
+#include "game/mainscreen/GuideTypes.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -59,6 +60,7 @@ void RegisterStartTypes() {
   RegisterBreedDialogTypes();
   RegisterMainTaskTypes();
   RegisterCollectionTypes();
+  RegisterGuideTypes();
   RegisterHeroTypes();
   RegisterShopTypes();
   RegisterGmTypes();

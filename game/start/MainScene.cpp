@@ -26,6 +26,7 @@
 #include "game/mainscreen/MainTask.hpp"
 #include "game/mainscreen/RedTipWidget.hpp"
 #include "game/ui/DialogManager.hpp"
+#include "game/ui/GuidePlacement.hpp"
 
 namespace game {
 
@@ -333,6 +334,7 @@ void BuildMainScene(engine::Scene&) {
 
   BuildMainHud(root->transform());
   CreateGameConfigPanel();
+  PlaceGuideDriver();
 }
 
 }  // namespace game

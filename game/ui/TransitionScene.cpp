@@ -2,7 +2,7 @@
 
 #include "engine/anim/UiShortcuts.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/ui/Graphic.hpp"
+#include "engine/ui/CutoutGraphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/core/Constant.hpp"
 
@@ -20,17 +20,33 @@ void TransitionScene::Clear() {
 
 bool TransitionScene::IsCovering() const { return mImage && mImage->color.a >= 1 && !mTween; }
 
+void TransitionScene::UpdateHole() {
+  engine::CutoutGraphic* cover = mImage.get();
+  if (!cover) return;
+  engine::RectTransform* cut = mCutTranf.get();
+  if (!cut || !cut->gameObject()->activeSelf()) {
+    cover->ClearHole();
+    return;
+  }
+  // The cut is a child of the cover: its rectangle moved by its local position is the hole.
+  engine::Rect r = cut->rect();
+  engine::Vec3 p = cut->localPosition();
+  cover->SetHole({p.x + r.x, p.y + r.y, r.width, r.height}, engine::CutoutShape::Circle);
+}
+
 void TransitionScene::ShowMask() {
   if (mImage) mImage->color.a = 1;
   if (mCutTranf) {
     mCutTranf->gameObject()->SetActive(true);
     mCutTranf->SetSizeDelta({0, 0});
   }
+  UpdateHole();
 }
 
 void TransitionScene::DoMaskOut(std::function<void()> callBack) {
   Clear();
   ShowMask();
+  UpdateHole();
   engine::Ref<TransitionScene> self(this);
   auto finish = [self, callBack] {
     if (!self) return;
@@ -40,6 +56,7 @@ void TransitionScene::DoMaskOut(std::function<void()> callBack) {
       self->mCutTranf->SetSizeDelta({0, 0});
       self->mCutTranf->gameObject()->SetActive(false);
     }
+    self->UpdateHole();
     if (callBack) callBack();
   };
   if (!mCutTranf) {
@@ -48,6 +65,9 @@ void TransitionScene::DoMaskOut(std::function<void()> callBack) {
   }
   mTween = engine::tween::SizeDelta(mCutTranf.get(), {kOpenSize, kOpenSize}, Constant::MaskTime)
                ->SetEase(engine::Ease::InQuint)
+               ->OnUpdate([self] {
+                 if (self) self->UpdateHole();
+               })
                ->OnComplete(finish);
 }
 
@@ -60,6 +80,7 @@ void TransitionScene::DoFadeOut() {
     if (!self) return;
     self->mTween.reset();
     if (self->mCutTranf) self->mCutTranf->gameObject()->SetActive(false);
+    self->UpdateHole();
   });
 }
 

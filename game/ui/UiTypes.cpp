@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/world/Animator.hpp"
+#include "engine/ui/CutoutGraphic.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"

@@ -51,6 +51,8 @@ class GameE2ETest : public ::testing::Test {
     StartScene::EnterScene.clear();
     GameSettings::Replace(nullptr);
     GameSettings::Instance()->HttpTestUrl = engine::testing::RefusedHttpUrl();
+    // The tutorial is shipped on; a test that plays other features from the start turns it off.
+    GameSettings::Instance()->GAME_GUIDE_OFF = !TutorialOn();
     NetManager::Timeout = 2;
     backend = std::make_unique<engine::HeadlessBackend>();
     engine::Application::SetPersistentDataPath(data.path().string());
@@ -67,6 +69,8 @@ class GameE2ETest : public ::testing::Test {
     BattleManager::ResetInstance();
     engine::Application::Reset();
   }
+
+  virtual bool TutorialOn() const { return false; }
 
   bool StepUntil(const std::function<bool()>& pred) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -85,6 +85,9 @@ class StartUpTest : public ::testing::Test {
     GameSettings* settings = GameSettings::Instance();
     ASSERT_NE(settings, nullptr);
     settings->HttpTestUrl = serverUrl;
+    // While the tutorial runs the record is held back until its first group is played; these
+    // launches are about logging in and saving, so they play with it off.
+    settings->GAME_GUIDE_OFF = true;
     if (tuneSettings) tuneSettings(*settings);
     NetManager::Timeout = 2;
     // A new engine starts from a clean application state: the save folder and asset root follow it.

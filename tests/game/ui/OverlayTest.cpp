@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/CutoutGraphic.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Widgets.hpp"
@@ -179,6 +180,32 @@ TEST_F(OverlayTest, MaskOpensOverMaskTime) {
   mask->DoMaskOut([&] { ++calls; });
   RunFor(0.85f);
   EXPECT_EQ(calls, 1);
+}
+
+// The opening window is drawn: the cover leaves a round hole the cut's size, centred on it.
+TEST_F(OverlayTest, MaskDrawsItsWindowAroundTheCut) {
+  auto* mask = Shipped(std::string(UiRoot::TransitionMask))->GetComponent<TransitionScene>();
+  engine::CutoutGraphic* cover = mask->mImage.get();
+  ASSERT_TRUE(cover);
+  mask->ShowMask();
+  Step();
+  EXPECT_TRUE(cover->hasHole());
+  EXPECT_FLOAT_EQ(cover->hole().width, 0);
+
+  mask->DoMaskOut(nullptr);
+  RunFor(0.7f);
+  float size = mask->mCutTranf->sizeDelta().x;
+  ASSERT_GT(size, 100);
+  EXPECT_EQ(cover->cutoutShape(), engine::CutoutShape::Circle);
+  EXPECT_NEAR(cover->hole().width, size, 1e-3f);
+  EXPECT_NEAR(cover->hole().center().x, 0, 1e-3f);
+  EXPECT_NEAR(cover->hole().center().y, 0, 1e-3f);
+  // A screen-centred hole smaller than the screen: bands around it plus the circle's corners.
+  EXPECT_GT(cover->mesh().currentVertCount(), 16);
+
+  RunFor(0.5f);
+  EXPECT_FALSE(mask->mCutTranf->gameObject()->activeSelf());
+  EXPECT_FALSE(cover->hasHole());
 }
 
 TEST_F(OverlayTest, LoadingScreenProgressAndButtons) {

@@ -1,0 +1,8 @@
+// Registers the tutorial's component types (driver, views, step lists) for templates.
+#pragma once
+
+namespace game {
+
+void RegisterGuideTypes();
+
+}  // namespace game

@@ -1,0 +1,18 @@
+// Puts the tutorial driver (its template, with every view) into the scene being built. Every
+// scene that talks to the tutorial calls this from its builder: the main and the battle scene
+// today; the duel and the catch scene call it the same way when they exist.
+#pragma once
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+inline constexpr std::string_view kGuideDriverTemplate = "Common/Prefab/Guide/GuideManager.json";
+
+// The driver's root (a canvas above the dialogs), or null when its template did not load.
+engine::GameObject* PlaceGuideDriver();
+
+}  // namespace game
