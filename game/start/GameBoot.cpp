@@ -16,6 +16,7 @@
 #include "game/breeding/BreedTypes.hpp"
 #include "game/collection/NewGetMantisDialog.hpp"
 #include "game/heroes/HeroDialogs.hpp"
+#include "game/mainscreen/SignInDialog.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -57,6 +58,7 @@ void RegisterStartTypes() {
   RegisterCollectionTypes();
   RegisterHeroTypes();
   RegisterLoginDialogType();
+  RegisterSignInTypes();
 }
 
 void BuildStartScene(engine::Scene&) {

@@ -245,6 +245,7 @@ def by_colour(path):
 
 def draw_all(d, out, root):
     from art import battle, campaign, dungeons, heroes, strengthen  # they borrow this module's grass
+    from art import activity
     borders = {}
     todo = dict(pieces(d))
     todo.update(battle.pieces(d))
@@ -252,6 +253,7 @@ def draw_all(d, out, root):
     todo.update(dungeons.pieces(d))
     todo.update(heroes.pieces(d))
     todo.update(strengthen.pieces(d))
+    todo.update(activity.pieces(d))
     for _, path in sprite_paths.template_paths(root):
         if path not in todo and by_colour(path):
             todo[path] = by_colour(path)
