@@ -139,8 +139,102 @@ def sign_in():
     write("Dialog/SignIn/SignInDialog.json", dialog_root("SignInDialog", controller, panel))
 
 
+# ---------------------------------------------------------------- seven-day challenge
+
+REWARD_CELLS = 5
+BAR_WIDTH = 760
+TASK_GOODS = 3
+
+
+def task_row():
+    p = "Panel/TaskTemplate"
+    goods_cells = []
+    for i in range(TASK_GOODS):
+        cell = goods(p + "/Goods/Goods%d" % i, size=110)
+        cell["transform"]["anchoredPosition"] = [-80 + i * 120, -22]
+        goods_cells.append(cell)
+    return node("TaskTemplate", (920, 190), (0, 0), [
+        {"$type": "SevenDayTaskItem", "mDesTxt": p + "/Des", "mCountTxt": p + "/Bar/Count",
+         "mGoodItems": [p + "/Goods/Goods%d" % i for i in range(TASK_GOODS)], "mFillRectTran": p + "/Bar/Fill",
+         "mToFinishObj": p + "/ToFinished", "mGetRewardObj": p + "/GetReward", "mFinishedObj": p + "/Finished",
+         "mGMButtonObj": p + "/GM"},
+        image(UI + "panel_F4EBD0.png", sliced=True)], [
+        label("Des", "", (600, 56), (-150, 52), 34, "#5A3A1A", align="MiddleLeft"),
+        node("Bar", (228, 30), (-300, -40), [image(UI + "bar_back.png", sliced=True)], [
+            node("Fill", (228, 30), (0, 0), [image(UI + "bar_fill.png", sliced=True)], anchor=(0, 0.5), pivot=(0, 0.5)),
+            label("Count", "", (228, 30), (0, 0), 24, "#FFFFFF")]),
+        node("Goods", (360, 120), (-60, 0), [], goods_cells),
+        button("ToFinished", "前往", (330, -10), "3B8ED0", "SevenDayTaskItem", "ButtonClick", "ToFinished",
+               size=(200, 90), target=p),
+        button("GetReward", "领取", (330, -10), "3F8E5A", "SevenDayTaskItem", "ButtonClick", "GetReward",
+               size=(200, 90), target=p, active=False),
+        label("Finished", "已完成", (200, 90), (330, -10), 38, "#7A7A7A", active=False),
+        button("GM", "GM", (410, 60), "9E9E9E", "SevenDayTaskItem", "GMButtonClick", size=(80, 50), font=26,
+               target=p, active=False)], active=False)
+
+
+def day_tab(day):
+    p = "Panel/Tabs/Tab%d" % day
+    return node("Tab%d" % day, (124, 150), (-396 + (day - 1) * 132, 0), [
+        {"$type": "DayTabItem", "mDayId": day, "mDayIconImg": p + "/Icon", "mBgImg": p, "mLockObj": p + "/Lock",
+         "mRedObj": p + "/Red"},
+        image(SEVEN_RES + "img_richang_qiye2.png", raycast=True), click("DayTabItem", "ButtonClick", target=p)], [
+        node("Icon", (120, 50), (0, 10), [image(SEVEN_RES + "txt_richang_tianshu%d.png" % day)]),
+        node("Lock", (124, 150), (0, 0), [image(color="#00000080")],
+             [label("Text", "未解锁", (130, 40), (0, -45), 24, "#E6E1D3")], active=False),
+        node("Red", (30, 30), (52, 62), [image(color="#E53935")], active=False)])
+
+
+def reward_cell(i):
+    p = "Panel/Points/Rewards/Reward%d" % i
+    x = -BAR_WIDTH / 2 + BAR_WIDTH * (i + 1) / REWARD_CELLS
+    cell = goods(p + "/Goods", size=120)
+    cell["active"] = True
+    return node("Reward%d" % i, (130, 170), (x, 60), [
+        {"$type": "SevenRewardItem", "mGoodItem": p + "/Goods", "mProcessTxt": p + "/Points", "mGetSignObj": p + "/Got",
+         "mMaskObj": p + "/Mask", "mRedObj": p + "/Red", "mLight2Obj": p + "/Light"},
+        image(color="#FFFFFF00", raycast=True), click("SevenRewardItem", "ButtonClick", target=p)], [
+        node("Light", (140, 140), (0, 20), [image(color="#FFE27A90")], active=False),
+        cell,
+        node("Mask", (120, 120), (0, 20), [image(color="#00000080")], active=False),
+        node("Got", (80, 80), (0, 20), [image(SIGN_RES + "img_qiandao_gou.png")], active=False),
+        node("Red", (30, 30), (52, 72), [image(color="#E53935")], active=False),
+        label("Points", "", (130, 40), (0, -66), 28, "#5A3A1A")])
+
+
+def seven_day():
+    points = node("Points", (940, 300), (0, 520), [], [
+        label("Caption", "积分", (120, 40), (-430, -60), 30, "#5A3A1A"),
+        node("Bar", (BAR_WIDTH, 34), (20, -60), [image(UI + "bar_back.png", sliced=True)], [
+            node("Fill", (BAR_WIDTH, 34), (-BAR_WIDTH / 2, 0), [image(UI + "bar_fill.png", sliced=True)],
+                 pivot=(0, 0.5))]),
+        label("Number", "0", (120, 40), (-430, -100), 32, "#7A3A1E"),
+        node("Rewards", (BAR_WIDTH, 200), (20, 40), [], [reward_cell(i) for i in range(REWARD_CELLS)])])
+    tabs = node("Tabs", (980, 160), (0, 270), [], [day_tab(d) for d in range(1, 8)])
+    scroll = node("Scroll", (940, 1000), (0, -330), [
+        {"$type": "ScrollRect", "content": "Panel/Scroll/Viewport/Content", "viewport": "Panel/Scroll/Viewport",
+         "horizontal": False, "vertical": True, "movementType": 2, "inertia": True}], [
+        node("Viewport", (0, 0), (0, 0), [image(color="#E8DCC0", raycast=True), {"$type": "Mask", "showMaskGraphic": True}], [
+            node("Content", (920, 1000), (10, 0), [
+                {"$type": "VerticalLayoutGroup", "spacing": 12, "padding": {"top": 10, "bottom": 10}},
+                {"$type": "ContentSizeFitter", "verticalFit": 2}], anchor=(0, 1), pivot=(0, 1))],
+             anchor=(0, 0))])
+    scroll["children"][0]["transform"]["anchorMax"] = [1, 1]
+    panel = node("Panel", (1000, 1760), (0, 0), [image(UI + "panel_F4EBD0.png", raycast=True, sliced=True)],
+                 [label("Title", "七日挑战", (600, 100), (0, 810), 64, "#7A3A1E"), points, tabs, scroll, task_row(),
+                  button("Close", "X", (440, 810), "9E3B3B", "SevenDayTaskDialog", "ButtonClick", "Close",
+                         size=(100, 100), font=48)])
+    controller = {"$type": "SevenDayTaskDialog", "mDayTabItems": ["Panel/Tabs/Tab%d" % d for d in range(1, 8)],
+                  "mSevenRewardItems": ["Panel/Points/Rewards/Reward%d" % i for i in range(REWARD_CELLS)],
+                  "mFillRectTran": "Panel/Points/Bar/Fill", "mCurProcessTxt": "Panel/Points/Number",
+                  "mMaxFillWidth": BAR_WIDTH, "mTaskItemPrefabObj": "Panel/TaskTemplate",
+                  "mContentTran": "Panel/Scroll/Viewport/Content"}
+    write("Dialog/SevenChallenge/SevenDayTaskDialog.json", dialog_root("SevenDayTaskDialog", controller, panel))
+
+
 def main():
     sign_in()
+    seven_day()
 
 
 if __name__ == "__main__":

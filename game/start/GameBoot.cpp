@@ -16,6 +16,7 @@
 #include "game/breeding/BreedTypes.hpp"
 #include "game/collection/NewGetMantisDialog.hpp"
 #include "game/heroes/HeroDialogs.hpp"
+#include "game/mainscreen/SevenDayTaskDialog.hpp"
 #include "game/mainscreen/SignInDialog.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
@@ -59,6 +60,7 @@ void RegisterStartTypes() {
   RegisterHeroTypes();
   RegisterLoginDialogType();
   RegisterSignInTypes();
+  RegisterSevenDayTypes();
 }
 
 void BuildStartScene(engine::Scene&) {

@@ -1,5 +1,5 @@
 // The activity dialogs drawn to PNG: the sign-in's first week with today's cell framed and its
-// second week part claimed.
+// second week part claimed; the seven-day challenge on its third day.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Graphic.hpp"
@@ -30,6 +30,21 @@ class ActivityScreenshotTest : public ActivityTest {
                       {"GoodsCount", std::to_string(day * 10)}});
     rows[6] = {{"DayIndex", "7"}, {"GoodsType", "3"}, {"GoodsID", "M2"}, {"GoodsCount", "1"}};
     Set(StaticDataInterface::SignIn, rows);
+    std::vector<Cells> tasks;
+    const char* des[] = {"开蛋<CompleteNumber>次", "放生<CompleteNumber>只螳螂", "拾取金币<CompleteNumber>次",
+                         "强化<CompleteNumber>次"};
+    for (int day = 1; day <= 7; ++day)
+      for (int n = 1; n <= 4; ++n)
+        tasks.push_back({{"ID", "Challenge_1_" + std::to_string(day * 100 + n)}, {"TaskKind", "9"}, {"TaskType", "2"},
+                         {"CompleteNumber", "5"}, {"Des", des[n - 1]}, {"GoodsType", "1;1"},
+                         {"RewardIDs", "Diamond;Gold"}, {"RewardCount", "20;500"}});
+    Set(StaticDataInterface::Task, tasks);
+    std::vector<Cells> steps;
+    const char* prizes[] = {"Diamond", "SkipTime", "Exp", "Gold", "Diamond_God"};
+    for (int i = 1; i <= 5; ++i)
+      steps.push_back({{"Id", "Seven_1_" + std::to_string(i)}, {"Round", "1"}, {"RequirePoint", std::to_string(i * 40)},
+                       {"RewardType", "1"}, {"RewardId", prizes[i - 1]}, {"RewardNum", std::to_string(i * 50)}});
+    Set(StaticDataInterface::SevenDayTaskReward, steps);
   }
 };
 
@@ -45,6 +60,24 @@ TEST_F(ActivityScreenshotTest, SignInSecondWeekClaimedToday) {
   user->mIsSignIn = true;
   ASSERT_TRUE(Open<SignInDialog>(Constant::SignInDialog, 5));
   ShootPng("activity_signin_week2.png");
+}
+
+TEST_F(ActivityScreenshotTest, SevenDayChallengeOnDayThree) {
+  user->mChallengeTaskRoundIndex = 1;
+  user->mChallengeTaskDayIndex = 3;
+  user->InitChallengeTaskData();
+  auto status = [&](const std::string& id, TaskStatus s, int times) {
+    user->mAllChallengeTaskInfos[id]->taskStatus = s;
+    user->mAllChallengeTaskInfos[id]->times = times;
+  };
+  status("Challenge_1_301", TaskStatus::Received, 5);
+  status("Challenge_1_302", TaskStatus::Completed, 5);
+  status("Challenge_1_303", TaskStatus::Pending, 2);
+  status("Challenge_1_101", TaskStatus::Completed, 5);
+  user->mProps[std::string(Constant::ChallengeTaskRewardPoint)] = 90;
+  user->mChallengeTaskRoundRewards["Seven_1_1"] = true;
+  ASSERT_TRUE(Open<SevenDayTaskDialog>(Constant::SevenDayTaskDialog, 5));
+  ShootPng("activity_sevenday.png");
 }
 
 }  // namespace
