@@ -232,9 +232,118 @@ def seven_day():
     write("Dialog/SevenChallenge/SevenDayTaskDialog.json", dialog_root("SevenDayTaskDialog", controller, panel))
 
 
+# ---------------------------------------------------------------- three-bowl game
+
+BOWL_SKELETON = "Common/Spine/SanYuan/Wan.json"
+BOWL_X = (-300, 0, 300)
+
+
+def bowl_skeleton():
+    """The bowl: turned down over its reward ("guan", "kouwan"), lifted ("kai"), lifted with a
+    sparkle for a won reward ("xuanzhong") and lifted grey over nothing ("meizhong")."""
+    pic = "Spine/SanYuan/"
+    skin = {"wan": {"wan": {"image": pic + "wan.png", "width": 280, "height": 240, "x": 0, "y": 120},
+                    "wan_kai": {"image": pic + "wan_kai.png", "width": 280, "height": 240, "x": 0, "y": 290}},
+            "guang": {"guang": {"image": pic + "guang.png", "width": 300, "height": 300, "x": 0, "y": 110}}}
+    white, grey = [1, 1, 1, 1], [0.6, 0.6, 0.6, 1]
+
+    def anim(name, duration, keys, sparkle=False, colour=white):
+        return {"name": name, "duration": duration, "loop": False, "slots": {
+            "wan": {"attachment": [{"time": t, "name": n} for t, n in keys], "color": [{"time": 0, "color": colour}]},
+            "guang": {"attachment": [{"time": 0, "name": ""}] + ([{"time": 0.6, "name": "guang"}] if sparkle else [])}}}
+    return {"name": "Wan", "slots": [{"name": "guang"}, {"name": "wan", "attachment": "wan"}],
+            "skins": {"default": skin},
+            "animations": [anim("guan", 0.1, [(0, "wan")]), anim("kai", 0.3, [(0, "wan"), (0.15, "wan_kai")]),
+                           anim("kouwan", 0.2, [(0, "wan_kai"), (0.1, "wan")]),
+                           anim("xuanzhong", 1.3, [(0, "wan"), (0.5, "wan_kai")], sparkle=True),
+                           anim("meizhong", 1.3, [(0, "wan"), (0.5, "wan_kai")], colour=grey)]}
+
+
+def bowl_reward(p):
+    fig = figure(p + "/MantisRoot/Figure")
+    fig["transform"] = rect((150, 150), (0, 0))
+    return node("Reward", (180, 180), (0, 0), [
+        {"$type": "GoodsReward", "mLightImg": p + "/Light", "mClickBtnObj": p + "/Click", "mPropRootObj": p + "/PropRoot",
+         "mPropIconImg": p + "/PropRoot/Icon", "mPropCountTxt": p + "/PropRoot/Count", "mMantisRootObj": p + "/MantisRoot",
+         "mMantisQualitySignImg": p + "/MantisRoot/Quality", "mMantisSpineRoot": p + "/MantisRoot/Figure",
+         "mHeroMantisRootObj": p + "/HeroRoot", "mHeroMantisIcon": p + "/HeroRoot/Icon",
+         "mHeroMantisQualityLabelIcon": p + "/HeroRoot/Quality"}], [
+        node("Light", (240, 240), (0, 0), [image()], active=False),
+        node("PropRoot", (180, 180), (0, 0), [], [node("Icon", (130, 130), (0, 10), [image()]),
+                                                  label("Count", "", (180, 44), (0, -70), 34, "#FFFFFF")]),
+        node("MantisRoot", (180, 180), (0, 0), [], [fig, node("Quality", (100, 46), (0, -80), [image()])],
+             active=False),
+        node("HeroRoot", (180, 180), (0, 0), [], [node("Icon", (150, 150), (0, 0), [image()]),
+                                                  node("Quality", (90, 40), (0, -80), [image()])], active=False),
+        node("Click", (180, 180), (0, 0), [image(color="#FFFFFF00", raycast=True),
+                                           click("GoodsReward", "ButtonClick", target=p)])])
+
+
+def bowl_node(i):
+    p = "Panel/Board/Bowls/Wan%d" % i
+    reward = bowl_reward(p + "/Before/Reward")
+    return node("Wan%d" % i, (280, 420), (BOWL_X[i], 0), [
+        {"$type": "WanItem", "mWanBtn": p + "/WanBtn", "mGoodItemBtn": p + "/Before/Reward/Click", "mAdObj": p + "/Ad",
+         "mGoodsReward": p + "/Before/Reward", "mIndexTxt": p + "/Index", "mSkeletonG": p + "/Skeleton",
+         "mOpenBeforeGoodItemTran": p + "/Before", "mOpenAfterGoodItemTran": p + "/After"}], [
+        # Under the bowl the reward is kept out of sight.
+        node("Before", (180, 180), (0, -80), [{"$type": "CanvasGroup", "alpha": 0}], [reward]),
+        node("Skeleton", (280, 420), (0, -190), [{"$type": "SkeletonGraphic", "skeletonDataPath": BOWL_SKELETON,
+                                                 "startingAnimation": "guan"}]),
+        node("After", (180, 180), (0, -80), []),
+        label("Index", str(i + 1), (80, 60), (0, -235), 40, "#7A3A1E"),
+        node("Ad", (80, 80), (100, 120), [image("Dialog/DrawCardDialog/Image/icon_ad_on.png")], active=False),
+        node("WanBtn", (280, 300), (0, -40), [image(color="#FFFFFF00", raycast=True),
+                                               click("WanItem", "ButtonClick", target=p)])])
+
+
+def three_bowl():
+    R = "SanYuanGuiDongDialog"
+    board = node("Board", (960, 600), (0, 40), [], [
+        node("Bowls", (960, 600), (0, 0), [], [bowl_node(i) for i in range(3)])] +
+        [node("Layer%d" % k, (960, 600), (0, 0), []) for k in range(3)])
+    start = node("StartButton", (360, 120), (0, 0), [image(UI + "btn_F2A93B.png", raycast=True, sliced=True),
+                                                     click(R, "ButtonClick", "StartOnce")], [
+        node("Label", (220, 60), (0, 0), [image(BOWL_RES + "txt_sxgd_kaishi.png")]),
+        node("Ad", (70, 70), (150, 40), [image("Dialog/DrawCardDialog/Image/icon_ad_on.png")], active=False)])
+    no_start = node("NoStart", (900, 200), (0, -460), [], [
+        start, label("CountCaption", "剩余次数", (200, 50), (-300, 0), 34, "#5A3A1A"),
+        label("Count", "", (200, 50), (-300, -50), 38, "#7A3A1E")])
+    ready = node("Ready", (900, 200), (0, -460), [], [
+        button("StartGame", "开始洗碗", (0, 0), "3F8E5A", R, "ButtonClick", "StartGame", size=(360, 120), font=44)],
+        active=False)
+    can_open = node("CanOpen", (900, 200), (0, -460), [], [label("Text", "选择一个碗", (600, 60), (0, 0), 40)],
+                    active=False)
+    speech = node("Bubble", (760, 120), (0, 480), [image(UI + "panel_3A2A1A.png", sliced=True)],
+                  [label("Speech", "", (720, 100), (0, 0), 38, "#FFE9A8")])
+    panel = node("Panel", (1000, 1500), (0, 0), [image(UI + "panel_F4EBD0.png", raycast=True, sliced=True)],
+                 [label("Title", "三仙归洞", (600, 100), (0, 670), 64, "#7A3A1E"), speech, board, no_start, ready,
+                  can_open,
+                  button("Pass", "放弃", (0, -620), "9E9E9E", R, "ButtonClick", "PassOnce", size=(260, 100),
+                         active=False),
+                  button("Close", "X", (440, 670), "9E3B3B", R, "ButtonClick", "Close", size=(100, 100), font=48),
+                  button("GM", "GM重置", (-400, 670), "9E9E9E", R, "GMButtonClick", size=(140, 70), font=28)])
+    controller = {"$type": R, "mWanTrans": ["Panel/Board/Bowls/Wan%d" % i for i in range(3)],
+                  "mWanItems": ["Panel/Board/Bowls/Wan%d" % i for i in range(3)],
+                  "mDefaultTran": "Panel/Board/Bowls",
+                  "mOtherTrans": ["Panel/Board/Layer%d" % k for k in range(3)],
+                  "mPointCount": 20, "mControlTwoOffsetY1": 160, "mControlTwoOffsetY2": 160,
+                  "mControlThreeOffsetY1": 260, "mControlThreeOffsetY2": 260,
+                  "mStartImg": "Panel/NoStart/StartButton/Label",
+                  "mStartlabelSprites": [BOWL_RES + "txt_sxgd_kaishi.png", BOWL_RES + "txt_sxgd_guanggao.png"],
+                  "mBtStartImg": "Panel/NoStart/StartButton",
+                  "mBtSprites": [UI + "btn_F2A93B.png", UI + "btn_9E9E9E.png"],
+                  "mAdSignObj": "Panel/NoStart/StartButton/Ad", "mRePlayCountTxt": "Panel/NoStart/Count",
+                  "mRemainTxt": "Panel/Bubble/Speech", "mNoStartObj": "Panel/NoStart", "mZunBeiStartObj": "Panel/Ready",
+                  "mCanOpenObj": "Panel/CanOpen", "mPassObj": "Panel/Pass"}
+    write(BOWL_SKELETON, bowl_skeleton())
+    write("Dialog/SanYuanGuiDongDialog/SanYuanGuiDongDialog.json", dialog_root(R, controller, panel))
+
+
 def main():
     sign_in()
     seven_day()
+    three_bowl()
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@
 #include "game/heroes/HeroDialogs.hpp"
 #include "game/mainscreen/SevenDayTaskDialog.hpp"
 #include "game/mainscreen/SignInDialog.hpp"
+#include "game/mainscreen/ThreeBowlDialog.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -61,6 +62,7 @@ void RegisterStartTypes() {
   RegisterLoginDialogType();
   RegisterSignInTypes();
   RegisterSevenDayTypes();
+  RegisterThreeBowlTypes();
 }
 
 void BuildStartScene(engine::Scene&) {

@@ -98,10 +98,84 @@ def seven_pieces(d):
     return out
 
 
+SPINE = "Spine/SanYuan/"
+
+
+def bowl(lifted_shadow):
+    """A glazed bowl turned down; the lifted look keeps a shadow under its rim."""
+    s, ctx = surface(280, 240)
+    if lifted_shadow:
+        ctx.save()
+        ctx.translate(140, 226)
+        ctx.scale(1, 0.22)
+        ctx.arc(0, 0, 110, 0, 2 * math.pi)
+        ctx.restore()
+        set_rgb(ctx, rgb("000000"), 0.25)
+        ctx.fill()
+    ctx.move_to(20, 200)
+    ctx.curve_to(20, 40, 260, 40, 260, 200)
+    ctx.close_path()
+    fill_stroke(ctx, rgb("B8643A"), rgb("5A2A14"), 7)
+    ctx.move_to(60, 120)
+    ctx.curve_to(80, 80, 120, 70, 150, 68)
+    set_rgb(ctx, rgb("F3C89A"), 0.7)
+    ctx.set_line_width(10)
+    ctx.set_line_cap(1)
+    ctx.stroke()
+    rounded_rect(ctx, 8, 190, 264, 26, 12)
+    fill_stroke(ctx, rgb("8E4424"), rgb("5A2A14"), 6)
+    ctx.arc(140, 52, 20, 0, 2 * math.pi)
+    fill_stroke(ctx, rgb("F2C14E"), rgb("8A6414"), 5)
+    return s
+
+
+def sparkle():
+    s, ctx = surface(300, 300)
+    for k in range(12):
+        a = k * math.pi / 6
+        ctx.move_to(150, 150)
+        ctx.line_to(150 + 140 * math.cos(a - 0.08), 150 + 140 * math.sin(a - 0.08))
+        ctx.line_to(150 + 140 * math.cos(a + 0.08), 150 + 140 * math.sin(a + 0.08))
+        ctx.close_path()
+    set_rgb(ctx, rgb("FFE27A"), 0.55)
+    ctx.fill()
+    return s
+
+
+def glow(colour):
+    s, ctx = surface(240, 240)
+    for k in range(16):
+        a = k * math.pi / 8
+        ctx.move_to(120, 120)
+        ctx.line_to(120 + 116 * math.cos(a - 0.1), 120 + 116 * math.sin(a - 0.1))
+        ctx.line_to(120 + 116 * math.cos(a + 0.1), 120 + 116 * math.sin(a + 0.1))
+        ctx.close_path()
+    set_rgb(ctx, colour, 0.6)
+    ctx.fill()
+    ctx.arc(120, 120, 60, 0, 2 * math.pi)
+    set_rgb(ctx, light(colour, 0.4), 0.5)
+    ctx.fill()
+    return s
+
+
+def bowl_pieces(d):
+    out = {SPINE + "wan.png": (bowl(False), None), SPINE + "wan_kai.png": (bowl(True), None),
+           SPINE + "guang.png": (sparkle(), None),
+           BOWL + "txt_sxgd_kaishi.png": (caption("开始一局", 220, 60, 40, rgb("FFF4DC")), None),
+           BOWL + "txt_sxgd_guanggao.png": (caption("看广告再玩", 260, 60, 40, rgb("FFF4DC")), None)}
+    # Glows by quality: props 1 to 5, mantis types 100 to 107 (hero glows take 104 - quality).
+    mantis = {100: "B0B7BF", 101: "F2A93B", 102: "E8744A", 103: "B065E0", 104: "4A9FE8", 105: "6CC24A",
+              106: "9ACD32", 107: "B0B7BF"}
+    for q, c in list(GLOWS.items()) + list(mantis.items()):
+        out[BOWL + "img_sxgd_pinzhi%d.png" % q] = (glow(rgb(c)), None)
+    return out
+
+
 def pieces(d):
     out = {}
     out.update(sign_pieces(d))
     out.update(seven_pieces(d))
+    out.update(bowl_pieces(d))
     return out
 
 

@@ -28,10 +28,7 @@ class SevenDayTaskDialogTest : public ActivityTest {
     rows.push_back(task("Challenge_1_101", "7DayPoint;Gold", "20;100"));
     rows.push_back(task("Challenge_1_301", "7DayPoint;Gold", "20;100"));
     Set(StaticDataInterface::Task, rows);
-    // The challenge points join the fixture's props (the row line after the three header lines).
-    std::string point = MakeTable<Static_Prop_t>({{{"Id", "7DayPoint"}, {"Name", "挑战积分"}, {"Type", "9"}}});
-    for (int i = 0; i < 3; ++i) point = point.substr(point.find('\n') + 1);
-    texts["CSV/" + std::string(StaticDataInterface::Props.Name())] += point;
+    Append(StaticDataInterface::Props, {{{"Id", "7DayPoint"}, {"Name", "挑战积分"}, {"Type", "9"}}});
     Set(StaticDataInterface::SevenDayTaskReward,
         {{{"Id", "Seven_1_1"}, {"Round", "1"}, {"RequirePoint", "30"}, {"RewardType", "1"}, {"RewardId", "Diamond"},
           {"RewardNum", "50"}},

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/mainscreen/SevenDayTaskDialog.hpp"
 #include "game/mainscreen/SignInDialog.hpp"
+#include "game/mainscreen/ThreeBowlDialog.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/TipComponent.hpp"
 #include "tests/game/widgets/FigureFixture.hpp"
@@ -20,6 +21,7 @@ class ActivityTest : public FigureTest {
     FigureTest::SetUp();
     RegisterSignInTypes();
     RegisterSevenDayTypes();
+    RegisterThreeBowlTypes();
     previousSink = engine::Log::SetSink([this](engine::LogType type, const std::string& text) {
       if (text.rfind("[tip] ", 0) == 0) logged.push_back(text.substr(6));
       else if (type == engine::LogType::Error) errors.push_back(text);
@@ -28,6 +30,14 @@ class ActivityTest : public FigureTest {
   void TearDown() override {
     engine::Log::SetSink(previousSink);
     FigureTest::TearDown();
+  }
+
+  // Rows added to a table the base fixture already sets.
+  template <class Table>
+  void Append(const Table& table, const std::vector<Cells>& rows) {
+    std::string lines = MakeTable<typename Table::RowType>(rows);
+    for (int i = 0; i < 3; ++i) lines = lines.substr(lines.find('\n') + 1);  // the header lines
+    texts["CSV/" + std::string(table.Name())] += lines;
   }
 
   template <class D>

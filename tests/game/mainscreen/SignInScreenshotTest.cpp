@@ -1,5 +1,6 @@
 // The activity dialogs drawn to PNG: the sign-in's first week with today's cell framed and its
-// second week part claimed; the seven-day challenge on its third day.
+// second week part claimed; the seven-day challenge on its third day; the three-bowl game idle,
+// with a round's rewards shown and after the first pick.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Graphic.hpp"
@@ -45,6 +46,12 @@ class ActivityScreenshotTest : public ActivityTest {
       steps.push_back({{"Id", "Seven_1_" + std::to_string(i)}, {"Round", "1"}, {"RequirePoint", std::to_string(i * 40)},
                        {"RewardType", "1"}, {"RewardId", prizes[i - 1]}, {"RewardNum", std::to_string(i * 50)}});
     Set(StaticDataInterface::SevenDayTaskReward, steps);
+    Append(StaticDataInterface::Configs, {{{"Key", "SanXianCount"}, {"Value", "3"}},
+                                          {{"Key", "SanXianMaxADCount"}, {"Value", "2"}}});
+    Set(StaticDataInterface::MiniGameSanXian,
+        {{{"Count", "2"}, {"RewardType", "1;3"}, {"RewardID", "Diamond;M1"}, {"RewardCount", "20;1"},
+          {"RewardWeight", "50;50"}, {"ExchangeNum", "4"}, {"ExchangeSpeed", "1"}, {"Weight", "100"},
+          {"ActionWeight", "60;40"}}});
   }
 };
 
@@ -78,6 +85,28 @@ TEST_F(ActivityScreenshotTest, SevenDayChallengeOnDayThree) {
   user->mChallengeTaskRoundRewards["Seven_1_1"] = true;
   ASSERT_TRUE(Open<SevenDayTaskDialog>(Constant::SevenDayTaskDialog, 5));
   ShootPng("activity_sevenday.png");
+}
+
+TEST_F(ActivityScreenshotTest, ThreeBowlRoundShownThenFirstPick) {
+  user->mIsLoadFinish = true;
+  auto* d = Open<SanYuanGuiDongDialog>(Constant::SanYuanGuiDongDialog, 3);
+  ASSERT_TRUE(d);
+  ShootPng("activity_threebowl_idle.png");
+  d->ButtonClick("StartOnce");
+  RunFor(0.5f);
+  ShootPng("activity_threebowl_shown.png");
+  d->ButtonClick("StartGame");
+  for (int i = 0; i < 200 && (!d->mIsStart || d->mChangeCount > 0 || d->mIsPlayChange); ++i) RunFor(0.05f);
+  RunFor(0.1f);
+  for (int i = 0; i < 3; ++i)
+    if (d->mWanItems[static_cast<size_t>(i)]->mGoodInfo) {
+      d->OpenCallBack(i);
+      break;
+    }
+  RunFor(2.f);
+  DialogManager::DestroyDialog(std::string(Constant::ShowRewardPropsDialog));
+  RunFor(0.3f);
+  ShootPng("activity_threebowl_picked.png");
 }
 
 }  // namespace
