@@ -340,10 +340,99 @@ def three_bowl():
     write("Dialog/SanYuanGuiDongDialog/SanYuanGuiDongDialog.json", dialog_root(R, controller, panel))
 
 
+# ---------------------------------------------------------------- battle pass
+
+FREE_CELLS = 2
+VIP_CELLS = 3
+
+
+def pass_cell(p, name, pos):
+    q = p + "/" + name
+    cell = goods(q + "/Goods", size=130)
+    cell["active"] = True
+    return node(name, (140, 140), pos, [
+        {"$type": "BattlePassGoodsItem", "mGoodsItem": q + "/Goods", "mDaoJuKuang": q + "/Frame", "mLight": q + "/Light",
+         "mClaimedImage": q + "/Claimed", "mNotUnlockedImage": q + "/NotUnlocked",
+         "mNotPurchasedImage": q + "/NotPurchased"}], [
+        node("Light", (150, 150), (0, 0), [image(color="#FFE27AB0")], active=False),
+        cell,
+        node("Frame", (140, 140), (0, 0), [image(SIGN_RES + "img_qiandao_kuang.png")], active=False),
+        node("NotUnlocked", (130, 130), (0, 0), [image(color="#00000070")], active=False),
+        node("NotPurchased", (130, 130), (0, 0), [image(color="#00000090")],
+             [node("Lock", (64, 64), (0, 0), [image(PASS_IMG + "img_zl_suo.png")])], active=False),
+        node("Claimed", (80, 80), (34, -34), [image(SIGN_RES + "img_qiandao_gou.png")], active=False),
+        node("Click", (140, 140), (0, 0), [image(color="#FFFFFF00", raycast=True),
+                                           click("BattlePassGoodsItem", "ButtonClick", target=q)])])
+
+
+def pass_row():
+    p = "Panel/RowTemplate"
+    free = [pass_cell(p, "Free%d" % i, (-390 + i * 150, 0)) for i in range(FREE_CELLS)]
+    vip = [pass_cell(p, "Vip%d" % i, (140 + i * 150, 0)) for i in range(VIP_CELLS)]
+    return node("RowTemplate", (940, 200), (0, 0), [
+        {"$type": "BattlePassItem", "mUnClockText": p + "/Node/Text", "mUpLineImage": p + "/UpLine",
+         "mUpLightImage": p + "/UpLight", "mMiddleLineImage": p + "/Node/Lit", "mDownLineImage": p + "/DownLine",
+         "mDownLightImage": p + "/DownLight",
+         "mFreeGoodsItems": [p + "/Free%d" % i for i in range(FREE_CELLS)],
+         "mVipGoodsItems": [p + "/Vip%d" % i for i in range(VIP_CELLS)]}], [
+        node("UpLine", (24, 100), (-80, 50), [image(PASS_IMG + "img_zl_jindutiao3.png")]),
+        node("UpLight", (16, 100), (-80, 50), [image(PASS_IMG + "img_zl_jindutiao1.png")], active=False),
+        node("DownLine", (24, 100), (-80, -50), [image(PASS_IMG + "img_zl_jindutiao3.png")]),
+        node("DownLight", (16, 100), (-80, -50), [image(PASS_IMG + "img_zl_jindutiao1.png")], active=False),
+        node("Node", (90, 90), (-80, 0), [image(PASS_IMG + "img_zl_jiedian.png")], [
+            node("Lit", (90, 90), (0, 0), [image(PASS_IMG + "img_zl_jiedian1.png")], active=False),
+            label("Text", "", (200, 40), (0, -62), 24, "#5A3A1A")])] + free + vip, active=False)
+
+
+def battle_pass():
+    R = "BattlePassDialog"
+    skill = node("Skill", (110, 110), (-60, -40), [
+        {"$type": "HeroMantisSkillItem", "mSkillIcon": "Panel/Hero/Skill/Icon"}, image(color="#FFFFFF00", raycast=True),
+        click("HeroMantisSkillItem", "ButtonClick", target="Panel/Hero/Skill")],
+        [node("Icon", (100, 100), (0, 0), [image()])])
+    hero = node("Hero", (560, 320), (-200, 560), [], [
+        node("NameBg", (300, 70), (-60, 110), [image()], [label("Name", "", (280, 60), (0, 0), 36, "#FFFFFF")]),
+        node("Type", (90, 44), (140, 110), [image()]),
+        node("Quality", (120, 120), (-200, -40), [image()]),
+        skill,
+        label("SkillDes", "", (300, 140), (150, -40), 26, "#5A3A1A", align="UpperLeft")])
+    gift_cell = goods("Panel/Gift/Goods", size=120)
+    gift_cell["active"] = True
+    gift_cell["transform"]["anchoredPosition"] = [0, 60]
+    gift = node("Gift", (380, 320), (280, 560), [], [
+        gift_cell, label("Caption", "三倍速战斗", (300, 40), (0, -20), 28, "#7A3A1E"),
+        label("FakePrice", "", (200, 40), (0, -60), 30, "#E8744A"),
+        button("Buy", "", (0, -120), "F2A93B", R, "ButtonClick", "buyVip", size=(260, 90))])
+    scroll = node("Scroll", (960, 1060), (0, -180), [
+        {"$type": "ScrollRect", "content": "Panel/Scroll/Viewport/Content", "viewport": "Panel/Scroll/Viewport",
+         "horizontal": False, "vertical": True, "movementType": 2, "inertia": True},
+        {"$type": "ReuseScrollRectCtrl"}], [
+        node("Viewport", (0, 0), (0, 0), [image(color="#E8DCC0", raycast=True), {"$type": "Mask", "showMaskGraphic": True}], [
+            node("Content", (960, 1060), (0, 0), [], anchor=(0, 1), pivot=(0, 1))], anchor=(0, 0))])
+    scroll["children"][0]["transform"]["anchorMax"] = [1, 1]
+    panel = node("Panel", (1000, 1820), (0, 0), [image(UI + "panel_F4EBD0.png", raycast=True, sliced=True)], [
+        label("Title", "至尊战令", (600, 100), (0, 840), 64, "#7A3A1E"), hero, gift,
+        label("Times", "", (600, 50), (-150, 360), 34, "#5A3A1A"),
+        label("FreeCaption", "免费奖励", (300, 50), (-315, 320), 32, "#3F8E5A"),
+        label("VipCaption", "至尊战令", (400, 50), (290, 320), 32, "#B06A3A"),
+        scroll, pass_row(),
+        button("RewardAll", "一键领取", (0, -800), "3F8E5A", R, "ButtonClick", "rewardAll", size=(320, 100)),
+        button("Close", "X", (440, 840), "9E3B3B", R, "ButtonClick", "close", size=(100, 100), font=48)])
+    controller = {"$type": R, "mScrollCtrl": "Panel/Scroll", "mScrollRectComponent": "Panel/Scroll",
+                  "mBuyButton": "Panel/Gift/Buy", "mBuyText": "Panel/Gift/Buy/Label",
+                  "mBattlePassItemPrefab": "Panel/RowTemplate", "mBattlePassItemParent": "Panel/Scroll/Viewport/Content",
+                  "mShowGoodsItemCtrl": "Panel/Gift/Goods", "mBuyFakePrice": "Panel/Gift/FakePrice",
+                  "mCurTimesTxt": "Panel/Times", "mNameBg": "Panel/Hero/NameBg", "mHeroName": "Panel/Hero/NameBg/Name",
+                  "mHeroType": "Panel/Hero/Type", "mHeroQuality": "Panel/Hero/Quality",
+                  "mHeroMantisSkillItem": "Panel/Hero/Skill", "mSkillDes": "Panel/Hero/SkillDes"}
+    write("Dialog/BattlePassDialog/BattlePassDialog.json", dialog_root(R, controller, panel))
+
+
 def main():
     sign_in()
     seven_day()
     three_bowl()
+    battle_pass()
 
 
 if __name__ == "__main__":

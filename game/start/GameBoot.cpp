@@ -16,6 +16,7 @@
 #include "game/breeding/BreedTypes.hpp"
 #include "game/collection/NewGetMantisDialog.hpp"
 #include "game/heroes/HeroDialogs.hpp"
+#include "game/mainscreen/BattlePassDialog.hpp"
 #include "game/mainscreen/SevenDayTaskDialog.hpp"
 #include "game/mainscreen/SignInDialog.hpp"
 #include "game/mainscreen/ThreeBowlDialog.hpp"
@@ -63,6 +64,7 @@ void RegisterStartTypes() {
   RegisterSignInTypes();
   RegisterSevenDayTypes();
   RegisterThreeBowlTypes();
+  RegisterBattlePassTypes();
 }
 
 void BuildStartScene(engine::Scene&) {

@@ -171,8 +171,48 @@ def bowl_pieces(d):
     return out
 
 
+def track_line(colour, capped):
+    """A vertical piece of the pass track; the capped piece ends in a round tip at its top."""
+    s, ctx = surface(24, 110)
+    if capped:
+        rounded_rect(ctx, 2, 2, 20, 106, 10)
+    else:
+        ctx.rectangle(2, 0, 20, 110)
+    fill_stroke(ctx, colour, dark(colour, 0.5), 3)
+    return s
+
+
+def track_node(lit):
+    colour = rgb("F2C14E") if lit else rgb("8A8F96")
+    s, ctx = surface(90, 90)
+    ctx.arc(45, 45, 40, 0, 2 * math.pi)
+    fill_stroke(ctx, colour, dark(colour, 0.5), 5)
+    return s
+
+
+def pass_pieces(d):
+    return {PASS + "img_zl_jindutiao2.png": (track_line(rgb("8A8F96"), True), None),
+            PASS + "img_zl_jindutiao3.png": (track_line(rgb("8A8F96"), False), None),
+            PASS + "img_zl_jindutiao1.png": (track_line(rgb("F2C14E"), False), None),
+            PASS + "img_zl_jiedian.png": (track_node(False), None),
+            PASS + "img_zl_jiedian1.png": (track_node(True), None),
+            PASS + "img_zl_suo.png": (lock(), None)}
+
+
+def lock():
+    s, ctx = surface(64, 64)
+    ctx.arc(32, 26, 14, math.pi, 0)
+    set_rgb(ctx, rgb("E6E1D3"))
+    ctx.set_line_width(7)
+    ctx.stroke()
+    rounded_rect(ctx, 12, 26, 40, 32, 6)
+    fill_stroke(ctx, rgb("E6E1D3"), rgb("5A5A5A"), 3)
+    return s
+
+
 def pieces(d):
     out = {}
+    out.update(pass_pieces(d))
     out.update(sign_pieces(d))
     out.update(seven_pieces(d))
     out.update(bowl_pieces(d))

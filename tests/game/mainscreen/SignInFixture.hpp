@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/mainscreen/BattlePassDialog.hpp"
 #include "game/mainscreen/SevenDayTaskDialog.hpp"
 #include "game/mainscreen/SignInDialog.hpp"
 #include "game/mainscreen/ThreeBowlDialog.hpp"
@@ -22,6 +23,7 @@ class ActivityTest : public FigureTest {
     RegisterSignInTypes();
     RegisterSevenDayTypes();
     RegisterThreeBowlTypes();
+    RegisterBattlePassTypes();
     previousSink = engine::Log::SetSink([this](engine::LogType type, const std::string& text) {
       if (text.rfind("[tip] ", 0) == 0) logged.push_back(text.substr(6));
       else if (type == engine::LogType::Error) errors.push_back(text);
