@@ -390,31 +390,32 @@ def battle_pass():
         {"$type": "HeroMantisSkillItem", "mSkillIcon": "Panel/Hero/Skill/Icon"}, image(color="#FFFFFF00", raycast=True),
         click("HeroMantisSkillItem", "ButtonClick", target="Panel/Hero/Skill")],
         [node("Icon", (100, 100), (0, 0), [image()])])
-    hero = node("Hero", (560, 320), (-200, 560), [], [
+    # The showcase and the gift show once their rows are found.
+    hero = node("Hero", (560, 320), (-200, 560), [], active=False, children=[
         node("NameBg", (300, 70), (-60, 110), [image()], [label("Name", "", (280, 60), (0, 0), 36, "#FFFFFF")]),
         node("Type", (90, 44), (140, 110), [image()]),
         node("Quality", (120, 120), (-200, -40), [image()]),
         skill,
         label("SkillDes", "", (300, 140), (150, -40), 26, "#5A3A1A", align="UpperLeft")])
     gift_cell = goods("Panel/Gift/Goods", size=120)
-    gift_cell["active"] = True
+    gift_cell["active"] = False
     gift_cell["transform"]["anchoredPosition"] = [0, 60]
     gift = node("Gift", (380, 320), (280, 560), [], [
         gift_cell, label("Caption", "三倍速战斗", (300, 40), (0, -20), 28, "#7A3A1E"),
         label("FakePrice", "", (200, 40), (0, -60), 30, "#E8744A"),
         button("Buy", "", (0, -120), "F2A93B", R, "ButtonClick", "buyVip", size=(260, 90))])
-    scroll = node("Scroll", (960, 1060), (0, -180), [
+    scroll = node("Scroll", (960, 1000), (0, -220), [
         {"$type": "ScrollRect", "content": "Panel/Scroll/Viewport/Content", "viewport": "Panel/Scroll/Viewport",
          "horizontal": False, "vertical": True, "movementType": 2, "inertia": True},
         {"$type": "ReuseScrollRectCtrl"}], [
         node("Viewport", (0, 0), (0, 0), [image(color="#E8DCC0", raycast=True), {"$type": "Mask", "showMaskGraphic": True}], [
-            node("Content", (960, 1060), (0, 0), [], anchor=(0, 1), pivot=(0, 1))], anchor=(0, 0))])
+            node("Content", (960, 1000), (0, 0), [], anchor=(0, 1), pivot=(0, 1))], anchor=(0, 0))])
     scroll["children"][0]["transform"]["anchorMax"] = [1, 1]
     panel = node("Panel", (1000, 1820), (0, 0), [image(UI + "panel_F4EBD0.png", raycast=True, sliced=True)], [
         label("Title", "至尊战令", (600, 100), (0, 840), 64, "#7A3A1E"), hero, gift,
-        label("Times", "", (600, 50), (-150, 360), 34, "#5A3A1A"),
-        label("FreeCaption", "免费奖励", (300, 50), (-315, 320), 32, "#3F8E5A"),
-        label("VipCaption", "至尊战令", (400, 50), (290, 320), 32, "#B06A3A"),
+        label("Times", "", (600, 50), (-150, 380), 34, "#5A3A1A"),
+        label("FreeCaption", "免费奖励", (300, 50), (-315, 315), 32, "#3F8E5A"),
+        label("VipCaption", "至尊战令", (400, 50), (290, 315), 32, "#B06A3A"),
         scroll, pass_row(),
         button("RewardAll", "一键领取", (0, -800), "3F8E5A", R, "ButtonClick", "rewardAll", size=(320, 100)),
         button("Close", "X", (440, 840), "9E3B3B", R, "ButtonClick", "close", size=(100, 100), font=48)])

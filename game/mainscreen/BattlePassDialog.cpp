@@ -226,10 +226,15 @@ void BattlePassDialog::InitHero() {
     engine::Log::Error("不存在的神品螳螂Id：MantisHero3");
     return;
   }
-  if (engine::Text* t = mHeroName.get()) t->text = TranslateText(hero->Name);
+  if (engine::Text* t = mHeroName.get()) {
+    t->text = TranslateText(hero->Name);
+    // The showcase waits hidden in the template until its hero is found.
+    if (engine::Transform* bg = t->transform()->parent())
+      if (engine::Transform* showcase = bg->parent()) showcase->gameObject()->SetActive(true);
+  }
   const std::string q = std::to_string(hero->Quality);
-  RunaHelper::UpdateSprite("Common/ImageRes/MantisHeroQuality/img_hero_quality_" + q + ".png", mHeroType);
-  RunaHelper::UpdateSprite("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi10" + q + ".png", mHeroQuality);
+  RunaHelper::UpdateSprite("Common/ImageRes/MantisHeroQuality/img_hero_quality_" + q + ".png", mHeroType, false);
+  RunaHelper::UpdateSprite("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi10" + q + ".png", mHeroQuality, false);
   RunaHelper::UpdateSprite("Common/ImageRes/MantisHeroQuality/img_shenpin_name_bg" + q + ".png", mNameBg, false);
   const Static_Talent_t* skill = StaticDataInterface::Talent.GetTalentByID(hero->SuperSkill);
   if (!skill) {
@@ -242,7 +247,10 @@ void BattlePassDialog::InitHero() {
 
 void BattlePassDialog::InitGift() {
   if (auto goods = GameFunction::GetGoodsInfo(GoodsType::Props, "BattleSpeed3", 1); goods && !goods->empty())
-    if (GoodsItem* cell = mShowGoodsItemCtrl.get()) cell->Init(goods->front(), true);
+    if (GoodsItem* cell = mShowGoodsItemCtrl.get()) {
+      cell->gameObject()->SetActive(true);
+      cell->Init(goods->front(), true);
+    }
   const Static_PayShop_t* shop = StaticDataInterface::PayShop.GetPayShop(Constant::BattlePassVIP);
   if (engine::Text* t = mBuyFakePrice.get()) t->text = PlainNumber(shop ? shop->Favorable : 0.f) + "%";
 }

@@ -1,6 +1,6 @@
 // The activity dialogs drawn to PNG: the sign-in's first week with today's cell framed and its
 // second week part claimed; the seven-day challenge on its third day; the three-bowl game idle,
-// with a round's rewards shown and after the first pick.
+// with a round's rewards shown and after the first pick; the battle pass part claimed.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Graphic.hpp"
@@ -52,6 +52,18 @@ class ActivityScreenshotTest : public ActivityTest {
         {{{"Count", "2"}, {"RewardType", "1;3"}, {"RewardID", "Diamond;M1"}, {"RewardCount", "20;1"},
           {"RewardWeight", "50;50"}, {"ExchangeNum", "4"}, {"ExchangeSpeed", "1"}, {"Weight", "100"},
           {"ActionWeight", "60;40"}}});
+    std::vector<Cells> tiers;
+    for (int k = 1; k <= 8; ++k)
+      tiers.push_back({{"Chapter", std::to_string(k * 2 - 1)}, {"FreeRewardTypes", "1"}, {"FreeRewardIDs", "Gold"},
+                       {"FreeRewardsCount", std::to_string(k * 1000)}, {"VipRewardTypes", "1;1"},
+                       {"VipRewardIDs", "Diamond_God;GodExp"}, {"VipRewardsCount", "20;300"},
+                       {"VipRewardSparkle", k % 3 == 0 ? "1;0" : "0;0"}});
+    Set(StaticDataInterface::BattlePass, tiers);
+    Set(StaticDataInterface::MantisHero,
+        {{{"Id", "MantisHero3"}, {"Name", "疾影神螳"}, {"Icon", "h101"}, {"Quality", "3"}, {"SuperSkill", "T9"}}});
+    Set(StaticDataInterface::Talent, {{{"ID", "T9"}, {"Name", "疾影斩"}, {"Icon", "skill_1"}, {"Describe", "对前方敌人造成三段斩击"}}});
+    Set(StaticDataInterface::PayShop, {{{"ID", "BattlePass"}, {"Name", "战令特权"}, {"CurrencyType", "1"},
+                                        {"SellPrice", "499"}, {"Favorable", "300"}}});
   }
 };
 
@@ -107,6 +119,16 @@ TEST_F(ActivityScreenshotTest, ThreeBowlRoundShownThenFirstPick) {
   DialogManager::DestroyDialog(std::string(Constant::ShowRewardPropsDialog));
   RunFor(0.3f);
   ShootPng("activity_threebowl_picked.png");
+}
+
+TEST_F(ActivityScreenshotTest, BattlePassPartClaimed) {
+  user->mDrawCardListHeroMantisIndex = 6;
+  auto info = std::make_shared<BattlePassRewardInfo>();
+  info->chapterID = 1;
+  info->freeReward = true;
+  user->mBattlePassRewardInfos[1] = info;
+  ASSERT_TRUE(Open<BattlePassDialog>(Constant::BattlePassDialog, 5));
+  ShootPng("activity_battlepass.png");
 }
 
 }  // namespace
