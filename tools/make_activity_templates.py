@@ -322,7 +322,8 @@ def three_bowl():
                   button("Pass", "放弃", (0, -620), "9E9E9E", R, "ButtonClick", "PassOnce", size=(260, 100),
                          active=False),
                   button("Close", "X", (440, 670), "9E3B3B", R, "ButtonClick", "Close", size=(100, 100), font=48),
-                  button("GM", "GM重置", (-400, 670), "9E9E9E", R, "GMButtonClick", size=(140, 70), font=28)])
+                  button("GM", "GM重置", (-400, 670), "9E9E9E", R, "GMButtonClick", size=(140, 70), font=28,
+                         active=False)])
     controller = {"$type": R, "mWanTrans": ["Panel/Board/Bowls/Wan%d" % i for i in range(3)],
                   "mWanItems": ["Panel/Board/Bowls/Wan%d" % i for i in range(3)],
                   "mDefaultTran": "Panel/Board/Bowls",
@@ -335,7 +336,8 @@ def three_bowl():
                   "mBtSprites": [UI + "btn_F2A93B.png", UI + "btn_9E9E9E.png"],
                   "mAdSignObj": "Panel/NoStart/StartButton/Ad", "mRePlayCountTxt": "Panel/NoStart/Count",
                   "mRemainTxt": "Panel/Bubble/Speech", "mNoStartObj": "Panel/NoStart", "mZunBeiStartObj": "Panel/Ready",
-                  "mCanOpenObj": "Panel/CanOpen", "mPassObj": "Panel/Pass"}
+                  "mCanOpenObj": "Panel/CanOpen", "mPassObj": "Panel/Pass",
+                  "mGMButtonObj": "Panel/GM"}
     write(BOWL_SKELETON, bowl_skeleton())
     write("Dialog/SanYuanGuiDongDialog/SanYuanGuiDongDialog.json", dialog_root(R, controller, panel))
 

@@ -246,6 +246,8 @@ void SanYuanGuiDongDialog::Init() {
   activity::SetActive(mNoStartObj, true);
   activity::SetActive(mZunBeiStartObj, false);
   activity::SetActive(mCanOpenObj, false);
+  const GameSettings* settings = GameSettings::Instance();
+  activity::SetActive(mGMButtonObj, settings && settings->GM_TOOL_ENBALE);
   RefreshUI();
   StartScheduler([this] { ShuffleTick(); }, 0.02f, -1);
 }
@@ -656,6 +658,7 @@ void RegisterThreeBowlTypes() {
       .Field("mZunBeiStartObj", &D::mZunBeiStartObj)
       .Field("mCanOpenObj", &D::mCanOpenObj)
       .Field("mPassObj", &D::mPassObj)
+      .Field("mGMButtonObj", &D::mGMButtonObj)
       .Method("ButtonClick", &D::ButtonClick)
       .Method("StartGuideEvent", &D::StartGuideEvent)
       .Method("GMButtonClick", &D::GMButtonClick);

@@ -114,6 +114,8 @@ class SanYuanGuiDongDialog : public BaseDialog {
   engine::Ref<engine::Text> mRemainTxt;
   engine::Ref<engine::GameObject> mNoStartObj, mZunBeiStartObj, mCanOpenObj;
   engine::Ref<engine::GameObject> mPassObj;
+  // The GM reset button, shown only while the GM tools are on.
+  engine::Ref<engine::GameObject> mGMButtonObj;
 
   void Start() override;
   void OnDestroy() override;

@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonComponent.hpp"
 #include "engine/core/Random.hpp"
 #include "game/core/Constant.hpp"
+#include "game/core/GameSettings.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/platform/DataConstant.hpp"
 #include "tests/game/mainscreen/SignInFixture.hpp"
@@ -256,6 +257,24 @@ TEST_F(ThreeBowlDialogTest, GuideRoundUsesTheFixedRowAndCountsAsFree) {
   EXPECT_FALSE(d->mIsGuide);
   EXPECT_EQ(d->mChangeCount, 3);
   EXPECT_EQ(user->mSanXianGuiDongTimes, 1);
+}
+
+TEST_F(ThreeBowlDialogTest, GmResetOnlyWithTheSwitchOn) {
+  user->mSanXianGuiDongTimes = 3;
+  GameSettings::Instance()->SetGMEnable(false);
+  SanYuanGuiDongDialog* d = OpenDialog();
+  EXPECT_FALSE(Active(d->mGMButtonObj));
+  d->GMButtonClick();
+  EXPECT_EQ(user->mSanXianGuiDongTimes, 3);
+  CloseAll();
+  Step(2);
+  GameSettings::Instance()->SetGMEnable(true);
+  d = OpenDialog();
+  EXPECT_TRUE(Active(d->mGMButtonObj));
+  d->GMButtonClick();
+  EXPECT_EQ(LastTip(), "GM 重置次数");
+  EXPECT_EQ(user->mSanXianGuiDongTimes, 0);
+  EXPECT_EQ(d->mRePlayCountTxt->text, "3/3");
 }
 
 TEST_F(ThreeBowlDialogTest, CloseBeforeTheShuffleAtOnceAfterItAsks) {
