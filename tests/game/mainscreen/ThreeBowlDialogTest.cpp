@@ -259,6 +259,17 @@ TEST_F(ThreeBowlDialogTest, GuideRoundUsesTheFixedRowAndCountsAsFree) {
   EXPECT_EQ(user->mSanXianGuiDongTimes, 1);
 }
 
+TEST_F(ThreeBowlDialogTest, AScriptShorterThanItsCountEndsTheShuffle) {
+  SanYuanGuiDongDialog* d = OpenDialog();
+  d->mActionTypes = {1};
+  d->mChangeCount = 3;
+  d->mIsStart = true;
+  RunFor(1.f);
+  EXPECT_EQ(d->mChangeCount, 0);
+  EXPECT_FALSE(d->mIsPlayChange);
+  EXPECT_EQ(d->mRemainTxt->text, "要开哪一个？");
+}
+
 TEST_F(ThreeBowlDialogTest, GmResetOnlyWithTheSwitchOn) {
   user->mSanXianGuiDongTimes = 3;
   GameSettings::Instance()->SetGMEnable(false);
