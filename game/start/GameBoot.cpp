@@ -20,6 +20,10 @@
 #include "game/mainscreen/ShopDialog.hpp"
 #include "game/mainscreen/GmTools.hpp"
 #include "game/mainscreen/GuideTypes.hpp"
+#include "game/mainscreen/BattlePassDialog.hpp"
+#include "game/mainscreen/SevenDayTaskDialog.hpp"
+#include "game/mainscreen/SignInDialog.hpp"
+#include "game/mainscreen/ThreeBowlDialog.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
@@ -65,6 +69,10 @@ void RegisterStartTypes() {
   RegisterShopTypes();
   RegisterGmTypes();
   RegisterLoginDialogType();
+  RegisterSignInTypes();
+  RegisterSevenDayTypes();
+  RegisterThreeBowlTypes();
+  RegisterBattlePassTypes();
 }
 
 void BuildStartScene(engine::Scene&) {
