@@ -394,6 +394,11 @@ void SanYuanGuiDongDialog::ShuffleTick() {
     if (kind == 2) TwoMove(s1, s2);
     else if (kind == 1) TwoMove(s1, s2, nullptr);
     else if (step < 0 || step >= static_cast<int>(mActionTypes.size())) mChangeCount = 0;  // a script shorter than its count
+    else {
+      // A move kind the game does not know plays nothing but still counts, so the round ends.
+      engine::Log::Error("三仙归洞: unknown move kind " + std::to_string(kind));
+      --mChangeCount;
+    }
     return;
   }
   if (mChangeCount == 0 && !mIsPlayChange && !mIsOpenChoose) {

@@ -25,6 +25,8 @@
 #include "game/mainscreen/MainDialog.hpp"
 #include "game/mainscreen/MainTask.hpp"
 #include "game/mainscreen/RedTipWidget.hpp"
+#include "game/mainscreen/VipDialogs.hpp"
+#include "game/mainscreen/WindfallBox.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/GuidePlacement.hpp"
 
@@ -216,6 +218,37 @@ void BuildMainHud(engine::Transform* root) {
   column(normal->transform(), false, 6, "TalentCanteen", "标本", "btn_3B8ED0.png", open("TalentCanteen"));
   RedDot(column(normal->transform(), false, 7, "Handbook", "图鉴", "btn_3B8ED0.png", open("Handbook")),
          RedType::HandBook);
+  // The windfall box: its content shows only while the player model offers the box.
+  auto* windfallObj = engine::GameObject::CreateWith<engine::RectTransform>("WindfallOfFortune", normal->transform());
+  Rect(windfallObj, {0, 1}, {0, 1}, {0, 1}, {14, -270.f - 112.f * 6}, {170, 130});
+  auto* windfall = windfallObj->AddComponent<WindfallOfFortune>();
+  auto* windfallContent = HudButton("Content", windfallObj->transform(), "天降横财", "btn_F2A93B.png",
+                                    [windfall] { windfall->ButtonClick(); }, 28);
+  Rect(windfallContent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  windfall->mContentObj = windfallContent;
+  windfall->mDownTimeTxt = Label("DownTime", windfallContent->transform(), "00:00:00", 22, Hex(0xFFFFFF),
+                                 engine::TextAnchor::LowerCenter);
+  Rect(windfall->mDownTimeTxt->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 30});
+  // The advertisement remover's tip: it hides itself where its offer does not apply.
+  auto* vipTip = column(normal->transform(), false, 8, "VipPushTip", "", "btn_F2A93B.png", [] {});
+  auto* tip = vipTip->AddComponent<PushTipWidget>();
+  tip->mVipType = VipType::RemoveAD;
+  vipTip->GetComponent<engine::Button>()->onClick.RemoveAllListeners();
+  vipTip->GetComponent<engine::Button>()->onClick.AddListener([tip] { tip->ButtonClick(); });
+  tip->mDes = vipTip->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
+  tip->mDes->fontSize = 22;
+  tip->mDesBg = vipTip->GetComponent<engine::Image>();
+  auto* buy = Panel("Buy", vipTip->transform(), Hex(0xE04848));
+  Rect(buy, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -6}, {60, 30});
+  Rect(Label("Text", buy->transform(), "购买", 20, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter)->gameObject(),
+       {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* active = Panel("Active", vipTip->transform(), Hex(0x3F8E5A));
+  Rect(active, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -6}, {72, 30});
+  Rect(Label("Text", active->transform(), "已激活", 20, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter)->gameObject(),
+       {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  tip->mBuyRoot = buy;
+  tip->mActiveRoot = active;
+
   auto* half = Panel("AdsHalf", hud->mShopObj->transform(), Hex(0xE04848));
   Rect(half, {0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {90, 36});
   Rect(Label("Text", half->transform(), "广告半价", 20, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter)->gameObject(),

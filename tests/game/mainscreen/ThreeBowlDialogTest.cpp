@@ -270,6 +270,18 @@ TEST_F(ThreeBowlDialogTest, AScriptShorterThanItsCountEndsTheShuffle) {
   EXPECT_EQ(d->mRemainTxt->text, "要开哪一个？");
 }
 
+TEST_F(ThreeBowlDialogTest, AnUnknownMoveKindCountsAndTheShuffleStillEnds) {
+  SanYuanGuiDongDialog* d = OpenDialog();
+  d->mActionTypes = {1, 7, 2};
+  d->mChangeCount = 3;
+  d->mIsStart = true;
+  engine::LogCapture log;
+  for (int i = 0; i < 600 && (d->mChangeCount > 0 || d->mIsPlayChange); ++i) RunFor(0.05f);
+  EXPECT_EQ(d->mChangeCount, 0);
+  EXPECT_FALSE(d->mIsPlayChange);
+  EXPECT_TRUE(log.Contains("unknown move kind 7"));
+}
+
 TEST_F(ThreeBowlDialogTest, GmResetOnlyWithTheSwitchOn) {
   user->mSanXianGuiDongTimes = 3;
   GameSettings::Instance()->SetGMEnable(false);

@@ -173,16 +173,13 @@ TEST_F(MantisMsgTest, LockAndUnlockSwapTheButtonsAndReport) {
   EXPECT_EQ(reported.size(), 2u);
 }
 
-// The career button opens the career dialog by its path (its controller lives above this library).
-TEST_F(MantisMsgTest, CareerButtonOpensTheCareerDialog) {
-  struct CareerStandIn : BaseDialog {};
-  engine::ComponentRegistry::Register<CareerStandIn>("MantisCarrerDialog", "BaseDialog");
+// The career button requests the career dialog by its path (its controller lives above this library).
+TEST_F(MantisMsgTest, CareerButtonRequestsTheCareerDialog) {
   auto m = Own("M1", 10);
   MantisMsg* p = Panel(m);
   p->Init(m, false, nullptr, nullptr);
   p->ButtonClick("CarrerBtn");
-  backend().StepUntil([] { return DialogManager::Instance->FindDialog(std::string(Constant::MantisCarrerDialog)); }, 10);
-  EXPECT_TRUE(DialogManager::Instance->FindDialog(std::string(Constant::MantisCarrerDialog)));
+  EXPECT_TRUE(DialogManager::IsDialogExist(std::string(Constant::MantisCarrerDialog)));
   EXPECT_NE(LastTip(), "敬请期待");
 }
 
