@@ -653,7 +653,7 @@ def check_guide_steps(asset_root):
                 path = os.path.join(folder, name)
                 try:
                     j = json.load(open(path, encoding='utf-8'))
-                except ValueError:
+                except (ValueError, OSError):
                     continue
                 if isinstance(j, dict) and 'name' in j:
                     walk(os.path.relpath(path, asset_root), j)
@@ -664,7 +664,9 @@ def check_guide_steps(asset_root):
                 err('Guide step', '-', r['GuideID'], 'group %d is authored without this step' % gid)
 
 
-check_guide_steps(os.path.join(D, '..'))
+# Templates sit beside the tables only in the asset folder; a fixture's tables stand alone.
+if os.path.isdir(os.path.join(D, '..', 'Dialog')) or os.path.isdir(os.path.join(D, '..', 'Scene')):
+    check_guide_steps(os.path.join(D, '..'))
 
 # --- goods of offers and activities
 for i, r in enumerate(rows('PayShop'), 1):

@@ -25,6 +25,7 @@
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
+#include "game/core/TextFormat.hpp"
 
 namespace game {
 
@@ -40,13 +41,6 @@ const SpecimenSlotInfo* SlotRecord(int32_t index) {
   if (!user) return nullptr;
   const auto* found = user->mSpecimentSlotInfos.Find(index);
   return found && *found ? found->get() : nullptr;
-}
-
-// The shortest text that reads back as the same float (7.7000003, 5, 0.5).
-std::string ShortFloat(float v) {
-  std::array<char, 64> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-  return std::string(buf.data(), r.ptr);
 }
 
 int32_t SkipsAllowed() { return StaticDataInterface::Configs.GetIntDataById("ADSpecimenCount"); }
@@ -399,7 +393,7 @@ void MantisSpecimenDoingDialog::Start() {
     if (!line) continue;
     const std::string describe = i < row->SpecimenAttrDescribe.size() ? row->SpecimenAttrDescribe[i] : std::string();
     const bool lit = i < 3 ? has(parts[i]) : made.size() > 2;
-    line->Set(TranslateText(describe) + ShortFloat(100.f * row->SpecimenAttrValue[i]) + "%", lit);
+    line->Set(TranslateText(describe) + text::FloatText(100.f * row->SpecimenAttrValue[i]) + "%", lit);
   }
 }
 

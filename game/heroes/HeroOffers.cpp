@@ -21,6 +21,7 @@
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
+#include "game/core/TextFormat.hpp"
 
 namespace game {
 
@@ -52,10 +53,10 @@ std::string TextParameter(const BaseDialog& d, const std::string& name, bool* wr
 
 }  // namespace
 
-std::string OfferPrice(int cents) { return "$" + PlainNumber(static_cast<float>(cents) / 100.f); }
+std::string OfferPrice(int cents) { return "$" + text::FloatText(static_cast<float>(cents) / 100.f); }
 
 std::string OfferListPrice(int cents) {
-  return GameFunction::GetTranslationText("原价:${level}", "{level}", PlainNumber(static_cast<float>(cents) / 100.f));
+  return GameFunction::GetTranslationText("原价:${level}", "{level}", text::FloatText(static_cast<float>(cents) / 100.f));
 }
 
 // ---------------------------------------------------------------- shared view
@@ -63,7 +64,7 @@ std::string OfferListPrice(int cents) {
 void HeroOfferView::ShowPrices(const Static_PayShop_t& row) {
   SetText(mFakePriceTxt, OfferListPrice(row.FakePrice));
   SetText(mPriceTxt, OfferPrice(row.SellPrice));
-  SetText(mDiscountTxt, PlainNumber(row.Favorable) + "%");
+  SetText(mDiscountTxt, text::FloatText(row.Favorable) + "%");
 }
 
 void HeroOfferView::ShowRewards(const Static_PayShop_t& row, bool extend) {
@@ -119,7 +120,7 @@ void DivineGiftPackDialog::Start() {
   CheckTime();
   if (isDestroy) return;
   mTimer = StartScheduler([this] { CheckTime(); }, 1.f, -1);
-  SetText(mDiscountTxt, PlainNumber(row->Favorable) + "%");
+  SetText(mDiscountTxt, text::FloatText(row->Favorable) + "%");
   if (const auto* hero = HeroOf(*row)) {
     ShowHero(hero->Id, false, 0);
     if (const auto* talent = StaticDataInterface::Talent.GetTalentByID(hero->SuperSkill)) {
@@ -169,7 +170,7 @@ void DivineGiftPackStoreItem::Init(const std::string& offerID, RemoveCallBack re
     else
       ShowHero(hero->Id, false, 0);
   }
-  SetText(mDiscountTxt, PlainNumber(row->Favorable) + "%");
+  SetText(mDiscountTxt, text::FloatText(row->Favorable) + "%");
   ShowRewards(*row, true);
   ShowPrices(*row);
   if (!mCounting) {
@@ -246,7 +247,7 @@ void HeroUpStarGiftPackDialog::Start() {
     if (engine::Transform* parent = s->transform()->parent())
       parent->gameObject()->SetActive(!std::string_view(hero->EvolutionSuperSkill).empty());
   }
-  SetText(mDiscountTxt, PlainNumber(row->Favorable) + "%");
+  SetText(mDiscountTxt, text::FloatText(row->Favorable) + "%");
   ShowHero(hero->Id, true, StaticDataInterface::MantisHeroStar.GetHeroMantisMaxStar());
   ShowRewards(*row, false);
   ShowPrices(*row);

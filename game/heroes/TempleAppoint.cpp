@@ -25,6 +25,7 @@
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
+#include "game/core/TextFormat.hpp"
 
 namespace game {
 
@@ -52,12 +53,6 @@ float PowerOf(const std::shared_ptr<MyHeroMantisInfo>& hero) {
 const std::string kQualityDir = "Common/ImageRes/MantisHeroQuality/";
 
 }  // namespace
-
-std::string PlainNumber(float v) {
-  std::array<char, 32> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-  return std::string(buf.data(), r.ptr);
-}
 
 // ---------------------------------------------------------------- scene bar
 
@@ -255,7 +250,7 @@ void MantisHeroAppointDialog::RefreshSlots() {
     if (slot->mNameBgImg) RunaHelper::UpdateSprite(kQualityDir + "img_shenpin_name_bg" + q + ".png", slot->mNameBgImg, false);
     const auto* step =
         StaticDataInterface::HeroMantisFightPower.GetHeroMantisFightPowerData(static_cast<int>(PowerOf(hero)));
-    SetText(slot->mAddTxt, "+" + PlainNumber((step ? step->AddValue : 0.f) * 100.f) + "%");
+    SetText(slot->mAddTxt, "+" + text::FloatText((step ? step->AddValue : 0.f) * 100.f) + "%");
   }
   if (MantisHeroMantisScrollView* list = mScrollView.get()) list->RefreshScrollView();
 }

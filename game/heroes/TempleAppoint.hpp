@@ -35,8 +35,6 @@ class MantisHeroUIRoot;
 
 void RegisterTempleAppointTypes();
 
-// The shortest text that reads back as the same float ("5", "4.99", "12.5").
-std::string PlainNumber(float v);
 
 class HeroMantisSceneUICtr : public CustomBehaviour, public IMessageHandler {
  public:

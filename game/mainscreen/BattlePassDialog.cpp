@@ -24,6 +24,7 @@
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/WidgetTypes.hpp"
+#include "game/core/TextFormat.hpp"
 
 namespace game {
 
@@ -35,13 +36,6 @@ constexpr const char* kLine3 = "Dialog/BattlePassDialog/Image/img_zl_jindutiao3.
 int Cocoons() {
   const UserModel* user = UserModel::Instance();
   return user ? user->mDrawCardListHeroMantisIndex : 0;
-}
-
-// A number as the default format writes it: 4.99, 5, 12.5.
-std::string PlainNumber(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
-  return buf;
 }
 
 // Each reward entry of one row list expanded into goods, in order.
@@ -196,7 +190,7 @@ float BattlePassDialog::ScrollPosition(int d, int n, float viewHeight, float row
 void BattlePassDialog::InitBattlePass() {
   const Static_PayShop_t* shop = StaticDataInterface::PayShop.GetPayShop(Constant::BattlePassVIP);
   if (engine::Text* t = mBuyText.get())
-    t->text = "$" + PlainNumber(shop ? static_cast<float>(shop->SellPrice) * 0.01f : 0.f);
+    t->text = "$" + text::FloatText(shop ? static_cast<float>(shop->SellPrice) * 0.01f : 0.f);
   activity::SetActive(mBuyButton, !GameFunction::IsBuyBattlePassReward());
   if (engine::Text* t = mCurTimesTxt.get())
     t->text = GameFunction::GetTranslationText("已开启{times}次神秘虫茧", "{times}", std::to_string(Cocoons()));
@@ -252,7 +246,7 @@ void BattlePassDialog::InitGift() {
       cell->Init(goods->front(), true);
     }
   const Static_PayShop_t* shop = StaticDataInterface::PayShop.GetPayShop(Constant::BattlePassVIP);
-  if (engine::Text* t = mBuyFakePrice.get()) t->text = PlainNumber(shop ? shop->Favorable : 0.f) + "%";
+  if (engine::Text* t = mBuyFakePrice.get()) t->text = text::FloatText(shop ? shop->Favorable : 0.f) + "%";
 }
 
 void BattlePassDialog::RefreshItem() {

@@ -28,6 +28,7 @@
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
+#include "game/core/TextFormat.hpp"
 
 namespace game {
 
@@ -44,13 +45,6 @@ constexpr int kSuperValueType = 3;
 constexpr std::string_view kRefreshShop = "MSG_NOTIFY_REFRESH_SHOP";
 
 void Click() { UiHooks::PlayDefaultClickSound(); }
-
-std::string Number(float v) {
-  // Fixed notation: the shortest form would turn $100000 into "1e+05".
-  std::array<char, 48> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed);
-  return std::string(buf.data(), r.ptr);
-}
 
 const PurchaseShopInfo* Record(const std::string& id) {
   const UserModel* user = UserModel::Instance();
@@ -71,11 +65,11 @@ void ShowPrices(const Static_PayShop_t& row, const engine::Ref<engine::Text>& bu
 
 }  // namespace
 
-std::string ShopPriceText(int cents) { return "$" + Number(static_cast<float>(cents) / 100.f); }
+std::string ShopPriceText(int cents) { return "$" + text::FloatText(static_cast<float>(cents) / 100.f); }
 
 std::string ShopListPriceText(int cents) { return TranslateText("原价:") + ShopPriceText(cents); }
 
-std::string ShopFavorableText(float favorable) { return Number(favorable) + "%"; }
+std::string ShopFavorableText(float favorable) { return text::FloatText(favorable) + "%"; }
 
 void ShowShopRewards(const Static_PayShop_t& row, const std::vector<engine::Ref<GoodsItem>>& cells, float spacing,
                      bool fromLeft, bool asProps) {

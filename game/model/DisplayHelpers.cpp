@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Application.hpp"
+#include "game/core/TextFormat.hpp"
 #include "game/core/Utils.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
@@ -11,19 +12,13 @@
 namespace game {
 namespace {
 
-std::string ShortFloat(float v) {
-  std::array<char, 64> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-  return std::string(buf.data(), r.ptr);
-}
-
 // One decimal kept, the rest dropped; the division is single precision as the screens show it.
 std::string Science(int64_t number, const char* tenThousand, const char* hundredMillion) {
   if (number <= 9999) return std::to_string(number);
   const bool big = number >= 100'000'000;
   float v = static_cast<float>(number) / (big ? 100'000'000.f : 10'000.f);
   v = std::trunc(v * 10.f) / 10.f;
-  return ShortFloat(v) + (big ? hundredMillion : tenThousand);
+  return text::FloatText(v) + (big ? hundredMillion : tenThousand);
 }
 
 }  // namespace
@@ -51,13 +46,13 @@ std::string GameFunction::GetAttributePaintString(int32_t type, float num, bool 
     num = num * 100.f;
     unit = "%";
   }
-  return (row ? row->Des : std::string()) + " " + (add && num >= 0.f ? "+" : "") + ShortFloat(num) + unit;
+  return (row ? row->Des : std::string()) + " " + (add && num >= 0.f ? "+" : "") + text::FloatText(num) + unit;
 }
 
 // Appended rather than "literal" + string&&: GCC 12's -Wrestrict misreads that insert at -O3.
 std::string GameFunction::GetAttributePctString(float num) {
   std::string out = "+";
-  out += ShortFloat(std::ceil(num * 100.f));
+  out += text::FloatText(std::ceil(num * 100.f));
   out += '%';
   return out;
 }

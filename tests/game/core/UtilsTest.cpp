@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "engine/backend/headless/EngineTest.hpp"
+#include "game/core/TextFormat.hpp"
 #include "game/core/Utils.hpp"
 #include "game/core/UtilsObjData.hpp"
 
@@ -193,6 +195,17 @@ TEST_F(UtilsClockTest, DeviceClockReadings) {
   clock().SetLocalOffsetMinutes(-150);  // -2.5 h truncates to -2
   EXPECT_EQ(Utils::TimestampToLocalDateTime(1704067200000).Hour(), 22);
   EXPECT_EQ(Utils::DateTimeFormat("yyyy/M/d H:mm"), "2023/12/31 21:30");
+}
+
+}  // namespace
+
+namespace {
+
+// Prices, percentages and bonuses: the shortest float text, never in exponent form.
+TEST(UtilsNumbers, FloatTextIsShortAndNeverExponent) {
+  const std::pair<float, const char*> cases[] = {
+      {4.99f, "4.99"}, {5.f, "5"}, {0.5f, "0.5"}, {7.7f, "7.7"}, {100000.f, "100000"}, {-2.5f, "-2.5"}, {0.f, "0"}};
+  for (const auto& [v, text] : cases) EXPECT_EQ(game::text::FloatText(v), text) << v;
 }
 
 }  // namespace
