@@ -1,5 +1,5 @@
-// The specimen workshop, its slots and cells, the start dialog and the skip prompt.
-#include "game/collection/SpecimenWorkshop.hpp"
+// The sample workshop, its slots and cells, the start dialog and the skip prompt.
+#include "game/collection/SampleWorkshop.hpp"
 
 #include <algorithm>
 #include <any>

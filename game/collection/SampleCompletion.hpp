@@ -1,4 +1,4 @@
-// Collecting a finished specimen: the roulette over the three part pictures that stops on the
+// Collecting a finished sample: the roulette over the three part pictures that stops on the
 // rolled part, then the result with the type's reward, which hands the collection to the model.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The specimen workshop, its start dialog and skip prompt, and the completion roulette and result.
+// The sample workshop, its start dialog and skip prompt, and the completion roulette and result.
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.hpp"
@@ -9,7 +9,7 @@
 namespace game::testing {
 namespace {
 
-using SpecimenTest = CollectionTest;
+using SampleTest = CollectionTest;
 
 std::shared_ptr<ParamMap> Doing(const std::string& id) {
   return std::make_shared<ParamMap>(ParamMap{{"mantisID", id}, {"haveGetAll", false}});
@@ -22,7 +22,7 @@ MantisSpecimenItem* CellOf(MantisSpecimenDialog* w, const std::string& id) {
   return nullptr;
 }
 
-TEST_F(SpecimenTest, SecondJobUnlocksSlotTwoByVideoAndCollectingLocksItAgain) {
+TEST_F(SampleTest, SecondJobUnlocksSlotTwoByVideoAndCollectingLocksItAgain) {
   Collect("Mantis1");
   Collect("MT10702");
   auto* first = Open<MantisSpecimenDoingDialog>(Doing("Mantis1"));
@@ -55,7 +55,7 @@ TEST_F(SpecimenTest, SecondJobUnlocksSlotTwoByVideoAndCollectingLocksItAgain) {
   EXPECT_EQ(SlotAt(2).mantisID, "");
 }
 
-TEST_F(SpecimenTest, AllSlotsBusyWithNoneLockedTipsThatNoBenchIsFree) {
+TEST_F(SampleTest, AllSlotsBusyWithNoneLockedTipsThatNoBenchIsFree) {
   for (int i = 1; i <= 3; ++i) {
     SlotAt(i).statue = SpecimenSlotStatue::Use;
     SlotAt(i).mantisID = "MT10703";
@@ -68,7 +68,7 @@ TEST_F(SpecimenTest, AllSlotsBusyWithNoneLockedTipsThatNoBenchIsFree) {
   EXPECT_TRUE(IsOpen(MantisSpecimenDoingDialog::Path));
 }
 
-TEST_F(SpecimenTest, EmptySlotCannotBeSetToInUse) {
+TEST_F(SampleTest, EmptySlotCannotBeSetToInUse) {
   int32_t code = -1;
   ApiHelper::UpdateSpeimentSlotInfo(2, SpecimenSlotStatue::Use, [&code](int32_t c) { code = c; });
   EXPECT_EQ(code, 10);
@@ -78,7 +78,7 @@ TEST_F(SpecimenTest, EmptySlotCannotBeSetToInUse) {
   EXPECT_EQ(user->mSpecimenInfos.Find(""), nullptr);
 }
 
-TEST_F(SpecimenTest, WorkshopRowsCellsAndSlotCountdown) {
+TEST_F(SampleTest, WorkshopRowsCellsAndSlotCountdown) {
   Collect("MT10703");
   user->mSpecimenInfos["MT10703"] = {MantisPartType::Head, MantisPartType::Claw, MantisPartType::Body};
   SlotAt(1).statue = SpecimenSlotStatue::Use;
@@ -114,7 +114,7 @@ TEST_F(SpecimenTest, WorkshopRowsCellsAndSlotCountdown) {
   EXPECT_EQ(LastTip(), "解锁对应图鉴后可制作该标本");
 }
 
-TEST_F(SpecimenTest, UsedUpSkipsTipOnTheCellAndInThePrompt) {
+TEST_F(SampleTest, UsedUpSkipsTipOnTheCellAndInThePrompt) {
   Collect("Mantis1");
   SlotAt(1).statue = SpecimenSlotStatue::Use;
   SlotAt(1).mantisID = "Mantis1";
@@ -135,7 +135,7 @@ TEST_F(SpecimenTest, UsedUpSkipsTipOnTheCellAndInThePrompt) {
   EXPECT_EQ(LastTip(), "今日跳过等待时长广告次数已用完");
 }
 
-TEST_F(SpecimenTest, SkipByVideoFinishesTheJob) {
+TEST_F(SampleTest, SkipByVideoFinishesTheJob) {
   Collect("Mantis1");
   SlotAt(1).statue = SpecimenSlotStatue::Use;
   SlotAt(1).mantisID = "Mantis1";
@@ -182,7 +182,7 @@ TEST(SpecimenRouletteTest, AlwaysStopsOnTheRolledFrame) {
     }
 }
 
-TEST_F(SpecimenTest, RouletteTakesATapOnlyOnceStoppedThenTheResultPays) {
+TEST_F(SampleTest, RouletteTakesATapOnlyOnceStoppedThenTheResultPays) {
   Collect("Mantis1");
   user->mSpecimenInfos["Mantis1"] = {MantisPartType::Head, MantisPartType::Claw, MantisPartType::Body};
   SlotAt(1).statue = SpecimenSlotStatue::Use;
@@ -223,7 +223,7 @@ TEST_F(SpecimenTest, RouletteTakesATapOnlyOnceStoppedThenTheResultPays) {
   EXPECT_FALSE(IsOpen(MantisSepcimentMakeFinishedDialog::Path));
 }
 
-TEST_F(SpecimenTest, ClosingTheResultLeavesTheJobAndARefusedCollectPaysNothing) {
+TEST_F(SampleTest, ClosingTheResultLeavesTheJobAndARefusedCollectPaysNothing) {
   Collect("Mantis1");
   SlotAt(1).statue = SpecimenSlotStatue::Use;
   SlotAt(1).mantisID = "Mantis1";

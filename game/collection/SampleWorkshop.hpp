@@ -1,4 +1,4 @@
-// The specimen workshop: quality tabs, the mantis types of a quality in rows of two cells, the
+// The sample workshop: quality tabs, the mantis types of a quality in rows of two cells, the
 // three work slots with their 1 s countdowns, the start dialog and the skip prompt.
 #pragma once
 #include <cstdint>

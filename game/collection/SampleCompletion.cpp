@@ -1,5 +1,5 @@
-// The specimen completion roulette and result.
-#include "game/collection/SpecimenCompletion.hpp"
+// The sample completion roulette and result.
+#include "game/collection/SampleCompletion.hpp"
 
 #include <algorithm>
 #include <any>
@@ -8,7 +8,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/collection/SpecimenWorkshop.hpp"
+#include "game/collection/SampleWorkshop.hpp"
 #include "game/core/Log.hpp"
 #include "game/core/RandomHelper.hpp"
 #include "game/model/ApiHelper.hpp"
