@@ -16,19 +16,9 @@
 #include "game/model/RunningManager.hpp"
 #include "game/ui/TipComponent.hpp"
 #include "tests/game/widgets/WidgetFixture.hpp"
+#include "tests/game/model/ScriptedVideos.hpp"
 
 namespace game::testing {
-
-class ScriptedVideos : public RewardedVideoSeam {
- public:
-  void ShowRewardAd(const std::string& adPosition, std::function<void(AdCloseType)> callback,
-                    std::function<void()>) override {
-    positions.push_back(adPosition);
-    if (callback) callback(finished ? AdCloseType::FINISHED : AdCloseType::CLOSE);
-  }
-  std::vector<std::string> positions;
-  bool finished = true;
-};
 
 class CampaignDialogTest : public WidgetTest {
  protected:

@@ -22,19 +22,9 @@
 #include "game/ui/TipComponent.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "tests/game/widgets/WidgetFixture.hpp"
+#include "tests/game/model/ScriptedVideos.hpp"
 
 namespace game::testing {
-
-class CollectionVideos : public RewardedVideoSeam {
- public:
-  void ShowRewardAd(const std::string& adPosition, std::function<void(AdCloseType)> callback,
-                    std::function<void()>) override {
-    positions.push_back(adPosition);
-    if (callback) callback(finished ? AdCloseType::FINISHED : AdCloseType::CLOSE);
-  }
-  std::vector<std::string> positions;
-  bool finished = true;
-};
 
 class CollectionTest : public WidgetTest {
  protected:
@@ -43,7 +33,7 @@ class CollectionTest : public WidgetTest {
     RegisterCollectionTypes();
     Shipped(std::string(UiRoot::TipLayer));
     Shipped(std::string(UiRoot::PopDialog));
-    videos = std::make_shared<CollectionVideos>();
+    videos = std::make_shared<ScriptedVideos>();
     RewardedVideoSeam::Install(videos);
     running = AddRunningManager();
     GameSettings::Instance()->AdShowType = AD_SHOW_TYPE::Simulation;
@@ -145,7 +135,7 @@ class CollectionTest : public WidgetTest {
   }
   SpecimenSlotInfo& SlotAt(int32_t i) { return **user->mSpecimentSlotInfos.Find(i); }
 
-  std::shared_ptr<CollectionVideos> videos;
+  std::shared_ptr<ScriptedVideos> videos;
   RunningManager* running = nullptr;
 };
 

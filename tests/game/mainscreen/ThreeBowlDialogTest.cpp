@@ -12,20 +12,10 @@
 #include "game/model/ModelSeams.hpp"
 #include "game/platform/DataConstant.hpp"
 #include "tests/game/mainscreen/SignInFixture.hpp"
+#include "tests/game/model/ScriptedVideos.hpp"
 
 namespace game::testing {
 namespace {
-
-class Videos : public RewardedVideoSeam {
- public:
-  void ShowRewardAd(const std::string& adPosition, std::function<void(AdCloseType)> callback,
-                    std::function<void()>) override {
-    positions.push_back(adPosition);
-    if (callback) callback(finished ? AdCloseType::FINISHED : AdCloseType::CLOSE);
-  }
-  std::vector<std::string> positions;
-  bool finished = true;
-};
 
 class ThreeBowlDialogTest : public ActivityTest {
  protected:
@@ -44,7 +34,7 @@ class ThreeBowlDialogTest : public ActivityTest {
   void SetUp() override {
     ActivityTest::SetUp();
     user->mIsLoadFinish = true;
-    videos = std::make_shared<Videos>();
+    videos = std::make_shared<ScriptedVideos>();
     RewardedVideoSeam::Install(videos);
   }
   SanYuanGuiDongDialog* OpenDialog() { return Open<SanYuanGuiDongDialog>(Constant::SanYuanGuiDongDialog); }
@@ -72,7 +62,7 @@ class ThreeBowlDialogTest : public ActivityTest {
     DialogManager::DestroyDialog(reward);
     if (next) next();
   }
-  std::shared_ptr<Videos> videos;
+  std::shared_ptr<ScriptedVideos> videos;
 };
 
 TEST_F(ThreeBowlDialogTest, CountersFreeThenVideoRoundsThenNone) {
