@@ -25,6 +25,7 @@
 #include "game/mainscreen/SignInDialog.hpp"
 #include "game/mainscreen/ThreeBowlDialog.hpp"
 #include "game/model/RunningManager.hpp"
+#include "game/modes/ModesTypes.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
 #include "game/platform/PlatformSeams.hpp"
@@ -66,6 +67,7 @@ void RegisterStartTypes() {
   RegisterCollectionTypes();
   RegisterGuideTypes();
   RegisterHeroTypes();
+  RegisterModesTypes();
   RegisterShopTypes();
   RegisterGmTypes();
   RegisterLoginDialogType();

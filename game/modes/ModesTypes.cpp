@@ -1,0 +1,10 @@
+#include "game/modes/ModesTypes.hpp"
+
+namespace game {
+
+void RegisterModesTypes() {
+  RegisterDuelTypes();
+  RegisterCatchTypes();
+}
+
+}  // namespace game
