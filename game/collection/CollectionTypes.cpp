@@ -14,6 +14,7 @@
 #include "game/collection/SampleWorkshop.hpp"
 #include "game/collection/StatueCtr.hpp"
 #include "game/collection/StatueDialogs.hpp"
+#include "game/collection/TalentTree.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetTypes.hpp"
@@ -268,6 +269,7 @@ void RegisterCollectionTypes() {
   RegisterBook();
   RegisterStatues();
   RegisterSpecimens();
+  RegisterTalentTreeTypes();
 }
 
 }  // namespace game
