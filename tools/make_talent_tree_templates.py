@@ -76,7 +76,7 @@ def talent_refresh_dialog():
 
 def quality_item(i):
     t = "qp%d" % i
-    return node("Quality%d" % (i + 1), [880, 76], [0, 440 - 86 * i],
+    return node("Quality%d" % (i + 1), [880, 76], [0, 530 - 84 * i],
                 [{"$type": "TalentQPItem", "mQualityBgImg": "@%s.bg" % t, "mCurTxt": "@%s.cur" % t,
                   "mNextTxt": "@%s.next" % t, "mLockObj": "@%s.lock" % t, "mLockTxt": "@%s.lockTxt" % t,
                   "mArrowObj": "@%s.arrow" % t, "mUnlockEffectObj": "@%s.fx" % t}], [
@@ -92,7 +92,7 @@ def quality_item(i):
 
 def count_item(i):
     t = "np%d" % i
-    return node("Count%d" % (i + 1), [280, 130], [-300 + 300 * (i % 3), -10 - 150 * (i // 3)],
+    return node("Count%d" % (i + 1), [280, 130], [-300 + 300 * (i % 3), 30 - 150 * (i // 3)],
                 [{"$type": "TalentNPItem", "mLockObj": "@%s.lock" % t, "mLockTxt": "@%s.lockTxt" % t,
                   "mBgImg": "@%s.bg" % t, "mBgSprites": [RES + "img_tianfu_shuliangdi1.png",
                                                         RES + "img_tianfu_shuliangdi2.png"],
@@ -138,7 +138,7 @@ def talent_cultivation_dialog():
         label("Done", "培养完成", 36, [0, 90], [500, 60], "#7FF927"),
         btn("FinishBtn", "完成", [0, -50], [360, 130], c, "ButtonClick", "Finish", sprite="btn_3F8E5A.png")],
         tag="finish", active=False)
-    progress = node("Progress", [bar_w, 30], [0, -320], [image("#1A2430")], [
+    progress = node("Progress", [bar_w, 30], [0, -295], [image("#1A2430")], [
         node("Fill", [0, 30], [0, 0], [image("#C9A227")], tag="fill", amin=[0, 0.5], amax=[0, 0.5], pivot=[0, 0.5])],
         tag="progressBg")
     head = [
@@ -149,11 +149,11 @@ def talent_cultivation_dialog():
     body = [title("天赋培养", h / 2 - 50, w), close(c, [w / 2 - 50, h / 2 - 50], arg="CloseBtn"),
             btn("Msg", "?", [-w / 2 + 50, h / 2 - 50], [80, 80], c, "ButtonClick", "MsgBtn", sprite="btn_3B8ED0.png"),
             node("Head", [w - 40, 90], [0, h / 2 - 150], [], head),
-            label("QualityTitle", "天赋品质概率", 34, [0, 520], [500, 56], GOLD)]
+            label("QualityTitle", "天赋品质概率", 34, [0, 600], [500, 56], GOLD)]
     body += [quality_item(i) for i in range(5)]
-    body += [label("CountTitle", "天赋数量概率", 34, [0, 70], [500, 56], GOLD)]
+    body += [label("CountTitle", "天赋数量概率", 34, [0, 125], [500, 56], GOLD)]
     body += [count_item(i) for i in range(6)]
-    body += [label("StageLabel", "阶段进度", 28, [0, -280], [300, 44], SOFT), progress, common, timing, finish]
+    body += [label("StageLabel", "阶段进度", 28, [0, -250], [300, 44], SOFT), progress, common, timing, finish]
     return dialog(c, {"mLevelTxt": "@level", "mMaxObj": "@max",
                       "mTalentQPItems": ["@qp%d" % i for i in range(5)],
                       "mTalentNpItems": ["@np%d" % i for i in range(6)], "mProcessFillRectTran": "@fill",

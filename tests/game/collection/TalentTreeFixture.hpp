@@ -34,10 +34,10 @@ class TalentTreeTest : public CollectionTest {
                                        {{"Key", "ADSpecimenCount"}, {"Value", "2"}}});
     Set(StaticDataInterface::MantisType,
         {{{"Id", "Mantis1"}, {"Name", "绿螳螂"}, {"Quality", "107"}, {"UniqueTalent", "T1;T2;T3;T4"}}});
-    Set(StaticDataInterface::Talent, {{{"ID", "T1"}, {"Name", "坚韧"}, {"Describe", "生命+{1;2;3}"}},
-                                      {{"ID", "T2"}, {"Name", "迅捷"}, {"Describe", "攻速+{1;2;3}"}},
-                                      {{"ID", "T3"}, {"Name", "锋利"}, {"Describe", "攻击+{1;2;3}"}},
-                                      {{"ID", "T4"}, {"Name", "暴击"}, {"Describe", "暴击+{1;2;3}"}}});
+    Set(StaticDataInterface::Talent, {{{"ID", "T1"}, {"Name", "坚韧"}, {"Describe", "生命+{1%/2%/3%}"}},
+                                      {{"ID", "T2"}, {"Name", "迅捷"}, {"Describe", "攻速+{1%/2%/3%}"}},
+                                      {{"ID", "T3"}, {"Name", "锋利"}, {"Describe", "攻击+{1%/2%/3%}"}},
+                                      {{"ID", "T4"}, {"Name", "暴击"}, {"Describe", "暴击+{1%/2%/3%}"}}});
     Set(StaticDataInterface::MantisHero, {{{"Id", "Hero1"}, {"Name", "Hero"}, {"Icon", "h101"}, {"Quality", "3"},
                                            {"SkillUpMaterial", "MantisSoul"}}});
     Set(StaticDataInterface::Props,
