@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the templates of the hero talent refresh and of the talent tree with its help page under
+"""Writes the templates of the hero talent refresh, the dormant talent enhancement pick with its
+abandonment choice, and of the talent tree with its help page under
 assets/Dialog, and the talent tree's one-shot light effect skeleton under assets/Common/Spine.
 Talent icons are the shared talent icon of the mantis information panel.
 Run from the checkout: python3 tools/make_talent_tree_templates.py
@@ -70,6 +71,55 @@ def talent_refresh_dialog():
         panel("Panel", [w, h], [0, 0], [
             title("天赋刷新", h / 2 - 50, w), close(c, [w / 2 - 50, h / 2 - 50]),
             hero_portrait([0, 470], 260), prepare, decision])])
+
+
+def talent_type_item(i):
+    t = "type%d" % i
+    c = "TalentTypeItem"
+    return node("Type%d" % i, [280, 520], [-300 + 300 * i, 20],
+                [{"$type": c, "mSkillItemUI": "@%s.icon" % t, "mBgImg": "@%s.bg" % t, "mDesTxt": "@%s.des" % t},
+                 image("#00000001", True), button(c, "ButtonClick", target="@" + t)], [
+        node("Bg", [280, 520], None, [image()], tag=t + ".bg"),
+        skill_item("Icon", [0, 120], t + ".icon", with_button=False, size=140),
+        label("Des", "", 30, [0, -120], [240, 200], WHITE, tag=t + ".des")], tag=t)
+
+
+def talent_enhancement_dialog():
+    c = "TalentEnhancementDialog"
+    w, h = 1000, 1000
+    ad = node("AdChange", [360, 120], [0, -380], [image(WHITE, True, "Common/ImageBest/btn_tongyong_anniu.png"),
+                                                  button(c, "ButtonClick", "AdChange")], [
+        node("Icon", [56, 56], [-110, 0], [image(WHITE, False, "Common/ImageBest/btn_tongyong_guanggaoniu.png")],
+             tag="adIcon"),
+        label("Label", "换一批", 40, [20, 0], [200, 60], WHITE)], tag="adBtn")
+    return dialog(c, {"mTalentTypeItems": ["@type%d" % i for i in range(3)], "mAdBtnBgImg": "@adBtn",
+                      "mAdBtnBgSprites": ["Common/ImageBest/btn_tongyong_anniu.png",
+                                          "Common/ImageBest/btn_tongyong_anniu5.png"],
+                      "mAdBtnIconImg": "@adIcon",
+                      "mAdBtnIconSprites": ["Common/ImageBest/btn_tongyong_guanggaoniu.png",
+                                            "Common/ImageBest/btn_tongyong_guanggaoniu2.png"]}, [
+        panel("Panel", [w, h], [0, 0], [title("天赋强化", h / 2 - 50, w), close(c, [w / 2 - 50, h / 2 - 50]),
+                                        label("Hint", "选择一个天赋", 34, [0, 340], [500, 56], SOFT)]
+              + [talent_type_item(i) for i in range(3)] + [ad])])
+
+
+def talent_abandonment_dialog():
+    c = "TalentAbandonmentDialog"
+    w, h = 960, 1300
+    current = [skill_item("Talent%d" % i, [-240 + 240 * (i % 3), 0 - 190 * (i // 3)], "cur%d" % i, size=120)
+               for i in range(6)]
+    return dialog(c, {"mChooseSkillItemUI": "@picked", "mMantisHeroUIRoot": "@hero",
+                      "mSkillItemUis": ["@cur%d" % i for i in range(6)], "mDesTxt": "@des"}, [
+        panel("Panel", [w, h], [0, 0], [
+            title("替换天赋", h / 2 - 50, w), close(c, [w / 2 - 50, h / 2 - 50]),
+            hero_portrait([-220, 420], 220),
+            label("PickedLabel", "获得天赋", 32, [180, 510], [300, 50], GOLD),
+            skill_item("Picked", [180, 400], "picked", with_button=False, size=120),
+            label("ChooseLabel", "选择要替换的天赋", 34, [0, 180], [600, 56], SOFT),
+            node("Icons", [900, 420], [0, 0], [], current),
+            node("DesBg", [860, 150], [0, -390], [image("#00000050")],
+                 [label("Des", "", 32, [0, 0], [820, 140], WHITE, tag="des")]),
+            btn("Throw", "替换", [0, -550], [320, 110], c, "ButtonClick", "ThrowTalent", sprite="btn_3F8E5A.png")])])
 
 
 # ---- the talent tree ----
@@ -193,6 +243,8 @@ def light_skeleton():
 
 def main():
     save("Dialog/TalentEnhancementDialog/TalentRefreshDialog.json", talent_refresh_dialog())
+    save("Dialog/TalentEnhancementDialog/TalentEnhancementDialog.json", talent_enhancement_dialog())
+    save("Dialog/TalentEnhancementDialog/TalentAbandonmentDialog.json", talent_abandonment_dialog())
     save("Dialog/TalentCultivationDialog/TalentCultivationDialog.json", talent_cultivation_dialog())
     save("Dialog/TalentCultivationDialog/TalentCultivationMsgDialog.json", talent_cultivation_msg_dialog())
     full = os.path.join(ROOT, EFFECT)

@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/collection/HeroTalentEnhancement.hpp"
 #include "game/collection/HeroTalentRefresh.hpp"
 #include "game/collection/TalentTree.hpp"
 #include "game/widgets/HeroWidgets.hpp"
@@ -28,6 +29,27 @@ void RegisterTalentTreeTypes() {
       .Field("mImageUnlock", &R::mImageUnlock)
       .Field("mMantisHeroUIRoot", &R::mMantisHeroUIRoot)
       .Method("ButtonClick", &R::ButtonClick);
+  using T = TalentTypeItem;
+  ComponentRegistry::Register<T>("TalentTypeItem")
+      .Field("mSkillItemUI", &T::mSkillItemUI)
+      .Field("mBgImg", &T::mBgImg)
+      .Field("mDesTxt", &T::mDesTxt)
+      .Method("ButtonClick", &T::ButtonClick);
+  using E = TalentEnhancementDialog;
+  ComponentRegistry::Register<E>("TalentEnhancementDialog", "BaseDialog")
+      .Field("mTalentTypeItems", &E::mTalentTypeItems)
+      .Field("mAdBtnBgImg", &E::mAdBtnBgImg)
+      .Field("mAdBtnBgSprites", &E::mAdBtnBgSprites)
+      .Field("mAdBtnIconImg", &E::mAdBtnIconImg)
+      .Field("mAdBtnIconSprites", &E::mAdBtnIconSprites)
+      .Method("ButtonClick", &E::ButtonClick);
+  using A = TalentAbandonmentDialog;
+  ComponentRegistry::Register<A>("TalentAbandonmentDialog", "BaseDialog")
+      .Field("mChooseSkillItemUI", &A::mChooseSkillItemUI)
+      .Field("mMantisHeroUIRoot", &A::mMantisHeroUIRoot)
+      .Field("mSkillItemUis", &A::mSkillItemUis)
+      .Field("mDesTxt", &A::mDesTxt)
+      .Method("ButtonClick", &A::ButtonClick);
   using Q = TalentQPItem;
   ComponentRegistry::Register<Q>("TalentQPItem")
       .Field("mQualityBgImg", &Q::mQualityBgImg)

@@ -1,5 +1,6 @@
 """The talent tree's pictures: the up button's two captions (a level inside the stage, a new
-stage), the talent count cells in their two alternating looks and the light of its effects."""
+stage), the talent count cells in their two alternating looks and the light of its effects; and
+the talent enhancement pick's card behind an offered talent, one per talent level."""
 import cairo
 
 from art.style import dark, fill_stroke, light, rgb, rounded_rect, surface, text
@@ -36,8 +37,23 @@ def glow():
     return s
 
 
+# Talent level colours, as the talent icon frames use them (grey, green, blue, purple, orange).
+LEVEL_COLOURS = ["9AA5AE", "6CC24A", "4A90D9", "A060E0", "F0A030"]
+
+
+def offer_card(c):
+    s, ctx = surface(280, 520)
+    rounded_rect(ctx, 4, 4, 272, 512, 26)
+    fill_stroke(ctx, dark(c, 0.45), c, 6)
+    rounded_rect(ctx, 20, 300, 240, 200, 16)
+    fill_stroke(ctx, dark(c, 0.3), dark(c, 0.6), 2)
+    return s
+
+
 def pieces(d):
-    return {
+    cards = {"Common/ImageRes/SkillQuality/img_shenpin_tianfudi%d.png" % (i + 1): (offer_card(rgb(c)), None)
+             for i, c in enumerate(LEVEL_COLOURS)}
+    return {**cards,
         RES + "txt_tianfu_shengji.png": (caption("升级"), None),
         RES + "txt_tianfu_shengjie.png": (caption("升阶"), None),
         RES + "img_tianfu_shuliangdi1.png": (count_cell(rgb("4A7FB0")), None),

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "engine/core/Random.hpp"
+#include "engine/core/Transform.hpp"
+#include "game/collection/HeroTalentEnhancement.hpp"
+#include "game/platform/DataConstant.hpp"
 #include "tests/game/collection/TalentTreeFixture.hpp"
 
 namespace game::testing {
@@ -39,7 +42,8 @@ class HeroTalentRefreshTest : public TalentTreeTest {
     (*params)["callBack"] = std::function<void()>([this] { ++detailRefreshes; });
     return Open<TalentRefreshDialog>(params);
   }
-  static int Shown(const std::vector<engine::Ref<SkillItemUI>>& icons) {
+  template <class C>
+  static int Shown(const std::vector<engine::Ref<C>>& icons) {
     return static_cast<int>(std::count_if(icons.begin(), icons.end(), [](const auto& i) { return Active(i); }));
   }
   static bool LockShown(TalentRefreshDialog* d, size_t i) { return Active(d->mSkillItemUis[i]->mUnlockObj); }
@@ -178,6 +182,90 @@ TEST_F(HeroTalentRefreshTest, AHeroNotOwnedShowsNothingFurther) {
   EXPECT_FALSE(d->InDecision());
   EXPECT_EQ(LastTip(), "不存在的螳螂");
   EXPECT_EQ(user->GetPropCount("MantisSoul"), 100);
+}
+
+// ---- the dormant enhancement pick and the abandonment choice ----
+
+class TalentEnhancementTest : public HeroTalentRefreshTest {
+ protected:
+  TalentEnhancementDialog* OpenPick(std::vector<TalentInfo> offered) {
+    auto params = std::make_shared<ParamMap>();
+    (*params)["mantisUid"] = uid;
+    (*params)["callBack"] = std::function<void()>([this] { ++detailRefreshes; });
+    (*params)["talentInfos"] = std::move(offered);
+    return Open<TalentEnhancementDialog>(params);
+  }
+  int Level(const std::string& id) {
+    const auto* t = Hero().talentInfos.Find(id);
+    return t && *t ? (*t)->level : 0;
+  }
+};
+
+TEST_F(TalentEnhancementTest, PickAddsReplacesOrRefusesByWhatTheHeroHolds) {
+  auto* d = OpenPick({{"T3", 2}, {"T2", 4}});
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(Active(d->mTalentTypeItems[1]));
+  EXPECT_FALSE(Active(d->mTalentTypeItems[2]));  // only two offered
+  d->ChooseTalent(nullptr);
+  EXPECT_EQ(LastTip(), "请选择天赋");
+  d->mTalentTypeItems[1]->ButtonClick();  // a held id: replaced at the offered level
+  EXPECT_EQ(Level("T2"), 4);
+  EXPECT_EQ(LastTip(), "成功获得天赋");
+  EXPECT_EQ(detailRefreshes, 1);
+  Step(3);
+  EXPECT_FALSE(IsOpen(Constant::TalentEnhancementDialog));
+
+  Hero().talentInfos["T2"]->level = 5;  // at "TalentMaxLevel"
+  d = OpenPick({{"T2", 3}, {"T3", 1}});
+  d->mTalentTypeItems[0]->ButtonClick();
+  EXPECT_EQ(LastTip(), "选择的天赋已经达到最高级");
+  EXPECT_EQ(Level("T2"), 5);
+  d->mTalentTypeItems[1]->ButtonClick();  // a new id under six talents is added
+  EXPECT_EQ(Level("T3"), 1);
+  EXPECT_EQ(Hero().talentInfos.size(), 3u);
+}
+
+TEST_F(TalentEnhancementTest, ASixthTalentAsksWhichOneToDrop) {
+  for (const char* id : {"T3", "T4", "T5", "T6"}) Give(id, 1);
+  auto* d = OpenPick({{"T7", 3}});
+  d->mTalentTypeItems[0]->ButtonClick();
+  Step(3);
+  auto* drop = Find<TalentAbandonmentDialog>();
+  ASSERT_NE(drop, nullptr);
+  EXPECT_EQ(drop->mCurChoosetTalentID, "T1");  // the first talent is chosen and lit
+  EXPECT_TRUE(Active(drop->mSkillItemUis[0]->mLightObj));
+  EXPECT_EQ(drop->mChooseSkillItemUI->CurSkillID(), "T7");
+  drop->mSkillItemUis[3]->mChooseCallBack("T4", 1);
+  drop->ButtonClick("ThrowTalent");
+  EXPECT_EQ(LastTip(), "成功替换天赋");
+  EXPECT_FALSE(Hero().talentInfos.Contains("T4"));
+  EXPECT_EQ(Level("T7"), 3);
+  EXPECT_EQ(Hero().talentInfos.size(), 6u);
+  EXPECT_EQ(detailRefreshes, 1);
+  Step(3);
+  EXPECT_FALSE(IsOpen(Constant::TalentAbandonmentDialog));
+  EXPECT_FALSE(IsOpen(Constant::TalentEnhancementDialog));
+}
+
+TEST_F(TalentEnhancementTest, OneFreeRerollPerOpeningAfterAFinishedVideo) {
+  auto* d = OpenPick({{"T3", 1}});
+  videos->finished = false;
+  d->ButtonClick("AdChange");  // a closed video changes nothing and keeps the re-roll
+  EXPECT_FALSE(d->mIsAdChanged);
+  EXPECT_EQ(d->mTalentInfos.size(), 1u);
+  videos->finished = true;
+  d->ButtonClick("AdChange");
+  ASSERT_TRUE(d->mIsAdChanged);
+  EXPECT_EQ(videos->positions.back(), DataConstant::AdPosition_AdChange_Talents);
+  EXPECT_EQ(user->GetPropCount("MantisSoul"), 100);  // the video pays for the roll
+  EXPECT_EQ(d->mTalentInfos.size(), 3u);
+  EXPECT_EQ(Shown(d->mTalentTypeItems), 3);
+  EXPECT_FLOAT_EQ(d->mTalentTypeItems[2]->transform()->localScale().x, 0.f);
+  RunFor(0.6f);
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(d->mTalentTypeItems[i]->transform()->localScale().x, 1.f);
+  d->ButtonClick("AdChange");
+  EXPECT_EQ(LastTip(), "本次刷新结束");
+  EXPECT_EQ(videos->positions.size(), 2u);
 }
 
 }  // namespace

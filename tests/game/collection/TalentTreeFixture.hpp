@@ -30,6 +30,7 @@ class TalentTreeTest : public CollectionTest {
   void SetTables() override {
     CollectionTest::SetTables();
     Set(StaticDataInterface::Configs, {{{"Key", "GodTalentRefreshCost"}, {"Value", "20;40;80"}},
+                                       {{"Key", "TalentMaxLevel"}, {"Value", "5"}},
                                        {{"Key", "ADRedeemMantisCount"}, {"Value", "3"}},
                                        {{"Key", "ADSpecimenCount"}, {"Value", "2"}}});
     Set(StaticDataInterface::MantisType,
