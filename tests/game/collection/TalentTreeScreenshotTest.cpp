@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "game/collection/HeroTalentEnhancement.hpp"
 #include "tests/game/collection/TalentTreeFixture.hpp"
 #include "tests/game/ui/ScreenshotShots.hpp"
 
@@ -57,6 +58,28 @@ TEST_F(TalentTreeScreenshotTest, HeroTalentRefreshPreparationAndDecision) {
   d->ButtonClick("Refresh");
   RunFor(0.5f);
   ShootPng("hero_talent_refresh_decision.png");
+}
+
+TEST_F(TalentTreeScreenshotTest, TalentPickAndAbandonment) {
+  const int64_t uid = user->AddHeroMantis("Hero1");
+  auto& hero = **user->mMyHeroMantisInfos.Find(uid);
+  hero.talentInfos.clear();
+  const char* ids[] = {"T1", "T2", "T3", "T4", "T1", "T2"};
+  for (int i = 0; i < 4; ++i) hero.talentInfos[ids[i]] = std::make_shared<TalentInfo>(TalentInfo{ids[i], i + 1});
+  auto params = std::make_shared<ParamMap>();
+  (*params)["mantisUid"] = uid;
+  (*params)["talentInfos"] = std::vector<TalentInfo>{{"T1", 2}, {"T3", 4}, {"T4", 5}};
+  ASSERT_NE(Open<TalentEnhancementDialog>(params), nullptr);
+  RunFor(0.5f);
+  ShootPng("talent_pick.png");
+  DialogManager::DestroyAllDialog();
+  Step(3);
+  auto drop = std::make_shared<ParamMap>();
+  (*drop)["mantisUid"] = uid;
+  (*drop)["chooseTalentInfo"] = TalentInfo{"T2", 3};
+  ASSERT_NE(Open<TalentAbandonmentDialog>(drop), nullptr);
+  RunFor(0.5f);
+  ShootPng("talent_abandonment.png");
 }
 
 }  // namespace
