@@ -168,7 +168,7 @@ void TalentNPItem::Update() {
 void TalentCultivationDialog::Start() {
   MessageManager::Instance().AddListener(Constant::MSG_UPDATE_PROPS, this);
   RefreshUI();
-  Update();
+  RefreshTimedState();
 }
 
 void TalentCultivationDialog::OnDestroy() { MessageManager::Instance().RemoveListenerAll(this); }
@@ -266,6 +266,10 @@ void TalentCultivationDialog::RefreshCosts() {
 
 void TalentCultivationDialog::Update() {
   BaseDialog::Update();
+  RefreshTimedState();
+}
+
+void TalentCultivationDialog::RefreshTimedState() {
   const UserModel& user = User();
   if (user.mTalentSystimeStatus == TaskStatus::Pending) {
     SetActive(mCommonObj, false);

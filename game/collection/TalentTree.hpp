@@ -122,6 +122,8 @@ class TalentCultivationDialog : public BaseDialog, public IMessageHandler {
  private:
   void RefreshStage();
   void RefreshCosts();
+  // The countdown, skip and finish groups by the level-up's state; read every frame.
+  void RefreshTimedState();
 };
 
 class TalentCultivationMsgDialog : public BaseDialog {
