@@ -86,8 +86,8 @@ def light_skeleton():
     for v in VOICES:
         anims.append({"name": "daohuang%d" % v, "duration": 1.2, "loop": True, "slots": {"light": {
             "attachment": [{"time": 0, "name": "light_%d" % v}],
-            "color": [{"time": 0, "color": [1, 1, 1, 0.45]}, {"time": 0.6, "color": [1, 1, 1, 1]},
-                      {"time": 1.2, "color": [1, 1, 1, 0.45]}]}}})
+            "color": [{"time": 0, "color": [1, 1, 1, 0.6]}, {"time": 0.6, "color": [1, 1, 1, 1]},
+                      {"time": 1.2, "color": [1, 1, 1, 0.6]}]}}})
     return {"name": "CatchLight", "slots": [{"name": "light", "attachment": "light_1"}],
             "skins": {"default": skin}, "animations": anims}
 

@@ -228,7 +228,7 @@ def light_frame(v):
     ctx.save()
     ctx.translate(130, 90)
     ctx.scale(1.6, 0.9)
-    for r, a in ((70, 0.25), (55, 0.4), (38, 0.6)):
+    for r, a in ((74, 0.4), (58, 0.6), (40, 0.85)):
         ctx.arc(0, 0, r * (0.8 + 0.05 * v), 0, 2 * math.pi)
         set_rgb(ctx, c, a)
         ctx.fill()

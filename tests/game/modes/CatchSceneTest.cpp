@@ -6,7 +6,11 @@
 #include <set>
 
 #include "game/breeding/BreedDialogs.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/world/Camera.hpp"
 #include "game/mainscreen/GuideManager.hpp"
+#include "game/mainscreen/GuideViews.hpp"
+#include "game/mainscreen/MarketDialog.hpp"
 #include "game/platform/DataConstant.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "tests/game/modes/CatchFixture.hpp"
@@ -15,9 +19,19 @@ namespace game::testing {
 namespace {
 
 TEST_F(CatchTest, ThreeThrowsCatchThreeMantisesThatJoinTheBreedingGround) {
+  // From the feature hub's catch button, through the entry's free run, into the scene.
+  user->mChapterID = 30;
   const size_t before = user->mMyMantisInfos.size();
-  CatchUIDialog* run = OpenCatch();
-  ASSERT_NE(run, nullptr);
+  DialogManager::CreateDialog(std::string(Constant::MarketDialog), nullptr, nullptr);
+  ASSERT_TRUE(StepUntil([] { return Dialog<MarketDialog>(Constant::MarketDialog) != nullptr; }));
+  Dialog<MarketDialog>(Constant::MarketDialog)->ButtonClick("catchMantis");
+  ASSERT_TRUE(StepUntil([] { return Dialog<CatchTipDialog>(Constant::CatchTipDialog) != nullptr; }));
+  engine::Random::InitState(7);
+  Dialog<CatchTipDialog>(Constant::CatchTipDialog)->ButtonClick("entryFree");
+  ASSERT_TRUE(StepUntil([] { return InScene(Constant::CatchScene) && CatchUIDialog::Instance() && !SceneHelper::IsSwitching(); }));
+  EXPECT_EQ(user->mCatchMantisTimes, 1);
+  backend->Step(2);
+  CatchUIDialog* run = CatchUIDialog::Instance();
   EXPECT_TRUE(run->mIsCanCatch);
   for (size_t n = 1; n <= 3; ++n) {
     CatchVoiceWidget* spot = WaitForSpot(run);
@@ -342,6 +356,64 @@ TEST_F(CatchTest, ReleasingWhileATutorialStepIsCurrentThrowsNothing) {
   EXPECT_TRUE(run->mIsCanCatch);
   Seconds(0.5f);
   EXPECT_EQ(cast->mCastCtrl->transform()->localPosition(), (engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(CatchTest, APointerDragOnTheSceneThrowsTheCageAtASpot) {
+  CatchUIDialog* run = OpenCatch();
+  CatchVoiceWidget* spot = WaitForSpot(run);
+  ASSERT_NE(spot, nullptr);
+  CastController* cast = run->mCastCtrl.get();
+  const engine::Vec3 cage = cast->mCastCtrl->transform()->position();
+  const engine::Vec2 from{cage.x, cage.y};
+  const engine::Vec2 to = from + DragFor(*cast, from, Pos(spot));
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const auto screen = [&](engine::Vec2 w) {
+    const engine::Vec3 p = camera->WorldToScreenPoint({w.x, w.y, 0});
+    return engine::Vec2{p.x, p.y};
+  };
+  using E = engine::PointerEvent;
+  engine::Input::Inject({E::Type::Down, 0, screen(from)});
+  backend->Step();
+  EXPECT_TRUE(On(cast->mDotParentRoot)) << "the press did not reach the throw surface";
+  for (int i = 1; i <= 4; ++i) {
+    engine::Input::Inject({E::Type::Move, 0, screen(from + (to - from) * (static_cast<float>(i) / 4.f))});
+    backend->Step();
+  }
+  engine::Input::Inject({E::Type::Up, 0, screen(to)});
+  backend->Step();
+  EXPECT_FALSE(On(cast->mDotParentRoot));
+  EXPECT_FALSE(run->mIsCanCatch) << "no throw on release";
+  ASSERT_TRUE(StepUntil([] { return Dialog<ShowRewardMantisDialog>(Constant::ShowRewardMantisDialog) != nullptr; }));
+  EXPECT_EQ(run->mCatchMantisInfos.size(), 1u);
+}
+
+TEST_F(CatchTest, TheDragHintShowsAfterFiveIdleSecondsAndHidesWhileATouchOrTheMouseIsHeld) {
+  CatchUIDialog* run = OpenCatch();
+  GuideHand* hint = run->mGuideHand.get();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_FALSE(On(hint->gameObject()));
+  Seconds(4.5f);
+  EXPECT_FALSE(On(hint->gameObject()));
+  Seconds(1);
+  EXPECT_TRUE(On(hint->gameObject()));
+  using E = engine::PointerEvent;
+  struct Case {
+    int pointer;
+    const char* what;
+  };
+  for (const Case& c : {Case{0, "touch"}, Case{engine::Input::kMousePointer, "mouse"}}) {
+    // Pressed on the close button's corner, away from the throw surface's own handling.
+    engine::Input::Inject({E::Type::Down, c.pointer, {5, 5}});
+    backend->Step();
+    EXPECT_FALSE(On(hint->gameObject())) << c.what;
+    Seconds(6);
+    EXPECT_FALSE(On(hint->gameObject())) << c.what << " held: no hint";
+    engine::Input::Inject({E::Type::Up, c.pointer, {5, 5}});
+    backend->Step();
+    Seconds(5.2f);
+    EXPECT_TRUE(On(hint->gameObject())) << c.what;
+  }
 }
 
 }  // namespace
