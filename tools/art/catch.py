@@ -14,7 +14,7 @@ GRASS_FRAMES = ["grass_still", "grass_left", "grass_right"]
 GRASS = rgb("3E7A2A")
 WOOD = rgb("8A5A2B")
 # Glow colours from a faint voice (1) to the strongest (5).
-GLOWS = ["FFF6B0", "FFE066", "FFC23D", "FF9A2E", "FF5E3A"]
+GLOWS = ["FFF176", "FFD54F", "FFB300", "FF8F00", "FF3D00"]
 
 
 def meadow():

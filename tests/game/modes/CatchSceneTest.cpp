@@ -238,12 +238,38 @@ TEST_F(CatchTest, LeavingAsksFirstAndCancelResumesOnlyARunningRun) {
   EXPECT_TRUE(StepUntil([] { return InScene(Constant::MainScene) && Dialog<CatchTipDialog>(Constant::CatchTipDialog); }));
 }
 
+// The tutorial driver on, the catch feature open, the catch tutorial not yet played.
 class CatchGuideTest : public CatchTest {
  protected:
+  bool TutorialOn() const override { return true; }
   bool GuideOn() const override { return true; }
+  void SetUp() override {
+    CatchTest::SetUp();
+    user->mChapterID = 30;
+    user->mGuideGroupID = 0;
+    user->mGuideIndexID = 0;
+    // The catch tutorial follows the first battle's (group 13); only the catch scene's steps
+    // are offered in the catch scene.
+    user->mFinishedGuideGroupList = {1, 13};
+  }
+  static std::string Current() {
+    GuideManager* g = GuideManager::Instance();
+    return g && g->mCurGuide ? g->mCurGuide->mGuideID : std::string();
+  }
+  bool Tap(const std::string& step) {
+    if (!StepUntil([&] {
+          GuideManager* g = GuideManager::Instance();
+          return Current() == step && g->mDialogueGuideCtrl && g->mDialogueGuideCtrl->mIsVailed;
+        }))
+      return false;
+    backend->Step(30);
+    GuideManager::Instance()->DialogClickEvent();
+    backend->Step();
+    return true;
+  }
 };
 
-TEST_F(CatchGuideTest, TheFirstRustleStartsTutorialModeUntilEndGuide) {
+TEST_F(CatchGuideTest, TheFirstRustleRunsTheCatchTutorialWhichHandsTheRunBack) {
   CatchUIDialog* run = OpenCatch();
   CatchVoiceWidget* spot = WaitForSpot(run);
   ASSERT_NE(spot, nullptr);
@@ -251,21 +277,33 @@ TEST_F(CatchGuideTest, TheFirstRustleStartsTutorialModeUntilEndGuide) {
   EXPECT_FALSE(run->mIsCanCatch);
   EXPECT_TRUE(spot->mIsPasue);
   const float t = run->mCurDownTime;
-  Seconds(2);
+  ASSERT_TRUE(StepUntil([] { return Current() == "CatchGuide"; }));
+  Seconds(1);
+  Shoot("catch_tutorial.png");
   EXPECT_FLOAT_EQ(run->mCurDownTime, t) << "the timer ran in tutorial mode";
-  // The dots follow a drag in tutorial mode.
+  // The dots follow a drag, but a release throws nothing while a step is current.
   CastController* cast = run->mCastCtrl.get();
   cast->PressAt({0, -10});
   EXPECT_TRUE(On(cast->mDotParentRoot));
   cast->DragTo({0, -6});
-  run->EndGuideEvent("CatchGuide");
+  cast->Release();
+  EXPECT_FALSE(On(cast->mDotParentRoot));
+  EXPECT_EQ(cast->mCastCtrl->transform()->localPosition(), (engine::Vec3{0, 0, 0}));
+
+  ASSERT_TRUE(Tap("CatchGuide"));
   EXPECT_TRUE(run->IsHasGuide);
-  run->EndGuideEvent("endGuide");
+  ASSERT_TRUE(Tap("endGuide"));
   EXPECT_FALSE(run->IsHasGuide);
   EXPECT_TRUE(run->mIsCanCatch);
   EXPECT_FALSE(spot->mIsPasue);
+  const auto& done = user->mFinishedGuideGroupList;
+  EXPECT_NE(std::find(done.begin(), done.end(), CatchUIDialog::kGuideGroup), done.end());
   Seconds(1);
   EXPECT_LT(run->mCurDownTime, t);
+  // Later rustles no longer stop the run.
+  Seconds(6);
+  EXPECT_TRUE(run->mIsCanCatch);
+  EXPECT_FALSE(run->IsHasGuide);
 }
 
 TEST_F(CatchTest, TheDragSetsTheThrowForce) {
