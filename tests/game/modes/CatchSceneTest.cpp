@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/breeding/BreedDialogs.hpp"
+#include "game/core/AudioManager.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/world/Camera.hpp"
 #include "game/mainscreen/GuideManager.hpp"
@@ -32,7 +33,10 @@ TEST_F(CatchTest, ThreeThrowsCatchThreeMantisesThatJoinTheBreedingGround) {
   EXPECT_EQ(user->mCatchMantisTimes, 1);
   backend->Step(2);
   CatchUIDialog* run = CatchUIDialog::Instance();
+  ASSERT_NE(run, nullptr);
   EXPECT_TRUE(run->mIsCanCatch);
+  ASSERT_NE(AudioManager::Instance, nullptr);
+  EXPECT_EQ(AudioManager::Instance->mCurBgmPath, "Sound/CatchSceneBg.mp3");
   for (size_t n = 1; n <= 3; ++n) {
     CatchVoiceWidget* spot = WaitForSpot(run);
     ASSERT_NE(spot, nullptr) << n;
