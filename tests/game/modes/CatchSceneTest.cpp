@@ -87,7 +87,7 @@ TEST_F(CatchTest, ThreeThrowsCatchThreeMantisesThatJoinTheBreedingGround) {
   ASSERT_TRUE(StepUntil([] {
     return InScene(Constant::MainScene) && !SceneHelper::IsSwitching() && Dialog<CatchTipDialog>(Constant::CatchTipDialog);
   }));
-  backend->Step(30);
+  backend->Step(120);
   Shoot("catch_entry_after.png");
 }
 
