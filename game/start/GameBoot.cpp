@@ -12,6 +12,7 @@
 #include "game/core/WorldTimeManager.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
+#include "game/modes/CatchScene.hpp"
 #include "game/breeding/BreedDialogs.hpp"
 #include "game/breeding/BreedTypes.hpp"
 #include "game/collection/NewGetMantisDialog.hpp"
@@ -102,6 +103,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine::SceneManager::RegisterScene(std::string(Constant::StartScene), BuildStartScene);
   engine::SceneManager::RegisterScene(std::string(Constant::MainScene), BuildMainScene);
   engine::SceneManager::RegisterScene(std::string(Constant::BattleScene), BuildBattleScene);
+  engine::SceneManager::RegisterScene(std::string(Constant::CatchScene), BuildCatchScene);
   engine.AddStartHook(&StartScene::Initialize);
 }
 
