@@ -260,6 +260,8 @@ void RegisterSpecimens() {
 
 }  // namespace
 
+void RegisterTrainCanteenTypes();
+
 void RegisterCollectionTypes() {
   static bool done = false;
   if (done) return;
@@ -268,6 +270,7 @@ void RegisterCollectionTypes() {
   RegisterBook();
   RegisterStatues();
   RegisterSpecimens();
+  RegisterTrainCanteenTypes();
 }
 
 }  // namespace game
