@@ -152,6 +152,12 @@ def main_event():
 
 # ---- the talent canteen ----
 
+def small_figure(name, pos, tag, scale=0.62):
+    f = mantis_figure(name, pos, tag, 250)
+    f["transform"]["localScale"] = [scale, scale, 1]
+    return f
+
+
 def canteen_slot(i, x):
     t = "slot%d" % i
     c = "TalentCanteenMantisItem"
@@ -165,12 +171,13 @@ def canteen_slot(i, x):
                 [node("Common", [420, 620], None, [image("#00000040")], [
                     label("Caption", caption, 34, [0, 280], [300, 50], GOLD)], tag=t + ".common"),
                  node("Plate", [360, 60], [0, -170], [image(WHITE, False, CANTEEN_RES + "img_canteen_plate.png")]),
-                 node("Marker", [10, 10], [0, -30], [], tag=t + ".marker"),
-                 mantis_figure("Figure", [0, -30], t + ".fig", 360),
                  node("Empty", [420, 620], None, [], [
                      node("Plus", [160, 160], [0, 40], [image(WHITE, False, CANTEEN_RES + "img_canteen_add.png")]),
                      label("Hint", "点击选择螳螂", 30, [0, -90], [360, 50], SOFT)], tag=t + ".empty"),
+                 # The figure sits in the filled panel, so an emptied slot shows no mantis.
                  node("Have", [420, 620], None, [], [
+                     node("Marker", [10, 10], [0, -60], [], tag=t + ".marker"),
+                     small_figure("Figure", [0, -60], t + ".fig"),
                      node("Hide", [420, 620], None, [], [
                          node("Quality", [110, 55], [-130, 220], [image()], tag=t + ".quality"),
                          node("Star", [60, 44], [-50, 220], [image("#C9A227")],
@@ -215,13 +222,14 @@ def canteen_dialog():
             sprite="btn_F2A93B.png", children=[
                 node("AdMark", [70, 40], [-150, 50], [image("#C98B4F")], [stretch("L", [text("广告", 22)])])]),
         btn("GMMolt", "GM羽化", [w / 2 - 110, -h / 2 + 60], [180, 70], c, "GMButtonClick", "GMMolt",
-            sprite="btn_9E3B3B.png", font=26, tag="gm")], tag="ui")
+            sprite="btn_9E3B3B.png", font=26, tag="gm", active=False)], tag="ui")
     fields = {"mTalentCanteenMantisItems": ["@slot0", "@slot1"], "mMaxFillRectWidth": bar_w,
               "mYellowRectTran": "@yellow", "mBlueRectTran": "@blue", "mTotalProTxt": "@total",
               "mMainProTxt": "@mainPro", "mFuProTxt": "@fuPro", "mProprityBgObj": "@chance",
               "mSkeletonG": "@waiting", "mYuStartSkeletonG": "@moltStart", "mAllUIObj": "@ui",
               "mMainMantisSpineRoot": "@slot0.fig", "mFuMantisSpineRoot": "@slot1.fig",
-              "mNewMantisSpineRoot": "@newFig", "mNewMantisCanvasGroup": "@newLook", "mJumpEndTran": "@jumpEnd"}
+              "mNewMantisSpineRoot": "@newFig", "mNewMantisCanvasGroup": "@newLook", "mJumpEndTran": "@jumpEnd",
+              "mGMBtnObj": "@gm"}
     return dialog(c, fields, [
         panel("Panel", [w, h], [0, 0], [
             node("Table", [w - 60, 760], [0, 160], [image(WHITE, False, CANTEEN_RES + "img_canteen_table.png")]),
@@ -231,7 +239,7 @@ def canteen_dialog():
                  active=False),
             node("JumpEnd", [10, 10], [0, 130], [], tag="jumpEnd"),
             node("NewLook", [360, 360], [0, 130], [{"$type": "CanvasGroup", "alpha": 0}],
-                 [mantis_figure("Figure", [0, 0], "newFig", 360)], tag="newLook"),
+                 [small_figure("Figure", [0, 0], "newFig")], tag="newLook"),
             ui])])
 
 
@@ -252,15 +260,15 @@ def devouring_dialog():
             node("Career", [64, 64], [160, 470], [image(WHITE, True), button(c, "ButtonClick", "Career")],
                  tag="career"),
             node("Special", [64, 64], [160, 390], [image()], tag="special", active=False),
-            label("Name", "", 48, [0, -160], [700, 70], GOLD, tag="name"),
-            label("PowerLabel", "战力", 30, [-260, -240], [120, 50], SOFT),
-            label("Power", "", 34, [-130, -240], [180, 50], WHITE, tag="power"),
-            node("Arrow", [36, 36], [20, -240], [image()], tag="arrow"),
-            label("Gain", "", 32, [110, -240], [160, 50], WHITE, tag="gain"),
-            node("Grade", [60, 40], [220, -240], [image()], tag="grade"),
-            label("ZiZhi", "", 32, [310, -240], [120, 50], WHITE, tag="zizhi"),
-            label("Atk", "", 34, [-180, -330], [320, 50], GOLD, tag="atk"),
-            label("Hp", "", 34, [180, -330], [320, 50], GOLD, tag="hp"),
+            label("Name", "", 48, [0, -215], [700, 70], GOLD, tag="name"),
+            label("PowerLabel", "战力", 30, [-260, -300], [120, 50], SOFT),
+            label("Power", "", 34, [-130, -300], [180, 50], WHITE, tag="power"),
+            node("Arrow", [36, 36], [20, -300], [image()], tag="arrow"),
+            label("Gain", "", 32, [110, -300], [160, 50], WHITE, tag="gain"),
+            node("Grade", [60, 40], [220, -300], [image()], tag="grade"),
+            label("ZiZhi", "", 32, [310, -300], [120, 50], WHITE, tag="zizhi"),
+            label("Atk", "", 34, [-180, -390], [320, 50], GOLD, tag="atk"),
+            label("Hp", "", 34, [180, -390], [320, 50], GOLD, tag="hp"),
             btn("Ok", "确定", [0, -h / 2 + 90], [320, 110], c, "ButtonClick", "Close")])])
 
 

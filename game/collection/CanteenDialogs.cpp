@@ -114,6 +114,7 @@ void TalentCanteenDialog::OnDestroy() {
 void TalentCanteenDialog::Init() {
   if (engine::SkeletonGraphic* g = mSkeletonG.get()) g->gameObject()->SetActive(false);
   SetActive(mAllUIObj, true);
+  SetActive(mGMBtnObj, GameSettings::Instance()->GM_TOOL_ENBALE);
   for (auto& ref : mTalentCanteenMantisItems)
     if (TalentCanteenMantisItem* item = ref.get()) item->ShowUI(true);
   mChooseMantisUids = {-1, -1};
@@ -283,6 +284,8 @@ void TalentCanteenDialog::StartFeed(bool isAd) {
     if (code != 0) return;
     MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_REFRESH_MANTISCOUNT);
     mIsGuide = false;
+    // One video pays for one feed: left set, the next plain feed would inherit for free.
+    mIsAd = false;
     SetActive(mAllUIObj, false);
     for (auto& ref : mTalentCanteenMantisItems)
       if (TalentCanteenMantisItem* item = ref.get()) item->ShowUI(false);

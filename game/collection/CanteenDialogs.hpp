@@ -77,6 +77,8 @@ class TalentCanteenDialog : public BaseDialog {
   engine::Ref<MantisSpineRoot> mNewMantisSpineRoot;
   engine::Ref<engine::CanvasGroup> mNewMantisCanvasGroup;
   engine::Ref<engine::Transform> mJumpEndTran;
+  // The developer's molt switch; shown only with the GM tools.
+  engine::Ref<engine::GameObject> mGMBtnObj;
   engine::SequencePtr mSequeue;
 
   void Start() override;

@@ -123,6 +123,7 @@ void RegisterTrainCanteenTypes() {
       .Field("mNewMantisSpineRoot", &C::mNewMantisSpineRoot)
       .Field("mNewMantisCanvasGroup", &C::mNewMantisCanvasGroup)
       .Field("mJumpEndTran", &C::mJumpEndTran)
+      .Field("mGMBtnObj", &C::mGMBtnObj)
       .Method("ButtonClick", &C::ButtonClick)
       .Method("GMButtonClick", &C::GMButtonClick)
       .Method("StartGuideEvent", &C::StartGuideEvent);

@@ -338,6 +338,8 @@ TEST_F(CanteenTest, FeedWithoutMoltReturnsToChoosingAfterTwoPointTwoSeconds) {
   EXPECT_TRUE(Active(d->mAllUIObj));
   EXPECT_EQ(d->mChooseMantisUids[0], main);
   EXPECT_EQ(d->mChooseMantisUids[1], -1);
+  EXPECT_FALSE(Active(d->mTalentCanteenMantisItems[1]->mHaveObj));  // the eaten figure is gone
+  EXPECT_TRUE(Active(d->mTalentCanteenMantisItems[0]->mHaveObj));
   RunFor(8.f);
   EXPECT_FALSE(IsOpen(Constant::TalentDevouringDialog));
 }
@@ -391,13 +393,14 @@ TEST_F(CanteenTest, AdvertisementFeedPassesOnTheSubsBestTalent) {
   EXPECT_EQ((*Mantis(main).talentInfos.Find("B"))->level, 2);
   EXPECT_FALSE(Mantis(main).talentInfos.Contains("C"));
 
-  // The plain devour passes nothing on.
+  // The video paid for that feed only: the next plain feed passes nothing on.
+  EXPECT_FALSE(d->mIsAd);
   const int64_t sub2 = OwnWith("MT10601", 1);
   Teach(sub2, "A", 3);
   RunFor(2.5f);
   d->ChooseCallBack(1, sub2);
-  d->mIsAd = false;
-  d->StartFeed(false);
+  d->ButtonClick("StartFeeds");
+  EXPECT_FALSE(user->mMyMantisInfos.Contains(sub2));
   EXPECT_EQ((*Mantis(main).talentInfos.Find("A"))->level, 1);
 }
 
