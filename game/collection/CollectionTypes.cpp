@@ -261,6 +261,8 @@ void RegisterSpecimens() {
 
 }  // namespace
 
+void RegisterTrainCanteenTypes();
+
 void RegisterCollectionTypes() {
   static bool done = false;
   if (done) return;
@@ -270,6 +272,7 @@ void RegisterCollectionTypes() {
   RegisterStatues();
   RegisterSpecimens();
   RegisterTalentTreeTypes();
+  RegisterTrainCanteenTypes();
 }
 
 }  // namespace game

@@ -244,7 +244,7 @@ def by_colour(path):
 
 
 def draw_all(d, out, root):
-    from art import activity, battle, campaign, collection, dungeons, heroes, maintask, population, shop, strengthen, supportskill, talenttree  # they borrow this module's grass
+    from art import activity, battle, campaign, canteen, collection, dungeons, heroes, maintask, population, shop, strengthen, supportskill, talenttree  # they borrow this module's grass
     borders = {}
     todo = dict(pieces(d))
     todo.update(battle.pieces(d))
@@ -259,6 +259,7 @@ def draw_all(d, out, root):
     todo.update(shop.pieces(d))
     todo.update(activity.pieces(d))
     todo.update(talenttree.pieces(d))
+    todo.update(canteen.pieces(d))
     for _, path in sprite_paths.template_paths(root):
         if path not in todo and by_colour(path):
             todo[path] = by_colour(path)
