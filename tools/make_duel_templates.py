@@ -160,8 +160,8 @@ def duel_scene():
         world("Background", (0, 0, 20), 6, [{"$type": "SpriteRenderer", "sprite": DUEL + "img_duel_bg.png",
                                                "sortingOrder": -20}]),
         tagged(world("ShakeRoot", children=[tagged(world("BattleRoot"), "root")]), "shake"),
-        world("Anchors", children=[tagged(world("PlayerPos", (-2.4, -1.2, 0)), "ppos"),
-                                   tagged(world("EnemyPos", (2.4, -1.2, 0)), "epos")]),
+        world("Anchors", children=[tagged(world("PlayerPos", (-2.4, -0.6, 0)), "ppos"),
+                                   tagged(world("EnemyPos", (2.4, -0.6, 0)), "epos")]),
         bounds(6, 4),
         canvas,
         duel_steps(),
@@ -169,10 +169,12 @@ def duel_scene():
 
 
 def branch(name, x, flip, tag, anchor_tag, anchor):
-    """A branch from the screen's edge; its fighter's anchor rides on it, so a shake moves both."""
+    """A branch from the screen's edge; its fighter's anchor rides near its tip, so a shake moves
+    both. The tips almost meet: the fighters are held there and must stand within the base
+    attack's reach of each other."""
     return tagged(world(name, (x, -2.2, 0), components=[
         {"$type": "SpriteRenderer", "sprite": PK + "img_branch.png", "sortingOrder": -5, "flipX": flip}],
-        children=[tagged(world(anchor, (0.6 if flip else -0.6, 1.1, 0)), anchor_tag)]), tag)
+        children=[tagged(world(anchor, (-2.3 if flip else 2.3, 0.9, 0)), anchor_tag)]), tag)
 
 
 def pk_scene():
@@ -195,8 +197,8 @@ def pk_scene():
         camera(12),
         world("Background", (0, 0, 20), 6, [{"$type": "SpriteRenderer", "sprite": PK + "img_pk_bg.png",
                                                "sortingOrder": -20}]),
-        branch("LeftBranch", -3.2, False, "lbranch", "ppos", "PlayerPos"),
-        branch("RightBranch", 3.2, True, "rbranch", "epos", "EnemyPos"),
+        branch("LeftBranch", -3.0, False, "lbranch", "ppos", "PlayerPos"),
+        branch("RightBranch", 3.0, True, "rbranch", "epos", "EnemyPos"),
         tagged(world("ShakeRoot", children=[tagged(world("BattleRoot"), "root")]), "shake"),
         bounds(6, 6),
         canvas,
@@ -204,9 +206,14 @@ def pk_scene():
 
 
 def duel_mantis():
-    """The mantis the duel fields: the battle's unit, named for the duel."""
+    """The mantis the duel fields: the battle's unit, named for the duel. The views flip a unit
+    to face right and leave it as drawn to face left, while the mantis pictures face right: the
+    figure is mirrored here so the two fighters face each other."""
     m = copy.deepcopy(mantis_unit())
     m["name"] = "MantisDeul"
+    figure = next(c for c in m["children"] if c["name"] == "Figure")
+    sx, sy, sz = figure["transform"]["localScale"]
+    figure["transform"]["localScale"] = [-sx, sy, sz]
     return m
 
 
@@ -218,7 +225,7 @@ def boss(name, k):
 
 def fight_start():
     """The banner that opens a fight; the effect's own timer takes it away."""
-    return world("FightStart", components=[
+    return world("FightStart", scale=0.6, components=[
         {"$type": "SpriteRenderer", "sprite": UNITS + "fight_start.png", "sortingOrder": 30}])
 
 
