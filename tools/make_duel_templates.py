@@ -85,6 +85,12 @@ def gm_tools(component):
     ], tag="gm", amin=[0, 1], active=False)
 
 
+def show_info():
+    """The text layer the hits print their damage numbers on."""
+    return stretch("ShowInfo", [{"$type": "BattleShowInfoManager", "mDamagePrefab": "Common/Battle/Prefab/DamageNum.json",
+                                  "mRootObject": "@dmg"}], [stretch("DamageRoot", tag="dmg")])
+
+
 def camera(size):
     return tagged(world("BattleCamera", (0, 0, -135), components=[
         {"$type": "Camera", "orthographicSize": size, "backgroundColor": "#2E4A3A"}]), "camera")
@@ -140,6 +146,7 @@ def duel_scene():
     autoing = node("Autoing", [600, 70], [0, 420], [image("#00000080")], [stretch("Label", [text("自动战斗中…", 40, GOLD)])],
                    tag="autoing", active=False, amin=[0.5, 0])
     canvas = node("Canvas", [0, 0], None, [{"$type": "Canvas", "sortingOrder": 1}, {"$type": "CanvasScaler"}], [
+        show_info(),
         node("TopBar", [0, 260], [0, 0], [image("#00000066")], amin=[0, 1], amax=[1, 1], pivot=[0.5, 1]),
         node("Title", [700, 60], [0, -60], [text("", 44, GOLD)], tag="title", amin=[0.5, 1]),
         node("Versus", [120, 80], [0, -150], [text("VS", 56, "#FF7A3A")], amin=[0.5, 1]),
@@ -180,6 +187,7 @@ def branch(name, x, flip, tag, anchor_tag, anchor):
 def pk_scene():
     c = "PkScene"
     canvas = node("Canvas", [0, 0], None, [{"$type": "Canvas", "sortingOrder": 1}, {"$type": "CanvasScaler"}], [
+        show_info(),
         node("TopBar", [0, 260], [0, 0], [image("#00000066")], amin=[0, 1], amax=[1, 1], pivot=[0.5, 1]),
         node("Title", [700, 60], [0, -60], [text("枝头对决", 44, GOLD)], amin=[0.5, 1]),
         node("Versus", [120, 80], [0, -150], [text("VS", 56, "#FF7A3A")], amin=[0.5, 1]),

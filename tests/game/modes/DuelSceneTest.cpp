@@ -13,6 +13,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/battle/BattleScene.hpp"
+#include "game/battle/BattleShowInfoManager.hpp"
 #include "game/battlefield/SkillDataObject.hpp"
 #include "game/battle/ChapterEndDialog.hpp"
 #include "game/battle/ChapterRandomTalentDialog.hpp"
@@ -123,6 +124,7 @@ TEST_F(DuelSceneTest, SetsBothFightersUpAndThePickStartsTheFightOnce) {
   ASSERT_TRUE(s->mPlayerData && s->mEnemyData);
   EXPECT_NE(engine::Engine::Current().FindObjectOfType<ChapterRandomTalentDialog>(), nullptr);
   EXPECT_EQ(DeulManager::Instance()->mBattleState, BattleState::BATTLE_START);
+  EXPECT_NE(BattleShowInfoManager::Instance, nullptr);  // the hits' damage numbers have their layer
   const auto& p = *s->mPlayerData;
   EXPECT_EQ(p.mPos.x, s->mPlayerPosObject->transform()->position().x);
   EXPECT_EQ(s->mEnemyData->mPos.x, s->mEnemyPosObject->transform()->position().x);
@@ -278,6 +280,25 @@ TEST_F(DuelSceneTest, TutorialGatesLetOnlyTheAwaitedControlThrough) {
   EXPECT_GT(p.mAceSkill->mCooldownTime, 0);
   s->EndGuideEvent("GuideEnd");
   EXPECT_FALSE(m.mIsGuideStart);
+}
+
+TEST_F(DuelSceneTest, DragPadWalksTheWayTheFingerGoesUntilReleased) {
+  DeulScene* s = OpenDuel();
+  ASSERT_TRUE(s && s->mPlayerData);
+  auto* pad = s->gameObject()->GetComponentInChildren<DuelDragPad>(true);
+  ASSERT_NE(pad, nullptr);
+  auto& p = *s->mPlayerData;
+  for (auto [dx, dir] : {std::pair{-40.f, 1}, std::pair{60.f, 0}}) {
+    engine::PointerEventData e;
+    e.pressPosition = e.position = {300, 300};
+    pad->OnPointerDown(e);
+    e.position = {300 + dx, 310};
+    pad->OnDrag(e);
+    EXPECT_TRUE(p.mIsDeulMove) << dx;
+    EXPECT_EQ(p.mDeulMoveDir, dir) << dx;
+    pad->OnPointerUp(e);
+    EXPECT_FALSE(p.mIsDeulMove) << dx;
+  }
 }
 
 TEST_F(DuelSceneTest, DeveloperSkipAndResetCarryTheRunningBattle) {
