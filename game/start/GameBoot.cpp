@@ -26,7 +26,9 @@
 #include "game/mainscreen/SignInDialog.hpp"
 #include "game/mainscreen/ThreeBowlDialog.hpp"
 #include "game/model/RunningManager.hpp"
+#include "game/modes/DuelScene.hpp"
 #include "game/modes/ModesTypes.hpp"
+#include "game/modes/PkScene.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
 #include "game/platform/PlatformSeams.hpp"
@@ -103,6 +105,8 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine::SceneManager::RegisterScene(std::string(Constant::StartScene), BuildStartScene);
   engine::SceneManager::RegisterScene(std::string(Constant::MainScene), BuildMainScene);
   engine::SceneManager::RegisterScene(std::string(Constant::BattleScene), BuildBattleScene);
+  engine::SceneManager::RegisterScene(std::string(Constant::DeulScene), BuildDeulScene);
+  engine::SceneManager::RegisterScene(std::string(Constant::PkScene), BuildPkScene);
   engine::SceneManager::RegisterScene(std::string(Constant::CatchScene), BuildCatchScene);
   engine.AddStartHook(&StartScene::Initialize);
 }

@@ -244,12 +244,13 @@ def by_colour(path):
 
 
 def draw_all(d, out, root):
-    from art import activity, battle, campaign, canteen, collection, dungeons, heroes, maintask, population, shop, strengthen, supportskill, talenttree  # they borrow this module's grass
+    from art import activity, battle, campaign, canteen, collection, duel, dungeons, heroes, maintask, population, shop, strengthen, supportskill, talenttree  # they borrow this module's grass
     borders = {}
     todo = dict(pieces(d))
     todo.update(battle.pieces(d))
     todo.update(campaign.pieces(d))
     todo.update(dungeons.pieces(d))
+    todo.update(duel.pieces(d))
     todo.update(heroes.pieces(d))
     todo.update(strengthen.pieces(d))
     todo.update(maintask.pieces(d))
