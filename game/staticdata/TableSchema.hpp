@@ -772,6 +772,7 @@ class ListTable {
 #define MANTIS_ROW_READ(type, name)                                                    \
   ::game::table::ReadField(cells[static_cast<size_t>(index[c])], row.name, store); \
   ++c;
+#define MANTIS_ROW_VISIT(type, name) f(#name, row.name);
 #define MANTIS_ROW_COLUMN(type, name) \
   ::game::table::Column<Self>{#name, &::game::table::ReadMember<&Self::name>, ::game::table::KindOf<type>()},
 
@@ -787,5 +788,10 @@ class ListTable {
     static void ReadCells(RowName& row, const std::string_view* cells, const int* index, size_t& c, \
                           ::game::table::Store& store) {                                           \
       COLUMNS(MANTIS_ROW_READ)                                                                      \
+    }                                                                                               \
+    /* f(columnName, field) for every field in column order. */                                    \
+    template <class F>                                                                              \
+    static void VisitFields(const RowName& row, F&& f) {                                            \
+      COLUMNS(MANTIS_ROW_VISIT)                                                                     \
     }                                                                                               \
   };
