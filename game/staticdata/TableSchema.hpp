@@ -384,6 +384,7 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
   // Room for every line up front (a text split at lone CRs may still grow it); each row is made
   // as its line is read, never filled for a whole table first.
   const size_t room = scan::CountByte(text, '\n') + 1;
+  static const Row blank{};
   built.rows.reserve(room);
   if (lines.size() < room) lines.resize(room);
   int lineCount = 0;
@@ -426,7 +427,9 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
       if (built.rows.size() == lines.size()) [[unlikely]]
         lines.resize(lines.size() * 2);
       lines[built.rows.size()] = fileLine;
-      Row& row = built.rows.emplace_back();
+      // A copy of a blank row: value-initialising one in place zeroes it with a slow string store
+      // before setting its texts, and every field is overwritten next anyway.
+      Row& row = built.rows.emplace_back(blank);
       size_t c = 0;
       try {
         if (ownOrder)
