@@ -325,7 +325,8 @@ def three_bowl():
                   button("Close", "X", (440, 670), "9E3B3B", R, "ButtonClick", "Close", size=(100, 100), font=48),
                   button("GM", "GM重置", (-400, 670), "9E9E9E", R, "GMButtonClick", size=(140, 70), font=28,
                          active=False),
-                  three_bowl_steps(R, "Panel/NoStart/StartButton")])
+                  node("GuideStartArea", (360, 120), (0, -460), [image(color="#FFFFFF00", raycast=True)], active=False),
+                  three_bowl_steps(R, "Panel/GuideStartArea")])
     controller = {"$type": R, "mWanTrans": ["Panel/Board/Bowls/Wan%d" % i for i in range(3)],
                   "mWanItems": ["Panel/Board/Bowls/Wan%d" % i for i in range(3)],
                   "mDefaultTran": "Panel/Board/Bowls",

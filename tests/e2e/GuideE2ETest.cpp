@@ -253,6 +253,12 @@ TEST_F(GuideE2ETest, TheThreeBowlGameFramesItsStartButtonForAFixedFirstRound) {
   UserModel* user = UserModel::Instance();
   for (int32_t group : {1, 102, 103, 13}) user->mFinishedGuideGroupList.push_back(group);
   user->mChapterID = 16;  // the game opens after level 15
+  // The ground started the first group before these were set: come back to it.
+  engine::SceneManager::LoadScene(std::string(Constant::MainScene));
+  backend->Step(30);
+  ASSERT_TRUE(StepUntil([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance; }));
+  backend->Step(30);
+  ASSERT_EQ(Current(), "");
   const std::string path(Constant::SanYuanGuiDongDialog);
   DialogManager::CreateDialog(path, nullptr, nullptr);
   SanYuanGuiDongDialog* dialog = nullptr;
@@ -273,7 +279,7 @@ TEST_F(GuideE2ETest, TheThreeBowlGameFramesItsStartButtonForAFixedFirstRound) {
   ASSERT_NE(start, nullptr);
   backend->Tap(ScreenOf(start));
   ASSERT_TRUE(Until([&] { return user->mSanXianGuiDongTimes == 1; }));
-  EXPECT_EQ(Current(), "");
+  ASSERT_TRUE(Until([] { return Current().empty(); })) << Current();
   EXPECT_FALSE(dialog->mIsGuide);
   EXPECT_EQ(dialog->mChangeCount, 3) << "the fixed round's swaps";
   EXPECT_NE(std::find(user->mFinishedGuideGroupList.begin(), user->mFinishedGuideGroupList.end(), 15),
