@@ -421,6 +421,16 @@ def ground():
     ])
 
 
+def drawn_facing_right(figure):
+    """The views leave a unit as drawn to face left and flip it to face right, while the creature
+    pictures (mantises, heroes, the snail) are drawn facing right: their figure is mirrored once
+    here, under the unit's root, so the views' flip turns it the way it walks or fights."""
+    t = figure.setdefault("transform", {})
+    sx, sy, sz = t.get("localScale", [1, 1, 1])
+    t["localScale"] = [-abs(sx), sy, sz]
+    return figure
+
+
 def unit(name, figure, drag=False):
     children = [figure]
     if drag:
@@ -463,9 +473,9 @@ def unit_canvas():
 
 def hero_unit(name, quality, scale):
     """A hero mantis on the ground: its tier's skeleton, badge and drag handle."""
-    figure = node("Figure", scale=scale, components=[{"$type": "SkeletonAnimation",
-                                                       "skeletonDataPath": "Common/Spine/Hero/HeroSpine%d.json" % quality,
-                                                       "startingAnimation": "idle", "startingLoop": True}])
+    figure = drawn_facing_right(node("Figure", scale=scale, components=[
+        {"$type": "SkeletonAnimation", "skeletonDataPath": "Common/Spine/Hero/HeroSpine%d.json" % quality,
+         "startingAnimation": "idle", "startingLoop": True}]))
     canvas, fields = unit_canvas()
     drag = node("Drag", components=[{"$type": "BreedMantisComponent"}, tap(0.9)], active=False)
     return node(name, components=[
@@ -486,9 +496,9 @@ def hero_rows():
 def mantis_unit():
     """The one mantis unit both the battle and the breeding ground spawn: the dressed skeleton
     figure, the battle's career mark and formation drag, the ground's drag handle."""
-    figure = node("Figure", scale=0.45, components=[{"$type": "SkeletonAnimation",
-                                                      "skeletonDataPath": "Common/Spine/Mantis/MantisSpine.json",
-                                                      "startingAnimation": "daiji", "startingLoop": True}])
+    figure = drawn_facing_right(node("Figure", scale=0.45, components=[
+        {"$type": "SkeletonAnimation", "skeletonDataPath": "Common/Spine/Mantis/MantisSpine.json",
+         "startingAnimation": "daiji", "startingLoop": True}]))
     career = node("Type", (0, 1.1, -0.1), 0.6,
                   [sprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi1.png", 2)])
     drag = node("Drag", components=[{"$type": "BreedMantisComponent"}, tap(0.9)], active=False)
@@ -515,7 +525,8 @@ def main():
     for v, grow in ((1, 1.0), (2, 1.15), (3, 1.3)):
         snail = "WoNiu" if v == 1 else "WoNiu%d" % v
         write("Common/Battle/Prefab/" + snail + EXT,
-              unit(snail, node("Figure", scale=round(1.4 * grow, 2), components=[sprite(GROUND + "snail.png")])))
+              unit(snail, drawn_facing_right(node("Figure", scale=round(1.4 * grow, 2),
+                                                 components=[sprite(GROUND + "snail.png")]))))
         fly = "HuDie%d" % v
         write("Common/Battle/Prefab/" + fly + EXT,
               unit(fly, node("Figure", scale=round(1.6 * grow, 2), components=[sprite(GROUND + "butterfly.png")]), drag=True))

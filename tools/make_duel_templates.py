@@ -175,13 +175,19 @@ def duel_scene():
     ]}
 
 
-def branch(name, x, flip, tag, anchor_tag, anchor):
-    """A branch from the screen's edge; its fighter's anchor rides near its tip, so a shake moves
-    both. The tips almost meet: the fighters are held there and must stand within the base
-    attack's reach of each other."""
+# Where each fighter stands, in world x. At scale 3, turned 25 degrees and drawn facing its
+# opponent, the player's mantis reaches 1.82 behind and 2.48 ahead of its anchor and the opponent's
+# 2.28 behind and 2.81 ahead; the camera of size 9 shows x from -5.06 to 5.06. These anchors keep
+# both whole on screen with a gap between them, and the PK's base attack (NormalAttack_1v1) reaches
+# across that gap with the branch shakes on top.
+PK_PLAYER_X, PK_ENEMY_X = -3.05, 2.55
+
+
+def branch(name, x, flip, tag, anchor_tag, anchor, anchor_x):
+    """A branch from the screen's edge; its fighter's anchor rides on it, so a shake moves both."""
     return tagged(world(name, (x, -2.2, 0), components=[
         {"$type": "SpriteRenderer", "sprite": PK + "img_branch.png", "sortingOrder": -5, "flipX": flip}],
-        children=[tagged(world(anchor, (-2.3 if flip else 2.3, 0.9, 0)), anchor_tag)]), tag)
+        children=[tagged(world(anchor, (round(anchor_x - x, 2), 0.9, 0)), anchor_tag)]), tag)
 
 
 def pk_scene():
@@ -205,8 +211,8 @@ def pk_scene():
         camera(12),
         world("Background", (0, 0, 20), 6, [{"$type": "SpriteRenderer", "sprite": PK + "img_pk_bg.png",
                                                "sortingOrder": -20}]),
-        branch("LeftBranch", -3.0, False, "lbranch", "ppos", "PlayerPos"),
-        branch("RightBranch", 3.0, True, "rbranch", "epos", "EnemyPos"),
+        branch("LeftBranch", -3.0, False, "lbranch", "ppos", "PlayerPos", PK_PLAYER_X),
+        branch("RightBranch", 3.0, True, "rbranch", "epos", "EnemyPos", PK_ENEMY_X),
         tagged(world("ShakeRoot", children=[tagged(world("BattleRoot"), "root")]), "shake"),
         bounds(6, 6),
         canvas,
@@ -214,14 +220,9 @@ def pk_scene():
 
 
 def duel_mantis():
-    """The mantis the duel fields: the battle's unit, named for the duel. The views flip a unit
-    to face right and leave it as drawn to face left, while the mantis pictures face right: the
-    figure is mirrored here so the two fighters face each other."""
+    """The mantis the duel fields: the battle's unit, named for the duel."""
     m = copy.deepcopy(mantis_unit())
     m["name"] = "MantisDeul"
-    figure = next(c for c in m["children"] if c["name"] == "Figure")
-    sx, sy, sz = figure["transform"]["localScale"]
-    figure["transform"]["localScale"] = [-sx, sy, sz]
     return m
 
 

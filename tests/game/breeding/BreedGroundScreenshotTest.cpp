@@ -81,6 +81,32 @@ TEST_F(BreedGroundScreenshotTest, TheGroundWithItsBuildingsTotemsAndMarks) {
   ShootPng("breed_ground.png");
 }
 
+// The creature pictures are drawn facing right and the view turns a unit by its direction: a
+// walking mantis must face where it walks, either way.
+TEST_F(BreedGroundScreenshotTest, AWalkingMantisFacesWhereItWalks) {
+  std::vector<BattleMantisObjectData*> mantises;
+  for (const auto& o : manager->mBattleObjectList)
+    if (auto* m = dynamic_cast<BattleMantisObjectData*>(o.get())) mantises.push_back(m);
+  ASSERT_EQ(mantises.size(), 2u);
+  const float way[] = {4, -4};
+  for (size_t i = 0; i < 2; ++i) {
+    mantises[i]->mMantisUnitState = MantisUnitState::WALK;
+    mantises[i]->mMoveTargetPos = mantises[i]->mPos + engine::Vec3{way[i], 0.5f, 0};
+  }
+  Run(1);
+  Step(2);  // the views follow
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(mantises[i]->mMantisUnitState, MantisUnitState::WALK);
+    engine::Transform* figure = mantises[i]->BattleBaseObjectUnit()->GetObj()->transform()->Find("Figure");
+    ASSERT_NE(figure, nullptr);
+    // The figure's drawn front is its local +x.
+    const float front = figure->TransformPoint({1, 0, 0}).x - figure->position().x;
+    EXPECT_GT(front * way[i], 0);
+  }
+  ShootPng("breed_walk.png");
+}
+
 TEST_F(BreedGroundScreenshotTest, TheHeroAreaWhileTheCocoonOpens) {
   scene->ChangeCameraToHole();
   scene->ChangeCameraToChrysalisAni();

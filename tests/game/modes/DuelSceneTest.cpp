@@ -360,6 +360,32 @@ TEST_F(DuelSceneTest, PkFightStartsAfterTwoBattleSecondsOrAtFightButOnlyOnce) {
   }
 }
 
+// The creature pictures are drawn facing right; the views turn a unit by its direction. Both the
+// set-up and the blows (which turn the caster along the attack) must leave the fighters facing
+// each other, and the blows must land across the gap between the branches.
+TEST_F(DuelSceneTest, PkFightersFaceEachOtherWhileTheyTradeBlows) {
+  PkScene* s = OpenPk();
+  ASSERT_TRUE(s && s->mPlayerData && s->mEnemyData);
+  // +1 when the figure's drawn front (its local +x) points right on screen.
+  auto facing = [](const std::shared_ptr<BattleUnitObjectData>& m) {
+    engine::Transform* figure = m->BattleBaseObjectUnit()->GetObj()->transform()->Find("Figure");
+    EXPECT_NE(figure, nullptr);
+    if (!figure) return 0;
+    return figure->TransformPoint({1, 0, 0}).x > figure->position().x ? 1 : -1;
+  };
+  auto hurt = [](const std::shared_ptr<BattleUnitObjectData>& m) { return m->GetCurHp() < m->GetMaxHp(); };
+  EXPECT_LT(s->mPlayerData->mPos.x, s->mEnemyData->mPos.x);
+  EXPECT_EQ(facing(s->mPlayerData), 1);
+  EXPECT_EQ(facing(s->mEnemyData), -1);
+  s->OnClick("Fight");
+  for (int i = 0; i < 40 && !(hurt(s->mPlayerData) && hurt(s->mEnemyData)); ++i) s->Step(0.1f);
+  EXPECT_TRUE(hurt(s->mPlayerData));
+  EXPECT_TRUE(hurt(s->mEnemyData));
+  EXPECT_EQ(facing(s->mPlayerData), 1);
+  EXPECT_EQ(facing(s->mEnemyData), -1);
+  engine::DestroyImmediate(s->gameObject());
+}
+
 TEST_F(DuelSceneTest, PkCameraSettlesOnItsSizeAndFightersLookTheirPart) {
   struct Case {
     int level;
