@@ -303,6 +303,37 @@ def guide_objects():
     ])
 
 
+# The statue of won pieces stands left of the middle, between the talent tree and the nests, clear
+# of the HUD's button columns.
+STATUE_POS = (-1.9, -4.4)
+STATUE_TEMPLATE = "Scene/MainScene/Statue"
+# Where each quarter's piece lands (its middle), on the 1.2-unit statue around its centre.
+STATUE_SLOTS = [(-0.26, 0.26), (0.26, 0.26), (0.26, -0.26), (-0.26, -0.26)]
+
+
+def statue():
+    """The world statue, its own template: the main scene puts it on the ground (under the shake
+    root) with the collection's controller, which the ground's own tests do not load. One sprite
+    per quarter (an empty socket until a piece is held; the pieces are drawn whole on the statue's
+    canvas, so each sprite sits at the statue's centre under its quarter's slot), a flash layer
+    over each, and the star badge of a starred quality."""
+    at = ""
+    slots = []
+    for n, (x, y) in enumerate(STATUE_SLOTS, 1):
+        slots.append(node("Slot%d" % n, (x, y, 0), children=[
+            node("Piece", (-x, -y, 0), components=[sprite(GROUND + "statue_slot_%d.png" % n, 2)]),
+            node("Light", (-x, -y, -0.01), components=[sprite(GROUND + "statue_light_%d.png" % n, 3)],
+                 active=False)]))
+    star = ui_node("Star", [64, 64], [0, 0], [image(sprite=GROUND + "star_mark.png")],
+                   [ui_node("Num", [64, 60], [0, 0], [text("", 30, "#5A3A10")])], active=False)
+    return node("Statue", (STATUE_POS[0], STATUE_POS[1], 0.4), 1.4, [{
+        "$type": "MantisStatusItem", "mStarTxt": at + "Canvas/Star/Num",
+        "mMantisStatusSpriteRenders": [at + "Slot%d/Piece" % n for n in range(1, 5)],
+        "mMantisStatusLightCanvasGs": [at + "Slot%d/Light" % n for n in range(1, 5)]}],
+        [node("Base", (0, -0.68, 0.01), 0.7, [sprite(GROUND + "statue_base.png", 1)])] + slots +
+        [world_canvas("Canvas", (0.62, 0.62, -0.1), [star], scale=0.01)])
+
+
 def ground():
     markers = []
     for prefix, (l, r, d, u) in (("Bg", (-6.5, 6.5, -12, 11)), ("Saunter", LAYOUTS[0]["area"]),
@@ -517,6 +548,7 @@ def main():
     g["children"][0]["children"][0]["components"] = [sprite("Scene/MainScene/Image/img_breed_ground.png", -10)]
     write("Scene/MainScene/BreedScene" + EXT, g)
     write("Common/Battle/Prefab/Mantis" + EXT, mantis_unit())
+    write(STATUE_TEMPLATE + EXT, statue())
     base, opening = chrysalis_skeletons()
     write(CHRYSALIS_BASE, base)
     write(CHRYSALIS_OPEN, opening)

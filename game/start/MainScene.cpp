@@ -132,12 +132,42 @@ engine::GameObject* LockMark(engine::Transform* button) {
   return mark;
 }
 
+// The statue of won pieces: its template stands on the ground, under the shake root so a shake
+// moves it; its controller sits on the HUD with the tap spot over it (placed when it starts) and
+// the flying piece. The tap spot comes first, so the HUD's buttons stay over it.
+void PlaceStatue(StatueCtr& ctr, engine::GameObject* ground, engine::Transform* hud) {
+  engine::Transform* shake = ground ? ground->transform()->Find("ShakeRoot") : nullptr;
+  auto tpl = engine::AssetCatalogue::Instance().Load<engine::Template>("Scene/MainScene/Statue" +
+                                                                       std::string(Constant::TemplateExtension));
+  engine::GameObject* statue = tpl && shake ? tpl->Instantiate(shake) : nullptr;
+  if (statue) {
+    ctr.mSceneStatuesTran = statue->transform();
+    ctr.mMantisStatuesItem = statue->GetComponent<MantisStatusItem>();
+    for (int n = 1; n <= 4; ++n)
+      if (engine::Transform* slot = statue->transform()->Find("Slot" + std::to_string(n))) ctr.mStatueTrans.emplace_back(slot);
+  } else {
+    engine::Log::Error("MainScene: the statue's template did not load");
+  }
+  auto* spot = Panel("StatueClick", hud, Hex(0xFFFFFF, 0));
+  spot->GetComponent<engine::Image>()->raycastTarget = true;
+  Rect(spot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 230});
+  engine::Ref<StatueCtr> ref(&ctr);
+  spot->AddComponent<engine::Button>()->onClick.AddListener([ref] {
+    if (StatueCtr* c = ref.get()) c->ButtonClick("StatusClick");
+  });
+  spot->SetActive(false);  // shown and placed over the statue when the controller starts
+  ctr.mStatueClickObj = spot;
+  auto* fly = Panel("StatueFly", hud, Hex(0xFFFFFF));
+  Rect(fly, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120});
+  fly->SetActive(false);
+  ctr.mStatueImg = fly->GetComponent<engine::Image>();
+}
+
 // The head-up display over the ground: top bar, feature buttons, bottom navigation.
-void BuildMainHud(engine::Transform* root) {
+void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
   auto* hudObj = Group("MainDialog", root);
   auto* hud = hudObj->AddComponent<MainDialog>();
-  // No statue is drawn on the ground yet; its controller still takes won pieces and opens the book.
-  hudObj->AddComponent<StatueCtr>();
+  PlaceStatue(*hudObj->AddComponent<StatueCtr>(), ground, hudObj->transform());
   engine::Transform* h = hudObj->transform();
 
   // Top bar: occupancy, the four counts, settings.
@@ -364,13 +394,14 @@ void BuildMainScene(engine::Scene&) {
   root->AddComponent<engine::CanvasScaler>();
 
   // The breeding ground, from its template; the scene component links the ground's model.
-  if (auto ground = engine::AssetCatalogue::Instance().Load<engine::Template>(
+  engine::GameObject* ground = nullptr;
+  if (auto tpl = engine::AssetCatalogue::Instance().Load<engine::Template>(
           "Scene/MainScene/BreedScene" + std::string(Constant::TemplateExtension)))
-    ground->Instantiate(nullptr);
+    ground = tpl->Instantiate(nullptr);
   else
     engine::Log::Error("MainScene: the breeding ground's template did not load");
 
-  BuildMainHud(root->transform());
+  BuildMainHud(root->transform(), ground);
   CreateGameConfigPanel();
   PlaceGuideDriver();
 }

@@ -16,12 +16,14 @@ def colour(q):
     return rgb(QUALITY_COLOURS.get(q, "C9A227"))
 
 
-def tab(q, chosen):
+def tab(q, name, chosen):
+    """A quality tab captioned with the quality's name (the player never sees the table's key)."""
     c = colour(q)
     s, ctx = surface(124, 90)
     rounded_rect(ctx, 3, 3, 118, 84, 18)
     fill_stroke(ctx, light(c, 0.25) if chosen else dark(c, 0.7), dark(c, 0.45), 5 if chosen else 3)
-    text(ctx, "Q%d" % q, 62, 58, 32, rgb("FFFFFF"), outline=dark(c, 0.5))
+    size = 32 if len(name) <= 2 else 28 if len(name) == 3 else 24
+    text(ctx, name, 62, 45 + size * 0.42, size, rgb("FFFFFF"), outline=dark(c, 0.5))
     return s
 
 
@@ -47,7 +49,7 @@ def statue_piece(icon):
     ctx.rotate(1.5708 * (piece - 1))
     ctx.move_to(-6, -6)
     ctx.line_to(-52, -6)
-    ctx.arc_negative(-6, -6, 46, 3.1416, 4.7124)
+    ctx.arc(-6, -6, 46, 3.1416, 4.7124)  # the quarter from the left round to the top
     ctx.close_path()
     fill_stroke(ctx, c, dark(c, 0.5), 4)
     star_path(ctx, -26, -26, 10, 0.45)
@@ -79,10 +81,10 @@ def ad_badge(lit):
 
 def pieces(d):
     out = {}
-    qualities = sorted({int(r["Quality"]) for r in d.rows("Quality") if r["Quality"].isdigit()})
-    for q in qualities:
-        out["%s%d_0.png" % (TABS, q)] = (tab(q, False), None)
-        out["%s%d_1.png" % (TABS, q)] = (tab(q, True), None)
+    names = {int(r["Quality"]): r["Name"] for r in d.rows("Quality") if r["Quality"].isdigit()}
+    for q in sorted(names):
+        out["%s%d_0.png" % (TABS, q)] = (tab(q, names[q], False), None)
+        out["%s%d_1.png" % (TABS, q)] = (tab(q, names[q], True), None)
     for q in sorted({int(t["Quality"]) for t in d.types if t["Quality"].isdigit()}):
         out["%s%d.png" % (PLATE, q)] = (plate(q), None)
     for p in d.props:
