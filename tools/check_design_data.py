@@ -846,5 +846,33 @@ def check_sounds(asset_root, source_root):
 
 
 check_sounds(ROOT, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'game'))
+
+
+# --- code keys: every id the game's code names as a literal key of a keyed table has its row
+# (a lookup such as StaticDataInterface::MantisHero.GetMantisHero("MantisHero3"), the goods the
+# code shows by id, the three-day packs' showcase). A literal followed by "+", or one ending in "_"
+# that begins some keys (the range lookups' prefix), names no single row and is left out.
+def check_code_keys(source_root):
+    header = open(os.path.join(source_root, 'staticdata', 'StaticDataInterface.hpp'), encoding='utf-8').read()
+    tables = dict((m, t) for t, m in re.findall(r'static inline Static(\w+) (\w+);', header))
+    lookup = re.compile(r'StaticDataInterface::(\w+)\.\w+\(\s*"([^"]+)"\s*[,)]')
+    goods = re.compile(r'GetGoodsInfo\(\s*GoodsType::Props\s*,\s*"([^"]+)"')
+    showcase = re.compile(r'Showcase\s+\w+\s*\{\s*"([^"]+)"\s*,\s*"([^"]+)"\s*\}')
+    for folder, _, files in sorted(os.walk(source_root)):
+        for f in sorted(files):
+            if not f.endswith(('.cpp', '.hpp')):
+                continue
+            text = open(os.path.join(folder, f), encoding='utf-8', errors='replace').read()
+            named = [(tables.get(m), k) for m, k in lookup.findall(text)]
+            named += [('Prop', k) for k in goods.findall(text)]
+            for mantis, hero in showcase.findall(text):
+                named += [('MantisType', mantis), ('MantisHero', hero)]
+            for t, k in sorted(set(named)):
+                prefix = k.endswith('_') and any(x.startswith(k) for x in IDX.get(t, {}))
+                if t in IDX and t != 'TranslationText' and k not in IDX[t] and not prefix:
+                    err(t, f, KEYS[t], 'the code names %s, which has no row' % k)
+
+
+check_code_keys(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'game'))
 print('\n'.join(ERR) if ERR else 'OK: no problems')
 sys.exit(1 if ERR else 0)
