@@ -1,0 +1,550 @@
+// A new player's road played through the screens, headless on the shipped data: the first start
+// with the tutorial on, the guest login, the breeding ground's and the first fight's tutorial
+// groups, chapter levels won from the chapter map until chapter 3 is reached, each main-screen
+// feature opened once, then a quit and a relaunch after eight hours away with the idle reward
+// collected. Every step is a tap or a drag on what a player sees, found by its template name.
+//
+// The road is written to a transcript: the same seed plays the same transcript, so the test plays
+// it twice and compares. MANTIS_PLAYTHROUGH_SEED picks the seed, MANTIS_PLAYTHROUGH_REPORT names a
+// file for the per-level lines the balance report reads, MANTIS_PLAYTHROUGH_ONCE=1 plays once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/world/Camera.hpp"
+#include "engine/world/Physics.hpp"
+#include "game/battle/BattleScene.hpp"
+#include "game/battle/ChapterEndDialog.hpp"
+#include "game/battle/ChapterMapDialog.hpp"
+#include "game/battlefield/BattlePosition.hpp"
+#include "game/breeding/BattleMantisObjectData.hpp"
+#include "game/breeding/BreedCreatures.hpp"
+#include "game/breeding/BreedDialogs.hpp"
+#include "game/breeding/BreedScene.hpp"
+#include "game/collection/NewGetMantisDialog.hpp"
+#include "game/mainscreen/GuideManager.hpp"
+#include "game/mainscreen/GuideViews.hpp"
+#include "game/mainscreen/MainDialog.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/DialogManager.hpp"
+#include "tests/e2e/GameE2EFixture.hpp"
+
+namespace game::testing {
+namespace {
+
+// The device clock follows the game's frames, so timers and timestamps are the same on every run;
+// an absence moves it on.
+class FrameClock final : public engine::IClock {
+ public:
+  int64_t UtcNowTicks() const override {
+    return engine::Clock::kUnixEpochTicks + kStartMs * engine::Clock::kTicksPerMs +
+           engine::Time::frameCount() * kTicksPerFrame + away_.load();
+  }
+  void Away(double seconds) { away_ += static_cast<int64_t>(seconds * 1e7); }
+
+ private:
+  static constexpr int64_t kStartMs = 1'767'225'600'000LL;  // 2026-01-01 00:00 UTC
+  static constexpr int64_t kTicksPerFrame = 10'000'000 / 60;
+  std::atomic<int64_t> away_{0};
+};
+
+uint32_t SeedFromEnv() {
+  const char* s = std::getenv("MANTIS_PLAYTHROUGH_SEED");
+  return s && *s ? static_cast<uint32_t>(std::strtoul(s, nullptr, 10)) : 1u;
+}
+
+class PlayThroughE2ETest : public GameE2ETest {
+ protected:
+  bool TutorialOn() const override { return true; }
+  void SetUp() override {
+    engine::Clock::SetSource(clock);
+    GameE2ETest::SetUp();
+    engine::Random::InitState(seed);
+  }
+  void TearDown() override {
+    WriteTranscript();
+    GameE2ETest::TearDown();
+    engine::Clock::SetSource(nullptr);
+  }
+
+  void WriteTranscript() const {
+    std::ofstream out("e2e_play_transcript_" + std::to_string(run) + ".txt");
+    for (const auto& l : transcript) out << l << '\n';
+  }
+
+  // --- what the player sees -------------------------------------------------------------------
+  static void Collect(engine::GameObject* go, const std::string& path, const std::string& suffix,
+                      std::vector<engine::GameObject*>& out) {
+    if (!go || !go->activeInHierarchy()) return;
+    const std::string here = path.empty() ? go->name : path + "/" + go->name;
+    if (here.size() >= suffix.size() && here.compare(here.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+        (here.size() == suffix.size() || here[here.size() - suffix.size() - 1] == '/'))
+      out.push_back(go);
+    for (int i = 0; i < go->transform()->childCount(); ++i)
+      Collect(go->transform()->GetChild(i)->gameObject(), here, suffix, out);
+  }
+  // The last shown object whose path ends with `suffix` ("Down/StartChapter"): the topmost one.
+  static engine::GameObject* Shown(const std::string& suffix) {
+    std::vector<engine::GameObject*> found;
+    for (engine::Scene* s : {engine::SceneManager::persistentScene(), engine::SceneManager::GetActiveScene()})
+      if (s)
+        for (engine::GameObject* root : s->GetRootGameObjects()) Collect(root, "", suffix, found);
+    return found.empty() ? nullptr : found.back();
+  }
+  static engine::Vec2 ScreenOf(engine::Vec3 world) {
+    const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+  }
+  static engine::Vec2 ScreenOf(engine::GameObject* go) {
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(go->transform())) {
+      auto c = rt->GetWorldCorners();
+      return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+    if (auto* c = go->GetComponentInChildren<engine::Collider2D>()) {
+      const engine::Vec2 at = c->bounds().center();
+      return ScreenOf(engine::Vec3{at.x, at.y, 0});
+    }
+    return ScreenOf(go->transform()->position());
+  }
+  void Note(const std::string& line) {
+    UserModel* u = UserModel::IsCloudRestoreFinished() ? UserModel::Instance() : nullptr;
+    std::ostringstream s;
+    s << line;
+    if (u)
+      s << " | level " << u->mChapterID << " mantises " << u->mMyMantisInfos.size() << " lineup "
+        << u->mBattleMantisPostions.size();
+    transcript.push_back(s.str());
+  }
+  void Shot(const std::string& name) {
+    ++shots;
+    backend->Step(2);
+    Shoot("e2e_play_" + std::to_string(run) + "_" + (shots < 10 ? "0" : "") + std::to_string(shots) + "_" + name + ".png");
+  }
+  // Waits up to `seconds` of game time for the object, then taps its centre.
+  bool TapShown(const std::string& suffix, int seconds = 20) {
+    engine::GameObject* go = nullptr;
+    backend->StepUntil([&] { return (go = Shown(suffix)) != nullptr; }, seconds * 60);
+    if (!go) {
+      ADD_FAILURE() << "nothing shown at " << suffix << " (scene " << SceneName() << ")";
+      return false;
+    }
+    backend->Tap(ScreenOf(go), engine::Input::kMousePointer);
+    backend->Step(3);
+    Note("tap " + suffix);
+    return true;
+  }
+  void TapWorld(engine::GameObject* go, const std::string& what) {
+    backend->Tap(ScreenOf(go), engine::Input::kMousePointer);
+    backend->Step(3);
+    Note("tap " + what);
+  }
+  static std::string SceneName() {
+    auto* s = engine::SceneManager::GetActiveScene();
+    return s ? s->name() : std::string("none");
+  }
+  template <class D>
+  static D* Dialog(std::string_view path) {
+    return DialogManager::Instance ? dynamic_cast<D*>(DialogManager::Instance->FindDialog(std::string(path))) : nullptr;
+  }
+  bool Until(const std::function<bool()>& pred, int seconds = 60) { return backend->StepUntil(pred, seconds * 60); }
+
+  // --- the tutorial ---------------------------------------------------------------------------
+  static GuideManager* Driver() { return GuideManager::Instance(); }
+  static std::string Current() {
+    GuideManager* g = Driver();
+    return g && g->mCurGuide ? g->mCurGuide->mGuideID : std::string();
+  }
+  static bool Showing(const std::string& id) {
+    GuideManager* g = Driver();
+    return Current() == id && !(g->mOperationMask && g->mOperationMask->activeSelf());
+  }
+  void TapDialogue(const std::string& id) {
+    ASSERT_TRUE(Until([&] { return Showing(id) && Driver()->mDialogueGuideCtrl->mIsVailed; })) << id << " / " << Current();
+    backend->Step(40);
+    Shot(id);
+    backend->Tap({540, 1500});
+    ASSERT_TRUE(Until([&] { return Current() != id; })) << id;
+    Note("tutorial " + id);
+  }
+  static bool Finished(int32_t group) {
+    const auto& l = UserModel::Instance()->mFinishedGuideGroupList;
+    return std::find(l.begin(), l.end(), group) != l.end();
+  }
+  static engine::GameObject* ViewOf(BattleBaseObjectData* unit) {
+    auto view = unit ? unit->BattleBaseObjectUnit() : nullptr;
+    return view ? view->GetObj() : nullptr;
+  }
+  static std::vector<BattleMantisObjectData*> GroundMantises() {
+    std::vector<BattleMantisObjectData*> out;
+    for (const auto& o : BreedManager::Instance()->mBattleObjectList)
+      if (o && o->mBaseType == BattleBaseObjectType::UNIT && o->mCampType == BattleObjectCampType::PLAYER)
+        if (auto* m = dynamic_cast<BattleMantisObjectData*>(o.get())) out.push_back(m);
+    return out;
+  }
+
+  // The hatching dialog's result, and the new-species notice when there is one, tapped away.
+  void AcknowledgeHatch() {
+    ASSERT_TRUE(Until([] {
+      return Dialog<ShowRewardMantisDialog>(Constant::ShowRewardMantisDialog) ||
+             Dialog<NewGetMantisDialog>(Constant::NewGetMantisDialog);
+    }));
+    backend->Step(20);
+    if (Dialog<NewGetMantisDialog>(Constant::NewGetMantisDialog)) {
+      Shot("new_species");
+      ASSERT_TRUE(TapShown("NewGetMantisDialog/Panel/Ok"));
+      ASSERT_TRUE(Until([] { return Dialog<ShowRewardMantisDialog>(Constant::ShowRewardMantisDialog) != nullptr; }));
+      Note("new species");
+    }
+    ASSERT_TRUE(Until([] { return !DialogManager::IsDialogExist(std::string(Constant::CocoonBreakDialog)); }));
+    backend->Step(20);
+    Shot("hatched");
+    ASSERT_TRUE(TapShown("ShowRewardMantisDialog/Panel/Ok"));
+    backend->Step(20);
+  }
+
+  void BreedingGroundTutorial() {
+    TapDialogue("BreedGuideStart");
+    ASSERT_TRUE(Until([] { return Showing("BreedGuideMoveTogether"); }));
+    backend->Step(30);
+    Shot("move_together");
+    auto two = GroundMantises();
+    ASSERT_GE(two.size(), 2u);
+    const engine::Vec3 partner = two[1]->Pos();
+    backend->Drag(ScreenOf(ViewOf(two[0])), ScreenOf(engine::Vec3{partner.x - 0.8f, partner.y, partner.z}), 20,
+                  engine::Input::kMousePointer);
+    Note("drag a mantis to its partner");
+    ASSERT_TRUE(Until([] { return Current() != "BreedGuideMoveTogether"; }));
+    TapDialogue("FinishMoveTogether");
+    ASSERT_TRUE(Until([] { return Current() == "BreedGoldStart" || Finished(1); }, 120));
+    Shot("laid");
+    TapDialogue("BreedGoldStart");
+    ASSERT_TRUE(Until([] { return Showing("BreedPickStart"); }));
+    backend->Step(20);
+    auto coin = BreedManager::Instance()->GetNearestGold(nullptr);
+    ASSERT_NE(coin, nullptr);
+    TapWorld(ViewOf(coin.get()), "the coin");
+    ASSERT_TRUE(Until([] { return Current() != "BreedPickStart"; }));
+    TapDialogue("BreedGoldFinish");
+    ASSERT_TRUE(Until([] { return Showing("BreedClickEgg"); }, 300));
+    backend->Step(20);
+    Shot("egg_ready");
+    BreedNestComponent* nest = ReadyNest();
+    ASSERT_NE(nest, nullptr);
+    TapWorld(nest->gameObject(), "the ready nest");
+    ASSERT_TRUE(Until([] { return Showing("OpenEggConfirm"); }));
+    backend->Step(40);
+    Shot("hatch_button");
+    auto* hatch = Dialog<CocoonBreakDialog>(Constant::CocoonBreakDialog);
+    ASSERT_NE(hatch, nullptr);
+    backend->Tap(ScreenOf(hatch->mBreedLabelBgImg->gameObject()));
+    Note("tap the hatch button");
+    AcknowledgeHatch();
+    for (int32_t group : {1, 102, 103}) EXPECT_TRUE(Finished(group)) << group;
+  }
+  static BreedNestComponent* ReadyNest() {
+    BreedScene* scene = BreedManager::Instance()->mScene.get();
+    if (!scene) return nullptr;
+    for (auto& n : scene->mBreedNestComponentList)
+      if (n && n->CanOpen()) return n.get();
+    return nullptr;
+  }
+
+  // --- chapters -------------------------------------------------------------------------------
+  struct LevelLine {
+    int32_t level = 0;
+    bool won = false;
+    float power = 0, enemy = 0;
+    double seconds = 0;
+  };
+
+  bool BackOnMain() {
+    return Until([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance && MainDialog::Instance; }, 60);
+  }
+  // The chapter map from the bottom bar, the level's start button, the fight; the result claimed.
+  void PlayLevel() {
+    UserModel* user = UserModel::Instance();
+    const int32_t level = user->mChapterID;
+    if (!Dialog<ChapterMapDialog>(ChapterMapDialog::Path)) {
+      ASSERT_TRUE(TapShown("DownBar/Nav_Chapter"));
+    }
+    ASSERT_TRUE(Until([] { return Dialog<ChapterMapDialog>(ChapterMapDialog::Path) != nullptr; }));
+    backend->Step(40);
+    if (level <= 2 || level % 5 == 0) Shot("map_" + std::to_string(level));
+    ASSERT_TRUE(TapShown("Down/StartChapter"));
+    ASSERT_TRUE(Until([] { return InScene(Constant::BattleScene) && BattleScene::Instance && BattleScene::Instance->mIsInitFinish; }));
+    backend->Step(60);
+    BattleScene* scene = BattleScene::Instance;
+    BattleManager* m = BattleManager::Instance();
+    // Each fight draws from the run's seed and the attempt, whatever the frames before it.
+    engine::Random::InitState(seed * 7919u + static_cast<uint32_t>(++fights));
+    if (!Finished(13)) {
+      ASSERT_NO_FATAL_FAILURE(FirstFightTutorial(scene));
+    } else {
+      ASSERT_TRUE(TapShown("Prewar/FightButton"));
+    }
+    backend->Step(5);
+    if (m->mBattleState == BattleState::BATTLE_START) {
+      ASSERT_TRUE(TapShown("Buttons/OkButton"));  // "still room"
+    }
+    ASSERT_EQ(m->mBattleState, BattleState::COMMON);
+    LevelLine line;
+    line.level = level;
+    for (const BattleMantisInfo& e : scene->mCurBattleChapterData->myMantisInfos)
+      if (e.px != -1 && e.py != -1) line.power += e.fight;
+    if (const auto* row = StaticDataInterface::Chapter.GetChapter(level)) line.enemy = static_cast<float>(row->DisplayBattlePower);
+    // Faster when the game allows it.
+    for (int i = 0; i < 2 && m->mBattleTimeRate < 2; ++i) TapShown("Canvas/SpeedButton");
+    backend->Step(60);
+    if (level <= 2) Shot("fight_" + std::to_string(level));
+    ASSERT_TRUE(backend->StepUntil([m] { return m->mBattleState == BattleState::BATTLE_OVER; }, 60 * 900));
+    ASSERT_TRUE(Until([] { return Dialog<ChapterEndDialog>(Constant::ChapterEndDialog) != nullptr; }));
+    backend->Step(60);
+    auto* result = Dialog<ChapterEndDialog>(Constant::ChapterEndDialog);
+    line.won = result->mIsWin;
+    line.seconds = static_cast<double>(engine::Time::frameCount() - startFrame) / 60.0;
+    levels.push_back(line);
+    Shot(std::string(line.won ? "won_" : "lost_") + std::to_string(level));
+    Note(std::string(line.won ? "won " : "lost ") + std::to_string(level));
+    ASSERT_TRUE(TapShown(line.won ? "Win/Claim" : "Lose/Claim"));
+    ASSERT_TRUE(BackOnMain());
+    backend->Step(30);
+  }
+  void FirstFightTutorial(BattleScene* scene) {
+    TapDialogue("FirstBattleGuide");
+    TapDialogue("GuideBattleMoveStart");
+    ASSERT_TRUE(Until([] { return Showing("GuideWaitBattleMove"); }));
+    backend->Step(30);
+    Shot("formation_drag");
+    // A fielded mantis dragged by its figure to a free cell of the grid.
+    BattleUnitObjectData* unit = nullptr;
+    for (const auto& d : BattleManager::Instance()->mBattleObjectList)
+      if (d && d->mCampType == BattleObjectCampType::PLAYER && d->mBaseType == BattleBaseObjectType::UNIT && ViewOf(d.get()))
+        if (auto* u = dynamic_cast<BattleUnitObjectData*>(d.get())) unit = u;
+    ASSERT_NE(unit, nullptr);
+    const engine::Vec3 at = unit->mPos;
+    BattlePositionComponent* free = nullptr;
+    for (auto* cell : scene->FormationCells(true)) {
+      const engine::Vec3 p = cell->GetWorldPos();
+      if (cell->mIsActive && (std::abs(p.x - at.x) > 0.5f || std::abs(p.y - at.y) > 0.5f)) free = cell;
+    }
+    ASSERT_NE(free, nullptr);
+    engine::GameObject* area = ViewOf(unit)->transform()->Find("Formation")->gameObject();
+    backend->Drag(ScreenOf(area), ScreenOf(free->GetWorldPos()), 20, engine::Input::kMousePointer);
+    Note("drag a fielded mantis to a free cell");
+    ASSERT_TRUE(Until([] { return Current() != "GuideWaitBattleMove"; })) << "the drop ends the step";
+    const engine::Vec3 to = free->GetWorldPos();
+    EXPECT_NEAR(unit->mPos.x, to.x, 0.01f);
+    EXPECT_NEAR(unit->mPos.y, to.y, 0.01f);
+    ASSERT_TRUE(Until([] { return Showing("GuideFinishBattleMove"); }));
+    backend->Step(40);
+    Shot("fight_button");
+    ASSERT_TRUE(TapShown("Prewar/FightButton"));
+    ASSERT_TRUE(Until([] { return Current() != "GuideFinishBattleMove"; }));
+    EXPECT_TRUE(Finished(13));
+  }
+
+  // Launch: the notice's button, the guest login, the enter button of the loading screen.
+  void EnterByTheScreens() {
+    ASSERT_TRUE(StepUntil([&] {
+      if (engine::GameObject* ok = Shown("Buttons/OkButton")) {
+        backend->Tap(ScreenOf(ok), engine::Input::kMousePointer);
+        Note("tap the notice's ok");
+      }
+      return Shown("Buttons/GuestButton") != nullptr || Shown("Root/EnterButton") != nullptr;
+    }));
+    backend->Step(10);
+    if (Shown("Buttons/GuestButton")) {
+      ASSERT_TRUE(TapShown("Buttons/GuestButton"));
+    }
+    ASSERT_TRUE(StepUntil([] {
+      auto* l = LoadingComponent::Instance;
+      return l && l->mEntryButton && l->mEntryButton->gameObject()->activeInHierarchy();
+    }));
+    backend->Step(10);
+    Shot("enter");
+    ASSERT_TRUE(TapShown("Root/EnterButton"));
+    ASSERT_TRUE(StepUntil([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance; }));
+    backend->Step(30);
+  }
+
+  // --- the whole road -------------------------------------------------------------------------
+  void Play() {
+    engine::UseRealGlyphWidths();
+    startFrame = engine::Time::frameCount();
+    ASSERT_NO_FATAL_FAILURE(EnterByTheScreens());
+    Note("main scene");
+    ASSERT_NO_FATAL_FAILURE(BreedingGroundTutorial());
+    UserModel* user = UserModel::Instance();
+    int losses = 0;
+    while (user->mChapterID < kChapterThree && losses < kLossesAllowed) {
+      const int32_t before = user->mChapterID;
+      ASSERT_NO_FATAL_FAILURE(PlayLevel());
+      losses = user->mChapterID == before ? losses + 1 : 0;
+    }
+    Note("the road stops at level " + std::to_string(user->mChapterID));
+    // A lineup clearly stronger than a level's shown power gets past it (a fight may still be lost).
+    for (const LevelLine& l : levels) {
+      if (l.power >= 1.2f * l.enemy) {
+        EXPECT_GT(user->mChapterID, l.level) << l.power << " against " << l.enemy;
+      }
+    }
+    if (Dialog<ChapterMapDialog>(ChapterMapDialog::Path)) {
+      ASSERT_TRUE(TapShown("ChapterMapDialog/Close"));
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenTheFeatures());
+    ASSERT_NO_FATAL_FAILURE(QuitAndComeBackLater());
+  }
+
+  // Each main-screen feature once: its button, what it shows, and its close button.
+  void OpenTheFeatures() {
+    struct Feature {
+      const char* button;
+      const char* name;
+    };
+    const Feature features[] = {{"SignIn", "sign-in"},        {"MainQuest", "tasks"},    {"Shop", "shop"},
+                                {"Nav_Mantis", "collection"}, {"Nav_MantisHero", "heroes"}, {"Nav_UpLv", "strengthen"}};
+    for (const Feature& f : features) {
+      SCOPED_TRACE(f.name);
+      ASSERT_TRUE(BackOnMain());
+      backend->Step(30);
+      ASSERT_TRUE(TapShown(f.button));
+      backend->Step(60);
+      Shot(f.name);
+      const bool opened = DialogManager::IsDialogExist();
+      Note(std::string(f.name) + (opened ? " opened" : " answered"));
+      if (!opened) continue;  // a locked feature answers with its tip
+      bool closed = false;
+      for (const char* close : {"Panel/Close", "Panel/CloseButton", "MantisMsg/Close", "Close", "CloseButton", "Panel/Ok"})
+        if (Shown(close)) {
+          ASSERT_TRUE(TapShown(close));
+          closed = Until([] { return !DialogManager::IsDialogExist(); }, 5);
+          if (closed) break;
+        }
+      EXPECT_TRUE(closed) << "the " << f.name << " closes by its own button";
+      if (!closed) DialogManager::DestroyAllDialog();
+    }
+    // The heroes' page moves the view to the hero area; its back button returns.
+    if (engine::GameObject* back = Shown("Back")) {
+      TapWorld(back, "Back");
+    }
+  }
+
+  // The record saved, the game closed; eight hours later the same player comes back to the
+  // idle reward.
+  void QuitAndComeBackLater() {
+    UserModel* user = UserModel::Instance();
+    const int32_t level = user->mChapterID;
+    const size_t owned = user->mMyMantisInfos.size();
+    user->mDataIsChanged = true;
+    user->SaveData();
+    Note("quit");
+    engine::SaveFile::CloseDefault();
+    backend.reset();
+    SceneTransitionHooks::Reset();
+    UiHooks::Reset();
+    ResetModelSeams();
+    BattleManager::ResetInstance();
+    engine::Application::Reset();
+    clock->Away(8 * 3600.0);
+    UserModel::ResetForTests();
+    BreedManager::ResetInstance();
+    StaticDataInterface::Clear();
+    StartScene::EnterScene.clear();
+    GameSettings::Replace(nullptr);
+    GameSettings::Instance()->HttpTestUrl = engine::testing::RefusedHttpUrl();
+    GameSettings::Instance()->GAME_GUIDE_OFF = false;
+    backend = std::make_unique<engine::HeadlessBackend>();
+    engine::Application::SetPersistentDataPath(data.path().string());
+    PlayerPrefsEx::ResetForTests();
+    BootGame(backend->engine());
+    ASSERT_NO_FATAL_FAILURE(EnterByTheScreens());
+    user = UserModel::Instance();
+    Note("back after eight hours");
+    EXPECT_EQ(user->mChapterID, level) << "the record comes back";
+    EXPECT_EQ(user->mMyMantisInfos.size(), owned);
+    backend->Step(120);
+    Shot("back_later");
+    // Whatever greets the returning player first (the offline earnings) is taken.
+    for (const char* take : {"Panel/OneGet", "Panel/Ok", "Buttons/OkButton"}) {
+      if (Shown(take)) {
+        ASSERT_TRUE(TapShown(take));
+      }
+    }
+    backend->Step(30);
+    const int64_t gold = user->GetPropCount("Gold");
+    ASSERT_TRUE(TapShown("OnHook"));
+    ASSERT_TRUE(Until([] { return DialogManager::IsDialogExist(std::string(Constant::HangUpDialog)); }, 10));
+    backend->Step(40);
+    Shot("idle_reward");
+    ASSERT_TRUE(TapShown("HangUpDialog/Panel/OneGet"));
+    backend->Step(10);
+    // Offered the doubled claim for a video, the player takes the plain one.
+    if (Shown("Buttons/CancelButton")) {
+      Shot("double_offer");
+      ASSERT_TRUE(TapShown("Buttons/CancelButton"));
+    }
+    Until([&] { return user->GetPropCount("Gold") > gold; }, 10);
+    backend->Step(30);
+    Shot("idle_collected");
+    EXPECT_GT(user->GetPropCount("Gold"), gold) << "eight hours away pay an idle reward";
+    Note("idle reward collected");
+  }
+
+  static constexpr int32_t kChapterThree = 21;  // the first level of chapter 3
+  static constexpr int kLossesAllowed = 3;  // in a row on one level: the road's wall
+
+  std::shared_ptr<FrameClock> clock = std::make_shared<FrameClock>();
+  uint32_t seed = SeedFromEnv();
+  int fights = 0;
+  int64_t startFrame = 0;
+  int run = 1;
+  int shots = 0;
+  std::vector<std::string> transcript;
+  std::vector<LevelLine> levels;
+};
+
+TEST_F(PlayThroughE2ETest, ANewPlayersRoadThroughTheScreensPlaysTheSameTwice) {
+  engine::LogCapture log;
+  ASSERT_NO_FATAL_FAILURE(Play());
+  const char* once = std::getenv("MANTIS_PLAYTHROUGH_ONCE");
+  if (!(once && std::string(once) == "1")) {
+    // The same seed again, from a fresh first start: the same road.
+    const std::vector<std::string> first = transcript;
+    WriteTranscript();
+    const auto firstLevels = levels;
+    TearDown();
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry.path());
+    clock = std::make_shared<FrameClock>();
+    run = 2;
+    shots = fights = 0;
+    transcript.clear();
+    levels.clear();
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(Play());
+    EXPECT_EQ(transcript, first);
+    ASSERT_EQ(levels.size(), firstLevels.size());
+    for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i].won, firstLevels[i].won) << levels[i].level;
+  }
+  if (const char* path = std::getenv("MANTIS_PLAYTHROUGH_REPORT")) {
+    std::ofstream out(path);
+    for (const LevelLine& l : levels)
+      out << l.level << ' ' << (l.won ? 1 : 0) << ' ' << l.power << ' ' << l.enemy << ' ' << l.seconds << '\n';
+  }
+  for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+}
+
+}  // namespace
+}  // namespace game::testing
