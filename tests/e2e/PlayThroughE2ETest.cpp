@@ -6,7 +6,8 @@
 //
 // The road is written to a transcript: the same seed plays the same transcript, so the test plays
 // it twice and compares. MANTIS_PLAYTHROUGH_SEED picks the seed, MANTIS_PLAYTHROUGH_REPORT names a
-// file for the per-level lines the balance report reads, MANTIS_PLAYTHROUGH_ONCE=1 plays once.
+// file for the per-level lines the balance report reads, MANTIS_PLAYTHROUGH_ONCE=1 plays once and
+// MANTIS_PLAYTHROUGH_SHOTS=0 leaves the screenshots out (tools/balance_report.py sets all four).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,13 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/backend/sdl/SdlBackend.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
@@ -42,6 +50,8 @@
 #include "game/ui/DialogManager.hpp"
 #include "tests/e2e/GameE2EFixture.hpp"
 
+extern char** environ;
+
 namespace game::testing {
 namespace {
 
@@ -61,6 +71,42 @@ class FrameClock final : public engine::IClock {
   std::atomic<int64_t> away_{0};
 };
 
+// A private X server for the window run; stopped when the guard goes.
+class XServer {
+ public:
+  XServer() {
+    display_ = 90 + int(getpid() % 800);
+    std::string d = ":" + std::to_string(display_);
+    char prog[] = "Xvfb";
+    std::string screen = "540x960x24";
+    char* argv[] = {prog, d.data(), const_cast<char*>("-screen"), const_cast<char*>("0"), screen.data(),
+                    const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", 1, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", 1, 0);
+    if (posix_spawnp(&pid_, prog, &fa, nullptr, argv, environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&fa);
+    if (!pid_) return;
+    const std::string sock = "/tmp/.X11-unix/X" + std::to_string(display_);
+    for (int i = 0; i < 100 && !std::filesystem::exists(sock); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ready_ = std::filesystem::exists(sock);
+    if (ready_) setenv("DISPLAY", d.c_str(), 1);
+  }
+  ~XServer() {
+    if (pid_) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool ready() const { return ready_; }
+
+ private:
+  pid_t pid_ = 0;
+  int display_ = 0;
+  bool ready_ = false;
+};
+
 uint32_t SeedFromEnv() {
   const char* s = std::getenv("MANTIS_PLAYTHROUGH_SEED");
   return s && *s ? static_cast<uint32_t>(std::strtoul(s, nullptr, 10)) : 1u;
@@ -71,18 +117,124 @@ class PlayThroughE2ETest : public GameE2ETest {
   bool TutorialOn() const override { return true; }
   void SetUp() override {
     engine::Clock::SetSource(clock);
-    GameE2ETest::SetUp();
-    engine::Random::InitState(seed);
+    ASSERT_NO_FATAL_FAILURE(Launch());
   }
   void TearDown() override {
     WriteTranscript();
-    GameE2ETest::TearDown();
+    Close();
+    SceneTransitionHooks::Reset();
+    UiHooks::Reset();
+    ResetModelSeams();
+    NetManager::Timeout = 10;
+    BattleManager::ResetInstance();
+    engine::Application::Reset();
     engine::Clock::SetSource(nullptr);
+  }
+  // A start of the game on this device's data folder, as the shared fixture does it.
+  void Launch() {
+    UserModel::ResetForTests();
+    BreedManager::ResetInstance();
+    BattleManager::ResetInstance();
+    StaticDataInterface::Clear();
+    RemoteDataManager::sUploadsSuspended = false;
+    StartScene::EnterScene.clear();
+    GameSettings::Replace(nullptr);
+    GameSettings::Instance()->HttpTestUrl = engine::testing::RefusedHttpUrl();
+    GameSettings::Instance()->GAME_GUIDE_OFF = false;
+    NetManager::Timeout = 2;
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    engine::Random::InitState(seed);
+  }
+  void Close() {
+    engine::SaveFile::CloseDefault();
+    backend.reset();
+    window.reset();
   }
 
   void WriteTranscript() const {
     std::ofstream out("e2e_play_transcript_" + std::to_string(run) + ".txt");
     for (const auto& l : transcript) out << l << '\n';
+  }
+
+  // --- the device: the headless backend, or a real window fed with SDL mouse events -----------
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      if (window) window->Frame(1.f / 60.f);
+      else backend->Step();
+    }
+  }
+  bool Frames(const std::function<bool()>& pred, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      Step();
+      if (pred()) return true;
+    }
+    return false;
+  }
+  // Up to 20 s of real time: the server and time answers at the start take real time.
+  bool RealUntil(const std::function<bool()>& pred) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      Step();
+      if (pred()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  SDL_Point WindowPoint(engine::Vec2 screen) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window->window(), &ww, &wh);
+    return {int(screen.x * float(ww) / float(engine::Screen::width())),
+            int((float(engine::Screen::height()) - screen.y) * float(wh) / float(engine::Screen::height()))};
+  }
+  void PushMouse(Uint32 type, SDL_Point p) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.windowID = SDL_GetWindowID(window->window());
+      e.motion.state = SDL_BUTTON_LMASK;
+      e.motion.x = p.x;
+      e.motion.y = p.y;
+    } else {
+      e.button.windowID = SDL_GetWindowID(window->window());
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = p.x;
+      e.button.y = p.y;
+    }
+    SDL_PushEvent(&e);
+  }
+  void TapAt(engine::Vec2 p, int pointer = engine::Input::kMousePointer) {
+    if (!window) return backend->Tap(p, pointer);
+    PushMouse(SDL_MOUSEBUTTONDOWN, WindowPoint(p));
+    Step();
+    PushMouse(SDL_MOUSEBUTTONUP, WindowPoint(p));
+    Step();
+  }
+  void DragAt(engine::Vec2 from, engine::Vec2 to, int steps, int pointer = engine::Input::kMousePointer) {
+    if (!window) return backend->Drag(from, to, steps, pointer);
+    PushMouse(SDL_MOUSEBUTTONDOWN, WindowPoint(from));
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+      const float t = float(i) / float(steps);
+      PushMouse(SDL_MOUSEMOTION, WindowPoint({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}));
+      Step();
+    }
+    PushMouse(SDL_MOUSEBUTTONUP, WindowPoint(to));
+    Step();
+  }
+  // The game booted on a fresh device: headless, or in the window when one is asked for.
+  void Boot() {
+    if (windowed) {
+      window = std::make_unique<engine::SdlBackend>();
+      ASSERT_TRUE(window->ok()) << "no window";
+    } else {
+      backend = std::make_unique<engine::HeadlessBackend>();
+    }
+    // The device's data folder is set once the engine is up.
+    engine::Application::SetPersistentDataPath(data.path().string());
+    PlayerPrefsEx::ResetForTests();
+    BootGame(window ? window->engine() : backend->engine());
   }
 
   // --- what the player sees -------------------------------------------------------------------
@@ -120,7 +272,8 @@ class PlayThroughE2ETest : public GameE2ETest {
     return ScreenOf(go->transform()->position());
   }
   void Note(const std::string& line) {
-    UserModel* u = UserModel::IsCloudRestoreFinished() ? UserModel::Instance() : nullptr;
+    // Before the main scene the record may still be on its way (real time): no state is written.
+    UserModel* u = inGame && UserModel::IsCloudRestoreFinished() ? UserModel::Instance() : nullptr;
     std::ostringstream s;
     s << line;
     if (u)
@@ -130,25 +283,26 @@ class PlayThroughE2ETest : public GameE2ETest {
   }
   void Shot(const std::string& name) {
     ++shots;
-    backend->Step(2);
+    if (const char* off = std::getenv("MANTIS_PLAYTHROUGH_SHOTS"); off && std::string(off) == "0") return;
+    Step(2);
     Shoot("e2e_play_" + std::to_string(run) + "_" + (shots < 10 ? "0" : "") + std::to_string(shots) + "_" + name + ".png");
   }
   // Waits up to `seconds` of game time for the object, then taps its centre.
   bool TapShown(const std::string& suffix, int seconds = 20) {
     engine::GameObject* go = nullptr;
-    backend->StepUntil([&] { return (go = Shown(suffix)) != nullptr; }, seconds * 60);
+    Frames([&] { return (go = Shown(suffix)) != nullptr; }, seconds * 60);
     if (!go) {
       ADD_FAILURE() << "nothing shown at " << suffix << " (scene " << SceneName() << ")";
       return false;
     }
-    backend->Tap(ScreenOf(go), engine::Input::kMousePointer);
-    backend->Step(3);
+    TapAt(ScreenOf(go), engine::Input::kMousePointer);
+    Step(3);
     Note("tap " + suffix);
     return true;
   }
   void TapWorld(engine::GameObject* go, const std::string& what) {
-    backend->Tap(ScreenOf(go), engine::Input::kMousePointer);
-    backend->Step(3);
+    TapAt(ScreenOf(go), engine::Input::kMousePointer);
+    Step(3);
     Note("tap " + what);
   }
   static std::string SceneName() {
@@ -159,7 +313,7 @@ class PlayThroughE2ETest : public GameE2ETest {
   static D* Dialog(std::string_view path) {
     return DialogManager::Instance ? dynamic_cast<D*>(DialogManager::Instance->FindDialog(std::string(path))) : nullptr;
   }
-  bool Until(const std::function<bool()>& pred, int seconds = 60) { return backend->StepUntil(pred, seconds * 60); }
+  bool Until(const std::function<bool()>& pred, int seconds = 60) { return Frames(pred, seconds * 60); }
 
   // --- the tutorial ---------------------------------------------------------------------------
   static GuideManager* Driver() { return GuideManager::Instance(); }
@@ -173,9 +327,10 @@ class PlayThroughE2ETest : public GameE2ETest {
   }
   void TapDialogue(const std::string& id) {
     ASSERT_TRUE(Until([&] { return Showing(id) && Driver()->mDialogueGuideCtrl->mIsVailed; })) << id << " / " << Current();
-    backend->Step(40);
+    Step(40);
     Shot(id);
-    backend->Tap({540, 1500});
+    // Low on the screen, clear of the dialogue box.
+    TapAt({float(engine::Screen::width()) * 0.5f, float(engine::Screen::height()) * 0.78f});
     ASSERT_TRUE(Until([&] { return Current() != id; })) << id;
     Note("tutorial " + id);
   }
@@ -201,7 +356,7 @@ class PlayThroughE2ETest : public GameE2ETest {
       return Dialog<ShowRewardMantisDialog>(Constant::ShowRewardMantisDialog) ||
              Dialog<NewGetMantisDialog>(Constant::NewGetMantisDialog);
     }));
-    backend->Step(20);
+    Step(20);
     if (Dialog<NewGetMantisDialog>(Constant::NewGetMantisDialog)) {
       Shot("new_species");
       ASSERT_TRUE(TapShown("NewGetMantisDialog/Panel/Ok"));
@@ -209,21 +364,21 @@ class PlayThroughE2ETest : public GameE2ETest {
       Note("new species");
     }
     ASSERT_TRUE(Until([] { return !DialogManager::IsDialogExist(std::string(Constant::CocoonBreakDialog)); }));
-    backend->Step(20);
+    Step(20);
     Shot("hatched");
     ASSERT_TRUE(TapShown("ShowRewardMantisDialog/Panel/Ok"));
-    backend->Step(20);
+    Step(20);
   }
 
   void BreedingGroundTutorial() {
     TapDialogue("BreedGuideStart");
     ASSERT_TRUE(Until([] { return Showing("BreedGuideMoveTogether"); }));
-    backend->Step(30);
+    Step(30);
     Shot("move_together");
     auto two = GroundMantises();
     ASSERT_GE(two.size(), 2u);
     const engine::Vec3 partner = two[1]->Pos();
-    backend->Drag(ScreenOf(ViewOf(two[0])), ScreenOf(engine::Vec3{partner.x - 0.8f, partner.y, partner.z}), 20,
+    DragAt(ScreenOf(ViewOf(two[0])), ScreenOf(engine::Vec3{partner.x - 0.8f, partner.y, partner.z}), 20,
                   engine::Input::kMousePointer);
     Note("drag a mantis to its partner");
     ASSERT_TRUE(Until([] { return Current() != "BreedGuideMoveTogether"; }));
@@ -232,24 +387,24 @@ class PlayThroughE2ETest : public GameE2ETest {
     Shot("laid");
     TapDialogue("BreedGoldStart");
     ASSERT_TRUE(Until([] { return Showing("BreedPickStart"); }));
-    backend->Step(20);
+    Step(20);
     auto coin = BreedManager::Instance()->GetNearestGold(nullptr);
     ASSERT_NE(coin, nullptr);
     TapWorld(ViewOf(coin.get()), "the coin");
     ASSERT_TRUE(Until([] { return Current() != "BreedPickStart"; }));
     TapDialogue("BreedGoldFinish");
     ASSERT_TRUE(Until([] { return Showing("BreedClickEgg"); }, 300));
-    backend->Step(20);
+    Step(20);
     Shot("egg_ready");
     BreedNestComponent* nest = ReadyNest();
     ASSERT_NE(nest, nullptr);
     TapWorld(nest->gameObject(), "the ready nest");
     ASSERT_TRUE(Until([] { return Showing("OpenEggConfirm"); }));
-    backend->Step(40);
+    Step(40);
     Shot("hatch_button");
     auto* hatch = Dialog<CocoonBreakDialog>(Constant::CocoonBreakDialog);
     ASSERT_NE(hatch, nullptr);
-    backend->Tap(ScreenOf(hatch->mBreedLabelBgImg->gameObject()));
+    TapAt(ScreenOf(hatch->mBreedLabelBgImg->gameObject()));
     Note("tap the hatch button");
     AcknowledgeHatch();
     for (int32_t group : {1, 102, 103}) EXPECT_TRUE(Finished(group)) << group;
@@ -281,11 +436,11 @@ class PlayThroughE2ETest : public GameE2ETest {
       ASSERT_TRUE(TapShown("DownBar/Nav_Chapter"));
     }
     ASSERT_TRUE(Until([] { return Dialog<ChapterMapDialog>(ChapterMapDialog::Path) != nullptr; }));
-    backend->Step(40);
+    Step(40);
     if (level <= 2 || level % 5 == 0) Shot("map_" + std::to_string(level));
     ASSERT_TRUE(TapShown("Down/StartChapter"));
     ASSERT_TRUE(Until([] { return InScene(Constant::BattleScene) && BattleScene::Instance && BattleScene::Instance->mIsInitFinish; }));
-    backend->Step(60);
+    Step(60);
     BattleScene* scene = BattleScene::Instance;
     BattleManager* m = BattleManager::Instance();
     // Each fight draws from the run's seed and the attempt, whatever the frames before it.
@@ -295,7 +450,7 @@ class PlayThroughE2ETest : public GameE2ETest {
     } else {
       ASSERT_TRUE(TapShown("Prewar/FightButton"));
     }
-    backend->Step(5);
+    Step(5);
     if (m->mBattleState == BattleState::BATTLE_START) {
       ASSERT_TRUE(TapShown("Buttons/OkButton"));  // "still room"
     }
@@ -307,11 +462,11 @@ class PlayThroughE2ETest : public GameE2ETest {
     if (const auto* row = StaticDataInterface::Chapter.GetChapter(level)) line.enemy = static_cast<float>(row->DisplayBattlePower);
     // Faster when the game allows it.
     for (int i = 0; i < 2 && m->mBattleTimeRate < 2; ++i) TapShown("Canvas/SpeedButton");
-    backend->Step(60);
+    Step(60);
     if (level <= 2) Shot("fight_" + std::to_string(level));
-    ASSERT_TRUE(backend->StepUntil([m] { return m->mBattleState == BattleState::BATTLE_OVER; }, 60 * 900));
+    ASSERT_TRUE(Frames([m] { return m->mBattleState == BattleState::BATTLE_OVER; }, 60 * 900));
     ASSERT_TRUE(Until([] { return Dialog<ChapterEndDialog>(Constant::ChapterEndDialog) != nullptr; }));
-    backend->Step(60);
+    Step(60);
     auto* result = Dialog<ChapterEndDialog>(Constant::ChapterEndDialog);
     line.won = result->mIsWin;
     line.seconds = static_cast<double>(engine::Time::frameCount() - startFrame) / 60.0;
@@ -320,13 +475,13 @@ class PlayThroughE2ETest : public GameE2ETest {
     Note(std::string(line.won ? "won " : "lost ") + std::to_string(level));
     ASSERT_TRUE(TapShown(line.won ? "Win/Claim" : "Lose/Claim"));
     ASSERT_TRUE(BackOnMain());
-    backend->Step(30);
+    Step(30);
   }
   void FirstFightTutorial(BattleScene* scene) {
     TapDialogue("FirstBattleGuide");
     TapDialogue("GuideBattleMoveStart");
     ASSERT_TRUE(Until([] { return Showing("GuideWaitBattleMove"); }));
-    backend->Step(30);
+    Step(30);
     Shot("formation_drag");
     // A fielded mantis dragged by its figure to a free cell of the grid.
     BattleUnitObjectData* unit = nullptr;
@@ -342,14 +497,14 @@ class PlayThroughE2ETest : public GameE2ETest {
     }
     ASSERT_NE(free, nullptr);
     engine::GameObject* area = ViewOf(unit)->transform()->Find("Formation")->gameObject();
-    backend->Drag(ScreenOf(area), ScreenOf(free->GetWorldPos()), 20, engine::Input::kMousePointer);
+    DragAt(ScreenOf(area), ScreenOf(free->GetWorldPos()), 20, engine::Input::kMousePointer);
     Note("drag a fielded mantis to a free cell");
     ASSERT_TRUE(Until([] { return Current() != "GuideWaitBattleMove"; })) << "the drop ends the step";
     const engine::Vec3 to = free->GetWorldPos();
     EXPECT_NEAR(unit->mPos.x, to.x, 0.01f);
     EXPECT_NEAR(unit->mPos.y, to.y, 0.01f);
     ASSERT_TRUE(Until([] { return Showing("GuideFinishBattleMove"); }));
-    backend->Step(40);
+    Step(40);
     Shot("fight_button");
     ASSERT_TRUE(TapShown("Prewar/FightButton"));
     ASSERT_TRUE(Until([] { return Current() != "GuideFinishBattleMove"; }));
@@ -358,26 +513,28 @@ class PlayThroughE2ETest : public GameE2ETest {
 
   // Launch: the notice's button, the guest login, the enter button of the loading screen.
   void EnterByTheScreens() {
-    ASSERT_TRUE(StepUntil([&] {
+    inGame = false;
+    ASSERT_TRUE(RealUntil([&] {
       if (engine::GameObject* ok = Shown("Buttons/OkButton")) {
-        backend->Tap(ScreenOf(ok), engine::Input::kMousePointer);
+        TapAt(ScreenOf(ok), engine::Input::kMousePointer);
         Note("tap the notice's ok");
       }
       return Shown("Buttons/GuestButton") != nullptr || Shown("Root/EnterButton") != nullptr;
     }));
-    backend->Step(10);
+    Step(10);
     if (Shown("Buttons/GuestButton")) {
       ASSERT_TRUE(TapShown("Buttons/GuestButton"));
     }
-    ASSERT_TRUE(StepUntil([] {
+    ASSERT_TRUE(RealUntil([] {
       auto* l = LoadingComponent::Instance;
       return l && l->mEntryButton && l->mEntryButton->gameObject()->activeInHierarchy();
     }));
-    backend->Step(10);
+    Step(10);
     Shot("enter");
     ASSERT_TRUE(TapShown("Root/EnterButton"));
-    ASSERT_TRUE(StepUntil([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance; }));
-    backend->Step(30);
+    ASSERT_TRUE(RealUntil([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance; }));
+    inGame = true;
+    Step(30);
   }
 
   // --- the whole road -------------------------------------------------------------------------
@@ -389,7 +546,7 @@ class PlayThroughE2ETest : public GameE2ETest {
     ASSERT_NO_FATAL_FAILURE(BreedingGroundTutorial());
     UserModel* user = UserModel::Instance();
     int losses = 0;
-    while (user->mChapterID < kChapterThree && losses < kLossesAllowed) {
+    while (user->mChapterID < lastLevel && losses < kLossesAllowed) {
       const int32_t before = user->mChapterID;
       ASSERT_NO_FATAL_FAILURE(PlayLevel());
       losses = user->mChapterID == before ? losses + 1 : 0;
@@ -403,6 +560,8 @@ class PlayThroughE2ETest : public GameE2ETest {
     }
     if (Dialog<ChapterMapDialog>(ChapterMapDialog::Path)) {
       ASSERT_TRUE(TapShown("ChapterMapDialog/Close"));
+      Step(30);
+      Shot("map_closed");
     }
     ASSERT_NO_FATAL_FAILURE(OpenTheFeatures());
     ASSERT_NO_FATAL_FAILURE(QuitAndComeBackLater());
@@ -419,9 +578,15 @@ class PlayThroughE2ETest : public GameE2ETest {
     for (const Feature& f : features) {
       SCOPED_TRACE(f.name);
       ASSERT_TRUE(BackOnMain());
-      backend->Step(30);
+      Step(30);
+      // Buttons show as the chapters unlock them.
+      if (!Shown(f.button)) {
+        Note(std::string(f.name) + " not shown yet");
+        continue;
+      }
+      ++featuresShown;
       ASSERT_TRUE(TapShown(f.button));
-      backend->Step(60);
+      Step(60);
       Shot(f.name);
       const bool opened = DialogManager::IsDialogExist();
       Note(std::string(f.name) + (opened ? " opened" : " answered"));
@@ -451,31 +616,20 @@ class PlayThroughE2ETest : public GameE2ETest {
     user->mDataIsChanged = true;
     user->SaveData();
     Note("quit");
-    engine::SaveFile::CloseDefault();
-    backend.reset();
+    Close();
     SceneTransitionHooks::Reset();
     UiHooks::Reset();
     ResetModelSeams();
     BattleManager::ResetInstance();
     engine::Application::Reset();
     clock->Away(8 * 3600.0);
-    UserModel::ResetForTests();
-    BreedManager::ResetInstance();
-    StaticDataInterface::Clear();
-    StartScene::EnterScene.clear();
-    GameSettings::Replace(nullptr);
-    GameSettings::Instance()->HttpTestUrl = engine::testing::RefusedHttpUrl();
-    GameSettings::Instance()->GAME_GUIDE_OFF = false;
-    backend = std::make_unique<engine::HeadlessBackend>();
-    engine::Application::SetPersistentDataPath(data.path().string());
-    PlayerPrefsEx::ResetForTests();
-    BootGame(backend->engine());
+    ASSERT_NO_FATAL_FAILURE(Launch());
     ASSERT_NO_FATAL_FAILURE(EnterByTheScreens());
     user = UserModel::Instance();
     Note("back after eight hours");
     EXPECT_EQ(user->mChapterID, level) << "the record comes back";
     EXPECT_EQ(user->mMyMantisInfos.size(), owned);
-    backend->Step(120);
+    Step(120);
     Shot("back_later");
     // Whatever greets the returning player first (the offline earnings) is taken.
     for (const char* take : {"Panel/OneGet", "Panel/Ok", "Buttons/OkButton"}) {
@@ -483,32 +637,52 @@ class PlayThroughE2ETest : public GameE2ETest {
         ASSERT_TRUE(TapShown(take));
       }
     }
-    backend->Step(30);
+    Step(30);
     const int64_t gold = user->GetPropCount("Gold");
     ASSERT_TRUE(TapShown("OnHook"));
     ASSERT_TRUE(Until([] { return DialogManager::IsDialogExist(std::string(Constant::HangUpDialog)); }, 10));
-    backend->Step(40);
+    Step(40);
     Shot("idle_reward");
     ASSERT_TRUE(TapShown("HangUpDialog/Panel/OneGet"));
-    backend->Step(10);
+    Step(10);
     // Offered the doubled claim for a video, the player takes the plain one.
     if (Shown("Buttons/CancelButton")) {
       Shot("double_offer");
       ASSERT_TRUE(TapShown("Buttons/CancelButton"));
     }
     Until([&] { return user->GetPropCount("Gold") > gold; }, 10);
-    backend->Step(30);
+    Step(30);
     Shot("idle_collected");
     EXPECT_GT(user->GetPropCount("Gold"), gold) << "eight hours away pay an idle reward";
     Note("idle reward collected");
+  }
+
+  // A fresh first start on an emptied data folder, the same seed, played again.
+  void PlayAgain(bool inWindow) {
+    WriteTranscript();
+    TearDown();
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry.path());
+    clock = std::make_shared<FrameClock>();
+    windowed = inWindow;
+    run = inWindow ? 3 : 2;
+    shots = fights = 0;
+    transcript.clear();
+    levels.clear();
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(Play());
   }
 
   static constexpr int32_t kChapterThree = 21;  // the first level of chapter 3
   static constexpr int kLossesAllowed = 3;  // in a row on one level: the road's wall
 
   std::shared_ptr<FrameClock> clock = std::make_shared<FrameClock>();
+  bool windowed = false;
+  std::unique_ptr<engine::SdlBackend> window;
+  int32_t lastLevel = kChapterThree;  // the road is played until this level is reached
   uint32_t seed = SeedFromEnv();
   int fights = 0;
+  int featuresShown = 0;
+  bool inGame = false;
   int64_t startFrame = 0;
   int run = 1;
   int shots = 0;
@@ -519,30 +693,45 @@ class PlayThroughE2ETest : public GameE2ETest {
 TEST_F(PlayThroughE2ETest, ANewPlayersRoadThroughTheScreensPlaysTheSameTwice) {
   engine::LogCapture log;
   ASSERT_NO_FATAL_FAILURE(Play());
-  const char* once = std::getenv("MANTIS_PLAYTHROUGH_ONCE");
-  if (!(once && std::string(once) == "1")) {
-    // The same seed again, from a fresh first start: the same road.
-    const std::vector<std::string> first = transcript;
-    WriteTranscript();
-    const auto firstLevels = levels;
-    TearDown();
-    for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry.path());
-    clock = std::make_shared<FrameClock>();
-    run = 2;
-    shots = fights = 0;
-    transcript.clear();
-    levels.clear();
-    SetUp();
-    ASSERT_NO_FATAL_FAILURE(Play());
-    EXPECT_EQ(transcript, first);
-    ASSERT_EQ(levels.size(), firstLevels.size());
-    for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i].won, firstLevels[i].won) << levels[i].level;
-  }
   if (const char* path = std::getenv("MANTIS_PLAYTHROUGH_REPORT")) {
     std::ofstream out(path);
     for (const LevelLine& l : levels)
       out << l.level << ' ' << (l.won ? 1 : 0) << ' ' << l.power << ' ' << l.enemy << ' ' << l.seconds << '\n';
   }
+  EXPECT_EQ(featuresShown, 6) << "by the end of the road every feature's button shows";
+  const char* once = std::getenv("MANTIS_PLAYTHROUGH_ONCE");
+  if (!(once && std::string(once) == "1")) {
+    // The same seed again, from a fresh first start: the same road.
+    const auto first = transcript;
+    const auto firstLevels = levels;
+    ASSERT_NO_FATAL_FAILURE(PlayAgain(false));
+    EXPECT_EQ(transcript, first);
+    ASSERT_EQ(levels.size(), firstLevels.size());
+    for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i].won, firstLevels[i].won) << levels[i].level;
+  }
+  for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+}
+
+// The same road, cut after the first six chapter levels, headless and then in a real window on an X
+// server fed with SDL mouse events: both paths write the same transcript.
+TEST_F(PlayThroughE2ETest, TheWindowAndTheHeadlessPathPlayTheSameRoad) {
+  if (!std::filesystem::exists("/usr/bin/Xvfb") && !std::filesystem::exists("/usr/local/bin/Xvfb"))
+    GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
+  engine::LogCapture log;
+  lastLevel = 7;  // the sign-in, the shop and the idle reward are open by then
+  ASSERT_NO_FATAL_FAILURE(Play());
+  const auto headless = transcript;
+  {
+    XServer x;
+    ASSERT_TRUE(x.ready()) << "Xvfb did not start";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    ASSERT_NO_FATAL_FAILURE(PlayAgain(true));
+    Close();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    unsetenv("SDL_RENDER_DRIVER");
+  }
+  EXPECT_EQ(transcript, headless);
   for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
 }
 
