@@ -564,7 +564,9 @@ class PlayThroughE2ETest : public GameE2ETest {
       Shot("map_closed");
     }
     ASSERT_NO_FATAL_FAILURE(OpenTheFeatures());
-    ASSERT_NO_FATAL_FAILURE(QuitAndComeBackLater());
+    if (comeBack) {
+      ASSERT_NO_FATAL_FAILURE(QuitAndComeBackLater());
+    }
   }
 
   // Each main-screen feature once: its button, what it shows, and its close button.
@@ -683,6 +685,7 @@ class PlayThroughE2ETest : public GameE2ETest {
   int fights = 0;
   int featuresShown = 0;
   bool inGame = false;
+  bool comeBack = true;
   int64_t startFrame = 0;
   int run = 1;
   int shots = 0;
@@ -712,13 +715,16 @@ TEST_F(PlayThroughE2ETest, ANewPlayersRoadThroughTheScreensPlaysTheSameTwice) {
   for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
 }
 
-// The same road, cut after the first six chapter levels, headless and then in a real window on an X
+// The same road, cut after the first two chapter levels, headless and then in a real window on an X
 // server fed with SDL mouse events: both paths write the same transcript.
 TEST_F(PlayThroughE2ETest, TheWindowAndTheHeadlessPathPlayTheSameRoad) {
   if (!std::filesystem::exists("/usr/bin/Xvfb") && !std::filesystem::exists("/usr/local/bin/Xvfb"))
     GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
   engine::LogCapture log;
-  lastLevel = 7;  // the sign-in, the shop and the idle reward are open by then
+  // Every frame of the window is drawn in software: the road is cut after two levels and the
+  // relaunch is left to the headless runs.
+  lastLevel = 3;
+  comeBack = false;
   ASSERT_NO_FATAL_FAILURE(Play());
   const auto headless = transcript;
   {
