@@ -36,6 +36,7 @@
 #include "engine/world/Physics.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battle/ChapterEndDialog.hpp"
+#include "game/battle/ChapterMantisDialog.hpp"
 #include "game/battle/ChapterMapDialog.hpp"
 #include "game/battlefield/BattlePosition.hpp"
 #include "game/breeding/BattleMantisObjectData.hpp"
@@ -448,6 +449,7 @@ class PlayThroughE2ETest : public GameE2ETest {
     if (!Finished(13)) {
       ASSERT_NO_FATAL_FAILURE(FirstFightTutorial(scene));
     } else {
+      ASSERT_NO_FATAL_FAILURE(FieldTheStrongest(scene));
       ASSERT_TRUE(TapShown("Prewar/FightButton"));
     }
     Step(5);
@@ -477,6 +479,108 @@ class PlayThroughE2ETest : public GameE2ETest {
     ASSERT_TRUE(BackOnMain());
     Step(30);
   }
+  // With more mantises owned than fielded, the lineup dialog's one-tap button fields the
+  // strongest the level allows.
+  void FieldTheStrongest(BattleScene* scene) {
+    UserModel* user = UserModel::Instance();
+    const size_t fielded = user->mBattleMantisPostions.size();
+    if (user->mMyMantisInfos.size() <= fielded || int32_t(fielded) >= scene->mCurBattleChapterData->mantisWarCount) return;
+    ASSERT_TRUE(TapShown("Prewar/FormationButton"));
+    ASSERT_TRUE(Until([] { return Dialog<ChapterMantisDialog>(Constant::ChapterMantisDialog) != nullptr; }));
+    Step(40);
+    ASSERT_TRUE(TapShown("Down/OneClick"));
+    Step(30);
+    if (shots < 40) Shot("lineup");
+    ASSERT_TRUE(TapShown("ChapterMantisDialog/Down/Close"));
+    ASSERT_TRUE(Until([] { return !DialogManager::IsDialogExist(std::string(Constant::ChapterMantisDialog)); }, 10));
+    Step(30);
+    Note("lineup " + std::to_string(fielded) + " to " + std::to_string(user->mBattleMantisPostions.size()));
+  }
+
+  // The topmost dialog closed by its own button.
+  void Dismiss() {
+    for (const char* close : {"Panel/Close", "Panel/CloseButton", "Panel/Ok", "Content/Close", "Close", "CloseButton"})
+      if (engine::GameObject* go = Shown(close)) {
+        engine::Transform* top = go->transform();
+        while (top->parent() && top->parent()->parent()) top = top->parent();
+        TapWorld(go, std::string(close) + " of " + top->gameObject()->name);
+        return;
+      }
+    ADD_FAILURE() << "a dialog without a close button";
+    DialogManager::DestroyAllDialog();
+  }
+
+  // --- between fights: the breeding ground ------------------------------------------------------
+  // `seconds` of game time on the main screen: each coin on the ground is tapped, each ripe egg
+  // the gold pays for is hatched from its nest.
+  void Grow(int seconds) {
+    ASSERT_TRUE(BackOnMain());
+    if (Dialog<ChapterMapDialog>(ChapterMapDialog::Path)) {
+      ASSERT_TRUE(TapShown("ChapterMapDialog/Close"));
+      ASSERT_TRUE(Until([] { return !Dialog<ChapterMapDialog>(ChapterMapDialog::Path); }, 10));
+    }
+    UserModel* user = UserModel::Instance();
+    const int64_t end = engine::Time::frameCount() + int64_t(seconds) * 60;
+    int coins = 0, hatched = 0;
+    int64_t nextMating = 0;
+    bool hatchRefused = false;
+    while (engine::Time::frameCount() < end) {
+      Step(30);
+      // Whatever the game puts up meanwhile (a new-quality notice, a tip) is dismissed first.
+      if (DialogManager::IsDialogExist()) {
+        Dismiss();
+        continue;
+      }
+      // Two mantises that may mate, one dragged to the other, while a nest is free.
+      if (BreedManager::Instance()->GetFreeEggSlotIndex() != -1 && engine::Time::frameCount() >= nextMating) {
+        nextMating = engine::Time::frameCount() + 10 * 60;
+        std::vector<BattleMantisObjectData*> free;
+        for (BattleMantisObjectData* m : GroundMantises())
+          if (!m->mIsHero && m->CanLove() && m->mCurMantisActionType != MantisActionType::Breed && ViewOf(m))
+            free.push_back(m);
+        if (free.size() >= 2) {
+          const engine::Vec3 partner = free[1]->Pos();
+          DragAt(ScreenOf(ViewOf(free[0])), ScreenOf(engine::Vec3{partner.x - 0.8f, partner.y, partner.z}), 20);
+          Note("drag a mantis to a partner");
+          continue;
+        }
+      }
+      if (auto coin = BreedManager::Instance()->GetNearestGold(nullptr))
+        if (engine::GameObject* view = ViewOf(coin.get())) {
+          TapWorld(view, "a coin");
+          ++coins;
+          continue;
+        }
+      BreedNestComponent* nest = hatchRefused ? nullptr : ReadyNest();
+      if (!nest) continue;
+      const auto* egg = user->mMantisEggInfos.Find(nest->mIndex);
+      if (!egg || !*egg || user->GetPropCount("Gold") < (*egg)->openPrice) continue;
+      TapWorld(nest->gameObject(), "a ripe nest");
+      // A mantis walking over the nest takes the tap; the nest is tried again later.
+      if (!Until([] { return Dialog<CocoonBreakDialog>(Constant::CocoonBreakDialog) != nullptr; }, 3)) continue;
+      Step(40);
+      const size_t owned = user->mMyMantisInfos.size();
+      ASSERT_TRUE(TapShown("Brood/Hatch"));
+      // A full ground refuses the hatch with its tip; the egg waits in its nest.
+      if (!Until([] { return Dialog<ShowRewardMantisDialog>(Constant::ShowRewardMantisDialog) ||
+                             Dialog<NewGetMantisDialog>(Constant::NewGetMantisDialog); }, 5)) {
+        EXPECT_EQ(user->mMyMantisInfos.size(), owned);
+        Note("the hatch is refused");
+        hatchRefused = true;
+        Dismiss();
+        continue;
+      }
+      ASSERT_NO_FATAL_FAILURE(AcknowledgeHatch());
+      ++hatched;
+    }
+    for (int i = 0; i < 5 && DialogManager::IsDialogExist(); ++i) {
+      Dismiss();
+      Step(30);
+    }
+    Note("grew " + std::to_string(seconds) + " s: " + std::to_string(coins) + " coins, " + std::to_string(hatched) +
+         " hatched, gold " + std::to_string(user->GetPropCount("Gold")));
+  }
+
   void FirstFightTutorial(BattleScene* scene) {
     TapDialogue("FirstBattleGuide");
     TapDialogue("GuideBattleMoveStart");
@@ -550,6 +654,10 @@ class PlayThroughE2ETest : public GameE2ETest {
       const int32_t before = user->mChapterID;
       ASSERT_NO_FATAL_FAILURE(PlayLevel());
       losses = user->mChapterID == before ? losses + 1 : 0;
+      // A lost fight sends the player to the breeding ground before the next try.
+      if (losses > 0 && losses < kLossesAllowed) {
+        ASSERT_NO_FATAL_FAILURE(Grow(kGrowSeconds));
+      }
     }
     Note("the road stops at level " + std::to_string(user->mChapterID));
     // A lineup clearly stronger than a level's shown power gets past it (a fight may still be lost).
@@ -676,6 +784,7 @@ class PlayThroughE2ETest : public GameE2ETest {
 
   static constexpr int32_t kChapterThree = 21;  // the first level of chapter 3
   static constexpr int kLossesAllowed = 3;  // in a row on one level: the road's wall
+  static constexpr int kGrowSeconds = 150;  // on the breeding ground after a lost fight
 
   std::shared_ptr<FrameClock> clock = std::make_shared<FrameClock>();
   bool windowed = false;
