@@ -7,6 +7,7 @@ import json
 import os
 
 from make_chapter_end_template import ROOT, UI, goods_cell, rebase, rect
+from make_guide_templates import three_bowl_steps
 
 SIGN_RES = "Dialog/SignIn/Res/"
 SEVEN_RES = "Dialog/SevenChallenge/Res/"
@@ -323,7 +324,9 @@ def three_bowl():
                          active=False),
                   button("Close", "X", (440, 670), "9E3B3B", R, "ButtonClick", "Close", size=(100, 100), font=48),
                   button("GM", "GM重置", (-400, 670), "9E9E9E", R, "GMButtonClick", size=(140, 70), font=28,
-                         active=False)])
+                         active=False),
+                  node("GuideStartArea", (360, 120), (0, -460), [image(color="#FFFFFF00", raycast=True)], active=False),
+                  three_bowl_steps(R, "Panel/GuideStartArea")])
     controller = {"$type": R, "mWanTrans": ["Panel/Board/Bowls/Wan%d" % i for i in range(3)],
                   "mWanItems": ["Panel/Board/Bowls/Wan%d" % i for i in range(3)],
                   "mDefaultTran": "Panel/Board/Bowls",

@@ -171,6 +171,17 @@ def hatch_steps(button):
             "components": [{"$type": "GuideCtrl", "mGuideList": steps}]}
 
 
+def three_bowl_steps(dialog, start_area):
+    """The three-bowl dialog's step (group 15): its start marks the next round as the tutorial's.
+    The start button hides itself when pressed, so a see-through area over it takes the tap and
+    passes it on, as the battle's fight button does."""
+    steps = [step("SanXianGuide", "Click", mGuideGroupID=15, mGuideInx=1, mClickImage=start_area, mIsTempArea=True,
+                  mEnablePass=True, mGuideShape="Rect", mDelayTime=0.4, mGuideTipsPosition="Top",
+                  mOnGuideStart=[{"target": "", "component": dialog, "method": "StartGuideEvent", "arg": "guide1860"}])]
+    return {"name": "GuideSteps", "transform": {"$type": "RectTransform"},
+            "components": [{"$type": "GuideCtrl", "mGuideList": steps}]}
+
+
 def battle_steps():
     """The battle scene's tutorial: the first fight's formation (group 13) and the first support
     skill (22)."""

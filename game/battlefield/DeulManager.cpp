@@ -40,10 +40,20 @@ void DeulManager::BattleUpdate(float time) {
 }
 
 std::vector<std::string> DeulManager::DeulPreloadList() {
-  std::vector<std::string> list{SkillDataObject::AssetPath("NormalAttack"), SkillDataObject::AssetPath("CommonShoot")};
+  // The fighters take their base, duel and picked skills from the cache: each must be loaded
+  // before the scene sets them up.
+  std::vector<std::string> list;
+  for (const char* id : {"NormalAttack", "NormalAttack2", "CommonShoot", "NormalAttack_1v1", "DeulNormalAttack1",
+                         "DeulNormalAttack2", "DeulNormalAttack3", "DeulNormalAttack4", "DeulHamaNormalAttack1",
+                         "DeulHamaNormalAttack2", "DeulSheNormalAttack1", "DeulSheNormalAttack2",
+                         "DeulQuquNormalAttack1", "DeulQuquNormalAttack2", "DeulCockNormalAttack1",
+                         "DeulCockNormalAttack2", "CommonShoot8", "CommonShoot9", "CommonShoot10", "DeulSkill1"})
+    list.push_back(SkillDataObject::AssetPath(id));
   for (const auto* talent : StaticDataInterface::Talent.GetAllTalent())
     if (!talent->SkillConfig.empty() && talent->SkillConfig != "0")
       list.push_back(SkillDataObject::AssetPath(talent->SkillConfig));
+  for (const auto* skill : StaticDataInterface::Skill.GetAllSkill())
+    if (!skill->Profiles.empty() && skill->Profiles != "0") list.push_back(SkillDataObject::AssetPath(skill->Profiles));
   return list;
 }
 

@@ -1,6 +1,15 @@
 #include "game/battlefield/PkManager.hpp"
 
+#include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
+#include "game/battlefield/SkillDataObject.hpp"
+#include "game/core/Constant.hpp"
+#include "game/core/Log.hpp"
+#include "game/core/SceneHelper.hpp"
+#include "game/model/BattleData.hpp"
+#include "game/model/RunningManager.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/DialogManager.hpp"
 
 namespace game {
 namespace {
@@ -59,6 +68,29 @@ std::shared_ptr<BattleUnitObjectData> PkManager::CreateEnemyUnitByConfig(const P
 void PkManager::CreateEnemyUnit() {
   auto unit = CreateEnemyData();
   if (BattleScenePort* scene = mScene.get()) scene->AddEnemyUnitByData(unit);
+}
+
+std::vector<std::string> PkManager::PkPreloadList() {
+  std::vector<std::string> list;
+  for (const char* id : {"NormalAttack", "NormalAttack2", "CommonShoot", "NormalAttack_1v1"})
+    list.push_back(SkillDataObject::AssetPath(id));
+  for (const auto* talent : StaticDataInterface::Talent.GetAllTalent())
+    if (!talent->SkillConfig.empty() && talent->SkillConfig != "0")
+      list.push_back(SkillDataObject::AssetPath(talent->SkillConfig));
+  return list;
+}
+
+bool PkManager::OpenPkScene(std::shared_ptr<BattleChapterData> battleData) {
+  const std::string scene(Constant::PkScene);
+  if (!engine::SceneManager::HasScene(scene)) {
+    Log::Error("PkManager: scene " + scene + " is not registered; the PK cannot start");
+    DialogManager::AddTipDialog("对战暂未开放");
+    return false;
+  }
+  if (RunningManager::Instance) RunningManager::Instance->IsPkFight = true;
+  auto parameters = std::make_shared<ParamMap>();
+  (*parameters)["battleData"] = std::move(battleData);
+  return SceneHelper::LoadSceneAsync(scene, parameters, false, PkPreloadList());
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/battlefield/BattleManagerBase.hpp"
 
@@ -38,6 +40,13 @@ class PkManager : public BattleManagerBase {
   int32_t GetPlayerMantisFightNum() const { return static_cast<int32_t>(SumPlayerMantisFightNum()); }
   float GetCurCameraOrthographicSize() const { return 9; }
   void UpdateMapMsg(float /*time*/) {}
+
+  // The PK scene's only entry: marks the fight as a PK and loads the scene with the set-up as
+  // "battleData". A build without that scene logs an error and shows a tip; false when nothing
+  // is loaded.
+  bool OpenPkScene(std::shared_ptr<BattleChapterData> battleData);
+  // The base attacks and every talent's skill asset.
+  static std::vector<std::string> PkPreloadList();
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/collection/SampleWorkshop.hpp"
 #include "game/collection/StatueCtr.hpp"
 #include "game/collection/StatueDialogs.hpp"
+#include "game/collection/TalentTree.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetTypes.hpp"
@@ -260,6 +261,8 @@ void RegisterSpecimens() {
 
 }  // namespace
 
+void RegisterTrainCanteenTypes();
+
 void RegisterCollectionTypes() {
   static bool done = false;
   if (done) return;
@@ -268,6 +271,8 @@ void RegisterCollectionTypes() {
   RegisterBook();
   RegisterStatues();
   RegisterSpecimens();
+  RegisterTalentTreeTypes();
+  RegisterTrainCanteenTypes();
 }
 
 }  // namespace game

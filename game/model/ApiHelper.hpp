@@ -172,6 +172,9 @@ class ApiHelper {
   static void ExectTrainEvent(int64_t eventUID, int32_t selectIndex, bool isAds,
                               std::function<void(int32_t)> callBack = {});
   static void AddTrainAdsTimes(int32_t times, GoodsCallback callBack = {});
+  // The tip that accepting the event's follow-up (talent, level, aptitude) would refuse with;
+  // empty when it would go through. Checked before a point or an advertisement is spent.
+  static std::string TrainEventFollowUpRefusal(int64_t eventUID);
 
   // Battle set-up and campaign. The formation actions never refuse.
   using BattleCallback = std::function<void(int32_t, const std::shared_ptr<BattleChapterData>&)>;

@@ -31,6 +31,33 @@ void Refuse(const char* tip, const std::function<void(int32_t)>& callBack) {
   if (callBack) callBack(10);
 }
 
+// One talent of the highest level among the eaten mantis's talents that the main lacks or holds
+// lower: a held id takes that level, a new id joins only below the quality's talent limit.
+// Only talents that can actually pass on are drawn from, so a full main never draws a new id.
+void InheritSureTalent(MyMantisInfo& main, const MyMantisInfo& eaten) {
+  const auto* quality = RealQuality(main);
+  const size_t limit = quality && quality->MaxTalentNum > 0 ? static_cast<size_t>(quality->MaxTalentNum) : 0;
+  const bool room = main.talentInfos.size() < limit;
+  std::vector<std::shared_ptr<TalentInfo>> offered;
+  for (const auto& [id, talent] : eaten.talentInfos) {
+    if (!talent) continue;
+    const auto* held = main.talentInfos.Find(id);
+    const bool isHeld = held && *held;
+    if (isHeld ? (*held)->level < talent->level : room) offered.push_back(talent);
+  }
+  if (offered.empty()) return;
+  int32_t top = offered.front()->level;
+  for (const auto& t : offered) top = std::max(top, t->level);
+  std::vector<std::shared_ptr<TalentInfo>> best;
+  for (const auto& t : offered)
+    if (t->level == top) best.push_back(t);
+  const auto sure = RandomHelper::RandomItem(best, 0, -1);
+  if (auto* held = main.talentInfos.Find(sure->Id); held && *held)
+    (*held)->level = sure->level;
+  else
+    main.talentInfos[sure->Id] = std::make_shared<TalentInfo>(*sure);
+}
+
 }  // namespace
 
 // ---- state operations ----
@@ -80,10 +107,12 @@ void UserModel::UpMyMantisZiZhi(int64_t mantisUID, float value) {
   mDataIsChanged = true;
 }
 
-void UserModel::StartSwallowMantis(int64_t myMantisUID1, int64_t myMantisUID2, bool, bool isGuide) {
+void UserModel::StartSwallowMantis(int64_t myMantisUID1, int64_t myMantisUID2, bool isAd, bool isGuide) {
   auto main = Owned(myMantisUID1);
   auto eaten = Owned(myMantisUID2);
   if (!main || !eaten || main == eaten) return;
+  // The advertisement's promise: one of the eaten mantis's best talents passes on for sure.
+  if (isAd) InheritSureTalent(*main, *eaten);
   if (main->moltTimes <= 0) {
     RunningManager* running = RunningManager::Instance;
     const auto molt = [&] {
@@ -104,7 +133,10 @@ void UserModel::StartSwallowMantis(int64_t myMantisUID1, int64_t myMantisUID2, b
     }
   }
   ClearMyMantisCacheData(myMantisUID1);
+  // The book keeps the type's best molt count; without this it would read 0 for good.
+  UpdateSampleMantisInfo(main.get());
   RemoveMyMantis(myMantisUID2);
+  AnalyticsSeam::Get().TunShiFinished();
   mDataIsChanged = true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/DialogManager.hpp"
 
 namespace game {
 namespace {
@@ -159,6 +160,36 @@ void UserModel::AddTrainEventAdsTimes(int32_t times) {
 
 // ---- player actions ----
 
+std::string ApiHelper::TrainEventFollowUpRefusal(int64_t eventUID) {
+  const auto* found = User().mTrainEventInfos.Find(eventUID);
+  if (!found || !*found) return {};
+  const TrainEventInfo& event = **found;
+  const auto type = static_cast<RewardType>(event.rewardType);
+  if (type != RewardType::GetTalent && type != RewardType::TalentUp && type != RewardType::TalentForget &&
+      type != RewardType::QualificationUp)
+    return {};
+  const auto* owned = User().mMyMantisInfos.Find(event.mantisUID);
+  if (!owned || !*owned) return "不存在的螳螂";
+  const MyMantisInfo& mantis = **owned;
+  switch (type) {
+    case RewardType::GetTalent: {
+      const auto* q = RealQualityRow(mantis);
+      if (static_cast<int32_t>(mantis.talentInfos.size()) >= (q ? q->MaxTalentNum : 0)) return "螳螂天赋已满";
+      return {};
+    }
+    case RewardType::TalentUp: {
+      const auto* held = event.talentInfo ? mantis.talentInfos.Find(event.talentInfo->Id) : nullptr;
+      if (!held || !*held) return "不存在的天赋";
+      if ((*held)->level >= StaticDataInterface::Configs.GetIntDataById("TalentMaxLevel")) return "天赋已满级";
+      return {};
+    }
+    case RewardType::TalentForget: return mantis.talentInfos.empty() ? "不存在的天赋" : std::string();
+    default:
+      // At the cap the raise would answer done with nothing added, which still costs the point.
+      return GameFunction::MantisExtraZiZhiIsMax(&mantis) >= 0.f ? "螳螂资质已达最大" : std::string();
+  }
+}
+
 // The analytics report takes no fields yet, so the advertisement flag goes nowhere.
 void ApiHelper::ExectTrainEvent(int64_t eventUID, int32_t selectIndex, bool /*isAds*/,
                                 std::function<void(int32_t)> callBack) {
@@ -172,6 +203,14 @@ void ApiHelper::ExectTrainEvent(int64_t eventUID, int32_t selectIndex, bool /*is
   if (agree && user.mTrainEventPointCount < 1) {
     if (callBack) callBack(10);
     return;
+  }
+  // A follow-up that would be refused must not eat the event and the point first.
+  if (agree) {
+    if (const std::string tip = TrainEventFollowUpRefusal(eventUID); !tip.empty()) {
+      DialogManager::AddTipDialog(tip);
+      if (callBack) callBack(10);
+      return;
+    }
   }
   user.RemoveTrainEvent(eventUID);
   if (agree) user.UpdateTrainPoint(-1);

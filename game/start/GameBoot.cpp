@@ -12,6 +12,7 @@
 #include "game/core/WorldTimeManager.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
+#include "game/modes/CatchScene.hpp"
 #include "game/breeding/BreedDialogs.hpp"
 #include "game/breeding/BreedTypes.hpp"
 #include "game/collection/NewGetMantisDialog.hpp"
@@ -25,7 +26,9 @@
 #include "game/mainscreen/SignInDialog.hpp"
 #include "game/mainscreen/ThreeBowlDialog.hpp"
 #include "game/model/RunningManager.hpp"
+#include "game/modes/DuelScene.hpp"
 #include "game/modes/ModesTypes.hpp"
+#include "game/modes/PkScene.hpp"
 #include "game/platform/LoginDialog.hpp"
 #include "game/platform/NetManager.hpp"
 #include "game/platform/PlatformSeams.hpp"
@@ -102,6 +105,9 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine::SceneManager::RegisterScene(std::string(Constant::StartScene), BuildStartScene);
   engine::SceneManager::RegisterScene(std::string(Constant::MainScene), BuildMainScene);
   engine::SceneManager::RegisterScene(std::string(Constant::BattleScene), BuildBattleScene);
+  engine::SceneManager::RegisterScene(std::string(Constant::DeulScene), BuildDeulScene);
+  engine::SceneManager::RegisterScene(std::string(Constant::PkScene), BuildPkScene);
+  engine::SceneManager::RegisterScene(std::string(Constant::CatchScene), BuildCatchScene);
   engine.AddStartHook(&StartScene::Initialize);
 }
 

@@ -229,6 +229,11 @@ void BuildMainHud(engine::Transform* root) {
   windfall->mDownTimeTxt = Label("DownTime", windfallContent->transform(), "00:00:00", 22, Hex(0xFFFFFF),
                                  engine::TextAnchor::LowerCenter);
   Rect(windfall->mDownTimeTxt->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 30});
+  // The train-event counter, under the windfall box; its template carries the MainEvent controller.
+  if (auto events = engine::AssetCatalogue::Instance().Load<engine::Template>(
+          "Dialog/EventDialog/MainEvent" + std::string(Constant::TemplateExtension)))
+    if (engine::GameObject* eventObj = events->Instantiate(normal->transform()))
+      Rect(eventObj, {0, 1}, {0, 1}, {0, 1}, {14, -270.f - 112.f * 6 - 145.f}, {170, 110});
   // The advertisement remover's tip: it hides itself where its offer does not apply.
   auto* vipTip = column(normal->transform(), false, 8, "VipPushTip", "", "btn_F2A93B.png", [] {});
   auto* tip = vipTip->AddComponent<PushTipWidget>();

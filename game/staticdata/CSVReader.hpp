@@ -184,14 +184,16 @@ int CSVReader::ScanCells(std::string_view text, std::vector<std::string_view>& c
   const char* base = text.data();
   const size_t n = text.size();
   if (n >= UINT32_MAX) throw StaticDataError("", 0, "", "the table text is too large");
-  if (cells.size() < 64) cells.resize(64);
+  if (cells.size() < 128) cells.resize(128);
   std::string_view* cell = cells.data();
   size_t cellRoom = cells.size();
   size_t lineStart = 0, cellStart = 0, cellCount = 0;
   int fileLine = 1;
   int lineIndex = 0;
   // One pass: each block's separators found without a branch per byte, then cells and lines cut
-  // at its set bits. The masks are taken before onLine may overwrite the separators it was handed.
+  // at its set bits: the bars before each line end in a loop of their own, so no bit is asked
+  // which separator it is. The masks are taken before onLine may overwrite the separators it was
+  // handed.
   for (size_t i = 0; i < n; i += 64) {
     uint64_t bars, crs, lfs;
     if (n - i >= 64) {
@@ -201,20 +203,25 @@ int CSVReader::ScanCells(std::string_view text, std::vector<std::string_view>& c
       std::memcpy(block, base + i, n - i);
       scan::SeparatorMasks64(block, bars, crs, lfs);
     }
-    for (uint64_t hits = bars | crs | lfs; hits; hits &= hits - 1) {
-      const int bit = std::countr_zero(hits);
-      const size_t pos = i + static_cast<size_t>(bit);
-      if (cellCount == cellRoom) [[unlikely]] {
-        cells.resize(cellRoom * 2);
-        cell = cells.data();
-        cellRoom = cells.size();
+    // Room for every cell the block can end, asked once per block.
+    if (cellRoom - cellCount < 65) [[unlikely]] {
+      cells.resize(cellRoom * 2);
+      cell = cells.data();
+      cellRoom = cells.size();
+    }
+    uint64_t rest = bars;
+    for (uint64_t ends = crs | lfs; ends; ends &= ends - 1) {
+      const uint64_t endBit = ends & (0 - ends);
+      for (uint64_t before = rest & (endBit - 1); before; before &= before - 1) {
+        const size_t pos = i + static_cast<size_t>(std::countr_zero(before));
+        cell[cellCount++] = std::string_view(base + cellStart, pos - cellStart);
+        cellStart = pos + 1;
       }
+      rest &= ~(endBit - 1);
+      const int bit = std::countr_zero(endBit);
+      const size_t pos = i + static_cast<size_t>(bit);
       cell[cellCount] = std::string_view(base + cellStart, pos - cellStart);
       cellStart = pos + 1;
-      if ((bars >> bit) & 1) [[likely]] {
-        ++cellCount;
-        continue;
-      }
       if (pos != lineStart) {
         onLine(lineIndex, fileLine, static_cast<const std::string_view*>(cell), cellCount + 1);
         ++lineIndex;
@@ -222,7 +229,12 @@ int CSVReader::ScanCells(std::string_view text, std::vector<std::string_view>& c
       cellCount = 0;
       // Every CR splits too; a CR right before the LF (or the end) ends the same editor line.
       if (((lfs >> bit) & 1) || (pos + 1 < n && base[pos + 1] != '\n')) ++fileLine;
-      lineStart = cellStart = pos + 1;
+      lineStart = pos + 1;
+    }
+    for (; rest; rest &= rest - 1) {
+      const size_t pos = i + static_cast<size_t>(std::countr_zero(rest));
+      cell[cellCount++] = std::string_view(base + cellStart, pos - cellStart);
+      cellStart = pos + 1;
     }
   }
   // The end of the text ends the last line.

@@ -136,9 +136,10 @@ template <class T>
   else
     ReadCell(c, out);
 }
-// An optional sign, then 1 to 7 digits with one '.' among or around them, read from the 8 bytes
-// that start where the cell starts, as ShortDecimal reads it: the digits over the power of ten of
-// those after the point, one correctly rounded division. False, for the general path, otherwise.
+// An optional sign, then 1 to 7 digits with at most one '.' among or around them, read from the
+// 8 bytes that start where the cell starts, as ShortDecimal reads it: the digits over the power of
+// ten of those after the point, one correctly rounded division. False, for the general path,
+// otherwise.
 [[gnu::always_inline]] inline bool WordDecimal(std::string_view c, const char* textEnd, float& out) {
   const size_t n = c.size();
   const char* p = c.data();
@@ -153,12 +154,18 @@ template <class T>
   const uint64_t bodyMask = body == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * body)) - 1;
   const uint64_t x = w ^ kDots;
   const uint64_t dots = ~(((x & kLow7) + kLow7) | x | kLow7) & bodyMask;
-  if (dots == 0 || (dots & (dots - 1)) != 0) return false;
-  const size_t dot = static_cast<size_t>(std::countr_zero(dots)) >> 3;
-  // The point taken out: the bytes above it move down one.
-  const uint64_t below = (uint64_t{1} << (8 * dot)) - 1;
-  w = (w & below) | ((w >> 8) & ~below);
-  const size_t digits = body - 1;
+  if ((dots & (dots - 1)) != 0) return false;
+  size_t dot = body, digits = body;
+  if (dots == 0) {
+    // A whole number: at most 7 digits, as a float holds them exactly.
+    if (body > 7) return false;
+  } else {
+    dot = static_cast<size_t>(std::countr_zero(dots)) >> 3;
+    // The point taken out: the bytes above it move down one.
+    const uint64_t below = (uint64_t{1} << (8 * dot)) - 1;
+    w = (w & below) | ((w >> 8) & ~below);
+    digits = body - 1;
+  }
   // The digits to the top of the word, '0's below them, then as WordDigits.
   w <<= 8 * (8 - digits);
   constexpr uint64_t kZeros = 0x3030303030303030ull, kHigh = 0xF0F0F0F0F0F0F0F0ull;
@@ -171,20 +178,22 @@ template <class T>
        (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
       32;
   static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-  const float f = static_cast<float>(static_cast<int32_t>(v)) / kPow10[body - 1 - dot];
+  const float f = static_cast<float>(static_cast<int32_t>(v)) / kPow10[digits - dot];
   out = p[0] == '-' ? -f : f;
   return true;
 }
 // As ShortDecimal: a whole number of up to 7 digits is exact, and "-0" reads -0.
 [[gnu::always_inline]] inline void ReadNumber(std::string_view c, const char* textEnd, float& out) {
-  uint32_t m;
-  bool negative;
-  if (WordDigits(c, textEnd, m, negative)) {
-    const float v = static_cast<float>(m);
-    out = negative ? -v : v;
-  } else if (!WordDecimal(c, textEnd, out)) {
-    ReadCell(c, out);
+  if (c.size() == 1) {
+    const uint32_t d = static_cast<uint32_t>(static_cast<unsigned char>(c[0])) - '0';
+    if (d < 10) {
+      out = static_cast<float>(d);
+      return;
+    }
+  } else if (WordDecimal(c, textEnd, out)) {
+    return;
   }
+  ReadCell(c, out);
 }
 [[gnu::always_inline]] inline void ReadField(std::string_view c, int& out, Store& store) {
   ReadNumber(c, store.text.data() + store.text.size(), out);
@@ -237,11 +246,29 @@ template <class T, class Convert>
     return;
   }
   const char* textEnd = store.text.data() + store.text.size();
+  const char* start = c.data();
+  if (c.size() <= 8 && textEnd - start >= 8) {
+    // A short list (most are): its separators from one word, counted without a loop.
+    uint64_t w;
+    std::memcpy(&w, start, 8);
+    const uint64_t inCell = c.size() == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * c.size())) - 1;
+    uint64_t hits = SemicolonBits(w) & inCell;
+    const size_t n = static_cast<size_t>(scan::BitCount(hits)) + 1;
+    T* values = store.Take<T>(n);
+    T* next = values;
+    for (; hits; hits &= hits - 1) {
+      const char* semi = c.data() + (std::countr_zero(hits) >> 3);
+      *next++ = convert(std::string_view(start, static_cast<size_t>(semi - start)));
+      start = semi + 1;
+    }
+    *next = convert(std::string_view(start, static_cast<size_t>(c.data() + c.size() - start)));
+    out = Span<T>(values, n);
+    return;
+  }
   size_t n = 1;
   ForEachSemicolon(c, textEnd, [&n](const char*) { ++n; });
   T* values = store.Take<T>(n);
   T* next = values;
-  const char* start = c.data();
   // The positions are found before any piece is cut, so a cut never hides a later ';'.
   ForEachSemicolon(c, textEnd, [&](const char* semi) {
     *next++ = convert(std::string_view(start, static_cast<size_t>(semi - start)));
@@ -283,6 +310,8 @@ struct Column {
   const char* name;
   void (*read)(Row&, std::string_view, Store&);
   CellKind kind;
+  size_t nameSize;  // strlen(name), known where the column is declared
+  std::string_view Name() const { return {name, nameSize}; }
 };
 
 template <class Row>
@@ -350,22 +379,33 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
   index.assign(columns.size(), -1);
   std::vector<int>& lines = scratch.lines;
   size_t columnCount = 0;
+  bool ownOrder = false;
   std::vector<std::string_view>& cells = scratch.cells;
   // Room for every line up front (a text split at lone CRs may still grow it); each row is made
   // as its line is read, never filled for a whole table first.
   const size_t room = scan::CountByte(text, '\n') + 1;
+  static const Row blank{};
   built.rows.reserve(room);
   if (lines.size() < room) lines.resize(room);
   int lineCount = 0;
   try {
     lineCount = CSVReader::ScanCells(text, cells, [&](int lineIndex, int fileLine, const std::string_view* line, size_t count) {
       if (lineIndex == 1) {
-        RequireDistinctNames(line, count, fileLine);
         columnCount = count;
+        // Most headers are the row's own columns in its order: field names never repeat, so
+        // neither do the header's.
+        bool own = count == columns.size();
+        for (size_t c = 0; own && c < count; ++c) own = line[c] == columns[c].Name();
+        if (own) {
+          for (size_t c = 0; c < count; ++c) index[c] = static_cast<int>(c);
+          ownOrder = true;
+          return;
+        }
+        RequireDistinctNames(line, count, fileLine);
         // Headers mostly list the columns in the row's order: each search starts after the last hit.
         size_t from = 0;
         for (size_t c = 0; c < columns.size(); ++c) {
-          const std::string_view name(columns[c].name);
+          const std::string_view name = columns[c].Name();
           index[c] = -1;
           for (size_t k = 0; k < count && !name.empty(); ++k) {
             const size_t i = from + k < count ? from + k : from + k - count;
@@ -387,10 +427,15 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
       if (built.rows.size() == lines.size()) [[unlikely]]
         lines.resize(lines.size() * 2);
       lines[built.rows.size()] = fileLine;
-      Row& row = built.rows.emplace_back();
+      // A copy of a blank row: value-initialising one in place zeroes it with a slow string store
+      // before setting its texts, and every field is overwritten next anyway.
+      Row& row = built.rows.emplace_back(blank);
       size_t c = 0;
       try {
-        Row::ReadCells(row, line, index.data(), c, store);
+        if (ownOrder)
+          Row::template ReadCells<true>(row, line, index.data(), c, store);
+        else
+          Row::template ReadCells<false>(row, line, index.data(), c, store);
       } catch (const CellError& e) {
         throw StaticDataError(table, fileLine, columns[c].name, e.what());
       }
@@ -769,11 +814,12 @@ class ListTable {
 
 #define MANTIS_ROW_FIELD(type, name) ::game::table::FieldOf<type> name{};
 // Fills the fields in column order with direct calls; c names the column being read.
-#define MANTIS_ROW_READ(type, name)                                                    \
-  ::game::table::ReadField(cells[static_cast<size_t>(index[c])], row.name, store); \
-  ++c;
+#define MANTIS_ROW_READ(type, name)                                                                       \
+  ::game::table::ReadField(cells[kOwnOrder ? k : static_cast<size_t>(index[k])], row.name, store); \
+  ++k;
+#define MANTIS_ROW_VISIT(type, name) f(#name, row.name);
 #define MANTIS_ROW_COLUMN(type, name) \
-  ::game::table::Column<Self>{#name, &::game::table::ReadMember<&Self::name>, ::game::table::KindOf<type>()},
+  ::game::table::Column<Self>{#name, &::game::table::ReadMember<&Self::name>, ::game::table::KindOf<type>(), sizeof(#name) - 1},
 
 // Declares a row record: one public field per column, named as the column, and its column list.
 #define MANTIS_TABLE_ROW(RowName, COLUMNS)                                                           \
@@ -784,8 +830,23 @@ class ListTable {
       static const ::game::table::RowSchema<RowName> schema{#RowName, {COLUMNS(MANTIS_ROW_COLUMN)}}; \
       return schema;                                                                                \
     }                                                                                               \
+    /* kOwnOrder: the cells are in column order (index unread). On a throw, c names the column; */ \
+    /* the count is local so that each cell's position is a constant. */                           \
+    template <bool kOwnOrder>                                                                       \
     static void ReadCells(RowName& row, const std::string_view* cells, const int* index, size_t& c, \
                           ::game::table::Store& store) {                                           \
-      COLUMNS(MANTIS_ROW_READ)                                                                      \
+      size_t k = 0;                                                                                 \
+      try {                                                                                         \
+        COLUMNS(MANTIS_ROW_READ)                                                                    \
+      } catch (...) {                                                                               \
+        c = k;                                                                                      \
+        throw;                                                                                      \
+      }                                                                                             \
+      (void)index;                                                                                  \
+    }                                                                                               \
+    /* f(columnName, field) for every field in column order. */                                    \
+    template <class F>                                                                              \
+    static void VisitFields(const RowName& row, F&& f) {                                            \
+      COLUMNS(MANTIS_ROW_VISIT)                                                                     \
     }                                                                                               \
   };

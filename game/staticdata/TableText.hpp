@@ -198,9 +198,13 @@ class Store {
   }
 
  private:
+  struct FreeBlock {
+    void operator()(void* p) const { ::operator delete(p); }
+  };
   template <class T>
   struct Pool {
-    std::vector<std::unique_ptr<T[]>> blocks;
+    // Raw room: values are written before they are read, so no block is filled first.
+    std::vector<std::unique_ptr<void, FreeBlock>> blocks;
     T* next = nullptr;
     size_t left = 0;
     size_t nextBlock = 256;
@@ -209,8 +213,9 @@ class Store {
   template <class T>
   [[gnu::noinline]] static void Refill(Pool<T>& pool, size_t n) {
     const size_t size = std::max(n, pool.nextBlock);
-    pool.blocks.push_back(std::make_unique_for_overwrite<T[]>(size));
-    pool.next = pool.blocks.back().get();
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    pool.blocks.emplace_back(::operator new(size * sizeof(T)));
+    pool.next = static_cast<T*>(pool.blocks.back().get());
     pool.left = size;
     pool.nextBlock = std::min<size_t>(pool.nextBlock * 2, 1 << 16);
   }

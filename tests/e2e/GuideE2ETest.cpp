@@ -23,6 +23,7 @@
 #include "game/breeding/BreedScene.hpp"
 #include "game/mainscreen/GuideManager.hpp"
 #include "game/mainscreen/GuideViews.hpp"
+#include "game/mainscreen/ThreeBowlDialog.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "tests/e2e/GameE2EFixture.hpp"
 
@@ -243,6 +244,51 @@ TEST_F(GuideE2ETest, TheFirstFightTeachesTheFormationThenStartsByTheFramedFightB
   EXPECT_EQ(BattleManager::Instance()->mBattleState, BattleState::COMMON);
   backend->Step(60);
   Shoot("e2e_guide_battle_5_fighting.png");
+  for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+}
+
+// Once the three-bowl game opens, its first round is the tutorial's: the framed start button takes
+// the tap through the overlay and plays the fixed round.
+TEST_F(GuideE2ETest, TheThreeBowlGameFramesItsStartButtonForAFixedFirstRound) {
+  engine::UseRealGlyphWidths();
+  engine::LogCapture log;
+  ReachMainScene();
+  UserModel* user = UserModel::Instance();
+  for (int32_t group : {1, 102, 103, 13}) user->mFinishedGuideGroupList.push_back(group);
+  user->mChapterID = 16;  // the game opens after level 15
+  // The ground started the first group before these were set: come back to it.
+  engine::SceneManager::LoadScene(std::string(Constant::MainScene));
+  backend->Step(30);
+  ASSERT_TRUE(StepUntil([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance; }));
+  backend->Step(30);
+  ASSERT_EQ(Current(), "");
+  const std::string path(Constant::SanYuanGuiDongDialog);
+  DialogManager::CreateDialog(path, nullptr, nullptr);
+  SanYuanGuiDongDialog* dialog = nullptr;
+  ASSERT_TRUE(Until([&] {
+    dialog = dynamic_cast<SanYuanGuiDongDialog*>(DialogManager::Instance->FindDialog(path));
+    return dialog != nullptr;
+  }));
+  ASSERT_TRUE(Until([] { return Showing("SanXianGuide"); })) << Current();
+  backend->Step(30);
+  Shoot("e2e_guide_bowl_1_start.png");
+  EXPECT_TRUE(dialog->mIsGuide);
+
+  backend->Tap({540, 300});  // beside the frame: nothing
+  backend->Step(5);
+  EXPECT_EQ(Current(), "SanXianGuide");
+  EXPECT_EQ(user->mSanXianGuiDongTimes, 0);
+  auto* start = dynamic_cast<engine::RectTransform*>(dialog->mBtStartImg->transform());
+  ASSERT_NE(start, nullptr);
+  backend->Tap(ScreenOf(start));
+  ASSERT_TRUE(Until([&] { return user->mSanXianGuiDongTimes == 1; }));
+  ASSERT_TRUE(Until([] { return Current().empty(); })) << Current();
+  EXPECT_FALSE(dialog->mIsGuide);
+  EXPECT_EQ(dialog->mChangeCount, 3) << "the fixed round's swaps";
+  EXPECT_NE(std::find(user->mFinishedGuideGroupList.begin(), user->mFinishedGuideGroupList.end(), 15),
+            user->mFinishedGuideGroupList.end());
+  backend->Step(30);
+  Shoot("e2e_guide_bowl_2_round.png");
   for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
 }
 

@@ -244,12 +244,13 @@ def by_colour(path):
 
 
 def draw_all(d, out, root):
-    from art import activity, battle, campaign, collection, dungeons, heroes, maintask, population, shop, strengthen, supportskill  # they borrow this module's grass
+    from art import activity, battle, campaign, canteen, collection, duel, dungeons, heroes, maintask, population, shop, strengthen, supportskill, talenttree  # they borrow this module's grass
     borders = {}
     todo = dict(pieces(d))
     todo.update(battle.pieces(d))
     todo.update(campaign.pieces(d))
     todo.update(dungeons.pieces(d))
+    todo.update(duel.pieces(d))
     todo.update(heroes.pieces(d))
     todo.update(strengthen.pieces(d))
     todo.update(maintask.pieces(d))
@@ -258,6 +259,8 @@ def draw_all(d, out, root):
     todo.update(collection.pieces(d))
     todo.update(shop.pieces(d))
     todo.update(activity.pieces(d))
+    todo.update(talenttree.pieces(d))
+    todo.update(canteen.pieces(d))
     for _, path in sprite_paths.template_paths(root):
         if path not in todo and by_colour(path):
             todo[path] = by_colour(path)

@@ -293,10 +293,10 @@ TEST_F(HeroDialogsTest, TalentRefreshAndDeveloperButtons) {
   auto hero = OwnHero("H101", 2);
   MantisHeroMsgDialog* d = OpenDetail(hero);
   ASSERT_NE(d, nullptr);
-  // The talent refresh screen is not shipped yet: the tap still answers.
+  // The talent refresh screen is shipped: the tap asks for it rather than tipping.
   d->ButtonClick("UpTalent");
   Step(2);
-  EXPECT_EQ(LastTip(), "敬请期待");
+  EXPECT_NE(LastTip(), "敬请期待");
 
   d->GMButtonClick("nextDrawCard");
   EXPECT_EQ(running->GMNextDrawCardHeroMantisID.value_or(""), "H101");

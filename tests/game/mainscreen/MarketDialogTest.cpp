@@ -48,14 +48,15 @@ TEST_F(HubTest, MarketGatesTipOrOpen) {
   EXPECT_EQ(Txt(notice->mUnlockTxt), "通关1005开启单挑");
   EXPECT_TRUE(IsOpen(Constant::MarketDialog));  // the hub stays under it
   // The talent screen has no gate here: it goes straight to the dialog layer.
+  tips.clear();
   d->ButtonClick("Talent");
-  EXPECT_EQ(LastTip(), "敬请期待");
+  EXPECT_TRUE(tips.empty());
   const int before = clicks;
   d->ButtonClick("nothing");
   EXPECT_EQ(clicks, before + 1);
   user->mChapterID = 1002;
   d->ButtonClick("TowerDungeon");
-  EXPECT_EQ(LastTip(), "敬请期待");  // open: no condition tip, the screen is asked for
+  EXPECT_TRUE(tips.empty());  // open: no condition tip, the screen is asked for
   d->ButtonClick("close");
   Step(2);
   EXPECT_FALSE(IsOpen(Constant::MarketDialog));
