@@ -25,7 +25,7 @@ def play(binary, seed, folder):
                MANTIS_PLAYTHROUGH_ONCE="1", MANTIS_PLAYTHROUGH_SHOTS="0",
                MANTIS_ASSET_ROOT=os.path.join(ROOT, "assets"), SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
-    run = subprocess.run([binary, "--gtest_filter=PlayThroughE2ETest.*"], cwd=folder, env=env,
+    run = subprocess.run([binary, "--gtest_filter=PlayThroughE2ETest.ANewPlayersRoad*"], cwd=folder, env=env,
                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
     lines = []
     if os.path.exists(report):

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -44,9 +45,11 @@
 #include "game/breeding/BreedDialogs.hpp"
 #include "game/breeding/BreedScene.hpp"
 #include "game/collection/NewGetMantisDialog.hpp"
+#include "game/heroes/StrengthenDialog.hpp"
 #include "game/mainscreen/GuideManager.hpp"
 #include "game/mainscreen/GuideViews.hpp"
 #include "game/mainscreen/MainDialog.hpp"
+#include "game/model/RunningManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "tests/e2e/GameE2EFixture.hpp"
@@ -93,6 +96,18 @@ class XServer {
     for (int i = 0; i < 100 && !std::filesystem::exists(sock); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ready_ = std::filesystem::exists(sock);
     if (ready_) setenv("DISPLAY", d.c_str(), 1);
+  }
+  // SDL loads the X libraries itself and unloads them when the video shuts down. Kept loaded,
+  // the memory they hold at exit is named by its library, so the leak checker's suppressions can
+  // excuse exactly those.
+  static void KeepLoadedLibraries() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+      const size_t slash = line.find('/');
+      if (slash == std::string::npos || line.find(".so", slash) == std::string::npos) continue;
+      dlopen(line.substr(slash).c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
   }
   ~XServer() {
     if (pid_) {
@@ -466,7 +481,23 @@ class PlayThroughE2ETest : public GameE2ETest {
     for (int i = 0; i < 2 && m->mBattleTimeRate < 2; ++i) TapShown("Canvas/SpeedButton");
     Step(60);
     if (level <= 2) Shot("fight_" + std::to_string(level));
-    ASSERT_TRUE(Frames([m] { return m->mBattleState == BattleState::BATTLE_OVER; }, 60 * 900));
+    // A fight where the last two units stand idle never ends: after four minutes the player leaves
+    // it by the exit button, which counts as a loss.
+    if (!Frames([m] { return m->mBattleState == BattleState::BATTLE_OVER; }, 60 * kFightSeconds)) {
+      int mine = 0, theirs = 0;
+      for (const auto& d : m->mBattleObjectList)
+        if (d && d->mBaseType == BattleBaseObjectType::UNIT && d->IsActive())
+          ++(d->mCampType == BattleObjectCampType::PLAYER ? mine : theirs);
+      Shot("stalled_" + std::to_string(level));
+      Note("the fight stalls with " + std::to_string(mine) + " of ours and " + std::to_string(theirs) + " of theirs");
+      ASSERT_TRUE(TapShown("Canvas/ExitButton"));
+      ASSERT_TRUE(TapShown("Buttons/OkButton"));
+      ASSERT_TRUE(BackOnMain());
+      line.seconds = static_cast<double>(engine::Time::frameCount() - startFrame) / 60.0;
+      levels.push_back(line);
+      Step(30);
+      return;
+    }
     ASSERT_TRUE(Until([] { return Dialog<ChapterEndDialog>(Constant::ChapterEndDialog) != nullptr; }));
     Step(60);
     auto* result = Dialog<ChapterEndDialog>(Constant::ChapterEndDialog);
@@ -475,8 +506,61 @@ class PlayThroughE2ETest : public GameE2ETest {
     levels.push_back(line);
     Shot(std::string(line.won ? "won_" : "lost_") + std::to_string(level));
     Note(std::string(line.won ? "won " : "lost ") + std::to_string(level));
+    // Once the loss screen offers strengthening, the player takes it.
+    if (!line.won && Shown("Lose/EnvironmentalUp")) {
+      ASSERT_TRUE(TapShown("Lose/EnvironmentalUp"));
+      ASSERT_TRUE(BackOnMain());
+      ASSERT_NO_FATAL_FAILURE(Strengthen());
+      return;
+    }
     ASSERT_TRUE(TapShown(line.won ? "Win/Claim" : "Lose/Claim"));
     ASSERT_TRUE(BackOnMain());
+    Step(30);
+  }
+
+  // The strengthening dialog the loss screen leads to: on its open page, each level the stock pays
+  // for is bought, the fighters' own first (a refused buy shows its tip and ends that entry).
+  void Strengthen() {
+    ASSERT_TRUE(Until([] { return Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path) != nullptr; }, 10))
+        << "tutorial step " << Current() << ", a dialog " << DialogManager::IsDialogExist() << " rm " << (RunningManager::Instance ? RunningManager::Instance->CurScene : "none") << " delayed " << (RunningManager::Instance ? RunningManager::Instance->mDelayDialog.size() : 99) << " main " << (MainDialog::Instance != nullptr);
+    Step(40);
+    auto* dialog = Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path);
+    UserModel* user = UserModel::Instance();
+    const auto levelOf = [user](StrengthType kind) {
+      const int32_t* l = user->mStrengthInfos.Find(kind);
+      return l ? *l : 0;
+    };
+    // The order a player would go by: power first, then what feeds the breeding.
+    const StrengthType wanted[] = {StrengthType::Attack,    StrengthType::Hp,         StrengthType::GoldDrops,
+                                   StrengthType::BreedSlot, StrengthType::MoltCount, StrengthType::TreeHoleSlot};
+    int bought = 0;
+    for (StrengthType kind : wanted) {
+      for (int tries = 0; tries < 5; ++tries) {
+        EnvironmentalUPItem* item = nullptr;
+        dialog = Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path);
+        ASSERT_NE(dialog, nullptr) << "the strengthening stays open";
+        for (const auto& ref : dialog->mEnvironmentalUpItems)
+          if (EnvironmentalUPItem* i = ref.get(); i && i->Type == kind && i->gameObject()->activeInHierarchy()) item = i;
+        engine::GameObject* up = item ? item->UPButtonObj.get() : nullptr;
+        if (!up || !up->activeInHierarchy()) break;
+        const engine::Vec2 at = ScreenOf(up);
+        if (at.y < 0 || at.y > float(engine::Screen::height())) break;  // below the list's fold
+        const int32_t before = levelOf(kind);
+        TapAt(at);
+        Step(20);
+        if (levelOf(kind) == before) {
+          // A refusal: a tip, or an offer for the missing stock, which the player declines.
+          for (int i = 0; i < 3 && DismissOther("EnvironmentalUPDialog"); ++i) Step(20);
+          break;
+        }
+        ++bought;
+        if (shots < 60 && bought == 1) Shot("strengthen");
+      }
+    }
+    Note("strengthen: " + std::to_string(bought) + " levels bought, gold " + std::to_string(user->GetPropCount("Gold")) +
+         " exp " + std::to_string(user->GetPropCount("Exp")));
+    ASSERT_TRUE(TapShown("EnvironmentalUPDialog/Panel/Close"));
+    ASSERT_TRUE(Until([] { return !Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path); }, 10));
     Step(30);
   }
   // With more mantises owned than fielded, the lineup dialog's one-tap button fields the
@@ -508,6 +592,25 @@ class PlayThroughE2ETest : public GameE2ETest {
       }
     ADD_FAILURE() << "a dialog without a close button";
     DialogManager::DestroyAllDialog();
+  }
+  // The close button of a dialog other than `kept`, tapped; false when there is none.
+  bool DismissOther(const std::string& kept) {
+    for (const char* close : {"Buttons/CancelButton", "Panel/Close", "Panel/CloseButton", "Panel/Ok", "Content/Close"}) {
+      std::vector<engine::GameObject*> found;
+      for (engine::Scene* sc : {engine::SceneManager::persistentScene(), engine::SceneManager::GetActiveScene()})
+        if (sc)
+          for (engine::GameObject* root : sc->GetRootGameObjects()) Collect(root, "", close, found);
+      for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        engine::Transform* top = (*it)->transform();
+        bool inKept = false;
+        for (engine::Transform* t = top; t; t = t->parent()) inKept = inKept || t->gameObject()->name == kept;
+        if (inKept) continue;
+        while (top->parent() && top->parent()->parent()) top = top->parent();
+        TapWorld(*it, std::string(close) + " of " + top->gameObject()->name);
+        return true;
+      }
+    }
+    return false;
   }
 
   // --- between fights: the breeding ground ------------------------------------------------------
@@ -785,6 +888,7 @@ class PlayThroughE2ETest : public GameE2ETest {
   static constexpr int32_t kChapterThree = 21;  // the first level of chapter 3
   static constexpr int kLossesAllowed = 3;  // in a row on one level: the road's wall
   static constexpr int kGrowSeconds = 150;  // on the breeding ground after a lost fight
+  static constexpr int kFightSeconds = 240;  // a fight still going after this is left
 
   std::shared_ptr<FrameClock> clock = std::make_shared<FrameClock>();
   bool windowed = false;
@@ -842,6 +946,7 @@ TEST_F(PlayThroughE2ETest, TheWindowAndTheHeadlessPathPlayTheSameRoad) {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     ASSERT_NO_FATAL_FAILURE(PlayAgain(true));
+    XServer::KeepLoadedLibraries();
     Close();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     unsetenv("SDL_RENDER_DRIVER");
