@@ -2,7 +2,8 @@
 // with the tutorial on, the guest login, the breeding ground's and the first fight's tutorial
 // groups, chapter levels won from the chapter map until chapter 3 is reached, each main-screen
 // feature opened once, then a quit and a relaunch after eight hours away with the idle reward
-// collected. Every step is a tap or a drag on what a player sees, found by its template name.
+// collected. Between lost fights the player strengthens from the loss screen and breeds on the
+// ground. Every step is a tap or a drag on what a player sees, found by its template name.
 //
 // The road is written to a transcript: the same seed plays the same transcript, so the test plays
 // it twice and compares. MANTIS_PLAYTHROUGH_SEED picks the seed, MANTIS_PLAYTHROUGH_REPORT names a
@@ -521,8 +522,14 @@ class PlayThroughE2ETest : public GameE2ETest {
   // The strengthening dialog the loss screen leads to: on its open page, each level the stock pays
   // for is bought, the fighters' own first (a refused buy shows its tip and ends that entry).
   void Strengthen() {
-    ASSERT_TRUE(Until([] { return Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path) != nullptr; }, 10))
-        << "tutorial step " << Current() << ", a dialog " << DialogManager::IsDialogExist() << " rm " << (RunningManager::Instance ? RunningManager::Instance->CurScene : "none") << " delayed " << (RunningManager::Instance ? RunningManager::Instance->mDelayDialog.size() : 99) << " main " << (MainDialog::Instance != nullptr);
+    // The queued dialogs come out one at a time: what the game shows before it is closed first.
+    for (int i = 0; i < 20 && !Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path); ++i) {
+      Step(30);
+      if (DialogManager::IsDialogExist() && !Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path)) Dismiss();
+    }
+    ASSERT_NE(Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path), nullptr)
+        << "tutorial step " << Current() << ", queued dialogs "
+        << (RunningManager::Instance ? RunningManager::Instance->mDelayDialog.size() : 0);
     Step(40);
     auto* dialog = Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path);
     UserModel* user = UserModel::Instance();
@@ -763,6 +770,10 @@ class PlayThroughE2ETest : public GameE2ETest {
       }
     }
     Note("the road stops at level " + std::to_string(user->mChapterID));
+    // Every seed gets this far (tools/balance_report.py over 20 seeds); the window run stops sooner.
+    if (lastLevel > kEverySeedReaches) {
+      EXPECT_GE(user->mChapterID, kEverySeedReaches) << "seed " << seed;
+    }
     // A lineup clearly stronger than a level's shown power gets past it (a fight may still be lost).
     for (const LevelLine& l : levels) {
       if (l.power >= 1.2f * l.enemy) {
@@ -850,6 +861,12 @@ class PlayThroughE2ETest : public GameE2ETest {
         ASSERT_TRUE(TapShown(take));
       }
     }
+    // Then the dialogs the game queued for the main screen, one at a time.
+    for (int i = 0; i < 8; ++i) {
+      Step(90);
+      if (!DialogManager::IsDialogExist()) break;
+      Dismiss();
+    }
     Step(30);
     const int64_t gold = user->GetPropCount("Gold");
     ASSERT_TRUE(TapShown("OnHook"));
@@ -886,6 +903,7 @@ class PlayThroughE2ETest : public GameE2ETest {
   }
 
   static constexpr int32_t kChapterThree = 21;  // the first level of chapter 3
+  static constexpr int32_t kEverySeedReaches = 7;  // 1-7: no seed stops before it
   static constexpr int kLossesAllowed = 3;  // in a row on one level: the road's wall
   static constexpr int kGrowSeconds = 150;  // on the breeding ground after a lost fight
   static constexpr int kFightSeconds = 240;  // a fight still going after this is left
