@@ -71,6 +71,11 @@ def main():
     through = sum(1 for v in furthest.values() if v >= CHAPTER_THREE)
     print("\nseeds reaching chapter 3: %d of %d" % (through, len(results)))
     print("furthest level per seed: " + " ".join("%d:%d" % (s, furthest[s]) for s in sorted(furthest)))
+    # The simulated play time at each seed's last fight: where the road ends, reached or stopped.
+    ends = sorted(lines[-1][4] for _, _, lines in results if lines)
+    if ends:
+        print("simulated play time to the last fight: min %.0fs median %.0fs max %.0fs" %
+              (ends[0], statistics.median(ends), ends[-1]))
     failed = [seed for seed, code, lines in results if not lines]
     if failed:
         print("play-throughs that reported nothing: " + " ".join(map(str, failed)))
