@@ -533,6 +533,8 @@ def mantis_unit():
     career = node("Type", (0, 1.1, -0.1), 0.6,
                   [sprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi1.png", 2)])
     drag = node("Drag", components=[{"$type": "BreedMantisComponent"}, tap(0.9)], active=False)
+    # The fight's tap area for the formation drag; the battle switches it on for the player's units.
+    formation = node("Formation", components=[tap(0.9)], active=False)
     canvas, fields = unit_canvas()
     fields["mImageType"] = "Type"
     return node("Mantis", components=[
@@ -540,7 +542,7 @@ def mantis_unit():
          "mUnitCanvasComponent": "", "mBattlePositionControllComponent": ""},
         fields,
         {"$type": "BattlePositionControllComponent"},
-    ], children=[figure, career, canvas, drag])
+    ], children=[figure, career, canvas, drag, formation])
 
 
 def main():

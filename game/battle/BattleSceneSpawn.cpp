@@ -63,6 +63,8 @@ void BindController(BattleBaseObjectUnit& view, const std::shared_ptr<BattleUnit
   BattlePositionControllComponent* controller =
       config ? config->mBattlePositionControllComponent.get() : obj->GetComponent<BattlePositionControllComponent>();
   if (controller) controller->mBattleUnitObjectData = model;
+  // The figure's tap area takes the drag through the screen.
+  if (engine::Transform* area = obj->transform()->Find("Formation")) area->gameObject()->SetActive(controller != nullptr);
 }
 
 void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/world/Physics.hpp"
 #include "game/core/CustomBehaviour.hpp"
 
 namespace engine {
@@ -37,10 +38,12 @@ class BattlePositionComponent : public CustomBehaviour {
   void ResetEditText();
 };
 
-// The touch handler on a unit's figure.
+// The touch handler on a unit's figure: the figure's tap area (its "Formation" child, switched on
+// for the player's units of a fight) brings world touches here.
 class BattlePositionControllComponent : public CustomBehaviour,
                                         public engine::IDragHandler,
-                                        public engine::IPointerUpHandler {
+                                        public engine::IPointerUpHandler,
+                                        public engine::WorldPointerHandler {
  public:
   // Withdrawn when dropped at or below this line.
   static constexpr float kWithdrawY = -13;
@@ -51,6 +54,10 @@ class BattlePositionControllComponent : public CustomBehaviour,
 
   void OnDrag(engine::PointerEventData& e) override { DragTo(e.position); }
   void OnPointerUp(engine::PointerEventData&) override { Drop(); }
+  void OnWorldDrag(const engine::WorldPointerEvent& e) override {
+    if (e.position.x != e.pressPosition.x || e.position.y != e.pressPosition.y) DragTo(e.position);
+  }
+  void OnWorldPointerUp(const engine::WorldPointerEvent&) override { Drop(); }
   // The drag step at a screen position.
   void DragTo(engine::Vec2 screen);
   // The touch is released.

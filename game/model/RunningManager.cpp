@@ -8,6 +8,7 @@
 #include "game/core/Log.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/core/RandomHelper.hpp"
+#include "game/core/SceneTransitionHooks.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -34,12 +35,22 @@ void RunningManager::Awake() {
 
 void RunningManager::Start() {
   CurScene = std::string(Constant::StartScene);
+  // The scene switcher keeps the current scene here from now on: the queued dialogs and the
+  // snail's away time read it.
+  SceneTransitionHooks::setCurScene = [](const std::string& name) {
+    if (Instance) Instance->CurScene = name;
+  };
+  SceneTransitionHooks::getCurScene = [] { return Instance ? Instance->CurScene : std::string(); };
   MessageManager::Instance().AddListener(Constant::MSG_NOTIFY_REFRESH_GAME_ATTRIBUTES, this);
 }
 
 void RunningManager::OnDestroy() {
   MessageManager::Instance().RemoveListenerAll(this);
-  if (Instance == this) Instance = nullptr;
+  if (Instance == this) {
+    Instance = nullptr;
+    SceneTransitionHooks::setCurScene = nullptr;
+    SceneTransitionHooks::getCurScene = nullptr;
+  }
 }
 
 void RunningManager::MessageCallbackHandler(const std::string& route, const std::any&) {

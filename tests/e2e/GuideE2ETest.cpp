@@ -216,12 +216,15 @@ TEST_F(GuideE2ETest, TheFirstFightTeachesTheFormationThenStartsByTheFramedFightB
     if (cell->mIsActive && (std::abs(p.x - at.x) > 0.5f || std::abs(p.y - at.y) > 0.5f)) free = cell;
   }
   ASSERT_NE(free, nullptr);
-  // The grid's units take no touch through the screen in this build (no hit area on the unit
-  // figure), so the drag is handed to the unit's own drag and release handlers.
-  unit->DragTo(ScreenOf(free->GetWorldPos()));
-  backend->Step();
-  unit->Drop();
+  // The figure's tap area takes the drag through the screen; the drop puts the unit on the cell.
+  engine::Transform* area = unit->gameObject()->transform()->Find("Formation");
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(area->gameObject()->activeInHierarchy());
+  backend->Drag(ScreenOf(area->gameObject()), ScreenOf(free->GetWorldPos()), 20, engine::Input::kMousePointer);
   ASSERT_TRUE(Until([] { return Current() != "GuideWaitBattleMove"; })) << "the drop ends the step";
+  const engine::Vec3 dropped = unit->mBattleUnitObjectData.lock()->mPos;
+  EXPECT_NEAR(dropped.x, free->GetWorldPos().x, 0.01f);
+  EXPECT_NEAR(dropped.y, free->GetWorldPos().y, 0.01f);
 
   // The fight button is framed; the tap on it starts the fight and ends the group.
   ASSERT_TRUE(Until([] { return Showing("GuideFinishBattleMove"); }));

@@ -6,6 +6,7 @@
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
+#include "game/core/SceneTransitionHooks.hpp"
 
 namespace game::testing {
 namespace {
@@ -261,6 +262,22 @@ TEST_F(ModelTest, DelayedDialogQueue) {
   EXPECT_EQ(running->mDelayDialog.at(0).size(), 1u);
   running->OpenDelayDialog();
   EXPECT_TRUE(running->mDelayDialog.empty());
+}
+
+// The scene switcher's name reaches the run state, so the queue opens on the main screen; once
+// the run state is gone the switcher keeps the name itself again.
+TEST_F(ModelTest, TheSceneSwitchKeepsTheRunStatesSceneName) {
+  auto* running = AddRunningManager();
+  Step();
+  SceneTransitionHooks::SetCurScene("MainScene");
+  EXPECT_EQ(running->CurScene, "MainScene");
+  running->CurScene = "BattleScene";
+  EXPECT_EQ(SceneTransitionHooks::GetCurScene(), "BattleScene");
+  engine::DestroyImmediate(running->gameObject());
+  EXPECT_EQ(RunningManager::Instance, nullptr);
+  SceneTransitionHooks::SetCurScene("StartScene");
+  EXPECT_EQ(SceneTransitionHooks::GetCurScene(), "StartScene");
+  SceneTransitionHooks::Reset();
 }
 
 TEST_F(ModelTest, LanguageWritesAndResourcePaths) {

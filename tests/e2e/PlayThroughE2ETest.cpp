@@ -1,0 +1,977 @@
+// A new player's road played through the screens, headless on the shipped data: the first start
+// with the tutorial on, the guest login, the breeding ground's and the first fight's tutorial
+// groups, chapter levels won from the chapter map until chapter 3 is reached, each main-screen
+// feature opened once, then a quit and a relaunch after eight hours away with the idle reward
+// collected. Between lost fights the player strengthens from the loss screen and breeds on the
+// ground. Every step is a tap or a drag on what a player sees, found by its template name.
+//
+// The road is written to a transcript: the same seed plays the same transcript, so the test plays
+// it twice and compares. MANTIS_PLAYTHROUGH_SEED picks the seed, MANTIS_PLAYTHROUGH_REPORT names a
+// file for the per-level lines the balance report reads, MANTIS_PLAYTHROUGH_ONCE=1 plays once and
+// MANTIS_PLAYTHROUGH_SHOTS=0 leaves the screenshots out (tools/balance_report.py sets all four).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/backend/sdl/SdlBackend.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/world/Camera.hpp"
+#include "engine/world/Physics.hpp"
+#include "game/battle/BattleScene.hpp"
+#include "game/battle/ChapterEndDialog.hpp"
+#include "game/battle/ChapterMantisDialog.hpp"
+#include "game/battle/ChapterMapDialog.hpp"
+#include "game/battlefield/BattlePosition.hpp"
+#include "game/breeding/BattleMantisObjectData.hpp"
+#include "game/breeding/BreedCreatures.hpp"
+#include "game/breeding/BreedDialogs.hpp"
+#include "game/breeding/BreedScene.hpp"
+#include "game/collection/NewGetMantisDialog.hpp"
+#include "game/heroes/StrengthenDialog.hpp"
+#include "game/mainscreen/GuideManager.hpp"
+#include "game/mainscreen/GuideViews.hpp"
+#include "game/mainscreen/MainDialog.hpp"
+#include "game/model/RunningManager.hpp"
+#include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/DialogManager.hpp"
+#include "tests/e2e/GameE2EFixture.hpp"
+
+extern char** environ;
+
+namespace game::testing {
+namespace {
+
+// The device clock follows the game's frames, so timers and timestamps are the same on every run;
+// an absence moves it on.
+class FrameClock final : public engine::IClock {
+ public:
+  int64_t UtcNowTicks() const override {
+    return engine::Clock::kUnixEpochTicks + kStartMs * engine::Clock::kTicksPerMs +
+           engine::Time::frameCount() * kTicksPerFrame + away_.load();
+  }
+  void Away(double seconds) { away_ += static_cast<int64_t>(seconds * 1e7); }
+
+ private:
+  static constexpr int64_t kStartMs = 1'767'225'600'000LL;  // 2026-01-01 00:00 UTC
+  static constexpr int64_t kTicksPerFrame = 10'000'000 / 60;
+  std::atomic<int64_t> away_{0};
+};
+
+// A private X server for the window run; stopped when the guard goes.
+class XServer {
+ public:
+  XServer() {
+    display_ = 90 + int(getpid() % 800);
+    std::string d = ":" + std::to_string(display_);
+    char prog[] = "Xvfb";
+    std::string screen = "540x960x24";
+    char* argv[] = {prog, d.data(), const_cast<char*>("-screen"), const_cast<char*>("0"), screen.data(),
+                    const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", 1, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", 1, 0);
+    if (posix_spawnp(&pid_, prog, &fa, nullptr, argv, environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&fa);
+    if (!pid_) return;
+    const std::string sock = "/tmp/.X11-unix/X" + std::to_string(display_);
+    for (int i = 0; i < 100 && !std::filesystem::exists(sock); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ready_ = std::filesystem::exists(sock);
+    if (ready_) setenv("DISPLAY", d.c_str(), 1);
+  }
+  // SDL loads the X libraries itself and unloads them when the video shuts down. Kept loaded,
+  // the memory they hold at exit is named by its library, so the leak checker's suppressions can
+  // excuse exactly those.
+  static void KeepLoadedLibraries() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+      const size_t slash = line.find('/');
+      if (slash == std::string::npos || line.find(".so", slash) == std::string::npos) continue;
+      dlopen(line.substr(slash).c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+  }
+  ~XServer() {
+    if (pid_) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool ready() const { return ready_; }
+
+ private:
+  pid_t pid_ = 0;
+  int display_ = 0;
+  bool ready_ = false;
+};
+
+uint32_t SeedFromEnv() {
+  const char* s = std::getenv("MANTIS_PLAYTHROUGH_SEED");
+  return s && *s ? static_cast<uint32_t>(std::strtoul(s, nullptr, 10)) : 1u;
+}
+
+class PlayThroughE2ETest : public GameE2ETest {
+ protected:
+  bool TutorialOn() const override { return true; }
+  void SetUp() override {
+    engine::Clock::SetSource(clock);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+  }
+  void TearDown() override {
+    WriteTranscript();
+    Close();
+    SceneTransitionHooks::Reset();
+    UiHooks::Reset();
+    ResetModelSeams();
+    NetManager::Timeout = 10;
+    BattleManager::ResetInstance();
+    engine::Application::Reset();
+    engine::Clock::SetSource(nullptr);
+  }
+  // A start of the game on this device's data folder, as the shared fixture does it.
+  void Launch() {
+    UserModel::ResetForTests();
+    BreedManager::ResetInstance();
+    BattleManager::ResetInstance();
+    StaticDataInterface::Clear();
+    RemoteDataManager::sUploadsSuspended = false;
+    StartScene::EnterScene.clear();
+    GameSettings::Replace(nullptr);
+    GameSettings::Instance()->HttpTestUrl = engine::testing::RefusedHttpUrl();
+    GameSettings::Instance()->GAME_GUIDE_OFF = false;
+    NetManager::Timeout = 2;
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    engine::Random::InitState(seed);
+  }
+  void Close() {
+    engine::SaveFile::CloseDefault();
+    backend.reset();
+    window.reset();
+  }
+
+  void WriteTranscript() const {
+    std::ofstream out("e2e_play_transcript_" + std::to_string(run) + ".txt");
+    for (const auto& l : transcript) out << l << '\n';
+  }
+
+  // --- the device: the headless backend, or a real window fed with SDL mouse events -----------
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      if (window) window->Frame(1.f / 60.f);
+      else backend->Step();
+    }
+  }
+  bool Frames(const std::function<bool()>& pred, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      Step();
+      if (pred()) return true;
+    }
+    return false;
+  }
+  // Up to 20 s of real time: the server and time answers at the start take real time.
+  bool RealUntil(const std::function<bool()>& pred) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      Step();
+      if (pred()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  SDL_Point WindowPoint(engine::Vec2 screen) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window->window(), &ww, &wh);
+    return {int(screen.x * float(ww) / float(engine::Screen::width())),
+            int((float(engine::Screen::height()) - screen.y) * float(wh) / float(engine::Screen::height()))};
+  }
+  void PushMouse(Uint32 type, SDL_Point p) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.windowID = SDL_GetWindowID(window->window());
+      e.motion.state = SDL_BUTTON_LMASK;
+      e.motion.x = p.x;
+      e.motion.y = p.y;
+    } else {
+      e.button.windowID = SDL_GetWindowID(window->window());
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = p.x;
+      e.button.y = p.y;
+    }
+    SDL_PushEvent(&e);
+  }
+  void TapAt(engine::Vec2 p, int pointer = engine::Input::kMousePointer) {
+    if (!window) return backend->Tap(p, pointer);
+    PushMouse(SDL_MOUSEBUTTONDOWN, WindowPoint(p));
+    Step();
+    PushMouse(SDL_MOUSEBUTTONUP, WindowPoint(p));
+    Step();
+  }
+  void DragAt(engine::Vec2 from, engine::Vec2 to, int steps, int pointer = engine::Input::kMousePointer) {
+    if (!window) return backend->Drag(from, to, steps, pointer);
+    PushMouse(SDL_MOUSEBUTTONDOWN, WindowPoint(from));
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+      const float t = float(i) / float(steps);
+      PushMouse(SDL_MOUSEMOTION, WindowPoint({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}));
+      Step();
+    }
+    PushMouse(SDL_MOUSEBUTTONUP, WindowPoint(to));
+    Step();
+  }
+  // The game booted on a fresh device: headless, or in the window when one is asked for.
+  void Boot() {
+    if (windowed) {
+      window = std::make_unique<engine::SdlBackend>();
+      ASSERT_TRUE(window->ok()) << "no window";
+    } else {
+      backend = std::make_unique<engine::HeadlessBackend>();
+    }
+    // The device's data folder is set once the engine is up.
+    engine::Application::SetPersistentDataPath(data.path().string());
+    PlayerPrefsEx::ResetForTests();
+    BootGame(window ? window->engine() : backend->engine());
+  }
+
+  // --- what the player sees -------------------------------------------------------------------
+  static void Collect(engine::GameObject* go, const std::string& path, const std::string& suffix,
+                      std::vector<engine::GameObject*>& out) {
+    if (!go || !go->activeInHierarchy()) return;
+    const std::string here = path.empty() ? go->name : path + "/" + go->name;
+    if (here.size() >= suffix.size() && here.compare(here.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+        (here.size() == suffix.size() || here[here.size() - suffix.size() - 1] == '/'))
+      out.push_back(go);
+    for (int i = 0; i < go->transform()->childCount(); ++i)
+      Collect(go->transform()->GetChild(i)->gameObject(), here, suffix, out);
+  }
+  // The last shown object whose path ends with `suffix` ("Down/StartChapter"): the topmost one.
+  static engine::GameObject* Shown(const std::string& suffix) {
+    std::vector<engine::GameObject*> found;
+    for (engine::Scene* s : {engine::SceneManager::persistentScene(), engine::SceneManager::GetActiveScene()})
+      if (s)
+        for (engine::GameObject* root : s->GetRootGameObjects()) Collect(root, "", suffix, found);
+    return found.empty() ? nullptr : found.back();
+  }
+  static engine::Vec2 ScreenOf(engine::Vec3 world) {
+    const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+  }
+  static engine::Vec2 ScreenOf(engine::GameObject* go) {
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(go->transform())) {
+      auto c = rt->GetWorldCorners();
+      return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+    if (auto* c = go->GetComponentInChildren<engine::Collider2D>()) {
+      const engine::Vec2 at = c->bounds().center();
+      return ScreenOf(engine::Vec3{at.x, at.y, 0});
+    }
+    return ScreenOf(go->transform()->position());
+  }
+  void Note(const std::string& line) {
+    // Before the main scene the record may still be on its way (real time): no state is written.
+    UserModel* u = inGame && UserModel::IsCloudRestoreFinished() ? UserModel::Instance() : nullptr;
+    std::ostringstream s;
+    s << line;
+    if (u)
+      s << " | level " << u->mChapterID << " mantises " << u->mMyMantisInfos.size() << " lineup "
+        << u->mBattleMantisPostions.size();
+    transcript.push_back(s.str());
+  }
+  void Shot(const std::string& name) {
+    ++shots;
+    if (const char* off = std::getenv("MANTIS_PLAYTHROUGH_SHOTS"); off && std::string(off) == "0") return;
+    Step(2);
+    Shoot("e2e_play_" + std::to_string(run) + "_" + (shots < 10 ? "0" : "") + std::to_string(shots) + "_" + name + ".png");
+  }
+  // Waits up to `seconds` of game time for the object, then taps its centre.
+  bool TapShown(const std::string& suffix, int seconds = 20) {
+    engine::GameObject* go = nullptr;
+    Frames([&] { return (go = Shown(suffix)) != nullptr; }, seconds * 60);
+    if (!go) {
+      ADD_FAILURE() << "nothing shown at " << suffix << " (scene " << SceneName() << ")";
+      return false;
+    }
+    TapAt(ScreenOf(go), engine::Input::kMousePointer);
+    Step(3);
+    Note("tap " + suffix);
+    return true;
+  }
+  void TapWorld(engine::GameObject* go, const std::string& what) {
+    TapAt(ScreenOf(go), engine::Input::kMousePointer);
+    Step(3);
+    Note("tap " + what);
+  }
+  static std::string SceneName() {
+    auto* s = engine::SceneManager::GetActiveScene();
+    return s ? s->name() : std::string("none");
+  }
+  template <class D>
+  static D* Dialog(std::string_view path) {
+    return DialogManager::Instance ? dynamic_cast<D*>(DialogManager::Instance->FindDialog(std::string(path))) : nullptr;
+  }
+  bool Until(const std::function<bool()>& pred, int seconds = 60) { return Frames(pred, seconds * 60); }
+
+  // --- the tutorial ---------------------------------------------------------------------------
+  static GuideManager* Driver() { return GuideManager::Instance(); }
+  static std::string Current() {
+    GuideManager* g = Driver();
+    return g && g->mCurGuide ? g->mCurGuide->mGuideID : std::string();
+  }
+  static bool Showing(const std::string& id) {
+    GuideManager* g = Driver();
+    return Current() == id && !(g->mOperationMask && g->mOperationMask->activeSelf());
+  }
+  void TapDialogue(const std::string& id) {
+    ASSERT_TRUE(Until([&] { return Showing(id) && Driver()->mDialogueGuideCtrl->mIsVailed; })) << id << " / " << Current();
+    Step(40);
+    Shot(id);
+    // Low on the screen, clear of the dialogue box.
+    TapAt({float(engine::Screen::width()) * 0.5f, float(engine::Screen::height()) * 0.78f});
+    ASSERT_TRUE(Until([&] { return Current() != id; })) << id;
+    Note("tutorial " + id);
+  }
+  static bool Finished(int32_t group) {
+    const auto& l = UserModel::Instance()->mFinishedGuideGroupList;
+    return std::find(l.begin(), l.end(), group) != l.end();
+  }
+  static engine::GameObject* ViewOf(BattleBaseObjectData* unit) {
+    auto view = unit ? unit->BattleBaseObjectUnit() : nullptr;
+    return view ? view->GetObj() : nullptr;
+  }
+  static std::vector<BattleMantisObjectData*> GroundMantises() {
+    std::vector<BattleMantisObjectData*> out;
+    for (const auto& o : BreedManager::Instance()->mBattleObjectList)
+      if (o && o->mBaseType == BattleBaseObjectType::UNIT && o->mCampType == BattleObjectCampType::PLAYER)
+        if (auto* m = dynamic_cast<BattleMantisObjectData*>(o.get())) out.push_back(m);
+    return out;
+  }
+
+  // The hatching dialog's result, and the new-species notice when there is one, tapped away.
+  void AcknowledgeHatch() {
+    ASSERT_TRUE(Until([] {
+      return Dialog<ShowRewardMantisDialog>(Constant::ShowRewardMantisDialog) ||
+             Dialog<NewGetMantisDialog>(Constant::NewGetMantisDialog);
+    }));
+    Step(20);
+    if (Dialog<NewGetMantisDialog>(Constant::NewGetMantisDialog)) {
+      Shot("new_species");
+      ASSERT_TRUE(TapShown("NewGetMantisDialog/Panel/Ok"));
+      ASSERT_TRUE(Until([] { return Dialog<ShowRewardMantisDialog>(Constant::ShowRewardMantisDialog) != nullptr; }));
+      Note("new species");
+    }
+    ASSERT_TRUE(Until([] { return !DialogManager::IsDialogExist(std::string(Constant::CocoonBreakDialog)); }));
+    Step(20);
+    Shot("hatched");
+    ASSERT_TRUE(TapShown("ShowRewardMantisDialog/Panel/Ok"));
+    Step(20);
+  }
+
+  void BreedingGroundTutorial() {
+    TapDialogue("BreedGuideStart");
+    ASSERT_TRUE(Until([] { return Showing("BreedGuideMoveTogether"); }));
+    Step(30);
+    Shot("move_together");
+    auto two = GroundMantises();
+    ASSERT_GE(two.size(), 2u);
+    const engine::Vec3 partner = two[1]->Pos();
+    DragAt(ScreenOf(ViewOf(two[0])), ScreenOf(engine::Vec3{partner.x - 0.8f, partner.y, partner.z}), 20,
+                  engine::Input::kMousePointer);
+    Note("drag a mantis to its partner");
+    ASSERT_TRUE(Until([] { return Current() != "BreedGuideMoveTogether"; }));
+    TapDialogue("FinishMoveTogether");
+    ASSERT_TRUE(Until([] { return Current() == "BreedGoldStart" || Finished(1); }, 120));
+    Shot("laid");
+    TapDialogue("BreedGoldStart");
+    ASSERT_TRUE(Until([] { return Showing("BreedPickStart"); }));
+    Step(20);
+    auto coin = BreedManager::Instance()->GetNearestGold(nullptr);
+    ASSERT_NE(coin, nullptr);
+    TapWorld(ViewOf(coin.get()), "the coin");
+    ASSERT_TRUE(Until([] { return Current() != "BreedPickStart"; }));
+    TapDialogue("BreedGoldFinish");
+    ASSERT_TRUE(Until([] { return Showing("BreedClickEgg"); }, 300));
+    Step(20);
+    Shot("egg_ready");
+    BreedNestComponent* nest = ReadyNest();
+    ASSERT_NE(nest, nullptr);
+    TapWorld(nest->gameObject(), "the ready nest");
+    ASSERT_TRUE(Until([] { return Showing("OpenEggConfirm"); }));
+    Step(40);
+    Shot("hatch_button");
+    auto* hatch = Dialog<CocoonBreakDialog>(Constant::CocoonBreakDialog);
+    ASSERT_NE(hatch, nullptr);
+    TapAt(ScreenOf(hatch->mBreedLabelBgImg->gameObject()));
+    Note("tap the hatch button");
+    AcknowledgeHatch();
+    for (int32_t group : {1, 102, 103}) EXPECT_TRUE(Finished(group)) << group;
+  }
+  static BreedNestComponent* ReadyNest() {
+    BreedScene* scene = BreedManager::Instance()->mScene.get();
+    if (!scene) return nullptr;
+    for (auto& n : scene->mBreedNestComponentList)
+      if (n && n->CanOpen()) return n.get();
+    return nullptr;
+  }
+
+  // --- chapters -------------------------------------------------------------------------------
+  struct LevelLine {
+    int32_t level = 0;
+    bool won = false;
+    float power = 0, enemy = 0;
+    double seconds = 0;
+  };
+
+  bool BackOnMain() {
+    return Until([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance && MainDialog::Instance; }, 60);
+  }
+  // The chapter map from the bottom bar, the level's start button, the fight; the result claimed.
+  void PlayLevel() {
+    UserModel* user = UserModel::Instance();
+    const int32_t level = user->mChapterID;
+    if (!Dialog<ChapterMapDialog>(ChapterMapDialog::Path)) {
+      ASSERT_TRUE(TapShown("DownBar/Nav_Chapter"));
+    }
+    ASSERT_TRUE(Until([] { return Dialog<ChapterMapDialog>(ChapterMapDialog::Path) != nullptr; }));
+    Step(40);
+    if (level <= 2 || level % 5 == 0) Shot("map_" + std::to_string(level));
+    ASSERT_TRUE(TapShown("Down/StartChapter"));
+    ASSERT_TRUE(Until([] { return InScene(Constant::BattleScene) && BattleScene::Instance && BattleScene::Instance->mIsInitFinish; }));
+    Step(60);
+    BattleScene* scene = BattleScene::Instance;
+    BattleManager* m = BattleManager::Instance();
+    // Each fight draws from the run's seed and the attempt, whatever the frames before it.
+    engine::Random::InitState(seed * 7919u + static_cast<uint32_t>(++fights));
+    if (!Finished(13)) {
+      ASSERT_NO_FATAL_FAILURE(FirstFightTutorial(scene));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(FieldTheStrongest(scene));
+      ASSERT_TRUE(TapShown("Prewar/FightButton"));
+    }
+    Step(5);
+    if (m->mBattleState == BattleState::BATTLE_START) {
+      ASSERT_TRUE(TapShown("Buttons/OkButton"));  // "still room"
+    }
+    ASSERT_EQ(m->mBattleState, BattleState::COMMON);
+    LevelLine line;
+    line.level = level;
+    for (const BattleMantisInfo& e : scene->mCurBattleChapterData->myMantisInfos)
+      if (e.px != -1 && e.py != -1) line.power += e.fight;
+    if (const auto* row = StaticDataInterface::Chapter.GetChapter(level)) line.enemy = static_cast<float>(row->DisplayBattlePower);
+    // Faster when the game allows it.
+    for (int i = 0; i < 2 && m->mBattleTimeRate < 2; ++i) TapShown("Canvas/SpeedButton");
+    Step(60);
+    if (level <= 2) Shot("fight_" + std::to_string(level));
+    // A fight where the last two units stand idle never ends: after four minutes the player leaves
+    // it by the exit button, which counts as a loss.
+    if (!Frames([m] { return m->mBattleState == BattleState::BATTLE_OVER; }, 60 * kFightSeconds)) {
+      int mine = 0, theirs = 0;
+      for (const auto& d : m->mBattleObjectList)
+        if (d && d->mBaseType == BattleBaseObjectType::UNIT && d->IsActive())
+          ++(d->mCampType == BattleObjectCampType::PLAYER ? mine : theirs);
+      Shot("stalled_" + std::to_string(level));
+      Note("the fight stalls with " + std::to_string(mine) + " of ours and " + std::to_string(theirs) + " of theirs");
+      ASSERT_TRUE(TapShown("Canvas/ExitButton"));
+      ASSERT_TRUE(TapShown("Buttons/OkButton"));
+      ASSERT_TRUE(BackOnMain());
+      line.seconds = static_cast<double>(engine::Time::frameCount() - startFrame) / 60.0;
+      levels.push_back(line);
+      Step(30);
+      return;
+    }
+    ASSERT_TRUE(Until([] { return Dialog<ChapterEndDialog>(Constant::ChapterEndDialog) != nullptr; }));
+    Step(60);
+    auto* result = Dialog<ChapterEndDialog>(Constant::ChapterEndDialog);
+    line.won = result->mIsWin;
+    line.seconds = static_cast<double>(engine::Time::frameCount() - startFrame) / 60.0;
+    levels.push_back(line);
+    Shot(std::string(line.won ? "won_" : "lost_") + std::to_string(level));
+    Note(std::string(line.won ? "won " : "lost ") + std::to_string(level));
+    // Once the loss screen offers strengthening, the player takes it.
+    if (!line.won && Shown("Lose/EnvironmentalUp")) {
+      ASSERT_TRUE(TapShown("Lose/EnvironmentalUp"));
+      ASSERT_TRUE(BackOnMain());
+      ASSERT_NO_FATAL_FAILURE(Strengthen());
+      return;
+    }
+    ASSERT_TRUE(TapShown(line.won ? "Win/Claim" : "Lose/Claim"));
+    ASSERT_TRUE(BackOnMain());
+    Step(30);
+  }
+
+  // The strengthening dialog the loss screen leads to: on its open page, each level the stock pays
+  // for is bought, the fighters' own first (a refused buy shows its tip and ends that entry).
+  void Strengthen() {
+    // The queued dialogs come out one at a time: what the game shows before it is closed first.
+    for (int i = 0; i < 20 && !Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path); ++i) {
+      Step(30);
+      if (DialogManager::IsDialogExist() && !Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path)) Dismiss();
+    }
+    ASSERT_NE(Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path), nullptr)
+        << "tutorial step " << Current() << ", queued dialogs "
+        << (RunningManager::Instance ? RunningManager::Instance->mDelayDialog.size() : 0);
+    Step(40);
+    auto* dialog = Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path);
+    UserModel* user = UserModel::Instance();
+    const auto levelOf = [user](StrengthType kind) {
+      const int32_t* l = user->mStrengthInfos.Find(kind);
+      return l ? *l : 0;
+    };
+    // The order a player would go by: power first, then what feeds the breeding.
+    const StrengthType wanted[] = {StrengthType::Attack,    StrengthType::Hp,         StrengthType::GoldDrops,
+                                   StrengthType::BreedSlot, StrengthType::MoltCount, StrengthType::TreeHoleSlot};
+    int bought = 0;
+    for (StrengthType kind : wanted) {
+      for (int tries = 0; tries < 5; ++tries) {
+        EnvironmentalUPItem* item = nullptr;
+        dialog = Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path);
+        ASSERT_NE(dialog, nullptr) << "the strengthening stays open";
+        for (const auto& ref : dialog->mEnvironmentalUpItems)
+          if (EnvironmentalUPItem* i = ref.get(); i && i->Type == kind && i->gameObject()->activeInHierarchy()) item = i;
+        engine::GameObject* up = item ? item->UPButtonObj.get() : nullptr;
+        if (!up || !up->activeInHierarchy()) break;
+        const engine::Vec2 at = ScreenOf(up);
+        if (at.y < 0 || at.y > float(engine::Screen::height())) break;  // below the list's fold
+        const int32_t before = levelOf(kind);
+        TapAt(at);
+        Step(20);
+        if (levelOf(kind) == before) {
+          // A refusal: a tip, or an offer for the missing stock, which the player declines.
+          for (int i = 0; i < 3 && DismissOther("EnvironmentalUPDialog"); ++i) Step(20);
+          break;
+        }
+        ++bought;
+        if (shots < 60 && bought == 1) Shot("strengthen");
+      }
+    }
+    Note("strengthen: " + std::to_string(bought) + " levels bought, gold " + std::to_string(user->GetPropCount("Gold")) +
+         " exp " + std::to_string(user->GetPropCount("Exp")));
+    ASSERT_TRUE(TapShown("EnvironmentalUPDialog/Panel/Close"));
+    ASSERT_TRUE(Until([] { return !Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path); }, 10));
+    Step(30);
+  }
+  // With more mantises owned than fielded, the lineup dialog's one-tap button fields the
+  // strongest the level allows.
+  void FieldTheStrongest(BattleScene* scene) {
+    UserModel* user = UserModel::Instance();
+    const size_t fielded = user->mBattleMantisPostions.size();
+    if (user->mMyMantisInfos.size() <= fielded || int32_t(fielded) >= scene->mCurBattleChapterData->mantisWarCount) return;
+    ASSERT_TRUE(TapShown("Prewar/FormationButton"));
+    ASSERT_TRUE(Until([] { return Dialog<ChapterMantisDialog>(Constant::ChapterMantisDialog) != nullptr; }));
+    Step(40);
+    ASSERT_TRUE(TapShown("Down/OneClick"));
+    Step(30);
+    if (shots < 40) Shot("lineup");
+    ASSERT_TRUE(TapShown("ChapterMantisDialog/Down/Close"));
+    ASSERT_TRUE(Until([] { return !DialogManager::IsDialogExist(std::string(Constant::ChapterMantisDialog)); }, 10));
+    Step(30);
+    Note("lineup " + std::to_string(fielded) + " to " + std::to_string(user->mBattleMantisPostions.size()));
+  }
+
+  // The topmost dialog closed by its own button.
+  void Dismiss() {
+    for (const char* close : {"Panel/Close", "Panel/CloseButton", "Panel/Ok", "Content/Close", "Close", "CloseButton"})
+      if (engine::GameObject* go = Shown(close)) {
+        engine::Transform* top = go->transform();
+        while (top->parent() && top->parent()->parent()) top = top->parent();
+        TapWorld(go, std::string(close) + " of " + top->gameObject()->name);
+        return;
+      }
+    ADD_FAILURE() << "a dialog without a close button";
+    DialogManager::DestroyAllDialog();
+  }
+  // The close button of a dialog other than `kept`, tapped; false when there is none.
+  bool DismissOther(const std::string& kept) {
+    for (const char* close : {"Buttons/CancelButton", "Panel/Close", "Panel/CloseButton", "Panel/Ok", "Content/Close"}) {
+      std::vector<engine::GameObject*> found;
+      for (engine::Scene* sc : {engine::SceneManager::persistentScene(), engine::SceneManager::GetActiveScene()})
+        if (sc)
+          for (engine::GameObject* root : sc->GetRootGameObjects()) Collect(root, "", close, found);
+      for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        engine::Transform* top = (*it)->transform();
+        bool inKept = false;
+        for (engine::Transform* t = top; t; t = t->parent()) inKept = inKept || t->gameObject()->name == kept;
+        if (inKept) continue;
+        while (top->parent() && top->parent()->parent()) top = top->parent();
+        TapWorld(*it, std::string(close) + " of " + top->gameObject()->name);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // --- between fights: the breeding ground ------------------------------------------------------
+  // `seconds` of game time on the main screen: each coin on the ground is tapped, each ripe egg
+  // the gold pays for is hatched from its nest.
+  void Grow(int seconds) {
+    ASSERT_TRUE(BackOnMain());
+    if (Dialog<ChapterMapDialog>(ChapterMapDialog::Path)) {
+      ASSERT_TRUE(TapShown("ChapterMapDialog/Close"));
+      ASSERT_TRUE(Until([] { return !Dialog<ChapterMapDialog>(ChapterMapDialog::Path); }, 10));
+    }
+    UserModel* user = UserModel::Instance();
+    const int64_t end = engine::Time::frameCount() + int64_t(seconds) * 60;
+    int coins = 0, hatched = 0;
+    int64_t nextMating = 0;
+    bool hatchRefused = false;
+    while (engine::Time::frameCount() < end) {
+      Step(30);
+      // Whatever the game puts up meanwhile (a new-quality notice, a tip) is dismissed first.
+      if (DialogManager::IsDialogExist()) {
+        Dismiss();
+        continue;
+      }
+      // Two mantises that may mate, one dragged to the other, while a nest is free.
+      if (BreedManager::Instance()->GetFreeEggSlotIndex() != -1 && engine::Time::frameCount() >= nextMating) {
+        nextMating = engine::Time::frameCount() + 10 * 60;
+        std::vector<BattleMantisObjectData*> free;
+        for (BattleMantisObjectData* m : GroundMantises())
+          if (!m->mIsHero && m->CanLove() && m->mCurMantisActionType != MantisActionType::Breed && ViewOf(m))
+            free.push_back(m);
+        if (free.size() >= 2) {
+          const engine::Vec3 partner = free[1]->Pos();
+          DragAt(ScreenOf(ViewOf(free[0])), ScreenOf(engine::Vec3{partner.x - 0.8f, partner.y, partner.z}), 20);
+          Note("drag a mantis to a partner");
+          continue;
+        }
+      }
+      if (auto coin = BreedManager::Instance()->GetNearestGold(nullptr))
+        if (engine::GameObject* view = ViewOf(coin.get())) {
+          TapWorld(view, "a coin");
+          ++coins;
+          continue;
+        }
+      BreedNestComponent* nest = hatchRefused ? nullptr : ReadyNest();
+      if (!nest) continue;
+      const auto* egg = user->mMantisEggInfos.Find(nest->mIndex);
+      if (!egg || !*egg || user->GetPropCount("Gold") < (*egg)->openPrice) continue;
+      TapWorld(nest->gameObject(), "a ripe nest");
+      // A mantis walking over the nest takes the tap; the nest is tried again later.
+      if (!Until([] { return Dialog<CocoonBreakDialog>(Constant::CocoonBreakDialog) != nullptr; }, 3)) continue;
+      Step(40);
+      const size_t owned = user->mMyMantisInfos.size();
+      ASSERT_TRUE(TapShown("Brood/Hatch"));
+      // A full ground refuses the hatch with its tip; the egg waits in its nest.
+      if (!Until([] { return Dialog<ShowRewardMantisDialog>(Constant::ShowRewardMantisDialog) ||
+                             Dialog<NewGetMantisDialog>(Constant::NewGetMantisDialog); }, 5)) {
+        EXPECT_EQ(user->mMyMantisInfos.size(), owned);
+        Note("the hatch is refused");
+        hatchRefused = true;
+        Dismiss();
+        continue;
+      }
+      ASSERT_NO_FATAL_FAILURE(AcknowledgeHatch());
+      ++hatched;
+    }
+    for (int i = 0; i < 5 && DialogManager::IsDialogExist(); ++i) {
+      Dismiss();
+      Step(30);
+    }
+    Note("grew " + std::to_string(seconds) + " s: " + std::to_string(coins) + " coins, " + std::to_string(hatched) +
+         " hatched, gold " + std::to_string(user->GetPropCount("Gold")));
+  }
+
+  void FirstFightTutorial(BattleScene* scene) {
+    TapDialogue("FirstBattleGuide");
+    TapDialogue("GuideBattleMoveStart");
+    ASSERT_TRUE(Until([] { return Showing("GuideWaitBattleMove"); }));
+    Step(30);
+    Shot("formation_drag");
+    // A fielded mantis dragged by its figure to a free cell of the grid.
+    BattleUnitObjectData* unit = nullptr;
+    for (const auto& d : BattleManager::Instance()->mBattleObjectList)
+      if (d && d->mCampType == BattleObjectCampType::PLAYER && d->mBaseType == BattleBaseObjectType::UNIT && ViewOf(d.get()))
+        if (auto* u = dynamic_cast<BattleUnitObjectData*>(d.get())) unit = u;
+    ASSERT_NE(unit, nullptr);
+    const engine::Vec3 at = unit->mPos;
+    BattlePositionComponent* free = nullptr;
+    for (auto* cell : scene->FormationCells(true)) {
+      const engine::Vec3 p = cell->GetWorldPos();
+      if (cell->mIsActive && (std::abs(p.x - at.x) > 0.5f || std::abs(p.y - at.y) > 0.5f)) free = cell;
+    }
+    ASSERT_NE(free, nullptr);
+    engine::GameObject* area = ViewOf(unit)->transform()->Find("Formation")->gameObject();
+    DragAt(ScreenOf(area), ScreenOf(free->GetWorldPos()), 20, engine::Input::kMousePointer);
+    Note("drag a fielded mantis to a free cell");
+    ASSERT_TRUE(Until([] { return Current() != "GuideWaitBattleMove"; })) << "the drop ends the step";
+    const engine::Vec3 to = free->GetWorldPos();
+    EXPECT_NEAR(unit->mPos.x, to.x, 0.01f);
+    EXPECT_NEAR(unit->mPos.y, to.y, 0.01f);
+    ASSERT_TRUE(Until([] { return Showing("GuideFinishBattleMove"); }));
+    Step(40);
+    Shot("fight_button");
+    ASSERT_TRUE(TapShown("Prewar/FightButton"));
+    ASSERT_TRUE(Until([] { return Current() != "GuideFinishBattleMove"; }));
+    EXPECT_TRUE(Finished(13));
+  }
+
+  // Launch: the notice's button, the guest login, the enter button of the loading screen.
+  void EnterByTheScreens() {
+    inGame = false;
+    ASSERT_TRUE(RealUntil([&] {
+      if (engine::GameObject* ok = Shown("Buttons/OkButton")) {
+        TapAt(ScreenOf(ok), engine::Input::kMousePointer);
+        Note("tap the notice's ok");
+      }
+      return Shown("Buttons/GuestButton") != nullptr || Shown("Root/EnterButton") != nullptr;
+    }));
+    Step(10);
+    if (Shown("Buttons/GuestButton")) {
+      ASSERT_TRUE(TapShown("Buttons/GuestButton"));
+    }
+    ASSERT_TRUE(RealUntil([] {
+      auto* l = LoadingComponent::Instance;
+      return l && l->mEntryButton && l->mEntryButton->gameObject()->activeInHierarchy();
+    }));
+    Step(10);
+    Shot("enter");
+    ASSERT_TRUE(TapShown("Root/EnterButton"));
+    ASSERT_TRUE(RealUntil([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance; }));
+    inGame = true;
+    Step(30);
+  }
+
+  // --- the whole road -------------------------------------------------------------------------
+  void Play() {
+    engine::UseRealGlyphWidths();
+    startFrame = engine::Time::frameCount();
+    ASSERT_NO_FATAL_FAILURE(EnterByTheScreens());
+    Note("main scene");
+    ASSERT_NO_FATAL_FAILURE(BreedingGroundTutorial());
+    UserModel* user = UserModel::Instance();
+    int losses = 0;
+    while (user->mChapterID < lastLevel && losses < kLossesAllowed) {
+      const int32_t before = user->mChapterID;
+      ASSERT_NO_FATAL_FAILURE(PlayLevel());
+      losses = user->mChapterID == before ? losses + 1 : 0;
+      // A lost fight sends the player to the breeding ground before the next try.
+      if (losses > 0 && losses < kLossesAllowed) {
+        ASSERT_NO_FATAL_FAILURE(Grow(kGrowSeconds));
+      }
+    }
+    Note("the road stops at level " + std::to_string(user->mChapterID));
+    // Every seed gets this far (tools/balance_report.py over 20 seeds); the window run stops sooner.
+    if (lastLevel > kEverySeedReaches) {
+      EXPECT_GE(user->mChapterID, kEverySeedReaches) << "seed " << seed;
+    }
+    // A lineup clearly stronger than a level's shown power gets past it (a fight may still be lost).
+    for (const LevelLine& l : levels) {
+      if (l.power >= 1.2f * l.enemy) {
+        EXPECT_GT(user->mChapterID, l.level) << l.power << " against " << l.enemy;
+      }
+    }
+    if (Dialog<ChapterMapDialog>(ChapterMapDialog::Path)) {
+      ASSERT_TRUE(TapShown("ChapterMapDialog/Close"));
+      Step(30);
+      Shot("map_closed");
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenTheFeatures());
+    if (comeBack) {
+      ASSERT_NO_FATAL_FAILURE(QuitAndComeBackLater());
+    }
+  }
+
+  // Each main-screen feature once: its button, what it shows, and its close button.
+  void OpenTheFeatures() {
+    struct Feature {
+      const char* button;
+      const char* name;
+    };
+    const Feature features[] = {{"SignIn", "sign-in"},        {"MainQuest", "tasks"},    {"Shop", "shop"},
+                                {"Nav_Mantis", "collection"}, {"Nav_MantisHero", "heroes"}, {"Nav_UpLv", "strengthen"}};
+    for (const Feature& f : features) {
+      SCOPED_TRACE(f.name);
+      ASSERT_TRUE(BackOnMain());
+      Step(30);
+      // Buttons show as the chapters unlock them.
+      if (!Shown(f.button)) {
+        Note(std::string(f.name) + " not shown yet");
+        continue;
+      }
+      ++featuresShown;
+      ASSERT_TRUE(TapShown(f.button));
+      Step(60);
+      Shot(f.name);
+      const bool opened = DialogManager::IsDialogExist();
+      Note(std::string(f.name) + (opened ? " opened" : " answered"));
+      if (!opened) continue;  // a locked feature answers with its tip
+      bool closed = false;
+      for (const char* close : {"Panel/Close", "Panel/CloseButton", "MantisMsg/Close", "Close", "CloseButton", "Panel/Ok"})
+        if (Shown(close)) {
+          ASSERT_TRUE(TapShown(close));
+          closed = Until([] { return !DialogManager::IsDialogExist(); }, 5);
+          if (closed) break;
+        }
+      EXPECT_TRUE(closed) << "the " << f.name << " closes by its own button";
+      if (!closed) DialogManager::DestroyAllDialog();
+    }
+    // The heroes' page moves the view to the hero area; its back button returns.
+    if (engine::GameObject* back = Shown("Back")) {
+      TapWorld(back, "Back");
+    }
+  }
+
+  // The record saved, the game closed; eight hours later the same player comes back to the
+  // idle reward.
+  void QuitAndComeBackLater() {
+    UserModel* user = UserModel::Instance();
+    const int32_t level = user->mChapterID;
+    const size_t owned = user->mMyMantisInfos.size();
+    user->mDataIsChanged = true;
+    user->SaveData();
+    Note("quit");
+    Close();
+    SceneTransitionHooks::Reset();
+    UiHooks::Reset();
+    ResetModelSeams();
+    BattleManager::ResetInstance();
+    engine::Application::Reset();
+    clock->Away(8 * 3600.0);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(EnterByTheScreens());
+    user = UserModel::Instance();
+    Note("back after eight hours");
+    EXPECT_EQ(user->mChapterID, level) << "the record comes back";
+    EXPECT_EQ(user->mMyMantisInfos.size(), owned);
+    Step(120);
+    Shot("back_later");
+    // Whatever greets the returning player first (the offline earnings) is taken.
+    for (const char* take : {"Panel/OneGet", "Panel/Ok", "Buttons/OkButton"}) {
+      if (Shown(take)) {
+        ASSERT_TRUE(TapShown(take));
+      }
+    }
+    // Then the dialogs the game queued for the main screen, one at a time.
+    for (int i = 0; i < 8; ++i) {
+      Step(90);
+      if (!DialogManager::IsDialogExist()) break;
+      Dismiss();
+    }
+    Step(30);
+    const int64_t gold = user->GetPropCount("Gold");
+    ASSERT_TRUE(TapShown("OnHook"));
+    ASSERT_TRUE(Until([] { return DialogManager::IsDialogExist(std::string(Constant::HangUpDialog)); }, 10));
+    Step(40);
+    Shot("idle_reward");
+    ASSERT_TRUE(TapShown("HangUpDialog/Panel/OneGet"));
+    Step(10);
+    // Offered the doubled claim for a video, the player takes the plain one.
+    if (Shown("Buttons/CancelButton")) {
+      Shot("double_offer");
+      ASSERT_TRUE(TapShown("Buttons/CancelButton"));
+    }
+    Until([&] { return user->GetPropCount("Gold") > gold; }, 10);
+    Step(30);
+    Shot("idle_collected");
+    EXPECT_GT(user->GetPropCount("Gold"), gold) << "eight hours away pay an idle reward";
+    Note("idle reward collected");
+  }
+
+  // A fresh first start on an emptied data folder, the same seed, played again.
+  void PlayAgain(bool inWindow) {
+    WriteTranscript();
+    TearDown();
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry.path());
+    clock = std::make_shared<FrameClock>();
+    windowed = inWindow;
+    run = inWindow ? 3 : 2;
+    shots = fights = 0;
+    transcript.clear();
+    levels.clear();
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(Play());
+  }
+
+  static constexpr int32_t kChapterThree = 21;  // the first level of chapter 3
+  static constexpr int32_t kEverySeedReaches = 7;  // 1-7: no seed stops before it
+  static constexpr int kLossesAllowed = 3;  // in a row on one level: the road's wall
+  static constexpr int kGrowSeconds = 150;  // on the breeding ground after a lost fight
+  static constexpr int kFightSeconds = 240;  // a fight still going after this is left
+
+  std::shared_ptr<FrameClock> clock = std::make_shared<FrameClock>();
+  bool windowed = false;
+  std::unique_ptr<engine::SdlBackend> window;
+  int32_t lastLevel = kChapterThree;  // the road is played until this level is reached
+  uint32_t seed = SeedFromEnv();
+  int fights = 0;
+  int featuresShown = 0;
+  bool inGame = false;
+  bool comeBack = true;
+  int64_t startFrame = 0;
+  int run = 1;
+  int shots = 0;
+  std::vector<std::string> transcript;
+  std::vector<LevelLine> levels;
+};
+
+TEST_F(PlayThroughE2ETest, ANewPlayersRoadThroughTheScreensPlaysTheSameTwice) {
+  engine::LogCapture log;
+  ASSERT_NO_FATAL_FAILURE(Play());
+  if (const char* path = std::getenv("MANTIS_PLAYTHROUGH_REPORT")) {
+    std::ofstream out(path);
+    for (const LevelLine& l : levels)
+      out << l.level << ' ' << (l.won ? 1 : 0) << ' ' << l.power << ' ' << l.enemy << ' ' << l.seconds << '\n';
+  }
+  EXPECT_EQ(featuresShown, 6) << "by the end of the road every feature's button shows";
+  const char* once = std::getenv("MANTIS_PLAYTHROUGH_ONCE");
+  if (!(once && std::string(once) == "1")) {
+    // The same seed again, from a fresh first start: the same road.
+    const auto first = transcript;
+    const auto firstLevels = levels;
+    ASSERT_NO_FATAL_FAILURE(PlayAgain(false));
+    EXPECT_EQ(transcript, first);
+    ASSERT_EQ(levels.size(), firstLevels.size());
+    for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i].won, firstLevels[i].won) << levels[i].level;
+  }
+  for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+}
+
+// The same road, cut after the first two chapter levels, headless and then in a real window on an X
+// server fed with SDL mouse events: both paths write the same transcript.
+TEST_F(PlayThroughE2ETest, TheWindowAndTheHeadlessPathPlayTheSameRoad) {
+  if (!std::filesystem::exists("/usr/bin/Xvfb") && !std::filesystem::exists("/usr/local/bin/Xvfb"))
+    GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
+  engine::LogCapture log;
+  // Every frame of the window is drawn in software: the road is cut after two levels and the
+  // relaunch is left to the headless runs.
+  lastLevel = 3;
+  comeBack = false;
+  ASSERT_NO_FATAL_FAILURE(Play());
+  const auto headless = transcript;
+  {
+    XServer x;
+    ASSERT_TRUE(x.ready()) << "Xvfb did not start";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    ASSERT_NO_FATAL_FAILURE(PlayAgain(true));
+    XServer::KeepLoadedLibraries();
+    Close();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    unsetenv("SDL_RENDER_DRIVER");
+  }
+  EXPECT_EQ(transcript, headless);
+  for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+}
+
+}  // namespace
+}  // namespace game::testing
