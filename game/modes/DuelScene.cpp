@@ -27,20 +27,6 @@ namespace game {
 
 namespace {
 
-std::string Sound(const char* name) { return std::string("Sound/") + name + ".mp3"; }
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get()) g->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-  if (engine::Text* text = t.get(); text && text->text != value) text->text = value;
-}
-
-void SetFill(const engine::Ref<engine::Image>& image, float v) {
-  if (engine::Image* i = image.get()) i->SetFillAmount(v);
-}
-
 // Whole seconds left, rounded up; empty once the wait is over.
 std::string Seconds(float left) { return left != 0 ? std::to_string(static_cast<int>(std::ceil(left))) : std::string(); }
 

@@ -20,12 +20,6 @@ namespace game {
 
 namespace {
 
-std::string Sound(const char* name) { return std::string("Sound/") + name + ".mp3"; }
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-  if (engine::Text* text = t.get(); text && text->text != value) text->text = value;
-}
-
 constexpr float kFighterScale = 3;
 constexpr float kBossScale = 1.5f;
 constexpr float kFighterTurn = 25;
