@@ -192,14 +192,6 @@ void BattleScene::InitSpeedAndAutoFaces() {
 
 // ---- Per frame ----
 
-void BattleScene::Update() {
-  if (!mIsInitFinish || !mBattleManager) return;
-  const float dt = engine::Time::unscaledDeltaTime();
-  const float factor = mBattleManager->mTimeScale * mBattleManager->mBattleTimeRate;
-  if (factor != 0) mBattleManager->mTotalTime += dt;
-  Step(dt * factor);
-}
-
 void BattleScene::Step(float t) {
   if (mStaticTime > 0) {
     mStaticTime = std::max(0.f, mStaticTime - t);

@@ -70,8 +70,8 @@ class BattleScene : public BattleViewBase {
   void Start() override;
   void OnDestroy() override;
   // The per-frame step (replaces the scheduler tick: this controller schedules nothing).
-  void Update() override;
-  void Step(float t);
+  void Update() override { StepFrame(mBattleManager); }
+  void Step(float t) override;
 
   void OnClick(const std::string& name);
   void StartGuideEvent(const std::string& guideID);

@@ -6,6 +6,7 @@
 #include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/battle/BattleShowInfoManager.hpp"
 #include "game/battlefield/BattleEffectObjectData.hpp"
@@ -63,6 +64,14 @@ void BattleViewBase::ReadBattleData(const std::string& owner) {
 }
 
 // ---- Per frame ----
+
+void BattleViewBase::StepFrame(BattleManagerBase* m) {
+  if (!mIsInitFinish || !m) return;
+  const float dt = engine::Time::unscaledDeltaTime();
+  const float factor = m->TimeScale();
+  if (factor != 0) m->mTotalTime += dt;
+  Step(dt * factor);
+}
 
 void BattleViewBase::StepViews(float t) {
   // Views added during the pass are stepped in the same pass.

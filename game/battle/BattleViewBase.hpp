@@ -45,6 +45,8 @@ class BattleViewBase : public CustomBehaviour, public BattleScenePort {
 
   // The manager this scene steps and pauses.
   virtual BattleManagerBase* Manager() const = 0;
+  // One step of the fight by t battle seconds.
+  virtual void Step(float t) = 0;
 
   // Camera.
   void ResetCameraPos() { mBattleTargetCameraPos = {0, 0, 0}; }
@@ -90,6 +92,9 @@ class BattleViewBase : public CustomBehaviour, public BattleScenePort {
   // The scene parameter "battleData"; an empty record (logged under owner) when the scene was
   // opened without one and none was set before.
   void ReadBattleData(const std::string& owner);
+  // The frame's step: the unscaled frame time at m's scale (counted into its total while the
+  // fight runs), once the scene is set up.
+  void StepFrame(BattleManagerBase* m);
   void ApplyCameraPos();
   // Steps the views in order, then drops the ones flagged for destruction from the last.
   void StepViews(float t);

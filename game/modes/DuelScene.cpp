@@ -7,19 +7,14 @@
 #include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/battle/BattleScene.hpp"
-#include "game/core/AudioManager.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/Utils.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/RunningManager.hpp"
-#include "game/modes/ModesTypes.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
-#include "game/ui/GuidePlacement.hpp"
 #include "game/ui/TransitionScene.hpp"
 #include "game/ui/UiHooks.hpp"
 
@@ -51,8 +46,7 @@ void DeulScene::Start() {
   SetActive(mGuideStepsObject, false);
   InitBattle();
   engine::Input::SetMultiTouchEnabled(true);
-  mIsInitFinish = true;
-  if (AudioManager::Instance) AudioManager::Instance->PlayBgMusic(Sound("BattleBgm"), true, 0.5f);
+  FinishStart();
 }
 
 void DeulScene::OnDestroy() {
@@ -186,14 +180,6 @@ engine::Routine DeulScene::EnemySetUp() {
 
 // ---- Per frame ----
 
-void DeulScene::Update() {
-  if (!mIsInitFinish || !mDeulManager) return;
-  const float dt = engine::Time::unscaledDeltaTime();
-  const float factor = mDeulManager->TimeScale();
-  if (factor != 0) mDeulManager->mTotalTime += dt;
-  Step(dt * factor);
-}
-
 void DeulScene::Step(float t) {
   mDeulManager->BattleUpdate(t);
   StepViews(t);
@@ -299,9 +285,7 @@ void DeulScene::GivePickedSkill() {
 void DeulScene::StartFight() {
   // The pick and "Fight" may both ask; the fight starts once.
   if (mDeulManager->mBattleState != BattleState::BATTLE_START) return;
-  if (AudioManager::Instance) AudioManager::Instance->PlaySound(Sound("BattleStart"), true, 1);
-  RaiseBattleStart();
-  CreateEffectUnit("FightStart", 0, 1, nullptr);
+  OpenFight();
   mDeulManager->FinishBattleStart();
   SetActive(mGuideStepsObject, true);
 }
@@ -370,17 +354,6 @@ void DuelDragPad::OnPointerUp(engine::PointerEventData& e) {
 
 // ---- Builder ----
 
-void BuildDeulScene(engine::Scene&) {
-  RegisterBattleTypes();
-  RegisterDuelTypes();
-  const std::string path = std::string(DeulScene::kTemplatePath) + std::string(Constant::TemplateExtension);
-  auto t = engine::AssetCatalogue::Instance().Load<engine::Template>(path);
-  if (!t) {
-    engine::Log::Error("DeulScene: no template at " + path);
-    return;
-  }
-  t->Instantiate(nullptr);
-  PlaceGuideDriver();
-}
+void BuildDeulScene(engine::Scene&) { BuildDuelSceneFromTemplate(DeulScene::kTemplatePath, "DeulScene"); }
 
 }  // namespace game

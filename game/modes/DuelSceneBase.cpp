@@ -3,23 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/Shortcuts.hpp"
+#include "engine/assets/AssetCatalogue.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Transform.hpp"
-#include "game/battle/BattleShowInfoManager.hpp"
+#include "game/battle/BattleScene.hpp"
 #include "game/battlefield/BattleEffectObjectData.hpp"
 #include "game/battlefield/BattlePosition.hpp"
 #include "game/battlefield/EventData.hpp"
 #include "game/battlefield/SkillDataObject.hpp"
+#include "game/core/AudioManager.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/core/ResourceManager.hpp"
 #include "game/core/SceneHelper.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/modes/ModesTypes.hpp"
 #include "game/ui/DialogManager.hpp"
+#include "game/ui/GuidePlacement.hpp"
 
 namespace game {
 
@@ -31,6 +34,31 @@ void DuelSceneBase::StartCommon() {
     const GameSettings* settings = GameSettings::Instance();
     gm->SetActive(settings && settings->GM_TOOL_ENBALE);
   }
+}
+
+void DuelSceneBase::FinishStart() {
+  mIsInitFinish = true;
+  if (AudioManager::Instance) AudioManager::Instance->PlayBgMusic(Sound("BattleBgm"), true, 0.5f);
+}
+
+void DuelSceneBase::OpenFight() {
+  if (AudioManager::Instance) AudioManager::Instance->PlaySound(Sound("BattleStart"), true, 1);
+  RaiseBattleStart();
+  const engine::Vec3 origin{0, 0, 0};
+  CreateEffectUnit("FightStart", 0, 1, &origin);
+}
+
+void BuildDuelSceneFromTemplate(const char* templatePath, const std::string& owner) {
+  RegisterBattleTypes();
+  RegisterDuelTypes();
+  const std::string path = std::string(templatePath) + std::string(Constant::TemplateExtension);
+  auto t = engine::AssetCatalogue::Instance().Load<engine::Template>(path);
+  if (!t) {
+    engine::Log::Error(owner + ": no template at " + path);
+    return;
+  }
+  t->Instantiate(nullptr);
+  PlaceGuideDriver();
 }
 
 void DuelSceneBase::ReadBattleData() {

@@ -42,8 +42,12 @@ class DuelSceneBase : public BattleViewBase {
   engine::GameObject* EnemyPosObject() const override { return mEnemyPosObject.get(); }
 
  protected:
-  // Set-up shared by both modes: pool, camera size at load, manager bound and reset.
+  // Set-up shared by both modes: pool, camera size at load, developer buttons.
   void StartCommon();
+  // The set-up is done: the scene steps from now on, to the battle music.
+  void FinishStart();
+  // The fight opens: start sound, battle-start triggers and the "FightStart" effect.
+  void OpenFight();
   // The scene parameter "battleData"; an empty record (logged) when the scene was opened without.
   void ReadBattleData();
   void UpdateHpBars();
@@ -67,5 +71,9 @@ class DuelSceneBase : public BattleViewBase {
   // A pause keeps the rate in the time scale it brings back.
   float PausedTimeScale(const BattleManagerBase& m) const override { return m.mTimeScale * m.mBattleTimeRate; }
 };
+
+// Instantiates the scene template at templatePath (owner names it in the log when it is missing)
+// with the duel types registered, and places the tutorial driver.
+void BuildDuelSceneFromTemplate(const char* templatePath, const std::string& owner);
 
 }  // namespace game

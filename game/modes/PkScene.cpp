@@ -1,18 +1,12 @@
 #include "game/modes/PkScene.hpp"
 
 #include "engine/anim/Shortcuts.hpp"
-#include "engine/assets/AssetCatalogue.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
-#include "game/battle/BattleScene.hpp"
-#include "game/core/AudioManager.hpp"
 #include "game/core/Constant.hpp"
 #include "game/model/RunningManager.hpp"
-#include "game/modes/ModesTypes.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
-#include "game/ui/GuidePlacement.hpp"
 #include "game/ui/TransitionScene.hpp"
 #include "game/ui/UiHooks.hpp"
 
@@ -35,8 +29,7 @@ void PkScene::Start() {
   mPkManager->mScene = this;
   mPkManager->Init();
   InitBattle();
-  mIsInitFinish = true;
-  if (AudioManager::Instance) AudioManager::Instance->PlayBgMusic(Sound("BattleBgm"), true, 0.5f);
+  FinishStart();
 }
 
 void PkScene::OnDestroy() {
@@ -131,14 +124,6 @@ engine::Routine PkScene::EnemySetUp() {
 
 // ---- Per frame ----
 
-void PkScene::Update() {
-  if (!mIsInitFinish || !mPkManager) return;
-  const float dt = engine::Time::unscaledDeltaTime();
-  const float factor = mPkManager->TimeScale();
-  if (factor != 0) mPkManager->mTotalTime += dt;
-  Step(dt * factor);
-}
-
 void PkScene::Step(float t) {
   if (mFightTimer != 0) {
     mFightTimer -= t;
@@ -167,10 +152,7 @@ void PkScene::StartFight() {
   if (mIsFightStarted) return;
   mIsFightStarted = true;
   mFightTimer = 0;
-  if (AudioManager::Instance) AudioManager::Instance->PlaySound(Sound("BattleStart"), true, 1);
-  RaiseBattleStart();
-  const engine::Vec3 origin{0, 0, 0};
-  CreateEffectUnit("FightStart", 0, 1, &origin);
+  OpenFight();
   if (engine::GameObject* button = mButtonFightObject.get()) button->SetActive(false);
   mPkManager->FinishBattleStart();
 }
@@ -197,17 +179,6 @@ void PkScene::EndGuideEvent(const std::string& guideID) { engine::Log::Info("PkS
 
 // ---- Builder ----
 
-void BuildPkScene(engine::Scene&) {
-  RegisterBattleTypes();
-  RegisterDuelTypes();
-  const std::string path = std::string(PkScene::kTemplatePath) + std::string(Constant::TemplateExtension);
-  auto t = engine::AssetCatalogue::Instance().Load<engine::Template>(path);
-  if (!t) {
-    engine::Log::Error("PkScene: no template at " + path);
-    return;
-  }
-  t->Instantiate(nullptr);
-  PlaceGuideDriver();
-}
+void BuildPkScene(engine::Scene&) { BuildDuelSceneFromTemplate(PkScene::kTemplatePath, "PkScene"); }
 
 }  // namespace game
