@@ -77,7 +77,8 @@ def text_button(name, caption, pos, size, color, component, method, arg=None, ta
 
 
 def resolve(root):
-    """Replaces every "@tag" by the tagged object's path below the root and drops the tags."""
+    """Replaces every "@tag" (or "@tag/child/path" below a tagged object) by the tagged object's path
+    below the root and drops the tags."""
     paths = {}
 
     def walk(n, path):
@@ -90,7 +91,8 @@ def resolve(root):
 
     def fix(v):
         if isinstance(v, str) and v.startswith("@"):
-            return paths[v[1:]]
+            tag, _, rest = v[1:].partition("/")
+            return paths[tag] + ("/" + rest if rest else "")
         if isinstance(v, list):
             return [fix(x) for x in v]
         if isinstance(v, dict):
