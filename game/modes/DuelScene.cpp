@@ -100,11 +100,7 @@ engine::Routine DeulScene::PlayerSetUp() {
   model->InitUnitByBattleMantisInfo(info, false);
   StandAt(*placed.view, model, mPlayerPosObject, true);
   DressFighter(*placed.view, model, true);
-  model->AttributeComponent().SetAbilityByType(AttributeType::AttackSpeed, 0);
-  if (model->mBaseAttackSkill) {
-    model->mBaseAttackSkill->mCooldownTime = 0;
-    model->mBaseAttackSkill->mCooldownValue = 2;
-  }
+  PaceBaseAttack(*model, 0);
   model->AddDeulBaseAttackSkillById(attacks[0], 1);
   model->AddDeulBaseAttackSkillById(attacks[1], 2);
   mPlayerData = model;
@@ -155,19 +151,9 @@ engine::Routine DeulScene::EnemySetUp() {
   if (!placed.view) co_return;
   info->baseAttack = "NormalAttack_1v1";
   model->InitUnitByBattleMantisInfo(info, false);
-  if (enemyRow) {
-    model->mUnitMod = info->name;
-    model->mUnitName = enemyRow->Name;
-    model->mIsBoss = true;
-  }
+  if (enemyRow) MarkBoss(*model, info->name, enemyRow->Name);
   StandAt(*placed.view, model, mEnemyPosObject, false);
-  if (enemyRow) {
-    model->AttributeComponent().SetAbilityByType(AttributeType::AttackSpeed, 0);
-    if (model->mBaseAttackSkill) {
-      model->mBaseAttackSkill->mCooldownTime = 1;
-      model->mBaseAttackSkill->mCooldownValue = 2;
-    }
-  }
+  if (enemyRow) PaceBaseAttack(*model, 1);
   model->AddDeulBaseAttackSkillById(attacks[0], 1);
   model->AddDeulBaseAttackSkillById(attacks[1], 2);
   model->AddSuperSkillById(skill->Profiles);

@@ -158,4 +158,18 @@ void DuelSceneBase::DressFighter(BattleBaseObjectUnit& view, const std::shared_p
   view.SetNeedPaintHp(false);
 }
 
+void DuelSceneBase::PaceBaseAttack(BattleUnitObjectData& model, float firstIn) {
+  model.AttributeComponent().SetAbilityByType(AttributeType::AttackSpeed, 0);
+  if (model.mBaseAttackSkill) {
+    model.mBaseAttackSkill->mCooldownTime = firstIn;
+    model.mBaseAttackSkill->mCooldownValue = 2;
+  }
+}
+
+void DuelSceneBase::MarkBoss(BattleUnitObjectData& model, const std::string& mod, const std::string& name) {
+  model.mUnitMod = mod;
+  model.mUnitName = name;
+  model.mIsBoss = true;
+}
+
 }  // namespace game

@@ -68,6 +68,11 @@ class DuelSceneBase : public BattleViewBase {
   // Drag component bound to the model, ground drag off, career mark hidden or kept, no own HP bar.
   static void DressFighter(BattleBaseObjectUnit& view, const std::shared_ptr<BattleUnitObjectData>& model,
                            bool hideCareer);
+  // No attack speed: the base attack comes every 2 s, the first after firstIn seconds.
+  static void PaceBaseAttack(BattleUnitObjectData& model, float firstIn);
+  // A boss opponent: its unit key (the Enemy row's id) and the row's name.
+  static void MarkBoss(BattleUnitObjectData& model, const std::string& mod, const std::string& name);
+
   // A pause keeps the rate in the time scale it brings back.
   float PausedTimeScale(const BattleManagerBase& m) const override { return m.mTimeScale * m.mBattleTimeRate; }
 };

@@ -67,11 +67,7 @@ engine::Routine PkScene::PlayerSetUp() {
   StandAt(*placed.view, model, mPlayerPosObject, true);
   placed.view->SetRotation(kFighterTurn);
   DressFighter(*placed.view, model, true);
-  model->AttributeComponent().SetAbilityByType(AttributeType::AttackSpeed, 0);
-  if (model->mBaseAttackSkill) {
-    model->mBaseAttackSkill->mCooldownTime = 0;
-    model->mBaseAttackSkill->mCooldownValue = 2;
-  }
+  PaceBaseAttack(*model, 0);
   mPlayerData = model;
   SetText(mTextPlayerName, TranslateText(info->name));
   AddBattleUnit(placed.view);
@@ -101,18 +97,10 @@ engine::Routine PkScene::EnemySetUp() {
   if (!placed.view) co_return;
   info->baseAttack = "NormalAttack_1v1";
   model->InitUnitByBattleMantisInfo(info, false);
-  if (row) {
-    model->mUnitMod = info->name;
-    model->mUnitName = row->Name;
-    model->mIsBoss = true;
-  }
+  if (row) MarkBoss(*model, info->name, row->Name);
   StandAt(*placed.view, model, mEnemyPosObject, false);
   if (row) {
-    model->AttributeComponent().SetAbilityByType(AttributeType::AttackSpeed, 0);
-    if (model->mBaseAttackSkill) {
-      model->mBaseAttackSkill->mCooldownTime = 1;
-      model->mBaseAttackSkill->mCooldownValue = 2;
-    }
+    PaceBaseAttack(*model, 1);
   } else {
     placed.view->SetRotation(kFighterTurn);
   }
