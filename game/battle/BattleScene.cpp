@@ -277,11 +277,8 @@ void BattleScene::UpdateBossData(float t) {
 
 std::shared_ptr<ParamMap> BattleScene::ResultParameters(bool isWin) const {
   auto parameters = std::make_shared<ParamMap>();
-  int64_t uid = 0;
-  if (const UserModel* user = UserModel::Instance(); user && !user->mMyMantisInfos.empty())
-    if (const auto& first = user->mMyMantisInfos.begin()->second) uid = first->uid;
   (*parameters)["isWin"] = isWin;
-  (*parameters)["mantisUid"] = uid;
+  (*parameters)["mantisUid"] = FirstMantisUid();
   (*parameters)["chapterID"] = mCurBattleChapterData->chapterID;
   (*parameters)["battleType"] = mCurBattleChapterData->battleType;
   (*parameters)["dungeonID"] = mCurBattleChapterData->dungeonID;

@@ -15,6 +15,7 @@
 #include "game/core/Constant.hpp"
 #include "game/core/ResourceManager.hpp"
 #include "game/core/SceneHelper.hpp"
+#include "game/model/UserModel.hpp"
 
 namespace game {
 
@@ -100,6 +101,12 @@ void BattleViewBase::RaiseBattleStart() {
 }
 
 // ---- Developer buttons ----
+
+int64_t BattleViewBase::FirstMantisUid() {
+  if (const UserModel* user = UserModel::Instance(); user && !user->mMyMantisInfos.empty())
+    if (const auto& first = user->mMyMantisInfos.begin()->second) return first->uid;
+  return 0;
+}
 
 void BattleViewBase::ReloadBattle() const {
   // The reloaded scene needs its set-up record: hand the current one over again.

@@ -2,6 +2,7 @@
 // stepped views, the camera glide and zoom, the field bounds, the screen shake, effects and damage
 // numbers, and pausing the manager. Each scene adds its own set-up, step and controls.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,8 @@ class BattleViewBase : public CustomBehaviour, public BattleScenePort {
   void UpdateCameraZoom(float t);
   // Every active unit gets the battle-start trigger; the player's units stop taking drags.
   void RaiseBattleStart();
+  // The uid of the player's first mantis, 0 without one: the result dialog's "mantisUid".
+  static int64_t FirstMantisUid();
   // The developer "Reset": reloads the battle scene with the current set-up record.
   void ReloadBattle() const;
   // The developer "Test": logs a road between two random cells of the manager's map.

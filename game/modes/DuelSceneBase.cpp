@@ -85,11 +85,8 @@ void DuelSceneBase::UpdateHpBars() {
 
 std::shared_ptr<ParamMap> DuelSceneBase::SkipResultParameters() const {
   auto parameters = std::make_shared<ParamMap>();
-  int64_t uid = 0;
-  if (const UserModel* user = UserModel::Instance(); user && !user->mMyMantisInfos.empty())
-    if (const auto& first = user->mMyMantisInfos.begin()->second) uid = first->uid;
   (*parameters)["isWin"] = true;
-  (*parameters)["mantisUid"] = uid;
+  (*parameters)["mantisUid"] = FirstMantisUid();
   (*parameters)["chapterID"] = UserModel::Instance() ? UserModel::Instance()->mChapterID : 0;
   (*parameters)["battleType"] = mCurBattleChapterData ? mCurBattleChapterData->battleType : BattleType::Level;
   (*parameters)["dungeonID"] = mCurBattleChapterData ? mCurBattleChapterData->dungeonID : -1;
