@@ -10,8 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
-from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, stretch, text,  # noqa: E402
-                                        text_button, write)
+from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, point_refs, stretch,  # noqa: E402
+                                        tag_paths, text, text_button, write)
 
 UI = "Common/ImageRes/UI/"
 MAP_RES = "Dialog/ChapterMapDialog/Res/"
@@ -236,27 +236,7 @@ def goods(name, tag, scale=1.0):
 
 def place_cells(root):
     """A copied goods cell names its parts by "@@tag/..." paths; point them at where the cell is."""
-    paths = {}
-
-    def walk(n, path):
-        if "_tag" in n:
-            paths[n["_tag"]] = path
-        for c in n.get("children", []):
-            walk(c, c["name"] if not path else path + "/" + c["name"])
-
-    walk(root, "")
-
-    def fix(v):
-        if isinstance(v, str) and v.startswith("@@"):
-            tag, _, rest = v[2:].partition("/")
-            return paths[tag] + ("/" + rest if rest else "")
-        if isinstance(v, list):
-            return [fix(x) for x in v]
-        if isinstance(v, dict):
-            return {k: fix(x) for k, x in v.items()}
-        return v
-
-    return fix(root)
+    return point_refs(root, tag_paths(root, keep_tags=True), "@@")
 
 
 def scaled(n, k):

@@ -76,29 +76,39 @@ def text_button(name, caption, pos, size, color, component, method, arg=None, ta
                 [stretch("Label", [text(caption, 40, WHITE)])], tag=tag, active=active)
 
 
-def resolve(root):
-    """Replaces every "@tag" by the tagged object's path below the root and drops the tags."""
+def tag_paths(root, keep_tags=False):
+    """The path below the root of every tagged object; the tags are dropped unless kept."""
     paths = {}
 
     def walk(n, path):
         if "_tag" in n:
-            paths[n.pop("_tag")] = path
+            paths[n["_tag"] if keep_tags else n.pop("_tag")] = path
         for c in n.get("children", []):
             walk(c, c["name"] if not path else path + "/" + c["name"])
 
     walk(root, "")
+    return paths
 
-    def fix(v):
-        if isinstance(v, str) and v.startswith("@"):
-            return paths[v[1:]]
-        if isinstance(v, list):
-            return [fix(x) for x in v]
-        if isinstance(v, dict):
-            return {k: fix(x) for k, x in v.items()}
-        return v
+
+def point_refs(v, paths, mark="@"):
+    """v with every mark + "tag" (or mark + "tag/child/path") string replaced by that object's path."""
+    if isinstance(v, str) and v.startswith(mark):
+        tag, _, rest = v[len(mark):].partition("/")
+        return paths[tag] + ("/" + rest if rest else "")
+    if isinstance(v, list):
+        return [point_refs(x, paths, mark) for x in v]
+    if isinstance(v, dict):
+        return {k: point_refs(x, paths, mark) for k, x in v.items()}
+    return v
+
+
+def resolve(root):
+    """Replaces every "@tag" (or "@tag/child/path" below a tagged object) by the tagged object's path
+    below the root and drops the tags."""
+    paths = tag_paths(root)
 
     def walk_fix(n):
-        n["components"] = [fix(c) for c in n.get("components", [])]
+        n["components"] = [point_refs(c, paths) for c in n.get("components", [])]
         if not n["components"]:
             del n["components"]
         for c in n.get("children", []):

@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_mantis_info_templates import (GOLD, PANEL, ROOT, WHITE, button, image, label, node,  # noqa: E402
-                                        stretch, text, text_button)
+                                        stretch, text, text_button, write)
 
 UI = "Common/ImageRes/UI/"
 SHOP = "Common/ImageRes/Shop/"
@@ -22,46 +22,6 @@ GREEN = "#3F8F4F"
 
 def panel_image(colour=PANEL):
     return dict(image(WHITE, True, UI + "panel_%s.png" % colour.lstrip("#")), type="Sliced")
-
-
-def resolve(root):
-    paths = {}
-
-    def walk(n, path):
-        if "_tag" in n:
-            paths[n.pop("_tag")] = path
-        for c in n.get("children", []):
-            walk(c, c["name"] if not path else path + "/" + c["name"])
-
-    walk(root, "")
-
-    def fix(v):
-        if isinstance(v, str) and v.startswith("@"):
-            tag, _, rest = v[1:].partition("/")
-            return paths[tag] + ("/" + rest if rest else "")
-        if isinstance(v, list):
-            return [fix(x) for x in v]
-        if isinstance(v, dict):
-            return {k: fix(x) for k, x in v.items()}
-        return v
-
-    def walk_fix(n):
-        n["components"] = [fix(c) for c in n.get("components", [])]
-        if not n["components"]:
-            del n["components"]
-        for c in n.get("children", []):
-            walk_fix(c)
-
-    walk_fix(root)
-    return root
-
-
-def write(path, tree):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(resolve(tree), f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 _SHIPPED = None

@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/Shortcuts.hpp"
 #include "engine/assets/AssetCatalogue.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/world/Renderer.hpp"
-#include "game/battle/BattleShowInfoManager.hpp"
-#include "game/battlefield/BattleEffectObjectData.hpp"
 #include "game/battlefield/BattleSkillData.hpp"
-#include "game/battlefield/SkillDataObject.hpp"
-#include "game/core/ResourceManager.hpp"
-#include "engine/core/Input.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/Constant.hpp"
@@ -34,32 +27,11 @@
 
 namespace game {
 
-namespace {
-
-std::string Sound(const char* name) { return std::string("Sound/") + name + ".mp3"; }
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get()) g->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-  if (engine::Text* text = t.get(); text && text->text != value) text->text = value;
-}
-
-void SetFill(const engine::Ref<engine::Image>& image, float v) {
-  if (engine::Image* i = image.get()) i->SetFillAmount(v);
-}
-
-}  // namespace
-
 // ---- Set-up ----
 
 void BattleScene::Start() {
   Instance = this;
-  mIsInitFinish = false;
-  mPool = BattleScenePool();
-  mCurCameraOrthographicSize = mDefaultCameraOrthographicSize;
-  if (engine::Camera* cam = mBattleCameraControll.get()) cam->orthographicSize = mDefaultCameraOrthographicSize;
+  ResetView();
 
   mBattleManager = BattleManager::Instance();
   mBattleManager->mScene = this;
@@ -83,25 +55,14 @@ void BattleScene::Start() {
 
 void BattleScene::OnDestroy() {
   if (Instance == this) Instance = nullptr;
-  if (mShakeSequence) mShakeSequence->Kill();
-  if (auto* m = BattleManager::Instance(); m->mScene.get() == this) m->mScene.reset();
+  ReleaseView(BattleManager::Instance());
 }
 
 void BattleScene::InitBattle() {
   mBattleUnitList.clear();
   mSpawnedUids.clear();
   mPendingUids.clear();
-  auto parameters = SceneHelper::GetParameter();
-  if (parameters) {
-    auto it = parameters->find("battleData");
-    if (it != parameters->end())
-      if (auto* data = std::any_cast<std::shared_ptr<BattleChapterData>>(&it->second)) mCurBattleChapterData = *data;
-  }
-  if (!mCurBattleChapterData) {
-    // Without a record there is nothing to fight; keep the scene readable and its step inert.
-    engine::Log::Error("BattleScene started without \"battleData\"");
-    mCurBattleChapterData = std::make_shared<BattleChapterData>();
-  }
+  ReadBattleData("BattleScene");
   const UserModel* user = UserModel::Instance();
   const auto* battleRow = StaticDataInterface::Chapter.GetChapter(mCurBattleChapterData->chapterID);
   const auto* curRow = StaticDataInterface::Chapter.GetChapter(user ? user->mChapterID : 0);
@@ -125,7 +86,7 @@ void BattleScene::InitBattle() {
   StartCoroutine(EnemyUnitSpawn());
 
   mBattleCameraPos = mBattleTargetCameraPos = {0, 0, -135};
-  if (engine::GameObject* cam = mBattleCamera.get()) cam->transform()->SetLocalPosition(mBattleCameraPos);
+  ApplyCameraPos();
 
   if (BattleConfigData* config = BattleConfigData::Instance)
     mPool.PreFill(*config, mBattleRootObject ? mBattleRootObject->transform() : nullptr);
@@ -231,31 +192,15 @@ void BattleScene::InitSpeedAndAutoFaces() {
 
 // ---- Per frame ----
 
-void BattleScene::Update() {
-  if (!mIsInitFinish || !mBattleManager) return;
-  const float dt = engine::Time::unscaledDeltaTime();
-  const float factor = mBattleManager->mTimeScale * mBattleManager->mBattleTimeRate;
-  if (factor != 0) mBattleManager->mTotalTime += dt;
-  Step(dt * factor);
-}
-
 void BattleScene::Step(float t) {
   if (mStaticTime > 0) {
     mStaticTime = std::max(0.f, mStaticTime - t);
     return;
   }
   mBattleManager->BattleUpdate(t);
-  // Views added during the pass are stepped in the same pass.
-  for (size_t i = 0; i < mBattleUnitList.size(); ++i) {
-    auto view = mBattleUnitList[i];
-    view->BattleUpdate(t);
-  }
-  for (size_t i = mBattleUnitList.size(); i-- > 0;) {
-    if (!mBattleUnitList[i]->NeedDestroy()) continue;
-    mBattleUnitList[i]->SelfDestroy();
-    mBattleUnitList.erase(mBattleUnitList.begin() + static_cast<std::ptrdiff_t>(i));
-  }
-  UpdateCamera(t);
+  StepViews(t);
+  UpdateCameraMove(t);
+  UpdateCameraZoom(t);
   UpdateHud();
   UpdateBossData(t);
   // Ace buttons, then (with a support unit) the support buttons.
@@ -267,31 +212,6 @@ void BattleScene::Step(float t) {
         if (BattleUnitConfig* config = unit->mBattleUnitConfig.get())
           if (engine::CanvasGroup* g = config->mHpBarObjectCanvasGroup.get()) g->alpha = 0;
     }
-  }
-}
-
-void BattleScene::UpdateCamera(float t) {
-  const float dx = mBattleTargetCameraPos.x - mBattleCameraPos.x;
-  const float dy = mBattleTargetCameraPos.y - mBattleCameraPos.y;
-  if (dx != 0 || dy != 0) {
-    const float dis = std::sqrt(dx * dx + dy * dy);
-    const float step = mBattleCameraSpeed * t;
-    if (dis <= step) {
-      mBattleCameraPos.x = mBattleTargetCameraPos.x;
-      mBattleCameraPos.y = mBattleTargetCameraPos.y;
-    } else {
-      mBattleCameraPos.x += dx / dis * step;
-      mBattleCameraPos.y += dy / dis * step;
-    }
-    if (engine::GameObject* cam = mBattleCamera.get()) cam->transform()->SetLocalPosition(mBattleCameraPos);
-  }
-  if (mCurCameraOrthographicSize != mTargetCameraOrthographicSize) {
-    const float step = 12 * t;
-    if (std::fabs(mTargetCameraOrthographicSize - mCurCameraOrthographicSize) <= step)
-      mCurCameraOrthographicSize = mTargetCameraOrthographicSize;
-    else
-      mCurCameraOrthographicSize += mTargetCameraOrthographicSize > mCurCameraOrthographicSize ? step : -step;
-    if (engine::Camera* cam = mBattleCameraControll.get()) cam->orthographicSize = mCurCameraOrthographicSize;
   }
 }
 
@@ -357,11 +277,8 @@ void BattleScene::UpdateBossData(float t) {
 
 std::shared_ptr<ParamMap> BattleScene::ResultParameters(bool isWin) const {
   auto parameters = std::make_shared<ParamMap>();
-  int64_t uid = 0;
-  if (const UserModel* user = UserModel::Instance(); user && !user->mMyMantisInfos.empty())
-    if (const auto& first = user->mMyMantisInfos.begin()->second) uid = first->uid;
   (*parameters)["isWin"] = isWin;
-  (*parameters)["mantisUid"] = uid;
+  (*parameters)["mantisUid"] = FirstMantisUid();
   (*parameters)["chapterID"] = mCurBattleChapterData->chapterID;
   (*parameters)["battleType"] = mCurBattleChapterData->battleType;
   (*parameters)["dungeonID"] = mCurBattleChapterData->dungeonID;
@@ -457,21 +374,9 @@ void BattleScene::OnClick(const std::string& name) {
     (*parameters)["IsDps"] = true;
     DialogManager::CreateDialogOrTip(Constant::NewListDialog, parameters);
   } else if (name == "Reset") {
-    // The reloaded scene needs its set-up record: hand the current one over again.
-    auto parameters = std::make_shared<ParamMap>();
-    (*parameters)["battleData"] = mCurBattleChapterData;
-    SceneHelper::LoadSceneAsync(std::string(Constant::BattleScene), parameters, false,
-                                {SkillDataObject::AssetPath("NormalAttack"), SkillDataObject::AssetPath("CommonShoot")});
+    ReloadBattle();
   } else if (name == "Test") {
-    const MapMsg& map = mBattleManager->mMapMsg;
-    const int sx = engine::Random::Range(0, map.mRowNum), sy = engine::Random::Range(0, map.mColNum);
-    const int ex = engine::Random::Range(0, map.mRowNum), ey = engine::Random::Range(0, map.mColNum);
-    MapRoad road = mBattleManager->mMapMsg.FindRoad({float(sx), float(sy)}, {float(ex), float(ey)});
-    std::string line = "road = 起点" + std::to_string(sx) + "|" + std::to_string(sy) + "|终点" + std::to_string(ex) +
-                       "|" + std::to_string(ey) + "|路径";
-    for (; !road.empty(); road.pop())
-      line += "-" + std::to_string(int(road.top()._pos.x)) + "|" + std::to_string(int(road.top()._pos.y));
-    engine::Log::Info(line);
+    LogRandomRoad();
   }
 }
 
@@ -479,16 +384,9 @@ void BattleScene::StartFight() {
   if (mBattleManager->mBattleState != BattleState::BATTLE_START) return;
   if (AudioManager::Instance) AudioManager::Instance->PlaySound(Sound("BattleStart"), true, 1);
   if (BattleHud* hud = mBattleHud.get()) hud->BindAceButtons(mBattleManager->mBattleObjectList);
-  for (auto& data : mBattleManager->mBattleObjectList) {
-    auto* unit = dynamic_cast<BattleUnitObjectData*>(data.get());
-    if (!unit || !unit->mIsActive || unit->mBaseType != BattleBaseObjectType::UNIT) continue;
-    auto trigger = std::make_shared<TriggerData>();
-    trigger->Init();
-    if (unit->mEventComponent) unit->mEventComponent->TriggerEvent(EventTriggerBaseType::BattleStart, trigger);
-  }
-  mBattleManager->SetAllPlayerControll(false);
+  RaiseBattleStart();
+  // Career marks and the fighting flag of the views are independent.
   mBattleManager->SetAllUnitTypePaint(false);
-  for (auto& view : mBattleUnitList) view->SetIsFighting(true);
   SetActive(mPositionRoot, false);
   SetActive(mPrewarObject, false);
   SetActive(mFightNumObject, false);
@@ -547,22 +445,6 @@ void BattleScene::ChangeCameraToFormationPos() {
   mBattleTargetCameraPos = {0, mBattleManager->GetCurMovePos(), 0};
 }
 
-void BattleScene::ResetCameraPos() { mBattleTargetCameraPos = {0, 0, 0}; }
-
-void BattleScene::ChangeCameraScaleSizeWithoutAnim(float size) {
-  mTargetCameraOrthographicSize = mCurCameraOrthographicSize = size;
-  if (engine::Camera* cam = mBattleCameraControll.get()) cam->orthographicSize = size;
-}
-
-engine::Vec3 BattleScene::GetMousePos() const {
-  engine::Camera* cam = engine::Camera::main();
-  if (!cam) return {0, 0, 0};
-  const engine::Vec2 m = engine::Input::mousePosition();
-  engine::Vec3 w = cam->ScreenToWorldPoint({m.x, m.y, 0});
-  w.z = 0;
-  return w;
-}
-
 void BattleScene::UpdateMapPaint() {
   const MapMsg& map = mBattleManager->mMapMsg;
   for (size_t i = 0; i < mMapNodeObjectList.size(); ++i)
@@ -575,84 +457,6 @@ void BattleScene::UpdateMapPaint() {
 }
 
 // ---- Scene port ----
-
-void BattleScene::AddBattleUnit(std::shared_ptr<BattleObjectViewPort> view) {
-  if (view) mBattleUnitList.push_back(std::move(view));
-}
-
-engine::Task<std::shared_ptr<ObjectPoolData>> BattleScene::GetObjectByKeyInPool(
-    const std::string& key, const std::shared_ptr<engine::Template>& prefab) {
-  return mPool.GetObjectByKeyInPool(key, prefab, mBattleRootObject ? mBattleRootObject->transform() : nullptr);
-}
-
-std::shared_ptr<BattleObjectViewPort> BattleScene::CreateEffectUnit(const std::shared_ptr<engine::Template>& prefab,
-                                                                    float angle, float scale) {
-  if (!prefab) return nullptr;
-  auto view = std::make_shared<BattleEffectObjectUnit>();
-  view->InitByEffectObj(prefab, angle, scale, 1, true, false);
-  return view;
-}
-
-std::shared_ptr<BattleObjectViewPort> BattleScene::CreateEffectUnit(const std::string& name, float angle, float scale,
-                                                                    const engine::Vec3* pos) {
-  const std::string path = "Common/Battle/Prefab/" + name + std::string(Constant::TemplateExtension);
-  const engine::Vec3 at = pos ? *pos : engine::Vec3{0, 0, 0};
-  engine::Ref<engine::Component> self(this);
-  ResourceManager::LoadResourceAsync<engine::Template>(
-      path, std::function<void(std::shared_ptr<engine::Template>)>([self, this, angle, scale, at](
-                                                                        std::shared_ptr<engine::Template> t) {
-        if (!self || !t) return;
-        auto view = std::make_shared<BattleEffectObjectUnit>();
-        view->InitByEffectObj(t, angle, scale, 1, true, false);
-        if (auto model = view->Model()) model->SetPos(at.x, at.y, at.z);
-        AddBattleUnit(view);
-      }));
-  return nullptr;
-}
-
-void BattleScene::StartShake(float time, float strength) {
-  engine::GameObject* root = mBattleShakeRootObject.get();
-  if (!root) return;
-  if (mShakeSequence) mShakeSequence->Kill();
-  mShakeSequence = engine::Tweens::Sequence(root);
-  mShakeSequence->Append(engine::tween::ShakePosition(root->transform(), time, strength, 10, 90, false, true));
-  engine::Ref<engine::GameObject> ref(root);
-  mShakeSequence->AppendCallback([ref] {
-    if (engine::GameObject* g = ref.get()) engine::tween::LocalMove(g->transform(), {0, 0, 0}, 0.3f);
-  });
-}
-
-void BattleScene::ShowDamage(BattleObjectViewPort* view, float damage, bool crit) {
-  BattleShowInfoManager::ShowDamage(view, static_cast<int>(damage), crit);
-}
-
-float BattleScene::GetBattleLeftBoundary() {
-  return mBgLeftBoundaryObject ? mBgLeftBoundaryObject->transform()->localPosition().x : 0;
-}
-float BattleScene::GetBattleRightBoundary() {
-  return mBgRightBoundaryObject ? mBgRightBoundaryObject->transform()->localPosition().x : 0;
-}
-float BattleScene::GetBattleDownBoundary() {
-  return mBgDownBoundaryObject ? mBgDownBoundaryObject->transform()->localPosition().y : 0;
-}
-float BattleScene::GetBattleUpBoundary() {
-  return mBgUpBoundaryObject ? mBgUpBoundaryObject->transform()->localPosition().y : 0;
-}
-
-void BattleScene::Pause() {
-  if (mBattleManager->mIsPause) {
-    mBattleManager->mIsNeedResume = false;
-    return;
-  }
-  mBattleManager->mIsPause = true;
-  mBattleManager->mPauseTimeScale = mBattleManager->mTimeScale;
-  mBattleManager->mTimeScale = 0;
-}
-
-void BattleScene::Resume() {
-  mBattleManager->mIsPause = false;
-  mBattleManager->mTimeScale = mBattleManager->mPauseTimeScale;
-}
 
 std::vector<BattlePositionComponent*> BattleScene::FormationCells(bool playerGroup) const {
   auto* g = (playerGroup ? mPlayerBattlePositionGroupComponent : mEnemyBattlePositionGroupComponent).get();

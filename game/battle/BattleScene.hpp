@@ -7,20 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Tween.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/world/Camera.hpp"
 #include "game/battle/BattleHud.hpp"
 #include "game/battle/BattlePositionGroupComponent.hpp"
+#include "game/battle/BattleViewBase.hpp"
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/battlefield/BattleManager.hpp"
-#include "game/battlefield/BattleScenePool.hpp"
-#include "game/core/CustomBehaviour.hpp"
-#include "game/model/BattleData.hpp"
 #include "game/model/Records.hpp"
 
 namespace engine {
@@ -29,39 +25,19 @@ class Scene;
 
 namespace game {
 
-class BattleScene : public CustomBehaviour, public BattleScenePort {
+class BattleScene : public BattleViewBase {
  public:
   static constexpr const char* kTemplatePath = "Scene/BattleScene/BattleScene";
   static inline BattleScene* Instance = nullptr;
 
   BattleManager* mBattleManager = nullptr;
-  engine::Ref<engine::GameObject> mBattleShakeRootObject;
-  engine::Ref<engine::GameObject> mBattleRootObject;
-  // The pool and its next pool key.
-  BattleScenePool mPool;
-  std::vector<std::shared_ptr<BattleObjectViewPort>> mBattleUnitList;
-  bool mIsInitFinish = false;
-
-  engine::Ref<engine::GameObject> mBattleCamera;
-  engine::Ref<engine::Camera> mBattleCameraControll;
-  engine::Vec3 mBattleCameraPos{0, 0, -135};
-  engine::Vec3 mBattleTargetCameraPos{0, 0, -135};
-  float mBattleCameraSpeed = 200;
   float mStaticTime = 0;
-  float mDefaultCameraOrthographicSize = 12;
-  float mTargetCameraOrthographicSize = 12;
-  float mCurCameraOrthographicSize = 12;
-
-  engine::Ref<engine::GameObject> mBgUpBoundaryObject, mBgDownBoundaryObject, mBgLeftBoundaryObject,
-      mBgRightBoundaryObject;
   engine::Ref<engine::GameObject> mMapNodeGroup;
   std::shared_ptr<engine::Template> mMapNodeObject;
   std::vector<std::vector<engine::Ref<engine::GameObject>>> mMapNodeObjectList;
 
   engine::Ref<engine::Text> mTextPlayerNum, mTextEnemyNum, mTextChapterName;
   engine::Ref<engine::GameObject> mPrewarObject;
-  engine::SequencePtr mShakeSequence;
-  std::shared_ptr<BattleChapterData> mCurBattleChapterData;
   engine::Ref<engine::GameObject> mPositionRoot;
   engine::Ref<BattlePositionGroupComponent> mPlayerBattlePositionGroupComponent, mEnemyBattlePositionGroupComponent;
   engine::Ref<engine::GameObject> mFightNumObject;
@@ -94,8 +70,8 @@ class BattleScene : public CustomBehaviour, public BattleScenePort {
   void Start() override;
   void OnDestroy() override;
   // The per-frame step (replaces the scheduler tick: this controller schedules nothing).
-  void Update() override;
-  void Step(float t);
+  void Update() override { StepFrame(mBattleManager); }
+  void Step(float t) override;
 
   void OnClick(const std::string& name);
   void StartGuideEvent(const std::string& guideID);
@@ -114,45 +90,18 @@ class BattleScene : public CustomBehaviour, public BattleScenePort {
 
   // Camera.
   void ChangeCameraToFormationPos();
-  void ResetCameraPos();
-  void ChangeCameraScaleSize(float size) { mTargetCameraOrthographicSize = size; }
-  void ChangeCameraScaleSizeWithoutAnim(float size);
-  void ResumeCameraScaleSize() { mTargetCameraOrthographicSize = mDefaultCameraOrthographicSize; }
-  bool IsDefaultCameraOrthographicSize() const { return mCurCameraOrthographicSize == mDefaultCameraOrthographicSize; }
-  engine::Vec3 GetMousePos() const;
   void UpdateMapPaint();
 
   void ShowBossData();
   void HideBossData();
-  void GameOver() { Pause(); }
-  void GameFinish() {}
-  void Restart() {}
-  void StartBattle() {}
-  void StartStatic() {}
 
   // The barred careers of this battle's Restrictions row (101..103 normal, 201..203 hero).
   std::vector<int32_t> BarredCareers() const;
 
+  BattleManagerBase* Manager() const override { return mBattleManager; }
+
   // Scene port.
-  void AddBattleUnit(std::shared_ptr<BattleObjectViewPort> view) override;
-  engine::Task<std::shared_ptr<ObjectPoolData>> GetObjectByKeyInPool(
-      const std::string& key, const std::shared_ptr<engine::Template>& prefab) override;
-  std::shared_ptr<BattleObjectViewPort> CreateEffectUnit(const std::shared_ptr<engine::Template>& prefab, float angle,
-                                                         float scale) override;
-  std::shared_ptr<BattleObjectViewPort> CreateEffectUnit(const std::string& name, float angle, float scale,
-                                                         const engine::Vec3* pos) override;
   void AddEnemyUnitByData(const std::shared_ptr<BattleUnitObjectData>& unit) override;
-  void StartShake(float time, float strength) override;
-  void ShowDamage(BattleObjectViewPort* view, float damage, bool crit) override;
-  float GetBattleLeftBoundary() override;
-  float GetBattleRightBoundary() override;
-  float GetBattleDownBoundary() override;
-  float GetBattleUpBoundary() override;
-  void Pause() override;
-  void Resume() override;
-  std::shared_ptr<BattleChapterData> CurBattleChapterData() const override { return mCurBattleChapterData; }
-  engine::GameObject* BattleRootObject() const override { return mBattleRootObject.get(); }
-  BattleScenePool* ScenePool() override { return &mPool; }
   std::vector<BattlePositionComponent*> FormationCells(bool playerGroup) const override;
   bool GetFormationCellWorldPos(bool playerGroup, int px, int py, engine::Vec3& out) override;
 
@@ -164,7 +113,6 @@ class BattleScene : public CustomBehaviour, public BattleScenePort {
   void InitSpeedAndAutoFaces();
   void ShowCareerLimits(const std::vector<int32_t>& barred);
   void UpdateBossData(float t);
-  void UpdateCamera(float t);
   void UpdateHud();
   void OpenFormation();
   void EndCountdownLost();

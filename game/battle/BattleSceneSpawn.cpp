@@ -23,10 +23,6 @@ namespace game {
 
 namespace {
 
-std::string PrefabPath(const std::string& name) {
-  return "Common/Battle/Prefab/" + name + std::string(Constant::TemplateExtension);
-}
-
 std::string CareerSprite(int career) {
   return "Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(career) + ".png";
 }
@@ -65,10 +61,6 @@ void BindController(BattleBaseObjectUnit& view, const std::shared_ptr<BattleUnit
   if (controller) controller->mBattleUnitObjectData = model;
   // The figure's tap area takes the drag through the screen.
   if (engine::Transform* area = obj->transform()->Find("Formation")) area->gameObject()->SetActive(controller != nullptr);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-  if (engine::Text* text = t.get()) text->text = value;
 }
 
 bool Contains(const std::vector<int32_t>& v, int32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }

@@ -42,18 +42,9 @@ void RegisterBattleTypes() {
   RegisterChapterMantisTypes();
   ComponentRegistry::Register<BattlePositionGroupComponent>("BattlePositionGroupComponent")
       .Field("mBattlePositionComponentList", &BattlePositionGroupComponent::mBattlePositionComponentList);
-  ComponentRegistry::Register<BattleScene>("BattleScene")
-      .Field("mBattleShakeRootObject", &BattleScene::mBattleShakeRootObject)
-      .Field("mBattleRootObject", &BattleScene::mBattleRootObject)
-      .Field("mBattleCamera", &BattleScene::mBattleCamera)
-      .Field("mBattleCameraControll", &BattleScene::mBattleCameraControll)
-      .Field("mBattleCameraSpeed", &BattleScene::mBattleCameraSpeed)
+  auto scene = ComponentRegistry::Register<BattleScene>("BattleScene");
+  BattleViewFields(scene)
       .Field("mStaticTime", &BattleScene::mStaticTime)
-      .Field("mDefaultCameraOrthographicSize", &BattleScene::mDefaultCameraOrthographicSize)
-      .Field("mBgUpBoundaryObject", &BattleScene::mBgUpBoundaryObject)
-      .Field("mBgDownBoundaryObject", &BattleScene::mBgDownBoundaryObject)
-      .Field("mBgLeftBoundaryObject", &BattleScene::mBgLeftBoundaryObject)
-      .Field("mBgRightBoundaryObject", &BattleScene::mBgRightBoundaryObject)
       .Field("mMapNodeGroup", &BattleScene::mMapNodeGroup)
       .Field("mMapNodeObject", &BattleScene::mMapNodeObject)
       .Field("mTextPlayerNum", &BattleScene::mTextPlayerNum)

@@ -7,39 +7,20 @@
 #include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/battle/BattleScene.hpp"
-#include "game/core/AudioManager.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/Utils.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/RunningManager.hpp"
-#include "game/modes/ModesTypes.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
-#include "game/ui/GuidePlacement.hpp"
 #include "game/ui/TransitionScene.hpp"
 #include "game/ui/UiHooks.hpp"
 
 namespace game {
 
 namespace {
-
-std::string Sound(const char* name) { return std::string("Sound/") + name + ".mp3"; }
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get()) g->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-  if (engine::Text* text = t.get(); text && text->text != value) text->text = value;
-}
-
-void SetFill(const engine::Ref<engine::Image>& image, float v) {
-  if (engine::Image* i = image.get()) i->SetFillAmount(v);
-}
 
 // Whole seconds left, rounded up; empty once the wait is over.
 std::string Seconds(float left) { return left != 0 ? std::to_string(static_cast<int>(std::ceil(left))) : std::string(); }
@@ -65,8 +46,7 @@ void DeulScene::Start() {
   SetActive(mGuideStepsObject, false);
   InitBattle();
   engine::Input::SetMultiTouchEnabled(true);
-  mIsInitFinish = true;
-  if (AudioManager::Instance) AudioManager::Instance->PlayBgMusic(Sound("BattleBgm"), true, 0.5f);
+  FinishStart();
 }
 
 void DeulScene::OnDestroy() {
@@ -120,11 +100,7 @@ engine::Routine DeulScene::PlayerSetUp() {
   model->InitUnitByBattleMantisInfo(info, false);
   StandAt(*placed.view, model, mPlayerPosObject, true);
   DressFighter(*placed.view, model, true);
-  model->AttributeComponent().SetAbilityByType(AttributeType::AttackSpeed, 0);
-  if (model->mBaseAttackSkill) {
-    model->mBaseAttackSkill->mCooldownTime = 0;
-    model->mBaseAttackSkill->mCooldownValue = 2;
-  }
+  PaceBaseAttack(*model, 0);
   model->AddDeulBaseAttackSkillById(attacks[0], 1);
   model->AddDeulBaseAttackSkillById(attacks[1], 2);
   mPlayerData = model;
@@ -175,19 +151,9 @@ engine::Routine DeulScene::EnemySetUp() {
   if (!placed.view) co_return;
   info->baseAttack = "NormalAttack_1v1";
   model->InitUnitByBattleMantisInfo(info, false);
-  if (enemyRow) {
-    model->mUnitMod = info->name;
-    model->mUnitName = enemyRow->Name;
-    model->mIsBoss = true;
-  }
+  if (enemyRow) MarkBoss(*model, info->name, enemyRow->Name);
   StandAt(*placed.view, model, mEnemyPosObject, false);
-  if (enemyRow) {
-    model->AttributeComponent().SetAbilityByType(AttributeType::AttackSpeed, 0);
-    if (model->mBaseAttackSkill) {
-      model->mBaseAttackSkill->mCooldownTime = 1;
-      model->mBaseAttackSkill->mCooldownValue = 2;
-    }
-  }
+  if (enemyRow) PaceBaseAttack(*model, 1);
   model->AddDeulBaseAttackSkillById(attacks[0], 1);
   model->AddDeulBaseAttackSkillById(attacks[1], 2);
   model->AddSuperSkillById(skill->Profiles);
@@ -199,14 +165,6 @@ engine::Routine DeulScene::EnemySetUp() {
 }
 
 // ---- Per frame ----
-
-void DeulScene::Update() {
-  if (!mIsInitFinish || !mDeulManager) return;
-  const float dt = engine::Time::unscaledDeltaTime();
-  const float factor = mDeulManager->TimeScale();
-  if (factor != 0) mDeulManager->mTotalTime += dt;
-  Step(dt * factor);
-}
 
 void DeulScene::Step(float t) {
   mDeulManager->BattleUpdate(t);
@@ -313,9 +271,7 @@ void DeulScene::GivePickedSkill() {
 void DeulScene::StartFight() {
   // The pick and "Fight" may both ask; the fight starts once.
   if (mDeulManager->mBattleState != BattleState::BATTLE_START) return;
-  if (AudioManager::Instance) AudioManager::Instance->PlaySound(Sound("BattleStart"), true, 1);
-  RaiseBattleStart();
-  CreateEffectUnit("FightStart", 0, 1, nullptr);
+  OpenFight();
   mDeulManager->FinishBattleStart();
   SetActive(mGuideStepsObject, true);
 }
@@ -384,17 +340,6 @@ void DuelDragPad::OnPointerUp(engine::PointerEventData& e) {
 
 // ---- Builder ----
 
-void BuildDeulScene(engine::Scene&) {
-  RegisterBattleTypes();
-  RegisterDuelTypes();
-  const std::string path = std::string(DeulScene::kTemplatePath) + std::string(Constant::TemplateExtension);
-  auto t = engine::AssetCatalogue::Instance().Load<engine::Template>(path);
-  if (!t) {
-    engine::Log::Error("DeulScene: no template at " + path);
-    return;
-  }
-  t->Instantiate(nullptr);
-  PlaceGuideDriver();
-}
+void BuildDeulScene(engine::Scene&) { BuildDuelSceneFromTemplate(DeulScene::kTemplatePath, "DeulScene"); }
 
 }  // namespace game

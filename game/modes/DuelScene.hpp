@@ -39,8 +39,8 @@ class DeulScene : public DuelSceneBase {
 
   void Start() override;
   void OnDestroy() override;
-  void Update() override;
-  void Step(float t);
+  void Update() override { StepFrame(mDeulManager); }
+  void Step(float t) override;
 
   void OnClick(const std::string& name);
   void StartFight();

@@ -1,30 +1,18 @@
 #include "game/modes/PkScene.hpp"
 
 #include "engine/anim/Shortcuts.hpp"
-#include "engine/assets/AssetCatalogue.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
-#include "game/battle/BattleScene.hpp"
-#include "game/core/AudioManager.hpp"
 #include "game/core/Constant.hpp"
 #include "game/model/RunningManager.hpp"
-#include "game/modes/ModesTypes.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
-#include "game/ui/GuidePlacement.hpp"
 #include "game/ui/TransitionScene.hpp"
 #include "game/ui/UiHooks.hpp"
 
 namespace game {
 
 namespace {
-
-std::string Sound(const char* name) { return std::string("Sound/") + name + ".mp3"; }
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-  if (engine::Text* text = t.get(); text && text->text != value) text->text = value;
-}
 
 constexpr float kFighterScale = 3;
 constexpr float kBossScale = 1.5f;
@@ -41,8 +29,7 @@ void PkScene::Start() {
   mPkManager->mScene = this;
   mPkManager->Init();
   InitBattle();
-  mIsInitFinish = true;
-  if (AudioManager::Instance) AudioManager::Instance->PlayBgMusic(Sound("BattleBgm"), true, 0.5f);
+  FinishStart();
 }
 
 void PkScene::OnDestroy() {
@@ -80,11 +67,7 @@ engine::Routine PkScene::PlayerSetUp() {
   StandAt(*placed.view, model, mPlayerPosObject, true);
   placed.view->SetRotation(kFighterTurn);
   DressFighter(*placed.view, model, true);
-  model->AttributeComponent().SetAbilityByType(AttributeType::AttackSpeed, 0);
-  if (model->mBaseAttackSkill) {
-    model->mBaseAttackSkill->mCooldownTime = 0;
-    model->mBaseAttackSkill->mCooldownValue = 2;
-  }
+  PaceBaseAttack(*model, 0);
   mPlayerData = model;
   SetText(mTextPlayerName, TranslateText(info->name));
   AddBattleUnit(placed.view);
@@ -114,18 +97,10 @@ engine::Routine PkScene::EnemySetUp() {
   if (!placed.view) co_return;
   info->baseAttack = "NormalAttack_1v1";
   model->InitUnitByBattleMantisInfo(info, false);
-  if (row) {
-    model->mUnitMod = info->name;
-    model->mUnitName = row->Name;
-    model->mIsBoss = true;
-  }
+  if (row) MarkBoss(*model, info->name, row->Name);
   StandAt(*placed.view, model, mEnemyPosObject, false);
   if (row) {
-    model->AttributeComponent().SetAbilityByType(AttributeType::AttackSpeed, 0);
-    if (model->mBaseAttackSkill) {
-      model->mBaseAttackSkill->mCooldownTime = 1;
-      model->mBaseAttackSkill->mCooldownValue = 2;
-    }
+    PaceBaseAttack(*model, 1);
   } else {
     placed.view->SetRotation(kFighterTurn);
   }
@@ -136,14 +111,6 @@ engine::Routine PkScene::EnemySetUp() {
 }
 
 // ---- Per frame ----
-
-void PkScene::Update() {
-  if (!mIsInitFinish || !mPkManager) return;
-  const float dt = engine::Time::unscaledDeltaTime();
-  const float factor = mPkManager->TimeScale();
-  if (factor != 0) mPkManager->mTotalTime += dt;
-  Step(dt * factor);
-}
 
 void PkScene::Step(float t) {
   if (mFightTimer != 0) {
@@ -173,10 +140,7 @@ void PkScene::StartFight() {
   if (mIsFightStarted) return;
   mIsFightStarted = true;
   mFightTimer = 0;
-  if (AudioManager::Instance) AudioManager::Instance->PlaySound(Sound("BattleStart"), true, 1);
-  RaiseBattleStart();
-  const engine::Vec3 origin{0, 0, 0};
-  CreateEffectUnit("FightStart", 0, 1, &origin);
+  OpenFight();
   if (engine::GameObject* button = mButtonFightObject.get()) button->SetActive(false);
   mPkManager->FinishBattleStart();
 }
@@ -203,17 +167,6 @@ void PkScene::EndGuideEvent(const std::string& guideID) { engine::Log::Info("PkS
 
 // ---- Builder ----
 
-void BuildPkScene(engine::Scene&) {
-  RegisterBattleTypes();
-  RegisterDuelTypes();
-  const std::string path = std::string(PkScene::kTemplatePath) + std::string(Constant::TemplateExtension);
-  auto t = engine::AssetCatalogue::Instance().Load<engine::Template>(path);
-  if (!t) {
-    engine::Log::Error("PkScene: no template at " + path);
-    return;
-  }
-  t->Instantiate(nullptr);
-  PlaceGuideDriver();
-}
+void BuildPkScene(engine::Scene&) { BuildDuelSceneFromTemplate(PkScene::kTemplatePath, "PkScene"); }
 
 }  // namespace game

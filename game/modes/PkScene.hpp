@@ -33,8 +33,8 @@ class PkScene : public DuelSceneBase {
 
   void Start() override;
   void OnDestroy() override;
-  void Update() override;
-  void Step(float t);
+  void Update() override { StepFrame(mPkManager); }
+  void Step(float t) override;
 
   void OnClick(const std::string& name);
   void StartFight();

@@ -4,7 +4,8 @@ skeletons (written with their skeletons by tools/make_catch_templates.py)."""
 import math
 import random
 
-from art.style import dark, fill_stroke, light, rgb, rounded_rect, set_rgb, surface, text
+from art.style import (dark, disc_surface, fill_stroke, light, polyline, rgb, rounded_rect, set_rgb, stroke, surface,
+                       text)
 
 IMG = "Scene/CatchScene/Image/"
 RES = "Dialog/Catch/Res/"
@@ -32,8 +33,7 @@ def meadow():
         ln = rnd.uniform(6, 14)
         set_rgb(ctx, light(GRASS, rnd.uniform(0.0, 0.35)), 0.7)
         ctx.set_line_width(1.5)
-        ctx.move_to(x, y)
-        ctx.line_to(x + rnd.uniform(-3, 3), y - ln)
+        polyline(ctx, (x, y), (x + rnd.uniform(-3, 3), y - ln))
         ctx.stroke()
     for _ in range(40):
         x, y = rnd.uniform(0, w), rnd.uniform(0, h * 0.8)
@@ -75,38 +75,24 @@ def unknown():
 
 
 def clock():
-    s, ctx = surface(90, 90)
-    ctx.arc(45, 45, 38, 0, 2 * math.pi)
-    fill_stroke(ctx, rgb("FFF2E0"), rgb("7A4A2E"), 6)
-    set_rgb(ctx, rgb("7A4A2E"))
-    ctx.set_line_width(6)
-    ctx.move_to(45, 45)
-    ctx.line_to(45, 20)
-    ctx.move_to(45, 45)
-    ctx.line_to(64, 52)
-    ctx.stroke()
+    s, ctx = disc_surface(90, 38, rgb("FFF2E0"), rgb("7A4A2E"), 6)
+    polyline(ctx, (45, 45), (45, 20))
+    polyline(ctx, (45, 45), (64, 52))
+    stroke(ctx, rgb("7A4A2E"), 6)
     return s
 
 
 def close_button():
-    s, ctx = surface(110, 110)
-    ctx.arc(55, 55, 48, 0, 2 * math.pi)
-    fill_stroke(ctx, rgb("9E3B3B"), rgb("FFF2E0"), 5)
-    set_rgb(ctx, rgb("FFFFFF"))
-    ctx.set_line_width(10)
-    ctx.move_to(35, 35)
-    ctx.line_to(75, 75)
-    ctx.move_to(75, 35)
-    ctx.line_to(35, 75)
-    ctx.stroke()
+    s, ctx = disc_surface(110, 48, rgb("9E3B3B"), rgb("FFF2E0"), 5)
+    polyline(ctx, (35, 35), (75, 75))
+    polyline(ctx, (75, 35), (35, 75))
+    stroke(ctx, rgb("FFFFFF"), 10)
     return s
 
 
 def dot(last=False):
     n = 32
-    s, ctx = surface(n, n)
-    ctx.arc(n / 2, n / 2, n / 2 - 3, 0, 2 * math.pi)
-    fill_stroke(ctx, rgb("FF7043") if last else rgb("FFFFFF"), rgb("5A3A1A"), 2)
+    s, ctx = disc_surface(n, n / 2 - 3, rgb("FF7043") if last else rgb("FFFFFF"), rgb("5A3A1A"), 2)
     return s
 
 
@@ -114,9 +100,7 @@ def ad_icon():
     s, ctx = surface(56, 56)
     rounded_rect(ctx, 4, 8, 48, 40, 8)
     fill_stroke(ctx, rgb("F5B73B"), dark(rgb("F5B73B"), 0.5), 3)
-    ctx.move_to(22, 18)
-    ctx.line_to(38, 28)
-    ctx.line_to(22, 38)
+    polyline(ctx, (22, 18), (38, 28), (22, 38))
     ctx.close_path()
     set_rgb(ctx, rgb("FFFFFF"))
     ctx.fill()
@@ -135,8 +119,7 @@ def cage(ctx, cx, cy, r, open_door, tilt=0.0, inner=None):
     for k in range(-3, 4):
         x = k * r / 3.5
         top = -math.sqrt(max(r * r - x * x, 0)) * 1.1
-        ctx.move_to(x, 0)
-        ctx.line_to(x, top)
+        polyline(ctx, (x, 0), (x, top))
         ctx.stroke()
     ctx.arc(0, 0, r, math.pi, 2 * math.pi)
     ctx.set_line_width(7)
@@ -149,9 +132,7 @@ def cage(ctx, cx, cy, r, open_door, tilt=0.0, inner=None):
     if open_door:
         ctx.rotate(0.9)
     rounded_rect(ctx, 0, -r * 0.5, r * 0.5, r * 0.5, 4)
-    set_rgb(ctx, rgb("C9A227"))
-    ctx.set_line_width(4)
-    ctx.stroke()
+    stroke(ctx, rgb("C9A227"), 4)
     ctx.restore()
     ctx.arc(0, -r * 1.1, 8, 0, 2 * math.pi)
     fill_stroke(ctx, rgb("C9A227"), dark(rgb("C9A227"), 0.5), 2)
@@ -167,11 +148,8 @@ def mantis_inside(ctx):
     ctx.fill()
     ctx.arc(-22, -40, 8, 0, 2 * math.pi)
     ctx.fill()
-    set_rgb(ctx, rgb("3E7A2A"))
-    ctx.set_line_width(4)
-    ctx.move_to(-26, -44)
-    ctx.line_to(-36, -62)
-    ctx.stroke()
+    polyline(ctx, (-26, -44), (-36, -62))
+    stroke(ctx, rgb("3E7A2A"), 4)
 
 
 def cage_frame(name):
@@ -191,11 +169,9 @@ def cage_frame(name):
         cage(ctx, cx, cy, 62, False, inner=mantis_inside)
         for k in range(6):
             a = k * math.pi / 3
-            set_rgb(ctx, rgb("FFE066"))
-            ctx.set_line_width(5)
             ctx.move_to(cx + math.cos(a) * 80, cy - 60 + math.sin(a) * 60)
             ctx.line_to(cx + math.cos(a) * 95, cy - 60 + math.sin(a) * 72)
-            ctx.stroke()
+            stroke(ctx, rgb("FFE066"), 5)
     elif name == "cage_miss":
         cage(ctx, cx, cy, 60, True, tilt=0.5)
         set_rgb(ctx, rgb("FFFFFF"), 0.7)
@@ -252,11 +228,9 @@ def silhouette(v):
     ctx.fill()
     ctx.set_line_width(5)
     for a, b in ((-30, 20), (0, 22), (30, 20)):
-        ctx.move_to(a, 8)
-        ctx.line_to(a - 8, b + 12)
+        polyline(ctx, (a, 8), (a - 8, b + 12))
         ctx.stroke()
-    ctx.move_to(-44, -4)
-    ctx.line_to(-62, 18)
+    polyline(ctx, (-44, -4), (-62, 18))
     ctx.stroke()
     ctx.restore()
     return s

@@ -3,7 +3,8 @@ the round attack and skill buttons with their cooldown shade, the duel base atta
 arena bosses and the fight start banner."""
 import math
 
-from art.style import dark, fill_stroke, light, rgb, rounded_rect, set_rgb, surface, text
+from art.style import (dark, disc_surface, fill_stroke, light, polyline, rgb, rounded_rect, set_rgb, stroke, surface,
+                       text)
 
 DUEL = "Scene/DeulScene/Image/"
 PK = "Scene/PkScene/Image/"
@@ -22,11 +23,8 @@ def ring():
     for i in range(220):
         x = ((i * 193) % 1000) / 1000.0 * w
         y = ((i * 311) % 1000) / 1000.0 * w
-        set_rgb(ctx, rgb("4F7C33"), 0.7)
-        ctx.move_to(x, y)
-        ctx.line_to(x + 3, y - 9)
-        ctx.set_line_width(2)
-        ctx.stroke()
+        polyline(ctx, (x, y), (x + 3, y - 9))
+        stroke(ctx, rgb("4F7C33"), 2, 0.7)
     c = w / 2
     rounded_rect(ctx, c - 140, c - 110, 280, 220, 18)
     fill_stroke(ctx, rgb("C9A86A"), rgb("8A6A38"), 5)
@@ -89,9 +87,7 @@ def disc(size, fill, edge, width=6, alpha=1.0):
     ctx.set_source_rgba(*fill, alpha)
     ctx.fill_preserve()
     if edge:
-        set_rgb(ctx, edge)
-        ctx.set_line_width(width)
-        ctx.stroke()
+        stroke(ctx, edge, width)
     return s
 
 
@@ -100,14 +96,10 @@ def pad_base():
     ctx.arc(170, 170, 160, 0, 2 * math.pi)
     ctx.set_source_rgba(0, 0, 0, 0.35)
     ctx.fill_preserve()
-    set_rgb(ctx, rgb("F2E6C8"), 0.8)
-    ctx.set_line_width(6)
-    ctx.stroke()
+    stroke(ctx, rgb("F2E6C8"), 6, 0.8)
     # The two ways to go: back and forward.
     for sign in (-1, 1):
-        ctx.move_to(170 + sign * 140, 170)
-        ctx.line_to(170 + sign * 100, 140)
-        ctx.line_to(170 + sign * 100, 200)
+        polyline(ctx, (170 + sign * 140, 170), (170 + sign * 100, 140), (170 + sign * 100, 200))
         ctx.close_path()
         set_rgb(ctx, rgb("F2E6C8"), 0.9)
         ctx.fill()
@@ -115,9 +107,7 @@ def pad_base():
 
 
 def round_plate():
-    s, ctx = surface(240, 240)
-    ctx.arc(120, 120, 112, 0, 2 * math.pi)
-    fill_stroke(ctx, rgb("8A3A2A"), rgb("F2C14E"), 8)
+    s, ctx = disc_surface(240, 112, rgb("8A3A2A"), rgb("F2C14E"), 8)
     ctx.arc(120, 120, 92, 0, 2 * math.pi)
     fill_stroke(ctx, light(rgb("8A3A2A"), 0.15), None, 0)
     return s
@@ -147,11 +137,8 @@ def skill_star():
     s, ctx = surface(130, 130)
     for k in range(8):
         a = k * math.pi / 4
-        ctx.move_to(65, 65)
-        ctx.line_to(65 + 58 * math.cos(a), 65 + 58 * math.sin(a))
-    set_rgb(ctx, rgb("FFE066"))
-    ctx.set_line_width(8)
-    ctx.stroke()
+        polyline(ctx, (65, 65), (65 + 58 * math.cos(a), 65 + 58 * math.sin(a)))
+    stroke(ctx, rgb("FFE066"), 8)
     ctx.arc(65, 65, 22, 0, 2 * math.pi)
     fill_stroke(ctx, rgb("FFF4C0"), rgb("C99A1A"), 4)
     return s
@@ -163,22 +150,16 @@ def arena_boss(k):
     s, ctx = surface(300, 260)
     for side in (-1, 1):
         for i in range(3):
-            ctx.move_to(150 + side * 40, 150 + i * 22)
-            ctx.line_to(150 + side * 110, 190 + i * 26)
-        set_rgb(ctx, dark(shell, 0.5))
-        ctx.set_line_width(8)
-        ctx.stroke()
+            polyline(ctx, (150 + side * 40, 150 + i * 22), (150 + side * 110, 190 + i * 26))
+        stroke(ctx, dark(shell, 0.5), 8)
     ctx.save()
     ctx.translate(150, 150)
     ctx.scale(1.0, 0.8)
     ctx.arc(0, 0, 95, 0, 2 * math.pi)
     ctx.restore()
     fill_stroke(ctx, shell, dark(shell, 0.45), 6)
-    ctx.move_to(150, 80)
-    ctx.line_to(150, 235)
-    set_rgb(ctx, dark(shell, 0.45))
-    ctx.set_line_width(4)
-    ctx.stroke()
+    polyline(ctx, (150, 80), (150, 235))
+    stroke(ctx, dark(shell, 0.45), 4)
     ctx.arc(150, 62, 36, 0, 2 * math.pi)
     fill_stroke(ctx, dark(shell, 0.7), dark(shell, 0.4), 5)
     ctx.move_to(150, 40)

@@ -5,7 +5,8 @@ import re
 
 import sprite_paths
 from art import mantis
-from art.style import (dark, fill_stroke, fitted, light, mix, rgb, rounded_rect, set_rgb, surface, text, star_path)
+from art.style import (dark, fill_stroke, fitted, light, mix, polyline, rgb, rounded_rect, set_rgb, stroke, surface,
+                       text, star_path)
 
 OUTLINE = rgb("3A2A1A")
 
@@ -80,11 +81,8 @@ def leaf(ctx, x, y, r, c=rgb("6CC24A")):
     ctx.curve_to(x + r, y, x + r * 0.2, y + r, x - r, y + r * 0.8)
     ctx.close_path()
     fill_stroke(ctx, c, dark(c, 0.45), 3)
-    ctx.move_to(x - r, y + r * 0.8)
-    ctx.line_to(x + r * 0.7, y - r * 0.7)
-    set_rgb(ctx, dark(c, 0.55))
-    ctx.set_line_width(2.5)
-    ctx.stroke()
+    polyline(ctx, (x - r, y + r * 0.8), (x + r * 0.7, y - r * 0.7))
+    stroke(ctx, dark(c, 0.55), 2.5)
 
 
 def gem(ctx, x, y, r, c):
@@ -94,21 +92,15 @@ def gem(ctx, x, y, r, c):
         ctx.line_to(*p)
     ctx.close_path()
     fill_stroke(ctx, c, dark(c, 0.45), 3)
-    ctx.move_to(x - r, y - r * 0.3)
-    ctx.line_to(x + r, y - r * 0.3)
+    polyline(ctx, (x - r, y - r * 0.3), (x + r, y - r * 0.3))
     ctx.move_to(x - r * 0.5, y - r * 0.8)
     ctx.line_to(x - r * 0.25, y - r * 0.3)
     ctx.line_to(x, y + r)
     ctx.line_to(x + r * 0.25, y - r * 0.3)
     ctx.line_to(x + r * 0.5, y - r * 0.8)
-    set_rgb(ctx, dark(c, 0.6))
-    ctx.set_line_width(1.8)
-    ctx.stroke()
-    ctx.move_to(x - r * 0.55, y - r * 0.5)
-    ctx.line_to(x - r * 0.2, y - r * 0.65)
-    set_rgb(ctx, (1, 1, 1), 0.8)
-    ctx.set_line_width(3)
-    ctx.stroke()
+    stroke(ctx, dark(c, 0.6), 1.8)
+    polyline(ctx, (x - r * 0.55, y - r * 0.5), (x - r * 0.2, y - r * 0.65))
+    stroke(ctx, (1, 1, 1), 3, 0.8)
 
 
 def orb(ctx, x, y, r, c, mark=None):
@@ -143,9 +135,7 @@ def hourglass(ctx, x, y, r):
     ctx.line_to(x - r * 0.1, y)
     ctx.close_path()
     fill_stroke(ctx, c, dark(c, 0.45), 3)
-    ctx.move_to(x - r * 0.4, y + r * 0.9)
-    ctx.line_to(x + r * 0.4, y + r * 0.9)
-    ctx.line_to(x, y + r * 0.35)
+    polyline(ctx, (x - r * 0.4, y + r * 0.9), (x + r * 0.4, y + r * 0.9), (x, y + r * 0.35))
     ctx.close_path()
     fill_stroke(ctx, rgb("F2C14E"), None, 0)
     for yy in (y - r, y + r):
@@ -156,13 +146,9 @@ def hourglass(ctx, x, y, r):
 def clock_badge(ctx, x, y, r):
     ctx.arc(x, y, r, 0, 2 * math.pi)
     fill_stroke(ctx, (1, 1, 1), OUTLINE, 2.5)
-    ctx.move_to(x, y)
-    ctx.line_to(x, y - r * 0.65)
-    ctx.move_to(x, y)
-    ctx.line_to(x + r * 0.5, y)
-    set_rgb(ctx, OUTLINE)
-    ctx.set_line_width(2.5)
-    ctx.stroke()
+    polyline(ctx, (x, y), (x, y - r * 0.65))
+    polyline(ctx, (x, y), (x + r * 0.5, y))
+    stroke(ctx, OUTLINE, 2.5)
 
 
 def egg(ctx, x, y, r, c, spots=None):
@@ -198,18 +184,12 @@ def shard(ctx, x, y, r, c):
     ctx.line_to(x - r * 0.8, y + r * 0.5)
     ctx.close_path()
     fill_stroke(ctx, c, dark(c, 0.45), 3)
-    ctx.move_to(x - r * 0.2, y - r * 0.6)
-    ctx.line_to(x + r * 0.1, y + r * 0.1)
-    ctx.line_to(x - r * 0.4, y + r * 0.5)
-    set_rgb(ctx, light(c, 0.5))
-    ctx.set_line_width(2.5)
-    ctx.stroke()
+    polyline(ctx, (x - r * 0.2, y - r * 0.6), (x + r * 0.1, y + r * 0.1), (x - r * 0.4, y + r * 0.5))
+    stroke(ctx, light(c, 0.5), 2.5)
 
 
 def house(ctx, x, y, r, c):
-    ctx.move_to(x - r, y)
-    ctx.line_to(x, y - r)
-    ctx.line_to(x + r, y)
+    polyline(ctx, (x - r, y), (x, y - r), (x + r, y))
     ctx.close_path()
     fill_stroke(ctx, rgb("E8584A"), OUTLINE, 3)
     ctx.rectangle(x - r * 0.7, y, r * 1.4, r * 0.9)
@@ -219,10 +199,7 @@ def house(ctx, x, y, r, c):
 
 
 def tower(ctx, x, y, r, c):
-    ctx.move_to(x - r * 0.5, y + r)
-    ctx.line_to(x - r * 0.35, y - r * 0.6)
-    ctx.line_to(x + r * 0.35, y - r * 0.6)
-    ctx.line_to(x + r * 0.5, y + r)
+    polyline(ctx, (x - r * 0.5, y + r), (x - r * 0.35, y - r * 0.6), (x + r * 0.35, y - r * 0.6), (x + r * 0.5, y + r))
     ctx.close_path()
     fill_stroke(ctx, c, OUTLINE, 3)
     for i in range(3):
@@ -233,14 +210,12 @@ def tower(ctx, x, y, r, c):
 
 
 def gate(ctx, x, y, r, c):
-    ctx.move_to(x - r, y + r)
-    ctx.line_to(x - r, y - r * 0.2)
+    polyline(ctx, (x - r, y + r), (x - r, y - r * 0.2))
     ctx.arc(x, y - r * 0.2, r, math.pi, 0)
     ctx.line_to(x + r, y + r)
     ctx.close_path()
     fill_stroke(ctx, c, OUTLINE, 3)
-    ctx.move_to(x - r * 0.5, y + r)
-    ctx.line_to(x - r * 0.5, y)
+    polyline(ctx, (x - r * 0.5, y + r), (x - r * 0.5, y))
     ctx.arc(x, y, r * 0.5, math.pi, 0)
     ctx.line_to(x + r * 0.5, y + r)
     ctx.close_path()
@@ -248,11 +223,8 @@ def gate(ctx, x, y, r, c):
 
 
 def net(ctx, x, y, r):
-    ctx.move_to(x - r * 0.2, y + r * 0.2)
-    ctx.line_to(x + r, y + r)
-    set_rgb(ctx, rgb("8A5A3A"))
-    ctx.set_line_width(6)
-    ctx.stroke()
+    polyline(ctx, (x - r * 0.2, y + r * 0.2), (x + r, y + r))
+    stroke(ctx, rgb("8A5A3A"), 6)
     ctx.arc(x - r * 0.4, y - r * 0.3, r * 0.6, 0, 2 * math.pi)
     fill_stroke(ctx, (1, 1, 1, 0.5), OUTLINE, 3)
     ctx.save()
@@ -261,10 +233,8 @@ def net(ctx, x, y, r):
     set_rgb(ctx, OUTLINE, 0.6)
     ctx.set_line_width(1.5)
     for i in range(-4, 5):
-        ctx.move_to(x - r + i * 8, y - r)
-        ctx.line_to(x + i * 8, y + r)
-        ctx.move_to(x + r + i * 8, y - r)
-        ctx.line_to(x + i * 8 - r * 0.5, y + r)
+        polyline(ctx, (x - r + i * 8, y - r), (x + i * 8, y + r))
+        polyline(ctx, (x + r + i * 8, y - r), (x + i * 8 - r * 0.5, y + r))
     ctx.stroke()
     ctx.restore()
 
@@ -331,10 +301,7 @@ def prop_icon(icon, d):
     elif "skiptime" in name:
         hourglass(ctx, x, y, r)
     elif "point" in name:
-        ctx.move_to(x - 18, y - 44)
-        ctx.line_to(x - 4, y - 8)
-        ctx.line_to(x + 4, y - 8)
-        ctx.line_to(x + 18, y - 44)
+        polyline(ctx, (x - 18, y - 44), (x - 4, y - 8), (x + 4, y - 8), (x + 18, y - 44))
         ctx.close_path()
         fill_stroke(ctx, rgb("E84A4A"), OUTLINE, 3)
         ctx.arc(x, y + 14, 28, 0, 2 * math.pi)
@@ -420,33 +387,21 @@ def career_icon(c):
     fill_stroke(ctx, colour, dark(colour, 0.45), 3)
     set_rgb(ctx, (1, 1, 1))
     if c == 1:  # a blade
-        ctx.move_to(16, 40)
-        ctx.line_to(38, 14)
-        ctx.line_to(42, 18)
-        ctx.line_to(20, 44)
+        polyline(ctx, (16, 40), (38, 14), (42, 18), (20, 44))
         ctx.close_path()
         fill_stroke(ctx, (1, 1, 1), dark(colour, 0.4), 2)
-        ctx.move_to(14, 34)
-        ctx.line_to(26, 46)
-        set_rgb(ctx, (1, 1, 1))
-        ctx.set_line_width(4)
-        ctx.stroke()
+        polyline(ctx, (14, 34), (26, 46))
+        stroke(ctx, (1, 1, 1), 4)
     elif c == 2:  # a shield
-        ctx.move_to(28, 12)
-        ctx.line_to(42, 18)
+        polyline(ctx, (28, 12), (42, 18))
         ctx.curve_to(42, 32, 36, 40, 28, 45)
         ctx.curve_to(20, 40, 14, 32, 14, 18)
         ctx.close_path()
         fill_stroke(ctx, (1, 1, 1), dark(colour, 0.4), 2)
     else:  # an arrow
-        ctx.move_to(14, 42)
-        ctx.line_to(40, 16)
-        set_rgb(ctx, (1, 1, 1))
-        ctx.set_line_width(4)
-        ctx.stroke()
-        ctx.move_to(42, 14)
-        ctx.line_to(30, 16)
-        ctx.line_to(40, 26)
+        polyline(ctx, (14, 42), (40, 16))
+        stroke(ctx, (1, 1, 1), 4)
+        polyline(ctx, (42, 14), (30, 16), (40, 26))
         ctx.close_path()
         fill_stroke(ctx, (1, 1, 1), None, 0)
     return s
@@ -512,9 +467,7 @@ def order_button(up):
     fill_stroke(ctx, rgb("6C8A5A"), dark(rgb("6C8A5A"), 0.45), 3)
     # An arrow with a bar: the order the list runs.
     tip, base = (22, 62) if up else (78, 38)
-    ctx.move_to(50, tip)
-    ctx.line_to(30, base)
-    ctx.line_to(70, base)
+    polyline(ctx, (50, tip), (30, base), (70, base))
     ctx.close_path()
     fill_stroke(ctx, (1, 1, 1), dark(rgb("6C8A5A"), 0.4), 2)
     ctx.new_path()
@@ -780,11 +733,8 @@ def ground_egg(mod):
 def cocoon(mod):
     c = mix(rgb(EGG_COLOURS.get(mod, "D8D2C0")), rgb("C8B080"), 0.5)
     s, ctx = surface(80, 130)
-    ctx.move_to(40, 4)
-    ctx.line_to(40, 14)
-    set_rgb(ctx, OUTLINE)
-    ctx.set_line_width(3)
-    ctx.stroke()
+    polyline(ctx, (40, 4), (40, 14))
+    stroke(ctx, OUTLINE, 3)
     ctx.save()
     ctx.translate(40, 70)
     ctx.scale(0.55, 1.0)
@@ -795,9 +745,7 @@ def cocoon(mod):
         y = 34 + i * 16
         ctx.move_to(16, y)
         ctx.curve_to(30, y + 6, 50, y + 6, 64, y)
-    set_rgb(ctx, dark(c, 0.7))
-    ctx.set_line_width(2)
-    ctx.stroke()
+    stroke(ctx, dark(c, 0.7), 2)
     return s
 
 
@@ -820,8 +768,7 @@ def nest():
     ctx.set_line_width(2)
     for i in range(14):
         x = 14 + i * 12.5
-        ctx.move_to(x, 70 + (i % 3) * 6)
-        ctx.line_to(x + 16, 58 + (i % 2) * 10)
+        polyline(ctx, (x, 70 + (i % 3) * 6), (x + 16, 58 + (i % 2) * 10))
     ctx.stroke()
     return s
 
@@ -849,9 +796,7 @@ def butterfly():
     ctx.curve_to(44, 10, 40, 6, 36, 6)
     ctx.move_to(51, 22)
     ctx.curve_to(56, 10, 60, 6, 64, 6)
-    set_rgb(ctx, OUTLINE)
-    ctx.set_line_width(2)
-    ctx.stroke()
+    stroke(ctx, OUTLINE, 2)
     return s
 
 
@@ -865,11 +810,8 @@ def snail():
     ctx.close_path()
     fill_stroke(ctx, body, dark(body, 0.5), 2.5)
     for dx in (0, 8):
-        ctx.move_to(92 + dx * 0.3, 58)
-        ctx.line_to(96 + dx, 38)
-        set_rgb(ctx, dark(body, 0.5))
-        ctx.set_line_width(2.5)
-        ctx.stroke()
+        polyline(ctx, (92 + dx * 0.3, 58), (96 + dx, 38))
+        stroke(ctx, dark(body, 0.5), 2.5)
         ctx.arc(96 + dx, 37, 3.5, 0, 2 * math.pi)
         fill_stroke(ctx, OUTLINE, None, 0)
     ctx.arc(50, 40, 26, 0, 2 * math.pi)
@@ -879,9 +821,7 @@ def snail():
         a = k * 0.4
         r = 2 + k * 0.55
         ctx.line_to(50 + r * math.cos(a), 40 + r * math.sin(a))
-    set_rgb(ctx, dark(shell, 0.55))
-    ctx.set_line_width(2.5)
-    ctx.stroke()
+    stroke(ctx, dark(shell, 0.55), 2.5)
     return s
 
 

@@ -54,6 +54,28 @@ def fill_stroke(ctx, fill, outline, width):
     ctx.new_path()
 
 
+def stroke(ctx, colour, width, alpha=1.0):
+    """Strokes the current path in one colour and width. Clears the path."""
+    set_rgb(ctx, colour, alpha)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
+def polyline(ctx, *points):
+    """Adds an open line through the (x, y) points to the current path."""
+    ctx.move_to(*points[0])
+    for p in points[1:]:
+        ctx.line_to(*p)
+
+
+def disc_surface(size, r, fill, outline, width):
+    """A square picture with a filled, outlined circle of radius r in its middle."""
+    s, ctx = surface(size, size)
+    ctx.arc(size / 2, size / 2, r, 0, 2 * math.pi)
+    fill_stroke(ctx, fill, outline, width)
+    return s, ctx
+
+
 def rounded_rect(ctx, x, y, w, h, r):
     r = max(0.0, min(r, w / 2, h / 2))
     ctx.new_sub_path()

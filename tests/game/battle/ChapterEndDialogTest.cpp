@@ -20,23 +20,13 @@
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "tests/engine/save/TempDir.hpp"
+#include "tests/game/model/ScriptedVideos.hpp"
 #include "tests/game/widgets/WidgetFixture.hpp"
 
 namespace game::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-class WatchedVideos : public RewardedVideoSeam {
- public:
-  void ShowRewardAd(const std::string& adPosition, std::function<void(AdCloseType)> callback,
-                    std::function<void()>) override {
-    positions.push_back(adPosition);
-    if (callback) callback(finished ? AdCloseType::FINISHED : AdCloseType::CLOSE);
-  }
-  std::vector<std::string> positions;
-  bool finished = true;
-};
 
 class ShellDialog : public BaseDialog {};
 
@@ -76,7 +66,7 @@ class ChapterEndDialogTest : public WidgetTest {
                                               << Controller(path) << R"("}]})";
     }
     engine::AssetCatalogue::Instance().SetRoot(root.string());
-    videos = std::make_shared<WatchedVideos>();
+    videos = std::make_shared<ScriptedVideos>();
     RewardedVideoSeam::Install(videos);
     running = AddRunningManager();
     Fresh();
@@ -172,7 +162,7 @@ class ChapterEndDialogTest : public WidgetTest {
   }
 
   engine::testing::TempDir assets;
-  std::shared_ptr<WatchedVideos> videos;
+  std::shared_ptr<ScriptedVideos> videos;
   RunningManager* running = nullptr;
   int64_t uid = 0;
 };

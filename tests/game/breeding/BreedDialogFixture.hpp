@@ -11,19 +11,10 @@
 #include "game/collection/NewGetMantisDialog.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/model/ApiHelper.hpp"
+#include "tests/game/model/ScriptedVideos.hpp"
 #include "tests/game/widgets/MantisInfoFixture.hpp"
 
 namespace game::testing {
-
-class AnsweredVideos : public RewardedVideoSeam {
- public:
-  void ShowRewardAd(const std::string& adPosition, std::function<void(AdCloseType)> callback,
-                    std::function<void()>) override {
-    positions.push_back(adPosition);
-    if (callback) callback(AdCloseType::FINISHED);
-  }
-  std::vector<std::string> positions;
-};
 
 class GuideRecorder : public GuideSeam {
  public:
@@ -68,7 +59,7 @@ class BreedDialogTest : public MantisInfoTest {
     MantisInfoTest::SetUp();
     RegisterBreedDialogTypes();
     RegisterCollectionTypes();
-    videos = std::make_shared<AnsweredVideos>();
+    videos = std::make_shared<ScriptedVideos>();
     RewardedVideoSeam::Install(videos);
     guide = std::make_shared<GuideRecorder>();
     GuideSeam::Install(guide);
@@ -131,7 +122,7 @@ class BreedDialogTest : public MantisInfoTest {
   }
   int64_t Gold() const { return user->GetPropCount("Gold"); }
 
-  std::shared_ptr<AnsweredVideos> videos;
+  std::shared_ptr<ScriptedVideos> videos;
   std::shared_ptr<GuideRecorder> guide;
 };
 

@@ -10,26 +10,16 @@
 #include "game/platform/DataConstant.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"
+#include "tests/game/model/ScriptedVideos.hpp"
 
 namespace game::testing {
 namespace {
-
-class Videos : public RewardedVideoSeam {
- public:
-  void ShowRewardAd(const std::string& adPosition, std::function<void(AdCloseType)> callback,
-                    std::function<void()>) override {
-    positions.push_back(adPosition);
-    if (callback) callback(outcome);
-  }
-  std::vector<std::string> positions;
-  AdCloseType outcome = AdCloseType::FINISHED;
-};
 
 class DrawCardDialogTest : public HeroTest, public IMessageHandler {
  protected:
   void SetUp() override {
     HeroTest::SetUp();
-    videos = std::make_shared<Videos>();
+    videos = std::make_shared<ScriptedVideos>();
     RewardedVideoSeam::Install(videos);
     MessageManager::Instance().AddListener(Constant::MSG_NOTIFY_REFRESH_DOWNCARD_MARK, this);
   }
@@ -56,7 +46,7 @@ class DrawCardDialogTest : public HeroTest, public IMessageHandler {
     return 99;
   }
 
-  std::shared_ptr<Videos> videos;
+  std::shared_ptr<ScriptedVideos> videos;
   std::vector<bool> marks;
 };
 
@@ -160,7 +150,7 @@ TEST_F(DrawCardDialogTest, RefusedDrawsNeitherPayNorAnimate) {
   EXPECT_TRUE(user->mDrawCardHeroMantisTimes.empty());
   // A video that did not finish draws nothing.
   user->mDrawCardHeroMantisAdsTimes = 1;
-  videos->outcome = AdCloseType::CLOSE;
+  videos->finished = false;
   d->ButtonClick("AdOpenDivineCocoon");
   EXPECT_EQ(videos->positions.size(), 1u);
   EXPECT_EQ(user->mDrawCardHeroMantisAdsTimes, 1);

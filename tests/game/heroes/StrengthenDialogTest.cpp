@@ -11,20 +11,10 @@
 #include "game/model/ModelSeams.hpp"
 #include "game/platform/DataConstant.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"
+#include "tests/game/model/ScriptedVideos.hpp"
 
 namespace game::testing {
 namespace {
-
-class Videos : public RewardedVideoSeam {
- public:
-  void ShowRewardAd(const std::string& adPosition, std::function<void(AdCloseType)> callback,
-                    std::function<void()>) override {
-    positions.push_back(adPosition);
-    if (callback) callback(outcome);
-  }
-  std::vector<std::string> positions;
-  AdCloseType outcome = AdCloseType::FINISHED;
-};
 
 using K = StrengthType;
 
@@ -65,7 +55,7 @@ class StrengthenDialogTest : public HeroTest, public IMessageHandler {
   }
   void SetUp() override {
     HeroTest::SetUp();
-    videos = std::make_shared<Videos>();
+    videos = std::make_shared<ScriptedVideos>();
     RewardedVideoSeam::Install(videos);
     user->mStrengthInfos.clear();
     for (K k : {K::Hp, K::Attack, K::Sell, K::OfflineTime, K::BreedSlot, K::TreeHoleSlot, K::Snail, K::FoodLimit,
@@ -115,7 +105,7 @@ class StrengthenDialogTest : public HeroTest, public IMessageHandler {
     return n;
   }
 
-  std::shared_ptr<Videos> videos;
+  std::shared_ptr<ScriptedVideos> videos;
   std::vector<K> refreshed;
 };
 
@@ -244,12 +234,12 @@ TEST_F(StrengthenDialogTest, TwoKindsWaitForAFinishedVideoWhileAdvertisementsRun
   ApiHelper::UpdateProps("Gold", 1000, ShowRewardEffectType::None);
   EnvironmentalUPDialog* d = OpenStrengthen();
   ASSERT_NE(d, nullptr);
-  videos->outcome = AdCloseType::CLOSE;
+  videos->finished = false;
   tips.clear();
   Item(d, K::BreedSlot)->ButtonClick();
   EXPECT_EQ(Level(K::BreedSlot), 0);
   EXPECT_TRUE(tips.empty());
-  videos->outcome = AdCloseType::FINISHED;
+  videos->finished = true;
   Item(d, K::BreedSlot)->ButtonClick();
   Item(d, K::MoltCount)->ButtonClick();
   EXPECT_EQ(Level(K::BreedSlot), 1);

@@ -11,27 +11,17 @@
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/PropNoEnoughDialog.hpp"
 #include "game/widgets/RewardDialogs.hpp"
+#include "tests/game/model/ScriptedVideos.hpp"
 #include "tests/game/widgets/WidgetFixture.hpp"
 
 namespace game::testing {
 namespace {
 
-// Every video request, answered at once as watched to its end.
-class WatchedVideos : public RewardedVideoSeam {
- public:
-  void ShowRewardAd(const std::string& adPosition, std::function<void(AdCloseType)> callback,
-                    std::function<void()>) override {
-    positions.push_back(adPosition);
-    if (callback) callback(AdCloseType::FINISHED);
-  }
-  std::vector<std::string> positions;
-};
-
 class PropNoEnoughDialogTest : public WidgetTest, public IMessageHandler {
  protected:
   void SetUp() override {
     WidgetTest::SetUp();
-    videos = std::make_shared<WatchedVideos>();
+    videos = std::make_shared<ScriptedVideos>();
     RewardedVideoSeam::Install(videos);
     for (auto route : {Constant::MSG_NOTIFY_REFRESH_BREEDGOLD, Constant::MSG_NOTIFY_REFRESH_UPENVIRONMENTUP,
                        Constant::MSG_NOTIFY_REFRESH_DIAMONDGOD_DRAWCARD})
@@ -60,7 +50,7 @@ class PropNoEnoughDialogTest : public WidgetTest, public IMessageHandler {
     return dynamic_cast<ShowRewardPropsDialog*>(DialogManager::Instance->FindDialog(std::string(Constant::ShowRewardPropsDialog)));
   }
 
-  std::shared_ptr<WatchedVideos> videos;
+  std::shared_ptr<ScriptedVideos> videos;
   std::vector<std::string> routes;
 };
 
