@@ -305,6 +305,18 @@ for i, r in enumerate(rows('Chapter'), 1):
         err('Chapter', i, 'PrefaceLevel', 'not a main level')
     if ct == 0 and not r['Name']:
         err('Chapter', i, 'Name', 'empty')
+# A boss fights well above its plain stats, so the power it shows must not fall below the level
+# before it in its chapter: a lower number there tells the player the wall is a rest. And the
+# enemies' stat factor keeps them alive (a factor of -1 or less leaves no hp).
+for prev, r in zip(MAIN, MAIN[1:]):
+    if r['Mantis'].startswith('Boss') and prev['Chapter'] == r['Chapter'] \
+            and int(r['DisplayBattlePower']) < int(prev['DisplayBattlePower']):
+        err('Chapter', r['LevelId'], 'DisplayBattlePower', 'the boss shows less power (%s) than the level before it (%s)'
+            % (r['DisplayBattlePower'], prev['DisplayBattlePower']))
+for r in rows('Chapter'):
+    for col in ('FightPowerAtk', 'FightPowerHp'):
+        if num(r[col]) and float(r[col]) <= -1:
+            err('Chapter', r['LevelId'], col, 'a factor of %s leaves the enemies no %s' % (r[col], col[10:].lower()))
 UQ = []
 for r in MAIN:
     for q in ints(r['UnlockQuality']):

@@ -273,6 +273,12 @@ class PlayThroughE2ETest : public GameE2ETest {
         for (engine::GameObject* root : s->GetRootGameObjects()) Collect(root, "", suffix, found);
     return found.empty() ? nullptr : found.back();
   }
+  // The same, among the open dialogs only: "Close" names objects on the ground too.
+  static engine::GameObject* DialogShown(const std::string& suffix) {
+    std::vector<engine::GameObject*> found;
+    if (DialogManager::Instance) Collect(DialogManager::Instance->gameObject(), "", suffix, found);
+    return found.empty() ? nullptr : found.back();
+  }
   static engine::Vec2 ScreenOf(engine::Vec3 world) {
     const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(world);
     return {s.x, s.y};
@@ -300,8 +306,8 @@ class PlayThroughE2ETest : public GameE2ETest {
   }
   void Shot(const std::string& name) {
     ++shots;
+    Step(2);  // with or without pictures, so the road is the same either way
     if (const char* off = std::getenv("MANTIS_PLAYTHROUGH_SHOTS"); off && std::string(off) == "0") return;
-    Step(2);
     Shoot("e2e_play_" + std::to_string(run) + "_" + (shots < 10 ? "0" : "") + std::to_string(shots) + "_" + name + ".png");
   }
   // Waits up to `seconds` of game time for the object, then taps its centre.
@@ -310,6 +316,7 @@ class PlayThroughE2ETest : public GameE2ETest {
     Frames([&] { return (go = Shown(suffix)) != nullptr; }, seconds * 60);
     if (!go) {
       ADD_FAILURE() << "nothing shown at " << suffix << " (scene " << SceneName() << ")";
+      Shot("missing");
       return false;
     }
     TapAt(ScreenOf(go), engine::Input::kMousePointer);
@@ -446,17 +453,55 @@ class PlayThroughE2ETest : public GameE2ETest {
     return Until([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance && MainDialog::Instance; }, 60);
   }
   // The chapter map from the bottom bar, the level's start button, the fight; the result claimed.
+  // A ground feature's tutorial group, shown back on the main screen once its level is passed: its
+  // dialogue, then the feature's dialog the group's end opens, which the player looks at and closes.
+  void FeatureTutorials() {
+    for (int i = 0; i < 4; ++i) {
+      Step(60);
+      const std::string id = Current();
+      if (id.empty() || !Showing(id) || !Driver()->mDialogueGuideCtrl->mIsVailed) return;
+      ASSERT_NO_FATAL_FAILURE(TapDialogue(id));
+      Step(60);
+      if (DialogManager::IsDialogExist()) {
+        Shot(id + "_opens");
+        Dismiss();
+        Step(30);
+      }
+    }
+  }
   void PlayLevel() {
     UserModel* user = UserModel::Instance();
     const int32_t level = user->mChapterID;
+    ASSERT_NO_FATAL_FAILURE(FeatureTutorials());
     if (!Dialog<ChapterMapDialog>(ChapterMapDialog::Path)) {
       ASSERT_TRUE(TapShown("DownBar/Nav_Chapter"));
     }
     ASSERT_TRUE(Until([] { return Dialog<ChapterMapDialog>(ChapterMapDialog::Path) != nullptr; }));
     Step(40);
     if (level <= 2 || level % 5 == 0) Shot("map_" + std::to_string(level));
+    // After a chapter's last level the map opens on the chapters with the pass banner: the player
+    // taps the new chapter's point to see its levels.
+    if (!Frames([] { return Shown("Down/StartChapter") != nullptr; }, 5 * 60)) {
+      std::vector<engine::GameObject*> points;
+      for (engine::Scene* s : {engine::SceneManager::persistentScene(), engine::SceneManager::GetActiveScene()})
+        if (s)
+          for (engine::GameObject* root : s->GetRootGameObjects()) Collect(root, "", "MapPoint", points);
+      const int32_t chapter = ChapterMapDialog::CurrentChapter();
+      auto at = std::find_if(points.begin(), points.end(), [chapter](engine::GameObject* go) {
+        const MapItem* item = go->GetComponent<MapItem>();
+        return item && item->mChapterParagraphID == chapter;
+      });
+      ASSERT_NE(at, points.end()) << "no point for chapter " << chapter;
+      Note("open chapter " + std::to_string(chapter));
+      TapAt(ScreenOf(*at));
+      Step(30);
+      Shot("chapter_" + std::to_string(chapter));
+    }
     ASSERT_TRUE(TapShown("Down/StartChapter"));
-    ASSERT_TRUE(Until([] { return InScene(Constant::BattleScene) && BattleScene::Instance && BattleScene::Instance->mIsInitFinish; }));
+    if (!Until([] { return InScene(Constant::BattleScene) && BattleScene::Instance && BattleScene::Instance->mIsInitFinish; })) {
+      Shot("no_fight");
+      FAIL() << "level " << level << " did not open its fight";
+    }
     Step(60);
     BattleScene* scene = BattleScene::Instance;
     BattleManager* m = BattleManager::Instance();
@@ -591,7 +636,7 @@ class PlayThroughE2ETest : public GameE2ETest {
   // The topmost dialog closed by its own button.
   void Dismiss() {
     for (const char* close : {"Panel/Close", "Panel/CloseButton", "Panel/Ok", "Content/Close", "Close", "CloseButton"})
-      if (engine::GameObject* go = Shown(close)) {
+      if (engine::GameObject* go = DialogShown(close)) {
         engine::Transform* top = go->transform();
         while (top->parent() && top->parent()->parent()) top = top->parent();
         TapWorld(go, std::string(close) + " of " + top->gameObject()->name);
@@ -770,10 +815,8 @@ class PlayThroughE2ETest : public GameE2ETest {
       }
     }
     Note("the road stops at level " + std::to_string(user->mChapterID));
-    // Every seed gets this far (tools/balance_report.py over 20 seeds); the window run stops sooner.
-    if (lastLevel > kEverySeedReaches) {
-      EXPECT_GE(user->mChapterID, kEverySeedReaches) << "seed " << seed;
-    }
+    // Every seed reaches chapter 3 (tools/balance_report.py over 20 seeds); the window run stops sooner.
+    EXPECT_GE(user->mChapterID, lastLevel) << "seed " << seed;
     // A lineup clearly stronger than a level's shown power gets past it (a fight may still be lost).
     for (const LevelLine& l : levels) {
       if (l.power >= 1.2f * l.enemy) {
@@ -817,12 +860,18 @@ class PlayThroughE2ETest : public GameE2ETest {
       if (!opened) continue;  // a locked feature answers with its tip
       bool closed = false;
       for (const char* close : {"Panel/Close", "Panel/CloseButton", "MantisMsg/Close", "Close", "CloseButton", "Panel/Ok"})
-        if (Shown(close)) {
-          ASSERT_TRUE(TapShown(close));
+        if (engine::GameObject* button = DialogShown(close)) {
+          TapWorld(button, close);
           closed = Until([] { return !DialogManager::IsDialogExist(); }, 5);
+          // What the game queued behind the feature (a chapter pack's offer) shows next.
+          for (int i = 0; i < 3 && !closed; ++i) {
+            Shot(std::string(f.name) + "_then");
+            Dismiss();
+            closed = Until([] { return !DialogManager::IsDialogExist(); }, 5);
+          }
           if (closed) break;
         }
-      EXPECT_TRUE(closed) << "the " << f.name << " closes by its own button";
+      EXPECT_TRUE(closed) << "the " << f.name << " closes by its own button (tutorial step " << Current() << ")";
       if (!closed) DialogManager::DestroyAllDialog();
     }
     // The heroes' page moves the view to the hero area; its back button returns.
@@ -903,7 +952,6 @@ class PlayThroughE2ETest : public GameE2ETest {
   }
 
   static constexpr int32_t kChapterThree = 21;  // the first level of chapter 3
-  static constexpr int32_t kEverySeedReaches = 7;  // 1-7: no seed stops before it
   static constexpr int kLossesAllowed = 3;  // in a row on one level: the road's wall
   static constexpr int kGrowSeconds = 150;  // on the breeding ground after a lost fight
   static constexpr int kFightSeconds = 240;  // a fight still going after this is left
