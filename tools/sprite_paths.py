@@ -7,6 +7,8 @@ import re
 # (table, column, path pattern, row filter). '{}' takes the cell; a filter (column, values) keeps
 # only the rows whose column holds one of the values; a ';' list cell names one path per entry.
 TABLE_SPRITES = [
+    # The boss bar's head, named by the enemy's id.
+    ("Enemy", "Id", "Scene/BattleScene/Image/xuetiao_head_{}.png", None),
     # The flat figure: the images of each part's position, in the figure's numbering.
     ("MantisBodyParts", "Mod", "Common/ImageRes/MantisMinParts/TL_{}_1.png", ("Position", {"1"})),
     ("MantisBodyParts", "Mod", "Common/ImageRes/MantisMinParts/TL_{}_2.png", ("Position", {"2"})),

@@ -140,7 +140,10 @@ def padlock():
 
 
 def pieces(d):
+    # The boss bar shows the head named by the boss's enemy id; the template's own is the first.
+    heads = {BATTLE + "xuetiao_head_%s.png" % r["Id"]: (boss_head(), None) for r in d.rows("Enemy") if r["Id"]}
     return {
+        **heads,
         BATTLE + "img_battle_bg.png": (arena(), None),
         BATTLE + "img_lock.png": (padlock(), None),
         BATTLE + "img_guanqia_hongdi.png": (cell(rgb("D9534F")), None),
