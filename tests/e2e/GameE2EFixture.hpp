@@ -23,6 +23,7 @@
 #include "game/core/GameSettings.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/core/SceneTransitionHooks.hpp"
+#include "game/mainscreen/GuideManager.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/platform/LoginDialog.hpp"
@@ -43,6 +44,19 @@ namespace game::testing {
 class GameE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetBeforeLaunch();
+    backend = std::make_unique<engine::HeadlessBackend>();
+    engine::Application::SetPersistentDataPath(data.path().string());
+    PlayerPrefsEx::ResetForTests();
+    BootGame(backend->engine());
+  }
+  void TearDown() override {
+    engine::SaveFile::CloseDefault();
+    backend.reset();
+    ResetAfterRun();
+  }
+  // The game's process-wide state as a fresh start finds it, the local server refused.
+  void ResetBeforeLaunch() {
     UserModel::ResetForTests();
     BreedManager::ResetInstance();
     BattleManager::ResetInstance();
@@ -54,14 +68,8 @@ class GameE2ETest : public ::testing::Test {
     // The tutorial is shipped on; a test that plays other features from the start turns it off.
     GameSettings::Instance()->GAME_GUIDE_OFF = !TutorialOn();
     NetManager::Timeout = 2;
-    backend = std::make_unique<engine::HeadlessBackend>();
-    engine::Application::SetPersistentDataPath(data.path().string());
-    PlayerPrefsEx::ResetForTests();
-    BootGame(backend->engine());
   }
-  void TearDown() override {
-    engine::SaveFile::CloseDefault();
-    backend.reset();
+  static void ResetAfterRun() {
     SceneTransitionHooks::Reset();
     UiHooks::Reset();
     ResetModelSeams();
@@ -71,6 +79,17 @@ class GameE2ETest : public ::testing::Test {
   }
 
   virtual bool TutorialOn() const { return false; }
+
+  // The tutorial's driver, its current step, and whether that step shows (its delay is over).
+  static GuideManager* Driver() { return GuideManager::Instance(); }
+  static std::string Current() {
+    GuideManager* g = Driver();
+    return g && g->mCurGuide ? g->mCurGuide->mGuideID : std::string();
+  }
+  static bool Showing(const std::string& id) {
+    GuideManager* g = Driver();
+    return Current() == id && !(g->mOperationMask && g->mOperationMask->activeSelf());
+  }
 
   bool StepUntil(const std::function<bool()>& pred) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -34,16 +34,6 @@ class GuideE2ETest : public GameE2ETest {
  protected:
   bool TutorialOn() const override { return true; }
 
-  static GuideManager* Driver() { return GuideManager::Instance(); }
-  static std::string Current() {
-    GuideManager* g = Driver();
-    return g && g->mCurGuide ? g->mCurGuide->mGuideID : std::string();
-  }
-  // The step is current and shown (its delay is over).
-  static bool Showing(const std::string& id) {
-    GuideManager* g = Driver();
-    return Current() == id && !(g->mOperationMask && g->mOperationMask->activeSelf());
-  }
   // Up to a minute of game time.
   bool Until(const std::function<bool()>& pred) { return backend->StepUntil(pred, 60 * 60); }
 

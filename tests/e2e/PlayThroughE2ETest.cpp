@@ -36,6 +36,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/world/Camera.hpp"
 #include "engine/world/Physics.hpp"
+#include "tests/engine/sdl/XvfbServer.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battle/ChapterEndDialog.hpp"
 #include "game/battle/ChapterMantisDialog.hpp"
@@ -76,53 +77,18 @@ class FrameClock final : public engine::IClock {
   std::atomic<int64_t> away_{0};
 };
 
-// A private X server for the window run; stopped when the guard goes.
-class XServer {
- public:
-  XServer() {
-    display_ = 90 + int(getpid() % 800);
-    std::string d = ":" + std::to_string(display_);
-    char prog[] = "Xvfb";
-    std::string screen = "540x960x24";
-    char* argv[] = {prog, d.data(), const_cast<char*>("-screen"), const_cast<char*>("0"), screen.data(),
-                    const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", 1, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", 1, 0);
-    if (posix_spawnp(&pid_, prog, &fa, nullptr, argv, environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&fa);
-    if (!pid_) return;
-    const std::string sock = "/tmp/.X11-unix/X" + std::to_string(display_);
-    for (int i = 0; i < 100 && !std::filesystem::exists(sock); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ready_ = std::filesystem::exists(sock);
-    if (ready_) setenv("DISPLAY", d.c_str(), 1);
+// SDL loads the X libraries itself and unloads them when the video shuts down. Kept loaded,
+// the memory they hold at exit is named by its library, so the leak checker's suppressions can
+// excuse exactly those.
+void KeepLoadedLibraries() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    const size_t slash = line.find('/');
+    if (slash == std::string::npos || line.find(".so", slash) == std::string::npos) continue;
+    dlopen(line.substr(slash).c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
   }
-  // SDL loads the X libraries itself and unloads them when the video shuts down. Kept loaded,
-  // the memory they hold at exit is named by its library, so the leak checker's suppressions can
-  // excuse exactly those.
-  static void KeepLoadedLibraries() {
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line)) {
-      const size_t slash = line.find('/');
-      if (slash == std::string::npos || line.find(".so", slash) == std::string::npos) continue;
-      dlopen(line.substr(slash).c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-    }
-  }
-  ~XServer() {
-    if (pid_) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool ready() const { return ready_; }
-
- private:
-  pid_t pid_ = 0;
-  int display_ = 0;
-  bool ready_ = false;
-};
+}
 
 uint32_t SeedFromEnv() {
   const char* s = std::getenv("MANTIS_PLAYTHROUGH_SEED");
@@ -139,26 +105,12 @@ class PlayThroughE2ETest : public GameE2ETest {
   void TearDown() override {
     WriteTranscript();
     Close();
-    SceneTransitionHooks::Reset();
-    UiHooks::Reset();
-    ResetModelSeams();
-    NetManager::Timeout = 10;
-    BattleManager::ResetInstance();
-    engine::Application::Reset();
+    ResetAfterRun();
     engine::Clock::SetSource(nullptr);
   }
   // A start of the game on this device's data folder, as the shared fixture does it.
   void Launch() {
-    UserModel::ResetForTests();
-    BreedManager::ResetInstance();
-    BattleManager::ResetInstance();
-    StaticDataInterface::Clear();
-    RemoteDataManager::sUploadsSuspended = false;
-    StartScene::EnterScene.clear();
-    GameSettings::Replace(nullptr);
-    GameSettings::Instance()->HttpTestUrl = engine::testing::RefusedHttpUrl();
-    GameSettings::Instance()->GAME_GUIDE_OFF = false;
-    NetManager::Timeout = 2;
+    ResetBeforeLaunch();
     ASSERT_NO_FATAL_FAILURE(Boot());
     engine::Random::InitState(seed);
   }
@@ -340,15 +292,6 @@ class PlayThroughE2ETest : public GameE2ETest {
   bool Until(const std::function<bool()>& pred, int seconds = 60) { return Frames(pred, seconds * 60); }
 
   // --- the tutorial ---------------------------------------------------------------------------
-  static GuideManager* Driver() { return GuideManager::Instance(); }
-  static std::string Current() {
-    GuideManager* g = Driver();
-    return g && g->mCurGuide ? g->mCurGuide->mGuideID : std::string();
-  }
-  static bool Showing(const std::string& id) {
-    GuideManager* g = Driver();
-    return Current() == id && !(g->mOperationMask && g->mOperationMask->activeSelf());
-  }
   void TapDialogue(const std::string& id) {
     ASSERT_TRUE(Until([&] { return Showing(id) && Driver()->mDialogueGuideCtrl->mIsVailed; })) << id << " / " << Current();
     Step(40);
@@ -997,7 +940,7 @@ TEST_F(PlayThroughE2ETest, ANewPlayersRoadThroughTheScreensPlaysTheSameTwice) {
 // The same road, cut after the first two chapter levels, headless and then in a real window on an X
 // server fed with SDL mouse events: both paths write the same transcript.
 TEST_F(PlayThroughE2ETest, TheWindowAndTheHeadlessPathPlayTheSameRoad) {
-  if (!std::filesystem::exists("/usr/bin/Xvfb") && !std::filesystem::exists("/usr/local/bin/Xvfb"))
+  if (!sdltest::HaveXvfb())
     GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
   engine::LogCapture log;
   // Every frame of the window is drawn in software: the road is cut after two levels and the
@@ -1007,12 +950,12 @@ TEST_F(PlayThroughE2ETest, TheWindowAndTheHeadlessPathPlayTheSameRoad) {
   ASSERT_NO_FATAL_FAILURE(Play());
   const auto headless = transcript;
   {
-    XServer x;
+    sdltest::XvfbServer x;
     ASSERT_TRUE(x.ready()) << "Xvfb did not start";
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     ASSERT_NO_FATAL_FAILURE(PlayAgain(true));
-    XServer::KeepLoadedLibraries();
+    KeepLoadedLibraries();
     Close();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     unsetenv("SDL_RENDER_DRIVER");

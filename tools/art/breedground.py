@@ -1,7 +1,7 @@
 """The breeding ground's buildings, totems, creatures and the marks over the mantises."""
 import math
 
-from art.style import dark, fill_stroke, light, rgb, rounded_rect, set_rgb, star_path, surface, text
+from art.style import dark, draw_pictures, fill_stroke, light, rgb, rounded_rect, set_rgb, star_path, surface, text
 
 GROUND = "Scene/MainScene/BreedGround/"
 IMAGE = "Scene/MainScene/Image/"
@@ -367,11 +367,7 @@ def pictures():
 
 def draw_all(d, out, root):
     """Draws every picture of this module; returns the paths drawn."""
-    drawn = set()
-    for path, draw in sorted(pictures().items()):
-        out.png(path, draw())
-        drawn.add(path)
-    return drawn
+    return draw_pictures(out, pictures())
 
 
 # --- the divine cocoon of the tree hole: a shell and the lights of its opening ---------------------

@@ -1,7 +1,7 @@
 """The breeding ground's touch answers: the burst where a tap hits the intruder."""
 import math
 
-from art.style import fill_stroke, rgb, set_rgb, star_path, surface
+from art.style import draw_pictures, fill_stroke, rgb, set_rgb, star_path, surface
 
 GROUND = "Scene/MainScene/BreedGround/"
 
@@ -29,8 +29,4 @@ def pictures():
 
 def draw_all(d, out, root):
     """Draws every picture of this module; returns the paths drawn."""
-    drawn = set()
-    for path, draw in sorted(pictures().items()):
-        out.png(path, draw())
-        drawn.add(path)
-    return drawn
+    return draw_pictures(out, pictures())

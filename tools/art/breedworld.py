@@ -2,7 +2,7 @@
 support banner, the talent tree with its light, and the tutorial's target, line and pointer."""
 import math
 
-from art.style import dark, fill_stroke, light, rgb, rounded_rect, set_rgb, surface
+from art.style import dark, draw_pictures, fill_stroke, light, rgb, rounded_rect, set_rgb, surface
 
 GROUND = "Scene/MainScene/BreedGround/"
 FOOD_TREE = "Spine/FoodTree/"
@@ -188,8 +188,4 @@ def pictures():
 
 def draw_all(d, out, root):
     """Draws every picture of this module; returns the paths drawn."""
-    drawn = set()
-    for path, draw in sorted(pictures().items()):
-        out.png(path, draw())
-        drawn.add(path)
-    return drawn
+    return draw_pictures(out, pictures())

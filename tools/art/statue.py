@@ -4,7 +4,7 @@ match the pieces (art/collection.py statue_piece): drawn on the same 120-pixel c
 centre, quarter n turned a quarter turn clockwise per step from the upper left."""
 import math
 
-from art.style import dark, fill_stroke, light, rgb, set_rgb, surface
+from art.style import dark, draw_pictures, fill_stroke, light, rgb, set_rgb, surface
 
 GROUND = "Scene/MainScene/BreedGround/"
 STONE = rgb("8E8A80")
@@ -76,8 +76,4 @@ def pictures():
 
 def draw_all(d, out, root):
     """Draws every picture of this module; returns the paths drawn."""
-    drawn = set()
-    for path, draw in sorted(pictures().items()):
-        out.png(path, draw())
-        drawn.add(path)
-    return drawn
+    return draw_pictures(out, pictures())

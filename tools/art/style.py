@@ -173,3 +173,12 @@ def star_path(ctx, x, y, r, inner, points=5):
         rr = r if k % 2 == 0 else inner
         (ctx.move_to if k == 0 else ctx.line_to)(x + rr * math.cos(a), y + rr * math.sin(a))
     ctx.close_path()
+
+
+def draw_pictures(out, pictures):
+    """Draws each picture of a path -> drawing function map; returns the paths drawn."""
+    drawn = set()
+    for path, draw in sorted(pictures.items()):
+        out.png(path, draw())
+        drawn.add(path)
+    return drawn

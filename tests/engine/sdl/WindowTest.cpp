@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "ShotScene.hpp"
+#include "XvfbServer.hpp"
 #include "engine/backend/sdl/SceneDrawer.hpp"
 #include "engine/backend/sdl/SdlBackend.hpp"
 #include "engine/core/Clipboard.hpp"
@@ -32,49 +33,6 @@ extern char** environ;
 #endif
 
 namespace sdltest {
-
-// A private X server for one test; stopped when the guard goes.
-class Xvfb {
- public:
-  Xvfb() {
-    display_ = 90 + int(getpid() % 800);
-    std::string d = ":" + std::to_string(display_);
-    char prog[] = "Xvfb";
-    std::string screen = "540x960x24";
-    char* argv[] = {prog, d.data(), const_cast<char*>("-screen"), const_cast<char*>("0"), screen.data(),
-                    const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", 1, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", 1, 0);
-    if (posix_spawnp(&pid_, prog, &fa, nullptr, argv, environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&fa);
-    if (!pid_) return;
-    std::string sock = "/tmp/.X11-unix/X" + std::to_string(display_);
-    for (int i = 0; i < 100 && !std::filesystem::exists(sock); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ready_ = std::filesystem::exists(sock);
-    if (ready_) setenv("DISPLAY", d.c_str(), 1);
-  }
-  ~Xvfb() {
-    if (pid_) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool ready() const { return ready_; }
-
- private:
-  pid_t pid_ = 0;
-  int display_ = 0;
-  bool ready_ = false;
-};
-
-bool HaveXvfb() {
-  for (const char* dir : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"})
-    if (std::filesystem::exists(dir)) return true;
-  return false;
-}
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -156,7 +114,7 @@ TEST_F(WindowTest, DrawsAndTakesClicksHeadless) {
 
 TEST_F(WindowTest, DrawsAndTakesClicksUnderXvfb) {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb); the window path ran on the dummy driver only";
-  Xvfb x;
+  XvfbServer x;
   ASSERT_TRUE(x.ready()) << "Xvfb did not start";
   setenv("SDL_VIDEODRIVER", "x11", 1);
   // The software renderer: no GL driver is loaded (a display without a GPU gains nothing).
