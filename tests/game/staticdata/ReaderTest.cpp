@@ -278,6 +278,53 @@ TEST(TableRowsTest, RowsMatchTheReaderWhateverTheLineEnds) {
   }
 }
 
+// Separators are found a batch of 64-byte blocks at a time, with AVX2 where the processor has it:
+// that form and the portable one must mark the bytes a byte loop marks, and a text of many batches
+// must split into the reader's rows and lines.
+TEST(TableRowsTest, SeparatorMasksAndLongTextsAgreeWithTheReader) {
+  constexpr size_t kBlocks = 3 * scan::kMaskBatch + 5;
+  const char pieces[] = {'|', '\r', '\n', 'a', '\0', '\x80', ';', '\xFC', '|', '\x8A', '\x8D'};
+  std::string bytes;
+  for (size_t i = 0; i < 64 * kBlocks; ++i) bytes += pieces[(i * 7 + i / 5) % sizeof pieces];
+  std::vector<uint64_t> bars(kBlocks), ends(kBlocks), portableBars(kBlocks), portableEnds(kBlocks);
+  scan::SeparatorMasks(bytes.data(), kBlocks, bars.data(), ends.data());
+  scan::PortableSeparatorMasks(bytes.data(), kBlocks, portableBars.data(), portableEnds.data());
+  for (size_t b = 0; b < kBlocks; ++b) {
+    uint64_t expectBars = 0, expectEnds = 0;
+    for (size_t k = 0; k < 64; ++k) {
+      const char c = bytes[64 * b + k];
+      expectBars |= static_cast<uint64_t>(c == '|') << k;
+      expectEnds |= static_cast<uint64_t>(c == '\r' || c == '\n') << k;
+    }
+    EXPECT_EQ(bars[b], expectBars) << b;
+    EXPECT_EQ(ends[b], expectEnds) << b;
+    EXPECT_EQ(portableBars[b], expectBars) << b;
+    EXPECT_EQ(portableEnds[b], expectEnds) << b;
+  }
+
+  const std::vector<std::string> lineEnds = {"\n", "\r\n", "\r", "\n\n"};
+  std::string text = "note\nS|B|X|A|L\ntypes\n";
+  for (int r = 0; r < 400; ++r)
+    text += "p;q|" + std::to_string(r) + "|x|" + std::string(static_cast<size_t>(r % 70), 'a') + "|1;2" +
+            lineEnds[static_cast<size_t>(r) % lineEnds.size()];
+  ASSERT_GT(text.size(), 3 * 64 * scan::kMaskBatch);
+  CSVReader reader;
+  reader.LoadCSVFile(text);
+  table::Store store;
+  store.text = text;
+  const auto built = table::BuildRows<TestRow_t>(store, "T");
+  ASSERT_EQ(built.rows.size(), 400u);
+  ASSERT_EQ(reader.GetRowCount(), 400);
+  for (int r = 0; r < reader.GetRowCount(); ++r) {
+    const CSVRow expect = reader.GetRow(r);
+    const TestRow_t& row = built.rows[static_cast<size_t>(r)];
+    EXPECT_EQ(built.lines[static_cast<size_t>(r)], expect.FileLine()) << r;
+    EXPECT_EQ(row.A, *expect.Get("A")) << r;
+    EXPECT_EQ(row.B, r);
+    EXPECT_EQ(row.L, (IntList{1, 2})) << r;
+  }
+}
+
 #define NUMBER_ROW_COLUMNS(C) \
   C(int, I)                   \
   C(int64_t, G)               \
