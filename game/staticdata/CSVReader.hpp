@@ -13,10 +13,6 @@
 
 #include "game/staticdata/StaticDataError.hpp"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace game {
 
 class CSVReader;
@@ -142,25 +138,8 @@ inline int BitCount(uint64_t x) {
   return static_cast<int>((x * 0x0101010101010101ull) >> 56);
 }
 
-// How many bytes of the text equal c.
-inline size_t CountByte(std::string_view text, char c) {
-  const char* p = text.data();
-  const char* end = p + text.size();
-  size_t n = 0;
-#if defined(__SSE2__)
-  const __m128i needle = _mm_set1_epi8(c);
-  while (end - p >= 16) {
-    // Byte counters of up to 255 blocks, then summed.
-    __m128i counts = _mm_setzero_si128();
-    for (int k = 0; k < 255 && end - p >= 16; ++k, p += 16)
-      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle));
-    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
-    n += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
-  }
-#endif
-  for (; p != end; ++p) n += *p == c;
-  return n;
-}
+// How many bytes of the text equal c (with AVX2 where the processor has it).
+size_t CountByte(std::string_view text, char c);
 
 }  // namespace scan
 

@@ -1,6 +1,7 @@
 // The line and cell rules of the table text, and the cell conversions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -301,6 +302,14 @@ TEST(TableRowsTest, SeparatorMasksAndLongTextsAgreeWithTheReader) {
     EXPECT_EQ(portableBars[b], expectBars) << b;
     EXPECT_EQ(portableEnds[b], expectEnds) << b;
   }
+  // The line count that sizes the rows, at lengths that end within a wide step and, all LFs, past
+  // the point where the byte counters must be summed before they wrap.
+  const std::string allLineFeeds(64 * 255 + 17, '\n');
+  for (const std::string* whole : {static_cast<const std::string*>(&bytes), &allLineFeeds})
+    for (size_t n : {size_t{0}, size_t{31}, size_t{33}, size_t{4111}, whole->size()}) {
+      const std::string_view part(whole->data(), std::min(n, whole->size()));
+      EXPECT_EQ(scan::CountByte(part, '\n'), static_cast<size_t>(std::count(part.begin(), part.end(), '\n'))) << n;
+    }
 
   const std::vector<std::string> lineEnds = {"\n", "\r\n", "\r", "\n\n"};
   std::string text = "note\nS|B|X|A|L\ntypes\n";
@@ -323,6 +332,35 @@ TEST(TableRowsTest, SeparatorMasksAndLongTextsAgreeWithTheReader) {
     EXPECT_EQ(row.B, r);
     EXPECT_EQ(row.L, (IntList{1, 2})) << r;
   }
+}
+
+// List values of every type share one run of blocks: each run handed out must be aligned for its
+// type and keep its values whatever is taken after it, requests larger than a block included.
+TEST(TableStoreTest, ListRoomOfMixedTypesStaysAlignedAndApart) {
+  table::Store store;
+  std::vector<std::pair<int*, size_t>> ints;
+  std::vector<std::pair<table::Text*, size_t>> texts;
+  for (int i = 0; i < 400; ++i) {
+    const size_t n = i % 37 == 0 ? 3001 : static_cast<size_t>(i % 5 + 1);
+    if (i % 2) {
+      int* p = store.Take<int>(n);
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(int), 0u);
+      for (size_t k = 0; k < n; ++k) p[k] = i;
+      ints.emplace_back(p, n);
+    } else {
+      table::Text* p = store.Take<table::Text>(n);
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(table::Text), 0u);
+      for (size_t k = 0; k < n; ++k) p[k] = table::Text("x");
+      texts.emplace_back(p, n);
+    }
+  }
+  int i = 1;
+  for (const auto& [p, n] : ints) {
+    for (size_t k = 0; k < n; ++k) ASSERT_EQ(p[k], i);
+    i += 2;
+  }
+  for (const auto& [p, n] : texts)
+    for (size_t k = 0; k < n; ++k) ASSERT_EQ(p[k], "x");
 }
 
 #define NUMBER_ROW_COLUMNS(C) \
