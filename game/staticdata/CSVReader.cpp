@@ -7,7 +7,122 @@
 
 #include "game/staticdata/StaticDataError.hpp"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define MANTIS_SCAN_AVX2 1
+#endif
+
 namespace game {
+namespace scan {
+
+void PortableSeparatorMasks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends) {
+  for (size_t b = 0; b < blocks; ++b, text += 64) {
+#if defined(__SSE2__)
+    const __m128i bar = _mm_set1_epi8('|'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    uint64_t barBits = 0, endBits = 0;
+    for (int k = 0; k < 4; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * k));
+      const int shift = 16 * k;
+      barBits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, bar)))) << shift;
+      const __m128i end = _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf));
+      endBits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(end))) << shift;
+    }
+#else
+    uint64_t barBits = 0, endBits = 0;
+    for (int k = 0; k < 64; ++k) {
+      barBits |= static_cast<uint64_t>(text[k] == '|') << k;
+      endBits |= static_cast<uint64_t>(text[k] == '\r' || text[k] == '\n') << k;
+    }
+#endif
+    bars[b] = barBits;
+    ends[b] = endBits;
+  }
+}
+
+namespace {
+
+#if defined(MANTIS_SCAN_AVX2)
+[[gnu::target("avx2"), gnu::always_inline]] inline uint64_t Bits(__m256i m) {
+  return static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(m)));
+}
+
+[[gnu::target("avx2")]] void MasksAvx2(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends) {
+  const __m256i bar = _mm256_set1_epi8('|'), cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
+  for (size_t b = 0; b < blocks; ++b, text += 64) {
+    const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text));
+    const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + 32));
+    bars[b] = Bits(_mm256_cmpeq_epi8(lo, bar)) | Bits(_mm256_cmpeq_epi8(hi, bar)) << 32;
+    ends[b] = Bits(_mm256_or_si256(_mm256_cmpeq_epi8(lo, cr), _mm256_cmpeq_epi8(lo, lf))) |
+              Bits(_mm256_or_si256(_mm256_cmpeq_epi8(hi, cr), _mm256_cmpeq_epi8(hi, lf))) << 32;
+  }
+}
+
+// Byte counters of up to 255 steps, then summed.
+[[gnu::target("avx2")]] size_t CountAvx2(const char* p, const char* end, char c) {
+  const __m256i needle = _mm256_set1_epi8(c);
+  size_t n = 0;
+  while (end - p >= 32) {
+    __m256i counts = _mm256_setzero_si256();
+    for (int k = 0; k < 255 && end - p >= 32; ++k, p += 32)
+      counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), needle));
+    const __m256i sums = _mm256_sad_epu8(counts, _mm256_setzero_si256());
+    n += static_cast<size_t>(_mm256_extract_epi64(sums, 0)) + static_cast<size_t>(_mm256_extract_epi64(sums, 1)) +
+         static_cast<size_t>(_mm256_extract_epi64(sums, 2)) + static_cast<size_t>(_mm256_extract_epi64(sums, 3));
+  }
+  for (; p != end; ++p) n += *p == c;
+  return n;
+}
+#endif
+
+size_t CountPortable(const char* p, const char* end, char c) {
+  size_t n = 0;
+#if defined(__SSE2__)
+  const __m128i needle = _mm_set1_epi8(c);
+  while (end - p >= 16) {
+    __m128i counts = _mm_setzero_si128();
+    for (int k = 0; k < 255 && end - p >= 16; ++k, p += 16)
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle));
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    n += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+  }
+#endif
+  for (; p != end; ++p) n += *p == c;
+  return n;
+}
+
+using MasksFn = void (*)(const char*, size_t, uint64_t*, uint64_t*);
+using CountFn = size_t (*)(const char*, const char*, char);
+
+CountFn ChooseCount() {
+#if defined(MANTIS_SCAN_AVX2)
+  if (__builtin_cpu_supports("avx2")) return &CountAvx2;
+#endif
+  return &CountPortable;
+}
+
+MasksFn ChooseMasks() {
+#if defined(MANTIS_SCAN_AVX2)
+  if (__builtin_cpu_supports("avx2")) return &MasksAvx2;
+#endif
+  return &PortableSeparatorMasks;
+}
+
+}  // namespace
+
+size_t CountByte(std::string_view text, char c) {
+  static const CountFn count = ChooseCount();
+  return count(text.data(), text.data() + text.size(), c);
+}
+
+void SeparatorMasks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends) {
+  static const MasksFn masks = ChooseMasks();
+  masks(text, blocks, bars, ends);
+}
+
+}  // namespace scan
 
 std::string_view CSVRow::Cell(int column) const {
   return mReader->mCells[mReader->mDataArr[static_cast<size_t>(mIndex)].mFirstCell + static_cast<size_t>(column)];

@@ -13,10 +13,6 @@
 
 #include "game/staticdata/StaticDataError.hpp"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace game {
 
 class CSVReader;
@@ -126,28 +122,13 @@ int CSVReader::ScanLines(std::string_view text, OnHeader&& onHeader, OnRow&& onR
 
 namespace scan {
 
-// The separators of a 64-byte block: bit k of bars set where block[k] is '|', of crs where it is
-// CR, of lfs where it is LF.
-inline void SeparatorMasks64(const char* block, uint64_t& bars, uint64_t& crs, uint64_t& lfs) {
-#if defined(__SSE2__)
-  const __m128i bar = _mm_set1_epi8('|'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  bars = crs = lfs = 0;
-  for (int k = 0; k < 4; ++k) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k));
-    const int shift = 16 * k;
-    bars |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, bar)))) << shift;
-    crs |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << shift;
-    lfs |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << shift;
-  }
-#else
-  bars = crs = lfs = 0;
-  for (int k = 0; k < 64; ++k) {
-    bars |= static_cast<uint64_t>(block[k] == '|') << k;
-    crs |= static_cast<uint64_t>(block[k] == '\r') << k;
-    lfs |= static_cast<uint64_t>(block[k] == '\n') << k;
-  }
-#endif
-}
+// The separators of 64-byte blocks: bit k of bars[b] set where byte 64 * b + k is '|', of ends[b]
+// where it is CR or LF. With AVX2 where the processor has it (asked once), else SSE2 or bytes.
+void SeparatorMasks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends);
+// The same without AVX2, whatever the processor has.
+void PortableSeparatorMasks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends);
+// Blocks whose masks one call takes: few calls per table, and the masks stay in L1.
+constexpr size_t kMaskBatch = 32;
 
 // Without a popcount instruction in the baseline the library call costs more than this.
 inline int BitCount(uint64_t x) {
@@ -157,25 +138,8 @@ inline int BitCount(uint64_t x) {
   return static_cast<int>((x * 0x0101010101010101ull) >> 56);
 }
 
-// How many bytes of the text equal c.
-inline size_t CountByte(std::string_view text, char c) {
-  const char* p = text.data();
-  const char* end = p + text.size();
-  size_t n = 0;
-#if defined(__SSE2__)
-  const __m128i needle = _mm_set1_epi8(c);
-  while (end - p >= 16) {
-    // Byte counters of up to 255 blocks, then summed.
-    __m128i counts = _mm_setzero_si128();
-    for (int k = 0; k < 255 && end - p >= 16; ++k, p += 16)
-      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle));
-    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
-    n += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
-  }
-#endif
-  for (; p != end; ++p) n += *p == c;
-  return n;
-}
+// How many bytes of the text equal c (with AVX2 where the processor has it).
+size_t CountByte(std::string_view text, char c);
 
 }  // namespace scan
 
@@ -190,19 +154,29 @@ int CSVReader::ScanCells(std::string_view text, std::vector<std::string_view>& c
   size_t lineStart = 0, cellStart = 0, cellCount = 0;
   int fileLine = 1;
   int lineIndex = 0;
-  // One pass: each block's separators found without a branch per byte, then cells and lines cut
-  // at its set bits: the bars before each line end in a loop of their own, so no bit is asked
-  // which separator it is. The masks are taken before onLine may overwrite the separators it was
-  // handed.
+  uint64_t barMasks[scan::kMaskBatch], endMasks[scan::kMaskBatch];
+  size_t batchStart = 0, batchBlocks = 0;
+  // One pass: the separators of a batch of blocks found without a branch per byte, then cells and
+  // lines cut at their set bits: the bars before each line end in a loop of their own, so no bit
+  // is asked which separator it is. The masks of a batch are taken before onLine may overwrite
+  // the separators it was handed, which all lie before the line end it was called for.
   for (size_t i = 0; i < n; i += 64) {
-    uint64_t bars, crs, lfs;
-    if (n - i >= 64) {
-      scan::SeparatorMasks64(base + i, bars, crs, lfs);
-    } else {
-      char block[64] = {};
-      std::memcpy(block, base + i, n - i);
-      scan::SeparatorMasks64(block, bars, crs, lfs);
+    const size_t block = (i - batchStart) / 64;
+    if (block == batchBlocks) {
+      batchStart = i;
+      const size_t whole = (n - i) / 64;
+      if (whole > 0) {
+        batchBlocks = whole < scan::kMaskBatch ? whole : scan::kMaskBatch;
+        scan::SeparatorMasks(base + i, batchBlocks, barMasks, endMasks);
+      } else {
+        char last[64] = {};
+        std::memcpy(last, base + i, n - i);
+        batchBlocks = 1;
+        scan::SeparatorMasks(last, 1, barMasks, endMasks);
+      }
     }
+    const size_t k = (i - batchStart) / 64;
+    const uint64_t bars = barMasks[k];
     // Room for every cell the block can end, asked once per block.
     if (cellRoom - cellCount < 65) [[unlikely]] {
       cells.resize(cellRoom * 2);
@@ -210,7 +184,7 @@ int CSVReader::ScanCells(std::string_view text, std::vector<std::string_view>& c
       cellRoom = cells.size();
     }
     uint64_t rest = bars;
-    for (uint64_t ends = crs | lfs; ends; ends &= ends - 1) {
+    for (uint64_t ends = endMasks[k]; ends; ends &= ends - 1) {
       const uint64_t endBit = ends & (0 - ends);
       for (uint64_t before = rest & (endBit - 1); before; before &= before - 1) {
         const size_t pos = i + static_cast<size_t>(std::countr_zero(before));
@@ -218,8 +192,9 @@ int CSVReader::ScanCells(std::string_view text, std::vector<std::string_view>& c
         cellStart = pos + 1;
       }
       rest &= ~(endBit - 1);
-      const int bit = std::countr_zero(endBit);
-      const size_t pos = i + static_cast<size_t>(bit);
+      const size_t pos = i + static_cast<size_t>(std::countr_zero(endBit));
+      // Read before onLine, which may overwrite the line end.
+      const bool lf = base[pos] == '\n';
       cell[cellCount] = std::string_view(base + cellStart, pos - cellStart);
       cellStart = pos + 1;
       if (pos != lineStart) {
@@ -228,7 +203,7 @@ int CSVReader::ScanCells(std::string_view text, std::vector<std::string_view>& c
       }
       cellCount = 0;
       // Every CR splits too; a CR right before the LF (or the end) ends the same editor line.
-      if (((lfs >> bit) & 1) || (pos + 1 < n && base[pos + 1] != '\n')) ++fileLine;
+      if (lf || (pos + 1 < n && base[pos + 1] != '\n')) ++fileLine;
       lineStart = pos + 1;
     }
     for (; rest; rest &= rest - 1) {

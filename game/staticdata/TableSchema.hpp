@@ -279,7 +279,7 @@ template <class T, class Convert>
 }
 [[gnu::always_inline]] inline void ReadField(std::string_view c, Span<int>& out, Store& store) {
   const char* textEnd = store.text.data() + store.text.size();
-  ReadList(c, out, store, [textEnd](std::string_view p) {
+  ReadList(c, out, store, [textEnd](std::string_view p) __attribute__((always_inline)) {
     int v = 0;
     ReadNumber(p, textEnd, v);
     return v;
@@ -287,7 +287,7 @@ template <class T, class Convert>
 }
 [[gnu::always_inline]] inline void ReadField(std::string_view c, Span<int64_t>& out, Store& store) {
   const char* textEnd = store.text.data() + store.text.size();
-  ReadList(c, out, store, [textEnd](std::string_view p) {
+  ReadList(c, out, store, [textEnd](std::string_view p) __attribute__((always_inline)) {
     int64_t v = 0;
     ReadNumber(p, textEnd, v);
     return v;
@@ -295,14 +295,14 @@ template <class T, class Convert>
 }
 [[gnu::always_inline]] inline void ReadField(std::string_view c, Span<float>& out, Store& store) {
   const char* textEnd = store.text.data() + store.text.size();
-  ReadList(c, out, store, [textEnd](std::string_view p) {
+  ReadList(c, out, store, [textEnd](std::string_view p) __attribute__((always_inline)) {
     float v = 0;
     ReadNumber(p, textEnd, v);
     return v;
   });
 }
 [[gnu::always_inline]] inline void ReadField(std::string_view c, Span<Text>& out, Store& store) {
-  ReadList(c, out, store, [](std::string_view p) { return Text::Terminated(Cut(p), p.size()); });
+  ReadList(c, out, store, [](std::string_view p) __attribute__((always_inline)) { return Text::Terminated(Cut(p), p.size()); });
 }
 
 template <class Row>
@@ -339,6 +339,15 @@ std::string KeyText(const T& key) {
     return std::string(key);
   else
     return std::to_string(key);
+}
+
+// A header cell against a column name: names are short, and a library call per column costs more
+// than the bytes.
+[[gnu::always_inline]] inline bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 
 // Throws StaticDataError, naming the later one, for two column names alike; empty names may
@@ -395,7 +404,7 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
         // Most headers are the row's own columns in its order: field names never repeat, so
         // neither do the header's.
         bool own = count == columns.size();
-        for (size_t c = 0; own && c < count; ++c) own = line[c] == columns[c].Name();
+        for (size_t c = 0; own && c < count; ++c) own = SameName(line[c], columns[c].Name());
         if (own) {
           for (size_t c = 0; c < count; ++c) index[c] = static_cast<int>(c);
           ownOrder = true;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <forward_list>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -165,25 +166,33 @@ class Span {
 };
 
 // What a table's rows point into: the table text (cells are cut into it in place) and pooled
-// blocks for list values. Never moved once rows point into it.
+// blocks for list values, of every type in one run of blocks. Never moved once rows point into it.
 class Store {
  public:
   Store() = default;
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
+  ~Store() {
+    while (mBlocks) {
+      Block* next = mBlocks->next;
+      ::operator delete(mBlocks);
+      mBlocks = next;
+    }
+  }
 
   std::string text;
 
   // Room for n values that stays put for the store's life.
   template <class T>
   [[gnu::always_inline]] T* Take(size_t n) {
-    Pool<T>& pool = PoolOf<T>();
-    if (pool.left < n) [[unlikely]]
-      Refill(pool, n);
-    T* out = pool.next;
-    pool.next += n;
-    pool.left -= n;
-    return out;
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    static_assert(alignof(T) <= alignof(Block));
+    const size_t bytes = n * sizeof(T);
+    uintptr_t at = (mNext + alignof(T) - 1) & ~(uintptr_t{alignof(T)} - 1);
+    if (at > mEnd || mEnd - at < bytes) [[unlikely]]
+      at = Refill(bytes);
+    mNext = at + bytes;
+    return reinterpret_cast<T*>(at);
   }
   // A copy of the text kept as long as the store (rows made in code, not loaded).
   Text Keep(std::string_view s) {
@@ -198,41 +207,24 @@ class Store {
   }
 
  private:
-  struct FreeBlock {
-    void operator()(void* p) const { ::operator delete(p); }
+  // A block's values follow its link; raw room: values are written before they are read, so no
+  // block is filled first.
+  struct alignas(8) Block {
+    Block* next;
   };
-  template <class T>
-  struct Pool {
-    // Raw room: values are written before they are read, so no block is filled first.
-    std::vector<std::unique_ptr<void, FreeBlock>> blocks;
-    T* next = nullptr;
-    size_t left = 0;
-    size_t nextBlock = 256;
-  };
-  // A new block of at least n values (the rest of the old one stays unused).
-  template <class T>
-  [[gnu::noinline]] static void Refill(Pool<T>& pool, size_t n) {
-    const size_t size = std::max(n, pool.nextBlock);
-    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-    pool.blocks.emplace_back(::operator new(size * sizeof(T)));
-    pool.next = static_cast<T*>(pool.blocks.back().get());
-    pool.left = size;
-    pool.nextBlock = std::min<size_t>(pool.nextBlock * 2, 1 << 16);
+  // A new block of at least bytes (the rest of the old one stays unused); returns its first byte.
+  [[gnu::noinline]] uintptr_t Refill(size_t bytes) {
+    const size_t size = std::max(bytes, mNextBlock);
+    void* raw = ::operator new(sizeof(Block) + size);
+    mBlocks = new (raw) Block{mBlocks};
+    const uintptr_t first = reinterpret_cast<uintptr_t>(raw) + sizeof(Block);
+    mEnd = first + size;
+    mNextBlock = std::min<size_t>(mNextBlock * 2, size_t{1} << 18);
+    return first;
   }
-  template <class T>
-  Pool<T>& PoolOf() {
-    if constexpr (std::is_same_v<T, int>) return mInts;
-    else if constexpr (std::is_same_v<T, int64_t>) return mLongs;
-    else if constexpr (std::is_same_v<T, float>) return mFloats;
-    else {
-      static_assert(std::is_same_v<T, Text>, "no pool for this type");
-      return mTexts;
-    }
-  }
-  Pool<int> mInts;
-  Pool<int64_t> mLongs;
-  Pool<float> mFloats;
-  Pool<Text> mTexts;
+  Block* mBlocks = nullptr;  // the newest block, linked to the older ones
+  uintptr_t mNext = 0, mEnd = 0;
+  size_t mNextBlock = 4096;
   // A list, not a deque: an empty one allocates nothing, and loaded tables keep nothing here.
   std::forward_list<std::string> mKept;
 };

@@ -1,6 +1,7 @@
 // The line and cell rules of the table text, and the cell conversions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -276,6 +277,90 @@ TEST(TableRowsTest, RowsMatchTheReaderWhateverTheLineEnds) {
       EXPECT_EQ(built.rows[2].A + std::string("!"), std::string(63, 'b') + "!");
     }
   }
+}
+
+// Separators are found a batch of 64-byte blocks at a time, with AVX2 where the processor has it:
+// that form and the portable one must mark the bytes a byte loop marks, and a text of many batches
+// must split into the reader's rows and lines.
+TEST(TableRowsTest, SeparatorMasksAndLongTextsAgreeWithTheReader) {
+  constexpr size_t kBlocks = 3 * scan::kMaskBatch + 5;
+  const char pieces[] = {'|', '\r', '\n', 'a', '\0', '\x80', ';', '\xFC', '|', '\x8A', '\x8D'};
+  std::string bytes;
+  for (size_t i = 0; i < 64 * kBlocks; ++i) bytes += pieces[(i * 7 + i / 5) % sizeof pieces];
+  std::vector<uint64_t> bars(kBlocks), ends(kBlocks), portableBars(kBlocks), portableEnds(kBlocks);
+  scan::SeparatorMasks(bytes.data(), kBlocks, bars.data(), ends.data());
+  scan::PortableSeparatorMasks(bytes.data(), kBlocks, portableBars.data(), portableEnds.data());
+  for (size_t b = 0; b < kBlocks; ++b) {
+    uint64_t expectBars = 0, expectEnds = 0;
+    for (size_t k = 0; k < 64; ++k) {
+      const char c = bytes[64 * b + k];
+      expectBars |= static_cast<uint64_t>(c == '|') << k;
+      expectEnds |= static_cast<uint64_t>(c == '\r' || c == '\n') << k;
+    }
+    EXPECT_EQ(bars[b], expectBars) << b;
+    EXPECT_EQ(ends[b], expectEnds) << b;
+    EXPECT_EQ(portableBars[b], expectBars) << b;
+    EXPECT_EQ(portableEnds[b], expectEnds) << b;
+  }
+  // The line count that sizes the rows, at lengths that end within a wide step and, all LFs, past
+  // the point where the byte counters must be summed before they wrap.
+  const std::string allLineFeeds(64 * 255 + 17, '\n');
+  for (const std::string* whole : {static_cast<const std::string*>(&bytes), &allLineFeeds})
+    for (size_t n : {size_t{0}, size_t{31}, size_t{33}, size_t{4111}, whole->size()}) {
+      const std::string_view part(whole->data(), std::min(n, whole->size()));
+      EXPECT_EQ(scan::CountByte(part, '\n'), static_cast<size_t>(std::count(part.begin(), part.end(), '\n'))) << n;
+    }
+
+  const std::vector<std::string> lineEnds = {"\n", "\r\n", "\r", "\n\n"};
+  std::string text = "note\nS|B|X|A|L\ntypes\n";
+  for (int r = 0; r < 400; ++r)
+    text += "p;q|" + std::to_string(r) + "|x|" + std::string(static_cast<size_t>(r % 70), 'a') + "|1;2" +
+            lineEnds[static_cast<size_t>(r) % lineEnds.size()];
+  ASSERT_GT(text.size(), 3 * 64 * scan::kMaskBatch);
+  CSVReader reader;
+  reader.LoadCSVFile(text);
+  table::Store store;
+  store.text = text;
+  const auto built = table::BuildRows<TestRow_t>(store, "T");
+  ASSERT_EQ(built.rows.size(), 400u);
+  ASSERT_EQ(reader.GetRowCount(), 400);
+  for (int r = 0; r < reader.GetRowCount(); ++r) {
+    const CSVRow expect = reader.GetRow(r);
+    const TestRow_t& row = built.rows[static_cast<size_t>(r)];
+    EXPECT_EQ(built.lines[static_cast<size_t>(r)], expect.FileLine()) << r;
+    EXPECT_EQ(row.A, *expect.Get("A")) << r;
+    EXPECT_EQ(row.B, r);
+    EXPECT_EQ(row.L, (IntList{1, 2})) << r;
+  }
+}
+
+// List values of every type share one run of blocks: each run handed out must be aligned for its
+// type and keep its values whatever is taken after it, requests larger than a block included.
+TEST(TableStoreTest, ListRoomOfMixedTypesStaysAlignedAndApart) {
+  table::Store store;
+  std::vector<std::pair<int*, size_t>> ints;
+  std::vector<std::pair<table::Text*, size_t>> texts;
+  for (int i = 0; i < 400; ++i) {
+    const size_t n = i % 37 == 0 ? 3001 : static_cast<size_t>(i % 5 + 1);
+    if (i % 2) {
+      int* p = store.Take<int>(n);
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(int), 0u);
+      for (size_t k = 0; k < n; ++k) p[k] = i;
+      ints.emplace_back(p, n);
+    } else {
+      table::Text* p = store.Take<table::Text>(n);
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(table::Text), 0u);
+      for (size_t k = 0; k < n; ++k) p[k] = table::Text("x");
+      texts.emplace_back(p, n);
+    }
+  }
+  int i = 1;
+  for (const auto& [p, n] : ints) {
+    for (size_t k = 0; k < n; ++k) ASSERT_EQ(p[k], i);
+    i += 2;
+  }
+  for (const auto& [p, n] : texts)
+    for (size_t k = 0; k < n; ++k) ASSERT_EQ(p[k], "x");
 }
 
 #define NUMBER_ROW_COLUMNS(C) \
