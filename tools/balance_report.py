@@ -79,7 +79,12 @@ def main():
     failed = [seed for seed, code, lines in results if not lines]
     if failed:
         print("play-throughs that reported nothing: " + " ".join(map(str, failed)))
-    return 0 if through == len(results) else 1
+    # A road that got through but failed a check on the way (a screen that did not answer) counts too.
+    broken = [seed for seed, code, lines in results if lines and code != 0]
+    if broken:
+        print("play-throughs that failed a check (run the test with MANTIS_PLAYTHROUGH_SEED=N): " +
+              " ".join(map(str, broken)))
+    return 0 if through == len(results) and not broken else 1
 
 
 if __name__ == "__main__":

@@ -578,13 +578,16 @@ class PlayThroughE2ETest : public GameE2ETest {
 
   // The topmost dialog closed by its own button.
   void Dismiss() {
-    for (const char* close : {"Panel/Close", "Panel/CloseButton", "Panel/Ok", "Content/Close", "Close", "CloseButton"})
-      if (engine::GameObject* go = DialogShown(close)) {
-        engine::Transform* top = go->transform();
-        while (top->parent() && top->parent()->parent()) top = top->parent();
-        TapWorld(go, std::string(close) + " of " + top->gameObject()->name);
-        return;
-      }
+    // A dialog whose template is still on its way has no buttons yet: the player waits for them.
+    for (int frame = 0; frame < 120; ++frame, Step())
+      for (const char* close : {"Panel/Close", "Panel/CloseButton", "Panel/Ok", "Content/Close", "Close", "CloseButton"})
+        if (engine::GameObject* go = DialogShown(close)) {
+          engine::Transform* top = go->transform();
+          while (top->parent() && top->parent()->parent()) top = top->parent();
+          TapWorld(go, std::string(close) + " of " + top->gameObject()->name);
+          return;
+        }
+    Shot("no_close");
     ADD_FAILURE() << "a dialog without a close button";
     DialogManager::DestroyAllDialog();
   }
