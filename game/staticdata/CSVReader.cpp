@@ -49,77 +49,64 @@ namespace {
   return static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(m)));
 }
 
-[[gnu::target("avx2")]] void MasksAvx2(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends) {
+// Every processor with AVX2 counts bits in one instruction.
+[[gnu::target("avx2,popcnt")]] size_t MasksAvx2(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends) {
   const __m256i bar = _mm256_set1_epi8('|'), cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
+  size_t runs = 0;
   for (size_t b = 0; b < blocks; ++b, text += 64) {
     const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text));
     const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + 32));
     bars[b] = Bits(_mm256_cmpeq_epi8(lo, bar)) | Bits(_mm256_cmpeq_epi8(hi, bar)) << 32;
-    ends[b] = Bits(_mm256_or_si256(_mm256_cmpeq_epi8(lo, cr), _mm256_cmpeq_epi8(lo, lf))) |
-              Bits(_mm256_or_si256(_mm256_cmpeq_epi8(hi, cr), _mm256_cmpeq_epi8(hi, lf))) << 32;
+    const uint64_t e = Bits(_mm256_or_si256(_mm256_cmpeq_epi8(lo, cr), _mm256_cmpeq_epi8(lo, lf))) |
+                       Bits(_mm256_or_si256(_mm256_cmpeq_epi8(hi, cr), _mm256_cmpeq_epi8(hi, lf))) << 32;
+    ends[b] = e;
+    runs += static_cast<size_t>(_mm_popcnt_u64(e & ~(e << 1)));
   }
+  return runs;
 }
 
-// Byte counters of up to 255 steps, then summed.
-[[gnu::target("avx2")]] size_t CountAvx2(const char* p, const char* end, char c) {
-  const __m256i needle = _mm256_set1_epi8(c);
-  size_t n = 0;
-  while (end - p >= 32) {
-    __m256i counts = _mm256_setzero_si256();
-    for (int k = 0; k < 255 && end - p >= 32; ++k, p += 32)
-      counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), needle));
-    const __m256i sums = _mm256_sad_epu8(counts, _mm256_setzero_si256());
-    n += static_cast<size_t>(_mm256_extract_epi64(sums, 0)) + static_cast<size_t>(_mm256_extract_epi64(sums, 1)) +
-         static_cast<size_t>(_mm256_extract_epi64(sums, 2)) + static_cast<size_t>(_mm256_extract_epi64(sums, 3));
-  }
-  for (; p != end; ++p) n += *p == c;
-  return n;
-}
 #endif
 
-size_t CountPortable(const char* p, const char* end, char c) {
-  size_t n = 0;
-#if defined(__SSE2__)
-  const __m128i needle = _mm_set1_epi8(c);
-  while (end - p >= 16) {
-    __m128i counts = _mm_setzero_si128();
-    for (int k = 0; k < 255 && end - p >= 16; ++k, p += 16)
-      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle));
-    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
-    n += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
-  }
-#endif
-  for (; p != end; ++p) n += *p == c;
-  return n;
+// A run of line-end bytes starts at a set bit whose bit below, in the block, is clear.
+size_t PortableMasks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends) {
+  PortableSeparatorMasks(text, blocks, bars, ends);
+  size_t runs = 0;
+  for (size_t b = 0; b < blocks; ++b) runs += static_cast<size_t>(BitCount(ends[b] & ~(ends[b] << 1)));
+  return runs;
 }
 
-using MasksFn = void (*)(const char*, size_t, uint64_t*, uint64_t*);
-using CountFn = size_t (*)(const char*, const char*, char);
-
-CountFn ChooseCount() {
-#if defined(MANTIS_SCAN_AVX2)
-  if (__builtin_cpu_supports("avx2")) return &CountAvx2;
-#endif
-  return &CountPortable;
-}
+// The masks, and how many runs of line-end bytes they hold.
+using MasksFn = size_t (*)(const char*, size_t, uint64_t*, uint64_t*);
 
 MasksFn ChooseMasks() {
 #if defined(MANTIS_SCAN_AVX2)
-  if (__builtin_cpu_supports("avx2")) return &MasksAvx2;
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return &MasksAvx2;
 #endif
-  return &PortableSeparatorMasks;
+  return &PortableMasks;
+}
+
+size_t Masks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends) {
+  static const MasksFn masks = ChooseMasks();
+  return masks(text, blocks, bars, ends);
 }
 
 }  // namespace
 
-size_t CountByte(std::string_view text, char c) {
-  static const CountFn count = ChooseCount();
-  return count(text.data(), text.data() + text.size(), c);
-}
+void SeparatorMasks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends) { Masks(text, blocks, bars, ends); }
 
-void SeparatorMasks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends) {
-  static const MasksFn masks = ChooseMasks();
-  masks(text, blocks, bars, ends);
+size_t TextMasks(std::string_view text, std::vector<uint64_t>& bars, std::vector<uint64_t>& ends) {
+  const size_t whole = text.size() / 64, blocks = (text.size() + 63) / 64;
+  if (bars.size() < blocks) {
+    bars.resize(blocks);
+    ends.resize(blocks);
+  }
+  size_t runs = Masks(text.data(), whole, bars.data(), ends.data());
+  if (blocks > whole) {
+    char last[64] = {};
+    std::memcpy(last, text.data() + 64 * whole, text.size() - 64 * whole);
+    runs += Masks(last, 1, bars.data() + whole, ends.data() + whole);
+  }
+  return runs;
 }
 
 }  // namespace scan

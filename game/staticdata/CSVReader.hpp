@@ -52,8 +52,10 @@ class CSVReader {
   // non-empty line, lineIndex counting those from 0, cells its '|'-separated pieces (storage
   // reused between calls). Returns the number of non-empty lines. onLine may overwrite the bytes
   // right after the cells it was handed (their separators), never others.
+  // The masks come from scan::TextMasks over the same text.
   template <class OnLine>
-  static int ScanCells(std::string_view text, std::vector<std::string_view>& cells, OnLine&& onLine);
+  static int ScanCells(std::string_view text, const uint64_t* bars, const uint64_t* ends,
+                       std::vector<std::string_view>& cells, OnLine&& onLine);
   // Splits a data line into cells; false, after the "load csv file error" line, when the count
   // is not columnCount.
   static bool SplitRow(std::string_view line, int columnCount, std::vector<std::string_view>& cells);
@@ -127,8 +129,10 @@ namespace scan {
 void SeparatorMasks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends);
 // The same without AVX2, whatever the processor has.
 void PortableSeparatorMasks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends);
-// Blocks whose masks one call takes: few calls per table, and the masks stay in L1.
-constexpr size_t kMaskBatch = 32;
+// The masks of every 64-byte block of a text, the last one read as if zeros followed the text.
+// Returns how many runs of line-end bytes there are (a run split by a block edge counts twice):
+// at least the number of non-empty lines a line end closes, so with one more it sizes the rows.
+size_t TextMasks(std::string_view text, std::vector<uint64_t>& bars, std::vector<uint64_t>& ends);
 
 // Without a popcount instruction in the baseline the library call costs more than this.
 inline int BitCount(uint64_t x) {
@@ -138,13 +142,11 @@ inline int BitCount(uint64_t x) {
   return static_cast<int>((x * 0x0101010101010101ull) >> 56);
 }
 
-// How many bytes of the text equal c (with AVX2 where the processor has it).
-size_t CountByte(std::string_view text, char c);
-
 }  // namespace scan
 
 template <class OnLine>
-int CSVReader::ScanCells(std::string_view text, std::vector<std::string_view>& cells, OnLine&& onLine) {
+int CSVReader::ScanCells(std::string_view text, const uint64_t* barMasks, const uint64_t* endMasks,
+                         std::vector<std::string_view>& cells, OnLine&& onLine) {
   const char* base = text.data();
   const size_t n = text.size();
   if (n >= UINT32_MAX) throw StaticDataError("", 0, "", "the table text is too large");
@@ -154,36 +156,17 @@ int CSVReader::ScanCells(std::string_view text, std::vector<std::string_view>& c
   size_t lineStart = 0, cellStart = 0, cellCount = 0;
   int fileLine = 1;
   int lineIndex = 0;
-  uint64_t barMasks[scan::kMaskBatch], endMasks[scan::kMaskBatch];
-  size_t batchStart = 0, batchBlocks = 0;
-  // One pass: the separators of a batch of blocks found without a branch per byte, then cells and
-  // lines cut at their set bits: the bars before each line end in a loop of their own, so no bit
-  // is asked which separator it is. The masks of a batch are taken before onLine may overwrite
-  // the separators it was handed, which all lie before the line end it was called for.
-  for (size_t i = 0; i < n; i += 64) {
-    const size_t block = (i - batchStart) / 64;
-    if (block == batchBlocks) {
-      batchStart = i;
-      const size_t whole = (n - i) / 64;
-      if (whole > 0) {
-        batchBlocks = whole < scan::kMaskBatch ? whole : scan::kMaskBatch;
-        scan::SeparatorMasks(base + i, batchBlocks, barMasks, endMasks);
-      } else {
-        char last[64] = {};
-        std::memcpy(last, base + i, n - i);
-        batchBlocks = 1;
-        scan::SeparatorMasks(last, 1, barMasks, endMasks);
-      }
-    }
-    const size_t k = (i - batchStart) / 64;
-    const uint64_t bars = barMasks[k];
+  // Cells and lines cut at the set bits of each block's masks: the bars before each line end in a
+  // loop of their own, so no bit is asked which separator it is. The masks were all taken before
+  // onLine may overwrite the separators it was handed.
+  for (size_t i = 0, k = 0; i < n; i += 64, ++k) {
     // Room for every cell the block can end, asked once per block.
     if (cellRoom - cellCount < 65) [[unlikely]] {
       cells.resize(cellRoom * 2);
       cell = cells.data();
       cellRoom = cells.size();
     }
-    uint64_t rest = bars;
+    uint64_t rest = barMasks[k];
     for (uint64_t ends = endMasks[k]; ends; ends &= ends - 1) {
       const uint64_t endBit = ends & (0 - ends);
       for (uint64_t before = rest & (endBit - 1); before; before &= before - 1) {

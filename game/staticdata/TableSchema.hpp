@@ -360,6 +360,7 @@ struct BuildScratch {
   std::vector<std::string_view> cells;
   std::vector<int> index;
   std::vector<int> lines;
+  std::vector<uint64_t> bars, ends;
   static BuildScratch& Get() {
     static thread_local BuildScratch scratch;
     return scratch;
@@ -390,15 +391,15 @@ BuiltRows<Row> BuildRows(Store& store, const std::string& table) {
   size_t columnCount = 0;
   bool ownOrder = false;
   std::vector<std::string_view>& cells = scratch.cells;
-  // Room for every line up front (a text split at lone CRs may still grow it); each row is made
-  // as its line is read, never filled for a whole table first.
-  const size_t room = scan::CountByte(text, '\n') + 1;
+  // Room for every line up front (a run of line-end bytes closes at most one non-empty line);
+  // each row is made as its line is read, never filled for a whole table first.
+  const size_t room = scan::TextMasks(text, scratch.bars, scratch.ends) + 1;
   static const Row blank{};
   built.rows.reserve(room);
   if (lines.size() < room) lines.resize(room);
   int lineCount = 0;
   try {
-    lineCount = CSVReader::ScanCells(text, cells, [&](int lineIndex, int fileLine, const std::string_view* line, size_t count) {
+    lineCount = CSVReader::ScanCells(text, scratch.bars.data(), scratch.ends.data(), cells, [&](int lineIndex, int fileLine, const std::string_view* line, size_t count) {
       if (lineIndex == 1) {
         columnCount = count;
         // Most headers are the row's own columns in its order: field names never repeat, so
@@ -494,15 +495,26 @@ class KeyIndex {
     }
   }
 
-  // Eight bytes a step, multiply-mixed: keys are short and a load hashes every one of them.
+  // Eight bytes a step, multiply-mixed: keys are short and a load hashes every one of them. Two
+  // chains take alternate words, so the multiplies of one wait only for their own chain.
   static size_t HashText(std::string_view s) {
-    uint64_t h = s.size() * 0x9E3779B97F4A7C15ull;
+    uint64_t h = s.size() * 0x9E3779B97F4A7C15ull, g = 0;
     const char* p = s.data();
     size_t n = s.size();
-    for (; n >= 8; p += 8, n -= 8) {
+    for (; n >= 16; p += 16, n -= 16) {
+      uint64_t w, v;
+      std::memcpy(&w, p, 8);
+      std::memcpy(&v, p + 8, 8);
+      h = (((h << 5) | (h >> 59)) ^ w) * 0x517CC1B727220A95ull;
+      g = (((g << 5) | (g >> 59)) ^ v) * 0x9FB21C651E98DF25ull;
+    }
+    h ^= (g << 31) | (g >> 33);
+    if (n >= 8) {
       uint64_t w;
       std::memcpy(&w, p, 8);
       h = (((h << 5) | (h >> 59)) ^ w) * 0x517CC1B727220A95ull;
+      p += 8;
+      n -= 8;
     }
     if (n) {
       // The last 1 to 7 bytes from two overlapping loads (no byte loop).

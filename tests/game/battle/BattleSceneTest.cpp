@@ -3,9 +3,7 @@
 // pause controls, the camera, and "Reset" keeping the battle's record.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/assets/AssetCatalogue.hpp"
 #include "engine/core/Log.hpp"
@@ -23,6 +21,7 @@
 #include "game/ui/UiHooks.hpp"
 #include "game/ui/UiTypes.hpp"
 #include "tests/game/model/ModelFixture.hpp"
+#include "tests/game/model/ShippedTables.hpp"
 
 namespace game::testing {
 namespace {
@@ -32,13 +31,7 @@ class BattleSceneTest : public ModelTest {
   void SetUp() override {
     ModelTest::SetUp();
     BattleManager::ResetInstance();
-    StaticDataInterface::Init([](const std::string& path) -> std::optional<std::string> {
-      std::ifstream in(std::string(MANTIS_ASSET_ROOT) + "/" + path + ".txt", std::ios::binary);
-      if (!in) return std::nullopt;
-      std::stringstream ss;
-      ss << in.rdbuf();
-      return ss.str();
-    });
+    LoadShippedTables();
     RegisterUiTypes();
     RegisterBattleTypes();
     engine::Screen::SetResolution(1080, 1920);

@@ -9,6 +9,7 @@
 #include "game/ui/PopComponent.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "tests/game/collection/CollectionFixture.hpp"
+#include "tests/game/model/TrainEventStub.hpp"
 
 namespace game::testing {
 namespace {
@@ -62,18 +63,8 @@ class TrainCanteenTest : public CollectionTest {
 
   int64_t Event(int32_t eventID, int32_t rewardType, int64_t mantisUID = 0, const std::string& talent = "",
                 int level = 1) {
-    auto e = std::make_shared<TrainEventInfo>();
-    e->eventUID = 9000 + static_cast<int64_t>(user->mTrainEventInfos.size());
-    e->eventID = eventID;
-    e->rewardType = rewardType;
-    e->mantisUID = mantisUID;
-    if (!talent.empty()) {
-      e->talentInfo = std::make_shared<TalentInfo>();
-      e->talentInfo->Id = talent;
-      e->talentInfo->level = level;
-    }
-    user->mTrainEventInfos[e->eventUID] = e;
-    return e->eventUID;
+    return PutTrainEvent(*user, 9000 + static_cast<int64_t>(user->mTrainEventInfos.size()), eventID,
+                         rewardType, mantisUID, talent, level);
   }
   void Teach(int64_t uid, const std::string& id, int level) {
     auto t = std::make_shared<TalentInfo>();

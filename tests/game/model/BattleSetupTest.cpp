@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "ModelFixture.hpp"
+#include "tests/game/model/ShippedTables.hpp"
 #include "engine/core/Log.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -330,13 +328,7 @@ TEST_F(BattleSetupTest, LineupCandidatesRespectCareerLimitsAndCounts) {
 
 // The shipped tables name a row for every unit of every level.
 TEST_F(ModelTest, ShippedChaptersBuildEveryEnemy) {
-  StaticDataInterface::Init([](const std::string& path) -> std::optional<std::string> {
-    std::ifstream in(std::string(MANTIS_ASSET_ROOT) + "/" + path + ".txt", std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  });
+  LoadShippedTables();
   UserModel* u = UserModel::Instance();
   u->Init();
   engine::LogCapture log;

@@ -1,7 +1,5 @@
-#include <fstream>
-#include <sstream>
-
 #include "ModelFixture.hpp"
+#include "tests/game/model/ShippedTables.hpp"
 #include "engine/core/Clock.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
@@ -294,13 +292,7 @@ TEST_F(ModelTest, LanguageWritesAndResourcePaths) {
 }
 
 TEST_F(ModelTest, ShippedTablesGiveASaneNewPlayer) {
-  StaticDataInterface::Init([](const std::string& path) -> std::optional<std::string> {
-    std::ifstream in(std::string(MANTIS_ASSET_ROOT) + "/" + path + ".txt", std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  });
+  LoadShippedTables();
   auto* running = AddRunningManager();
   UserModel* u = UserModel::Instance();
   u->Init();

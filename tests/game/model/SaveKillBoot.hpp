@@ -1,10 +1,7 @@
 // What the save crash test's writer and the test itself share: the model booted the game's way
 // on the shipped tables over one save folder, and the counter the writer saves.
 #pragma once
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "engine/core/Application.hpp"
@@ -14,21 +11,12 @@
 #include "game/core/GameSettings.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "tests/game/model/ShippedTables.hpp"
 
 namespace savekill {
 
 // The counter is the record's gold: each writer step adds one and saves.
 inline int64_t Counter(const game::UserModel& model) { return model.GetPropCount(std::string(game::Constant::Gold_ID)); }
-
-inline void LoadShippedTables() {
-  game::StaticDataInterface::Init([](const std::string& path) -> std::optional<std::string> {
-    std::ifstream in(std::string(MANTIS_ASSET_ROOT) + "/" + path + ".txt", std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  });
-}
 
 // Points the store at `folder` and loads the record from it with the model's own loader (a new
 // player when there is none).
@@ -40,7 +28,7 @@ inline std::unique_ptr<game::UserModel> LoadFolder(const std::string& folder) {
 
 inline void Boot() {
   engine::Log::SetEnabled(false);
-  LoadShippedTables();
+  game::testing::LoadShippedTables();
   game::GameSettings::Replace(std::make_unique<game::GameSettings>());
 }
 

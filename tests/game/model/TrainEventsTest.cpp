@@ -6,6 +6,7 @@
 #include "engine/core/Random.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "tests/game/model/TrainEventStub.hpp"
 
 namespace game::testing {
 namespace {
@@ -68,18 +69,7 @@ class TrainEventsTest : public ModelTest {
   }
   // A pending event of a reward type on a mantis.
   int64_t Pending(int32_t type, int64_t mantisUID, const std::string& talent = "", int level = 0) {
-    auto e = std::make_shared<TrainEventInfo>();
-    e->eventUID = ++lastUID;
-    e->eventID = type;
-    e->rewardType = type;
-    e->mantisUID = mantisUID;
-    if (!talent.empty()) {
-      e->talentInfo = std::make_shared<TalentInfo>();
-      e->talentInfo->Id = talent;
-      e->talentInfo->level = level;
-    }
-    user->mTrainEventInfos[e->eventUID] = e;
-    return e->eventUID;
+    return PutTrainEvent(*user, ++lastUID, type, type, mantisUID, talent, level);
   }
 
   UserModel* user = nullptr;

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/AssetCatalogue.hpp"
 #include "engine/assets/DataAsset.hpp"
@@ -34,6 +32,7 @@
 #include "game/ui/UiTypes.hpp"
 #include "game/widgets/WidgetSeams.hpp"
 #include "tests/game/model/ModelFixture.hpp"
+#include "tests/game/model/ShippedTables.hpp"
 #include "tests/game/ui/ShippedTemplates.hpp"
 
 namespace game::testing {
@@ -53,13 +52,7 @@ class DuelSceneTest : public ModelTest {
     BattleManager::ResetInstance();
     DeulManager::ResetInstance();
     PkManager::ResetInstance();
-    StaticDataInterface::Init([](const std::string& path) -> std::optional<std::string> {
-      std::ifstream in(std::string(MANTIS_ASSET_ROOT) + "/" + path + ".txt", std::ios::binary);
-      if (!in) return std::nullopt;
-      std::stringstream ss;
-      ss << in.rdbuf();
-      return ss.str();
-    });
+    LoadShippedTables();
     RegisterUiTypes();
     RegisterBattleTypes();
     RegisterDuelTypes();

@@ -279,11 +279,12 @@ TEST(TableRowsTest, RowsMatchTheReaderWhateverTheLineEnds) {
   }
 }
 
-// Separators are found a batch of 64-byte blocks at a time, with AVX2 where the processor has it:
-// that form and the portable one must mark the bytes a byte loop marks, and a text of many batches
-// must split into the reader's rows and lines.
+// Separators are found for every 64-byte block of a text before it is split, with AVX2 where the
+// processor has it: that form and the portable one must mark the bytes a byte loop marks, the
+// count of line-end runs that sizes the rows must match, and a long text must split into the
+// reader's rows and lines.
 TEST(TableRowsTest, SeparatorMasksAndLongTextsAgreeWithTheReader) {
-  constexpr size_t kBlocks = 3 * scan::kMaskBatch + 5;
+  constexpr size_t kBlocks = 101;
   const char pieces[] = {'|', '\r', '\n', 'a', '\0', '\x80', ';', '\xFC', '|', '\x8A', '\x8D'};
   std::string bytes;
   for (size_t i = 0; i < 64 * kBlocks; ++i) bytes += pieces[(i * 7 + i / 5) % sizeof pieces];
@@ -302,21 +303,30 @@ TEST(TableRowsTest, SeparatorMasksAndLongTextsAgreeWithTheReader) {
     EXPECT_EQ(portableBars[b], expectBars) << b;
     EXPECT_EQ(portableEnds[b], expectEnds) << b;
   }
-  // The line count that sizes the rows, at lengths that end within a wide step and, all LFs, past
-  // the point where the byte counters must be summed before they wrap.
-  const std::string allLineFeeds(64 * 255 + 17, '\n');
-  for (const std::string* whole : {static_cast<const std::string*>(&bytes), &allLineFeeds})
-    for (size_t n : {size_t{0}, size_t{31}, size_t{33}, size_t{4111}, whole->size()}) {
+  // The runs of CR and LF bytes (a block edge splits a run), at lengths that end within a block,
+  // and for a text of line ends only.
+  const std::string allLineEnds(64 * 7 + 17, '\n');
+  std::vector<uint64_t> textBars, textEnds;
+  for (const std::string* whole : {static_cast<const std::string*>(&bytes), &allLineEnds}) {
+    for (size_t n : {size_t{0}, size_t{1}, size_t{63}, size_t{65}, size_t{4111}, whole->size()}) {
       const std::string_view part(whole->data(), std::min(n, whole->size()));
-      EXPECT_EQ(scan::CountByte(part, '\n'), static_cast<size_t>(std::count(part.begin(), part.end(), '\n'))) << n;
+      size_t runs = 0;
+      auto isEnd = [&part](size_t i) { return part[i] == '\r' || part[i] == '\n'; };
+      for (size_t i = 0; i < part.size(); ++i) runs += isEnd(i) && (i % 64 == 0 || !isEnd(i - 1));
+      EXPECT_EQ(scan::TextMasks(part, textBars, textEnds), runs) << n;
+      // Bytes past the text count as none, whatever the buffer holds there.
+      if (part.size() % 64) {
+        EXPECT_EQ(textEnds[part.size() / 64] >> (part.size() % 64), 0u) << n;
+      }
     }
+  }
 
   const std::vector<std::string> lineEnds = {"\n", "\r\n", "\r", "\n\n"};
   std::string text = "note\nS|B|X|A|L\ntypes\n";
   for (int r = 0; r < 400; ++r)
     text += "p;q|" + std::to_string(r) + "|x|" + std::string(static_cast<size_t>(r % 70), 'a') + "|1;2" +
             lineEnds[static_cast<size_t>(r) % lineEnds.size()];
-  ASSERT_GT(text.size(), 3 * 64 * scan::kMaskBatch);
+  ASSERT_GT(text.size(), 64u * 100);
   CSVReader reader;
   reader.LoadCSVFile(text);
   table::Store store;
