@@ -7,6 +7,7 @@
 #include "game/collection/CanteenDialogs.hpp"
 #include "game/collection/TrainEventDialogs.hpp"
 #include "tests/game/collection/CollectionFixture.hpp"
+#include "tests/game/model/TrainEventStub.hpp"
 #include "tests/game/ui/ScreenshotShots.hpp"
 
 namespace game::testing {
@@ -46,18 +47,7 @@ class TrainCanteenScreenshotTest : public CollectionTest {
     Set(StaticDataInterface::AdsCountReward, {{{"Count", "5"}}});
   }
   int64_t Event(int32_t eventID, int32_t type, int64_t mantis, const std::string& talent) {
-    auto e = std::make_shared<TrainEventInfo>();
-    e->eventUID = 700 + eventID;
-    e->eventID = eventID;
-    e->rewardType = type;
-    e->mantisUID = mantis;
-    if (!talent.empty()) {
-      e->talentInfo = std::make_shared<TalentInfo>();
-      e->talentInfo->Id = talent;
-      e->talentInfo->level = 2;
-    }
-    user->mTrainEventInfos[e->eventUID] = e;
-    return e->eventUID;
+    return PutTrainEvent(*user, 700 + eventID, eventID, type, mantis, talent, 2);
   }
   void CloseAll() {
     DialogManager::DestroyAllDialog();
