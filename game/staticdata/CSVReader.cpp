@@ -92,8 +92,6 @@ size_t Masks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends) {
 
 }  // namespace
 
-void SeparatorMasks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends) { Masks(text, blocks, bars, ends); }
-
 size_t TextMasks(std::string_view text, std::vector<uint64_t>& bars, std::vector<uint64_t>& ends) {
   const size_t whole = text.size() / 64, blocks = (text.size() + 63) / 64;
   if (bars.size() < blocks) {

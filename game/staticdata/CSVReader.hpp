@@ -124,12 +124,11 @@ int CSVReader::ScanLines(std::string_view text, OnHeader&& onHeader, OnRow&& onR
 
 namespace scan {
 
-// The separators of 64-byte blocks: bit k of bars[b] set where byte 64 * b + k is '|', of ends[b]
-// where it is CR or LF. With AVX2 where the processor has it (asked once), else SSE2 or bytes.
-void SeparatorMasks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends);
-// The same without AVX2, whatever the processor has.
+// The separators of 64-byte blocks without AVX2, whatever the processor has: bit k of bars[b] set
+// where byte 64 * b + k is '|', of ends[b] where it is CR or LF.
 void PortableSeparatorMasks(const char* text, size_t blocks, uint64_t* bars, uint64_t* ends);
-// The masks of every 64-byte block of a text, the last one read as if zeros followed the text.
+// The same masks of every 64-byte block of a text, with AVX2 where the processor has it (asked
+// once), the last block read as if zeros followed the text.
 // Returns how many runs of line-end bytes there are (a run split by a block edge counts twice):
 // at least the number of non-empty lines a line end closes, so with one more it sizes the rows.
 size_t TextMasks(std::string_view text, std::vector<uint64_t>& bars, std::vector<uint64_t>& ends);

@@ -23,9 +23,6 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/backend/sdl/SdlBackend.hpp"
@@ -56,7 +53,6 @@
 #include "game/ui/DialogManager.hpp"
 #include "tests/e2e/GameE2EFixture.hpp"
 
-extern char** environ;
 
 namespace game::testing {
 namespace {
@@ -218,11 +214,15 @@ class PlayThroughE2ETest : public GameE2ETest {
       Collect(go->transform()->GetChild(i)->gameObject(), here, suffix, out);
   }
   // The last shown object whose path ends with `suffix` ("Down/StartChapter"): the topmost one.
-  static engine::GameObject* Shown(const std::string& suffix) {
+  static std::vector<engine::GameObject*> AllShown(const std::string& suffix) {
     std::vector<engine::GameObject*> found;
     for (engine::Scene* s : {engine::SceneManager::persistentScene(), engine::SceneManager::GetActiveScene()})
       if (s)
         for (engine::GameObject* root : s->GetRootGameObjects()) Collect(root, "", suffix, found);
+    return found;
+  }
+  static engine::GameObject* Shown(const std::string& suffix) {
+    const std::vector<engine::GameObject*> found = AllShown(suffix);
     return found.empty() ? nullptr : found.back();
   }
   // The same, among the open dialogs only: "Close" names objects on the ground too.
@@ -395,7 +395,6 @@ class PlayThroughE2ETest : public GameE2ETest {
   bool BackOnMain() {
     return Until([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance && MainDialog::Instance; }, 60);
   }
-  // The chapter map from the bottom bar, the level's start button, the fight; the result claimed.
   // A ground feature's tutorial group, shown back on the main screen once its level is passed: its
   // dialogue, then the feature's dialog the group's end opens, which the player looks at and closes.
   void FeatureTutorials() {
@@ -412,6 +411,7 @@ class PlayThroughE2ETest : public GameE2ETest {
       }
     }
   }
+  // The chapter map from the bottom bar, the level's start button, the fight; the result claimed.
   void PlayLevel() {
     UserModel* user = UserModel::Instance();
     const int32_t level = user->mChapterID;
@@ -425,10 +425,7 @@ class PlayThroughE2ETest : public GameE2ETest {
     // After a chapter's last level the map opens on the chapters with the pass banner: the player
     // taps the new chapter's point to see its levels.
     if (!Frames([] { return Shown("Down/StartChapter") != nullptr; }, 5 * 60)) {
-      std::vector<engine::GameObject*> points;
-      for (engine::Scene* s : {engine::SceneManager::persistentScene(), engine::SceneManager::GetActiveScene()})
-        if (s)
-          for (engine::GameObject* root : s->GetRootGameObjects()) Collect(root, "", "MapPoint", points);
+      const std::vector<engine::GameObject*> points = AllShown("MapPoint");
       const int32_t chapter = ChapterMapDialog::CurrentChapter();
       auto at = std::find_if(points.begin(), points.end(), [chapter](engine::GameObject* go) {
         const MapItem* item = go->GetComponent<MapItem>();

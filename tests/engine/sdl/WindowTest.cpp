@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,8 +22,6 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Widgets.hpp"
-
-extern char** environ;
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>

@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+extern char** environ;
+
 namespace sdltest {
 
 inline bool HaveXvfb() {

@@ -289,7 +289,7 @@ TEST(TableRowsTest, SeparatorMasksAndLongTextsAgreeWithTheReader) {
   std::string bytes;
   for (size_t i = 0; i < 64 * kBlocks; ++i) bytes += pieces[(i * 7 + i / 5) % sizeof pieces];
   std::vector<uint64_t> bars(kBlocks), ends(kBlocks), portableBars(kBlocks), portableEnds(kBlocks);
-  scan::SeparatorMasks(bytes.data(), kBlocks, bars.data(), ends.data());
+  scan::TextMasks(bytes, bars, ends);
   scan::PortableSeparatorMasks(bytes.data(), kBlocks, portableBars.data(), portableEnds.data());
   for (size_t b = 0; b < kBlocks; ++b) {
     uint64_t expectBars = 0, expectEnds = 0;
