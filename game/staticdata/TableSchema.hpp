@@ -769,8 +769,10 @@ class KeyedTable {
     mStore = std::move(store);
     return true;
   }
+  // Gives the memory back, not only the rows: a reload would otherwise hold the old rows beside
+  // the new ones until each table is replaced.
   void DeInit() {
-    mDatas.clear();
+    mDatas = Rows();
     mStore.reset();
   }
   int GetCount() const { return static_cast<int>(mDatas.size()); }
@@ -817,8 +819,9 @@ class ListTable {
     mStore = std::move(store);
     return true;
   }
+  // As KeyedTable's: the memory goes with the rows.
   void DeInit() {
-    mDatas.clear();
+    mDatas = std::vector<Row>();
     mStore.reset();
   }
   int GetCount() const { return static_cast<int>(mDatas.size()); }

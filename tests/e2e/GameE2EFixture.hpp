@@ -38,6 +38,7 @@
 #include "game/ui/UiHooks.hpp"
 #include "tests/engine/net/FreePort.hpp"
 #include "tests/engine/save/TempDir.hpp"
+#include "tests/engine/StepUntil.hpp"
 
 namespace game::testing {
 
@@ -92,13 +93,7 @@ class GameE2ETest : public ::testing::Test {
   }
 
   bool StepUntil(const std::function<bool()>& pred) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-      backend->Step();
-      if (pred()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return engine::testing::StepUntil([this] { backend->Step(); }, pred);
   }
   static bool Acknowledge() {
     auto* pop = PopComponent::GetInstance();

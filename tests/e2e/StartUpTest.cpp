@@ -60,6 +60,7 @@
 #include "tests/engine/save/TempDir.hpp"
 #include "tests/game/platform/LocalGameServer.hpp"
 #include "tests/engine/net/FreePort.hpp"
+#include "tests/engine/StepUntil.hpp"
 
 namespace game::testing {
 namespace {
@@ -107,15 +108,8 @@ class StartUpTest : public ::testing::Test {
     NetManager::Timeout = 10;
   }
 
-  // Frames with a little real time between them (server answers take real time), at most 10 s.
   bool StepUntil(const std::function<bool()>& pred) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-      backend->Step();
-      if (pred()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return engine::testing::StepUntil([this] { backend->Step(); }, pred);
   }
 
   static LoginDialog* Login() { return engine::Engine::Current().FindObjectOfType<LoginDialog>(); }

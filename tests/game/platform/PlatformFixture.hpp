@@ -20,6 +20,7 @@
 #include "tests/game/model/ModelFixture.hpp"
 #include "tests/game/platform/LocalGameServer.hpp"
 #include "tests/engine/net/FreePort.hpp"
+#include "tests/engine/StepUntil.hpp"
 
 namespace game::testing {
 
@@ -47,15 +48,8 @@ class PlatformTest : public ModelTest {
 
   SDKInterfaceVelmo& device() { return static_cast<SDKInterfaceVelmo&>(*sdk->mSDKInterface); }
 
-  // Runs frames, with a little real time between them, until pred() holds (at most 5 s).
   bool StepUntil(const std::function<bool()>& pred) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-      Step();
-      if (pred()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
+    return engine::testing::StepUntil([this] { Step(); }, pred, std::chrono::milliseconds(2));
   }
   // A few more frames, so that a second callback would have shown up.
   void Settle() {

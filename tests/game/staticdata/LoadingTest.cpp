@@ -113,6 +113,20 @@ TEST_F(StaticDataTest, ListTablesKeepEveryRowAndTranslationKeepsTheFirst) {
   EXPECT_TRUE(log.Contains("找不到翻译没有"));
 }
 
+TEST_F(StaticDataTest, ClearingGivesBackTheRowsMemory) {
+  Set(SDI::Build, {{{"BuildTypeId", "1"}, {"Level", "0"}}, {{"BuildTypeId", "2"}, {"Level", "0"}}});
+  Set(SDI::Chapter, {{{"LevelId", "1"}}, {{"LevelId", "2"}}});
+  Load();
+  ASSERT_EQ(SDI::Chapter.GetCount(), 2);
+  SDI::Clear();
+  // A reload would otherwise hold the old rows beside the new ones until each table is replaced.
+  EXPECT_EQ(SDI::Build.mDatas.capacity(), 0u);
+  EXPECT_EQ(SDI::Chapter.mDatas.Rows().capacity(), 0u);
+  EXPECT_EQ(SDI::Chapter.mDatas.Find(1), nullptr);
+  Load();
+  EXPECT_EQ(SDI::Chapter.mDatas.Find(2)->LevelId, 2);
+}
+
 TEST_F(StaticDataTest, ConfigGettersParseStrictly) {
   Set(SDI::Configs, {{{"Key", "StartGold"}, {"Value", "1500"}},
                      {{"Key", "MaxHunger"}, {"Value", "0.5"}},
