@@ -122,7 +122,7 @@ SDL_Texture* SceneDrawer::TextureOf(const std::shared_ptr<Sprite>& s, bool negat
   if (!HasPixels(s.get())) return nullptr;
   auto& e = textures_[s.get()];
   if (e.sprite.lock() != s) {  // a new sprite at a recycled address
-    if (e.normal) opaque_.erase(e.normal), SDL_DestroyTexture(e.normal);
+    if (e.normal) opaque_.erase(e.normal), texels_.erase(e.normal), SDL_DestroyTexture(e.normal);
     if (e.negative) opaque_.erase(e.negative), SDL_DestroyTexture(e.negative);
     e = {s, nullptr, nullptr};
     ++textureGeneration_;
@@ -138,6 +138,7 @@ SDL_Texture* SceneDrawer::TextureOf(const std::shared_ptr<Sprite>& s, bool negat
     SDL_UpdateTexture(slot, nullptr, inv.data(), s->width * 4);
   } else {
     SDL_UpdateTexture(slot, nullptr, s->pixels.data(), s->width * 4);
+    texels_[slot] = s;
   }
   SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
   bool opaque = true;
@@ -305,9 +306,10 @@ SDL_Rect Reach(const SDL_FRect& r, bool clipped, const SDL_Rect& clip) {
   return out;
 }
 // Pixels an unblended opaque fill surely sets, clipped: those inside it under both ways a
-// renderer may round it (the edges cut to whole pixels, or the corner and size truncated).
-SDL_Rect Covered(const SDL_FRect& r, bool clipped, const SDL_Rect& clip) {
-  if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0) return {0, 0, 0, 0};
+// renderer may round it (the edges cut to whole pixels, or the corner and size truncated). A copy
+// of an opaque picture may start off the target (a background larger than the screen).
+SDL_Rect Covered(const SDL_FRect& r, bool clipped, const SDL_Rect& clip, bool offTarget = false) {
+  if ((!offTarget && (r.x < 0 || r.y < 0)) || r.w <= 0 || r.h <= 0) return {0, 0, 0, 0};
   int x0 = std::max(int(std::ceil(r.x)), int(r.x)), y0 = std::max(int(std::ceil(r.y)), int(r.y));
   int x1 = std::min(int(std::floor(r.x + r.w)), int(r.x) + int(r.w));
   int y1 = std::min(int(std::floor(r.y + r.h)), int(r.y) + int(r.h));
@@ -349,8 +351,10 @@ void SceneDrawer::Execute() {
       continue;
     }
     if (hidden) keep_[k] = 0;
-    if (c.kind == Command::Kind::Fill && c.blend == SDL_BLENDMODE_NONE) {
-      SDL_Rect cov = Covered(c.dst, c.clipped, c.clip);
+    const bool opaqueCopy = c.kind == Command::Kind::Copy && c.blend == SDL_BLENDMODE_NONE && c.flip == SDL_FLIP_NONE &&
+                            c.color.a == 255 && Opaque(c.tex);
+    if ((c.kind == Command::Kind::Fill && c.blend == SDL_BLENDMODE_NONE) || opaqueCopy) {
+      SDL_Rect cov = Covered(c.dst, c.clipped, c.clip, opaqueCopy);
       if (cov.w > 0 && cov.h > 0 && covers_.size() < 16) covers_.push_back(cov);
     }
   }
@@ -374,6 +378,22 @@ void SceneDrawer::Execute() {
                                          : FillSurfaceRect(target_, c.dst, c.clipped ? &c.clip : nullptr, c.color,
                                                            c.blend))
         continue;
+    }
+    // Sprite copies and triangles written straight into the target, where their pixels are known.
+    if (target_ && c.tex && ((c.kind == Command::Kind::Copy && c.flip == SDL_FLIP_NONE) || c.kind == Command::Kind::Geometry)) {
+      auto it = texels_.find(c.tex);
+      const std::shared_ptr<Sprite> s = it == texels_.end() ? nullptr : it->second.lock();
+      if (HasPixels(s.get())) {
+        if (queued) SDL_RenderFlush(r_);
+        queued = false;
+        const SDL_Rect* clipTo = c.clipped ? &c.clip : nullptr;
+        if (c.kind == Command::Kind::Copy
+                ? CopySurfaceScaled(target_, s->pixels.data(), s->width, s->height, c.src, c.dst, clipTo, c.color,
+                                    c.blend)
+                : DrawSurfaceTriangles(target_, s->pixels.data(), s->width, s->height, f.verts.data() + c.v0, c.vn,
+                                       f.idx.data() + c.i0, c.in, clipTo, c.blend))
+          continue;
+      }
     }
     queued = true;
     if (c.kind != Command::Kind::Clear &&

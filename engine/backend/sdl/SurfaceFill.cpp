@@ -1,8 +1,10 @@
 #include "engine/backend/sdl/SurfaceFill.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 
@@ -48,7 +50,340 @@ void Blend(SDL_Surface* s, const SDL_Rect& r, SDL_Color c) {
   }
 }
 
+// SDL's scaled-blit clipping (in doubles, as it does it): the source clipped to the picture and
+// the destination to `clip`, each cut carried over to the other in proportion, then rounded.
+// False when nothing is left to draw.
+bool ClipScaled(const SDL_Rect& s, const SDL_Rect& d, int texW, int texH, const SDL_Rect& clip, SDL_Rect& fs,
+                SDL_Rect& fd) {
+  const double scaleW = double(d.w) / s.w, scaleH = double(d.h) / s.h;
+  double sx0 = s.x, sy0 = s.y, sx1 = s.x + s.w, sy1 = s.y + s.h;
+  double dx0 = d.x, dy0 = d.y, dx1 = d.x + d.w, dy1 = d.y + d.h;
+  if (sx0 < 0) dx0 -= sx0 * scaleW, sx0 = 0;
+  if (sx1 > texW) dx1 -= (sx1 - texW) * scaleW, sx1 = texW;
+  if (sy0 < 0) dy0 -= sy0 * scaleH, sy0 = 0;
+  if (sy1 > texH) dy1 -= (sy1 - texH) * scaleH, sy1 = texH;
+  dx0 -= clip.x, dx1 -= clip.x, dy0 -= clip.y, dy1 -= clip.y;
+  if (dx0 < 0) sx0 -= dx0 / scaleW, dx0 = 0;
+  if (dx1 > clip.w) sx1 -= (dx1 - clip.w) / scaleW, dx1 = clip.w;
+  if (dy0 < 0) sy0 -= dy0 / scaleH, dy0 = 0;
+  if (dy1 > clip.h) sy1 -= (dy1 - clip.h) / scaleH, dy1 = clip.h;
+  dx0 += clip.x, dx1 += clip.x, dy0 += clip.y, dy1 += clip.y;
+  fs = {int(SDL_round(sx0)), int(SDL_round(sy0)), int(SDL_round(sx1 - sx0)), int(SDL_round(sy1 - sy0))};
+  fd = {int(SDL_round(dx0)), int(SDL_round(dy0)), int(SDL_round(dx1 - dx0)), int(SDL_round(dy1 - dy0))};
+  const SDL_Rect whole{0, 0, texW, texH};
+  SDL_IntersectRect(&whole, &fs, &fs);
+  SDL_IntersectRect(&clip, &fd, &fd);
+  return fd.w > 0 && fd.h > 0 && fs.w > 0 && fs.h > 0;
+}
+
+// Source column (or row) of each destination one: nearest, sampled at pixel centres in 16.16.
+void NearestSteps(int from, int srcCount, int dstCount, std::vector<int>& out) {
+  out.resize(size_t(dstCount));
+  const uint64_t inc = (uint64_t(srcCount) << 16) / uint64_t(dstCount);
+  uint64_t pos = inc / 2;
+  for (int i = 0; i < dstCount; ++i, pos += inc) out[size_t(i)] = from + int(pos >> 16);
+}
+
+// SDL's generic blend of a modulated texel (every division truncating): the texel modulated,
+// premultiplied, then dst * (255 - a) / 255 + src in every channel. An opaque texel replaces and a
+// clear one leaves the pixel, as the formula does.
+// The modes are template arguments so that each drawing loop is compiled for its own.
+template <bool kModColour, bool kModAlpha, bool kBlend>
+struct GenericBlend {
+  SDL_Color mod;
+  void operator()(uint8_t* p, const uint8_t* s) const {
+    if constexpr (!kModColour && !kModAlpha) {
+      if (!kBlend || s[3] == 255) {
+        std::memcpy(p, s, 4);
+        return;
+      }
+    }
+    unsigned r = s[0], g = s[1], b = s[2], a = s[3];
+    if constexpr (kModColour) r = r * mod.r / 255, g = g * mod.g / 255, b = b * mod.b / 255;
+    if constexpr (kModAlpha) a = a * mod.a / 255;
+    if (!kBlend || a == 255) {
+      p[0] = uint8_t(r), p[1] = uint8_t(g), p[2] = uint8_t(b), p[3] = uint8_t(a);
+      return;
+    }
+    if (a == 0) return;
+    const unsigned inv = 255 - a;
+    p[0] = uint8_t(r * a / 255 + inv * p[0] / 255);
+    p[1] = uint8_t(g * a / 255 + inv * p[1] / 255);
+    p[2] = uint8_t(b * a / 255 + inv * p[2] / 255);
+    p[3] = uint8_t(a + inv * p[3] / 255);
+  }
+};
+
+// Calls f with the blend for these modes.
+template <class F>
+void WithBlend(SDL_Color mod, bool modColour, bool modAlpha, bool blend, F&& f) {
+  if (blend) {
+    if (modColour && modAlpha) f(GenericBlend<true, true, true>{mod});
+    else if (modColour) f(GenericBlend<true, false, true>{mod});
+    else if (modAlpha) f(GenericBlend<false, true, true>{mod});
+    else f(GenericBlend<false, false, true>{mod});
+  } else {
+    if (modColour && modAlpha) f(GenericBlend<true, true, false>{mod});
+    else if (modColour) f(GenericBlend<true, false, false>{mod});
+    else if (modAlpha) f(GenericBlend<false, true, false>{mod});
+    else f(GenericBlend<false, false, false>{mod});
+  }
+}
+
+// SDL's blend of an unmodulated picture laid on unscaled: each channel's two products shifted down
+// by 8 bits apart (the alpha channel's source taken as 255); an opaque texel replaces, a clear one
+// is skipped.
+inline void PlainBlend(uint8_t* p, const uint8_t* s) {
+  const unsigned a = s[3];
+  if (a == 255) {
+    std::memcpy(p, s, 4);
+    return;
+  }
+  if (a == 0) return;
+  const unsigned inv = 255 - a;
+  p[0] = uint8_t((s[0] * a >> 8) + (p[0] * inv >> 8));
+  p[1] = uint8_t((s[1] * a >> 8) + (p[1] * inv >> 8));
+  p[2] = uint8_t((s[2] * a >> 8) + (p[2] * inv >> 8));
+  p[3] = uint8_t((255 * a >> 8) + (p[3] * inv >> 8));
+}
+
+// One destination row of a scaled copy: texel k of the row goes to out[k]. Unmodulated and
+// unblended (the common opaque picture) is a plain gather.
+template <class Lay>
+inline void LayRow(uint8_t* out, const uint8_t* texRow, const int* columns, int count, Lay&& lay) {
+  for (int k = 0; k < count; ++k) lay(out + size_t(k) * 4, texRow + size_t(columns[k]) * 4);
+}
+inline void CopyRow(uint8_t* out, const uint8_t* texRow, const int* columns, int count) {
+  uint32_t* o = reinterpret_cast<uint32_t*>(out);
+  for (int k = 0; k < count; ++k) std::memcpy(o + k, texRow + size_t(columns[k]) * 4, 4);
+}
+
+struct Point {
+  int x, y;
+};
+int64_t Cross(Point a, Point b, int cx, int cy) {
+  return int64_t(b.x - a.x) * int64_t(cy - a.y) - int64_t(b.y - a.y) * int64_t(cx - a.x);
+}
+bool TopLeft(Point a, Point b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// A value n / area stepped by d / area at a time, exactly, while n stays non-negative.
+struct Stepper {
+  int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
+  void Start(int64_t n, int64_t d, int64_t a) {
+    area = a, q = n / a, r = n % a;
+    dq = d / a, dr = d % a;
+    if (dr < 0) dr += a, --dq;  // floor, so the remainder stays in [0, area)
+  }
+  // Without a branch: when the carry comes is as good as random across a stretched picture.
+  void Step() {
+    q += dq, r += dr;
+    const int64_t carry = r >= area;
+    q += carry, r -= area & -carry;
+  }
+};
+
+// A triangle's texel corners as the renderer takes them (positions reach their largest value
+// inclusive, so the largest is taken one lower); false when one lies outside the picture.
+bool TexelCorners(const SDL_Vertex* const v[3], int texW, int texH, Point s[3]) {
+  for (int k = 0; k < 3; ++k) s[k] = {int(v[k]->tex_coord.x * float(texW)), int(v[k]->tex_coord.y * float(texH))};
+  const int sx0 = std::min({s[0].x, s[1].x, s[2].x}), sx1 = std::max({s[0].x, s[1].x, s[2].x});
+  const int sy0 = std::min({s[0].y, s[1].y, s[2].y}), sy1 = std::max({s[0].y, s[1].y, s[2].y});
+  if (sx1 > sx0)
+    for (int k = 0; k < 3; ++k) s[k].x -= s[k].x == sx1;
+  if (sy1 > sy0)
+    for (int k = 0; k < 3; ++k) s[k].y -= s[k].y == sy1;
+  for (int k = 0; k < 3; ++k)
+    if (s[k].x < 0 || s[k].y < 0 || s[k].x >= texW || s[k].y >= texH) return false;
+  return true;
+}
+
+bool FitsInt(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+
+// One triangle in the software renderer's way (positions in half pixels, centres tested), its
+// texel corners checked already.
+void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Vertex* const v[3],
+              const SDL_Rect& clip, SDL_BlendMode blend) {
+  Point s[3], d[3];
+  SDL_Color c[3];
+  TexelCorners(v, texW, texH, s);
+  for (int k = 0; k < 3; ++k) {
+    d[k] = {int(v[k]->position.x) * 2, int(v[k]->position.y) * 2};
+    c[k] = v[k]->color;
+  }
+  int64_t area = Cross(d[0], d[1], d[2].x, d[2].y);
+  if (area == 0) return;
+  const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
+  const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+  SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+  if (!SDL_IntersectRect(&box, &clip, &box)) return;
+  const bool clockwise = area > 0;
+  if (area < 0) area = -area;
+  const int sign = clockwise ? 1 : -1;
+  const int64_t stepX0 = sign * 2 * (d[1].y - d[2].y), stepX1 = sign * 2 * (d[2].y - d[0].y), stepX2 = sign * 2 * (d[0].y - d[1].y);
+  const int64_t stepY0 = sign * 2 * (d[2].x - d[1].x), stepY1 = sign * 2 * (d[0].x - d[2].x), stepY2 = sign * 2 * (d[1].x - d[0].x);
+  const int cx = box.x * 2 + 1, cy = box.y * 2 + 1;
+  int64_t row0 = sign * Cross(d[1], d[2], cx, cy), row1 = sign * Cross(d[2], d[0], cx, cy), row2 = sign * Cross(d[0], d[1], cx, cy);
+  const int64_t bias0 = TopLeft(d[1], d[2], clockwise) ? 0 : -1, bias1 = TopLeft(d[2], d[0], clockwise) ? 0 : -1,
+                bias2 = TopLeft(d[0], d[1], clockwise) ? 0 : -1;
+  const int64_t u0 = s[0].x - s[2].x, u1 = s[1].x - s[2].x, v0 = s[0].y - s[2].y, v1 = s[1].y - s[2].y;
+  const int64_t uBase = int64_t(s[2].x) * area, vBase = int64_t(s[2].y) * area;
+  const bool uniform = std::memcmp(&c[0], &c[1], 4) == 0 && std::memcmp(&c[1], &c[2], 4) == 0;
+  bool modColour = false, modAlpha = false;
+  for (const SDL_Color& k : c) modColour |= k.r != 255 || k.g != 255 || k.b != 255, modAlpha |= k.a != 255;
+  const bool copy = blend == SDL_BLENDMODE_NONE && uniform && !modColour && !modAlpha;
+  // The renderer keeps these in 32 bits and draws nothing when they do not fit.
+  if (!FitsInt(uBase) || !FitsInt(vBase)) return;
+  if (!copy && (!FitsInt(area) || !FitsInt(row0) || !FitsInt(row1) || !FitsInt(row2))) return;
+  const size_t rowBytes = size_t(texW) * 4;
+  // The pixels of a row inside the triangle: where every edge value (plus its bias) is >= 0,
+  // each edge value being linear in x; worked out exactly, so the span loop tests nothing.
+  const int64_t stepX[3] = {stepX0, stepX1, stepX2}, bias[3] = {bias0, bias1, bias2};
+  auto span = [&](const int64_t (&w)[3], int& from, int& to) {
+    int64_t lo = 0, hi = box.w;  // [lo, hi)
+    for (int k = 0; k < 3; ++k) {
+      const int64_t at = w[k] + bias[k], st = stepX[k];
+      if (st == 0) {
+        if (at < 0) hi = 0;
+      } else if (st > 0) {
+        lo = std::max(lo, at >= 0 ? 0 : (-at + st - 1) / st);  // ceil(-at / st)
+      } else {
+        hi = std::min(hi, at < 0 ? 0 : at / -st + 1);  // floor(at / -st) + 1
+      }
+    }
+    from = int(lo), to = int(std::max(lo, hi));
+  };
+  // A colour per corner is interpolated at each pixel; the modes follow what the corners hold.
+  WithBlend(c[0], modColour, modAlpha, blend == SDL_BLENDMODE_BLEND, [&](auto lay) {
+    for (int y = 0; y < box.h; ++y, row0 += stepY0, row1 += stepY1, row2 += stepY2) {
+      int from, to;
+      span({row0, row1, row2}, from, to);
+      if (from >= to) continue;
+      int64_t w0 = row0 + from * stepX0, w1 = row1 + from * stepX1, w2 = row2 + from * stepX2;
+      Stepper u, vv;
+      u.Start(w0 * u0 + w1 * u1 + uBase, stepX0 * u0 + stepX1 * u1, area);
+      vv.Start(w0 * v0 + w1 * v1 + vBase, stepX0 * v0 + stepX1 * v1, area);
+      uint8_t* p = reinterpret_cast<uint8_t*>(Row(surface, box.y + y)) + size_t(box.x + from) * 4;
+      for (int x = from; x < to; ++x, p += 4, u.Step(), vv.Step()) {
+        const uint8_t* texel = texels + size_t(vv.q) * rowBytes + size_t(u.q) * 4;
+        if (!uniform) {
+          lay.mod = {uint8_t((w0 * c[0].r + w1 * c[1].r + w2 * c[2].r) / area),
+                     uint8_t((w0 * c[0].g + w1 * c[1].g + w2 * c[2].g) / area),
+                     uint8_t((w0 * c[0].b + w1 * c[1].b + w2 * c[2].b) / area),
+                     uint8_t((w0 * c[0].a + w1 * c[1].a + w2 * c[2].a) / area)};
+          w0 += stepX0, w1 += stepX1, w2 += stepX2;
+        }
+        lay(p, texel);
+      }
+    }
+  });
+}
+
 }  // namespace
+
+bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Vertex* verts,
+                          int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip,
+                          SDL_BlendMode blend) {
+  if (!Writable(surface) || !texels || texW <= 0 || texH <= 0 || !verts || !indices || indexCount % 3 != 0 ||
+      (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND))
+    return false;
+  for (int i = 0; i < indexCount; ++i)
+    if (indices[i] < 0 || indices[i] >= vertexCount) return false;
+  // Every texel the triangles read must lie in the picture before any is drawn.
+  for (int i = 0; i < indexCount; ++i) {
+    const SDL_FPoint& t = verts[indices[i]].tex_coord;
+    if (!(t.x >= 0 && t.x <= 1 && t.y >= 0 && t.y <= 1)) return false;
+  }
+  SDL_Rect bounds{0, 0, surface->w, surface->h};
+  if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return true;
+  for (int i = 0; i < indexCount; i += 3) {
+    const SDL_Vertex* const tri[3] = {&verts[indices[i]], &verts[indices[i + 1]], &verts[indices[i + 2]]};
+    Point s[3];
+    if (!TexelCorners(tri, texW, texH, s)) return false;
+  }
+  for (int i = 0; i < indexCount; i += 3) {
+    const SDL_Vertex* const tri[3] = {&verts[indices[i]], &verts[indices[i + 1]], &verts[indices[i + 2]]};
+    Triangle(surface, texels, texW, texH, tri, bounds, blend);
+  }
+  return true;
+}
+
+bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Rect& src,
+                       const SDL_FRect& dst, const SDL_Rect* clip, SDL_Color mod, SDL_BlendMode blend) {
+  if (!Writable(surface) || !texels || texW <= 0 || texH <= 0 || src.w <= 0 || src.h <= 0 ||
+      (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND))
+    return false;
+  // Placed as the renderer places a copy: corner and size truncated, at least one pixel.
+  const SDL_Rect d{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
+  if (d.w == src.w && d.h == src.h) return false;
+  if (d.w > 0xFFFF || d.h > 0xFFFF || src.w > 0xFFFF || src.h > 0xFFFF) return false;
+  SDL_Rect bounds{0, 0, surface->w, surface->h};
+  if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return true;
+  const bool modColour = mod.r != 255 || mod.g != 255 || mod.b != 255, modAlpha = mod.a != 255,
+             blended = blend == SDL_BLENDMODE_BLEND;
+  const size_t rowBytes = size_t(texW) * 4;
+  static thread_local std::vector<int> columns, rows;
+  if (d.x >= 0 && d.y >= 0 && d.x + d.w <= surface->w && d.y + d.h <= surface->h) {
+    SDL_Rect fs, fd;
+    if (!ClipScaled(src, d, texW, texH, bounds, fs, fd)) return true;
+    NearestSteps(fs.x, fs.w, fd.w, columns);
+    NearestSteps(fs.y, fs.h, fd.h, rows);
+    const bool copy = !modColour && !modAlpha && !blended;
+    WithBlend(mod, modColour, modAlpha, blended, [&](auto lay) {
+      for (int y = 0; y < fd.h; ++y) {
+        const uint8_t* texRow = texels + size_t(rows[size_t(y)]) * rowBytes;
+        uint8_t* out = reinterpret_cast<uint8_t*>(Row(surface, fd.y + y) + fd.x);
+        // An unblended copy repeats the row above when both read the same picture row.
+        if (copy && y > 0 && rows[size_t(y)] == rows[size_t(y - 1)])
+          std::memcpy(out, Row(surface, fd.y + y - 1) + fd.x, size_t(fd.w) * 4);
+        else if (copy) CopyRow(out, texRow, columns.data(), fd.w);
+        else LayRow(out, texRow, columns.data(), fd.w, lay);
+      }
+    });
+    return true;
+  }
+  // Reaching past the surface: SDL scales the whole picture unmodulated into a cleared scratch
+  // surface of the destination's size, then lays that on unscaled. Its texels are worked out
+  // where they land instead of being stored.
+  SDL_Rect fs, fd;
+  if (!ClipScaled(src, {0, 0, d.w, d.h}, texW, texH, {0, 0, d.w, d.h}, fs, fd)) return true;
+  SDL_Rect on = d;
+  if (!SDL_IntersectRect(&on, &bounds, &on)) return true;
+  NearestSteps(fs.x, fs.w, fd.w, columns);
+  NearestSteps(fs.y, fs.h, fd.h, rows);
+  const bool unmodulated = !modColour && !modAlpha;
+  // The scratch surface's pixels that the picture leaves are clear: a blend keeps the target
+  // there, an unblended copy writes them.
+  const auto clear = [&](uint8_t* out, int count) {
+    if (!blended && count > 0) std::memset(out, 0, size_t(count) * 4);
+  };
+  // Target columns covered by the scaled picture within the laid-on part.
+  const int x0 = std::max(on.x, d.x + fd.x), x1 = std::min(on.x + on.w, d.x + fd.x + fd.w);
+  WithBlend(mod, modColour, modAlpha, blended, [&](auto lay) {
+    for (int y = on.y; y < on.y + on.h; ++y) {
+      uint8_t* out = reinterpret_cast<uint8_t*>(Row(surface, y));
+      const int ty = y - d.y - fd.y;  // row within the scaled picture
+      if (ty < 0 || ty >= fd.h || x0 >= x1) {
+        clear(out + size_t(on.x) * 4, on.w);
+        continue;
+      }
+      clear(out + size_t(on.x) * 4, x0 - on.x);
+      clear(out + size_t(x1) * 4, on.x + on.w - x1);
+      const uint8_t* texRow = texels + size_t(rows[size_t(ty)]) * rowBytes;
+      const int* cols = columns.data() + (x0 - d.x - fd.x);
+      uint8_t* run = out + size_t(x0) * 4;
+      const bool sameAsAbove = y > on.y && ty > 0 && rows[size_t(ty)] == rows[size_t(ty - 1)];
+      if (unmodulated && !blended && sameAsAbove)
+        std::memcpy(run, reinterpret_cast<uint8_t*>(Row(surface, y - 1)) + size_t(x0) * 4, size_t(x1 - x0) * 4);
+      else if (unmodulated && !blended) CopyRow(run, texRow, cols, x1 - x0);
+      else if (unmodulated) LayRow(run, texRow, cols, x1 - x0, PlainBlend);
+      else LayRow(run, texRow, cols, x1 - x0, lay);
+    }
+  });
+  return true;
+}
 
 bool FillSurfaceRect(SDL_Surface* surface, const SDL_FRect& rect, const SDL_Rect* clip, SDL_Color color,
                      SDL_BlendMode blend) {

@@ -1,8 +1,11 @@
-// Rectangle fills written straight into an RGBA32 surface, giving the very pixels SDL's software
-// renderer gives for SDL_RenderFillRectF (unblended, or blended with its integer formula), at a
-// fraction of the cost: SDL blends this layout pixel by pixel through its generic path.
+// Rectangle fills and scaled copies written straight into an RGBA32 surface, giving the very
+// pixels SDL's software renderer gives for SDL_RenderFillRectF and a scaled SDL_RenderCopyF
+// (unblended, or blended with its integer formulas), at a fraction of the cost: SDL blends this
+// layout pixel by pixel through its generic path.
 #pragma once
 #include <SDL.h>
+
+#include <cstdint>
 
 namespace engine {
 
@@ -13,5 +16,21 @@ bool FillSurfaceRect(SDL_Surface* surface, const SDL_FRect& rect, const SDL_Rect
                      SDL_BlendMode blend);
 // The renderer's clear: the whole surface, clip ignored, alpha forced to 255 by the caller.
 bool ClearSurface(SDL_Surface* surface, SDL_Color color);
+// An unflipped copy of `src` of an RGBA32 picture (texW x texH, rows of texW * 4 bytes) scaled to
+// `dst` within `clip`, colour- and alpha-modulated by `mod`, as the software renderer makes it:
+// nearest texels, its clipping, and a picture reaching past the surface scaled whole first and
+// then laid on. False, with nothing drawn, for a copy that is not scaled (SDL lays those on with
+// yet another blend), for a blend mode other than none or blend, or for a surface this does not
+// write; the caller then draws through SDL.
+bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Rect& src,
+                       const SDL_FRect& dst, const SDL_Rect* clip, SDL_Color mod, SDL_BlendMode blend);
+// Textured triangles (every three indices into `verts`) as the software renderer draws them with
+// SDL_RenderGeometry: corners truncated to whole pixels, pixel centres inside by its top-left rule,
+// texels at its barycentric positions, vertex colours modulating. False, with nothing drawn, for a
+// blend mode other than none or blend, a surface this does not write, or texture positions SDL
+// would read outside the picture; the caller then draws through SDL.
+bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Vertex* verts,
+                          int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip,
+                          SDL_BlendMode blend);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "ShotScene.hpp"
 #include "engine/backend/headless/EngineTest.hpp"
@@ -402,6 +403,165 @@ TEST_F(DrawTest, AnUnchangedFrameIsNotDrawnAgain) {
   EXPECT_TRUE(d.DrawFrameIfChanged(w, h, true)) << "forced";
   // What was drawn is what shows: the box is gone.
   EXPECT_EQ(Split(off.PixelAt(w / 2, h / 2)).r, 0);
+}
+
+// A surface of noise, the same noise in a second one drawn by SDL's software renderer, and the
+// comparison of the two after each drawing.
+struct DirectDrawBench {
+  static constexpr int kW = 97, kH = 71;
+  SDL_Surface* noise = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* direct = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = nullptr;
+  std::mt19937 rng;
+  size_t bytes = 0;
+  explicit DirectDrawBench(unsigned seed) : rng(seed) {
+    auto* px = static_cast<uint8_t*>(noise->pixels);
+    bytes = size_t(noise->pitch) * kH;
+    for (size_t i = 0; i < bytes; ++i) px[i] = uint8_t(rng());
+    r = SDL_CreateSoftwareRenderer(bySdl);
+  }
+  ~DirectDrawBench() {
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(noise);
+    SDL_FreeSurface(bySdl);
+    SDL_FreeSurface(direct);
+  }
+  void Reset() {
+    std::memcpy(bySdl->pixels, noise->pixels, bytes);
+    std::memcpy(direct->pixels, noise->pixels, bytes);
+  }
+  bool Same() const { return std::memcmp(bySdl->pixels, direct->pixels, bytes) == 0; }
+  float Between(float a, float b) { return a + (b - a) * float(rng() % 10000) / 10000.f; }
+  uint8_t Byte() { return uint8_t(rng()); }
+  // A picture of noise, opaque throughout now and then, and its texture.
+  std::vector<uint8_t> Picture(int w, int h, SDL_Texture*& tex) {
+    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
+    for (auto& b : px) b = Byte();
+    if (rng() % 3 == 0)
+      for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_UpdateTexture(tex, nullptr, px.data(), w * 4);
+    return px;
+  }
+};
+
+// Scaled sprite copies written straight into the surface give the software renderer's pixels
+// exactly: pictures of every size scaled up and down, placed at fractions, off every edge and
+// clipped, colour- and alpha-modulated, blended or not.
+TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
+  DirectDrawBench b(29);
+  ASSERT_TRUE(b.noise && b.bySdl && b.direct && b.r);
+  int drawn = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const int tw = 1 + int(b.rng() % 40), th = 1 + int(b.rng() % 40);
+    SDL_Texture* tex = nullptr;
+    const std::vector<uint8_t> px = b.Picture(tw, th, tex);
+    SDL_Rect src{int(b.rng() % unsigned(tw)), int(b.rng() % unsigned(th)), 0, 0};
+    src.w = 1 + int(b.rng() % unsigned(tw - src.x));
+    src.h = 1 + int(b.rng() % unsigned(th - src.y));
+    const SDL_FRect dst{b.Between(-30, 110), b.Between(-20, 80), b.Between(1, 120), b.Between(1, 90)};
+    const bool clipped = b.rng() % 3 == 0;
+    const SDL_Rect clip{int(b.rng() % 60), int(b.rng() % 40), int(b.rng() % 60), int(b.rng() % 50)};
+    SDL_Color mod{255, 255, 255, 255};
+    if (b.rng() % 2) mod = {b.Byte(), b.Byte(), b.Byte(), 255};
+    if (b.rng() % 2) mod.a = b.Byte();
+    const SDL_BlendMode blend = b.rng() % 4 == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    b.Reset();
+    SDL_RenderSetClipRect(b.r, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(tex, mod.a);
+    SDL_RenderCopyF(b.r, tex, &src, &dst);
+    SDL_RenderFlush(b.r);
+    SDL_DestroyTexture(tex);
+    if (!CopySurfaceScaled(b.direct, px.data(), tw, th, src, dst, clipped ? &clip : nullptr, mod, blend)) continue;
+    ++drawn;
+    ASSERT_TRUE(b.Same()) << "copy " << i << ": " << tw << "x" << th << " src " << src.x << "," << src.y << " "
+                          << src.w << "x" << src.h << " to " << dst.x << "," << dst.y << " " << dst.w << "x" << dst.h
+                          << " clip " << clipped << " mod " << int(mod.r) << "," << int(mod.a) << " blend "
+                          << int(blend);
+  }
+  EXPECT_GT(drawn, 2900);  // only unscaled copies are left to SDL
+
+  // Unscaled copies and other blend modes are left to SDL, the surface untouched.
+  b.Reset();
+  const uint8_t texel[4] = {1, 2, 3, 4};
+  EXPECT_FALSE(CopySurfaceScaled(b.direct, texel, 1, 1, {0, 0, 1, 1}, {5, 5, 1, 1}, nullptr, {255, 255, 255, 255},
+                                 SDL_BLENDMODE_BLEND));
+  EXPECT_FALSE(CopySurfaceScaled(b.direct, texel, 1, 1, {0, 0, 1, 1}, {5, 5, 9, 9}, nullptr, {255, 255, 255, 255},
+                                 SDL_BLENDMODE_ADD));
+  EXPECT_EQ(std::memcmp(b.noise->pixels, b.direct->pixels, b.bytes), 0);
+}
+
+// Textured triangles written straight into the surface give the software renderer's pixels
+// exactly: upright quads as the drawer sends them (runs of them, as a nine-sliced image), and
+// free triangles of either winding, off the edges and clipped, with one colour or a colour per
+// corner, blended or not.
+TEST(DirectCopyTest, TexturedTrianglesMatchTheSoftwareRendererBitForBit) {
+  DirectDrawBench b(31);
+  ASSERT_TRUE(b.noise && b.bySdl && b.direct && b.r);
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  for (int i = 0; i < 3000; ++i) {
+    const int tw = 1 + int(b.rng() % 40), th = 1 + int(b.rng() % 40);
+    SDL_Texture* tex = nullptr;
+    const std::vector<uint8_t> px = b.Picture(tw, th, tex);
+    const SDL_BlendMode blend = b.rng() % 4 == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(tex, blend);
+    v.clear();
+    idx.clear();
+    const int kind = int(b.rng() % 3);
+    SDL_Color col{255, 255, 255, 255};
+    if (b.rng() % 2) col = {b.Byte(), b.Byte(), b.Byte(), b.Byte()};
+    if (kind == 0) {
+      const int quads = 1 + int(b.rng() % 9);
+      for (int q = 0; q < quads; ++q) {
+        const float x0 = b.Between(-20, 90), y0 = b.Between(-20, 70), x1 = x0 + b.Between(0, 60),
+                    y1 = y0 + b.Between(0, 50);
+        const float u0 = b.Between(0, 1), v0 = b.Between(0, 1), u1 = b.Between(u0, 1), v1 = b.Between(v0, 1);
+        const int base = int(v.size());
+        v.push_back({{x0, y1}, col, {u0, v1}});
+        v.push_back({{x0, y0}, col, {u0, v0}});
+        v.push_back({{x1, y0}, col, {u1, v0}});
+        v.push_back({{x1, y1}, col, {u1, v1}});
+        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+      }
+    } else {
+      for (int k = 0; k < 3; ++k) {
+        const SDL_Color ck = kind == 2 ? SDL_Color{b.Byte(), b.Byte(), b.Byte(), b.Byte()} : col;
+        v.push_back({{b.Between(-30, 120), b.Between(-30, 100)}, ck, {b.Between(0, 1), b.Between(0, 1)}});
+        idx.push_back(k);
+      }
+    }
+    const bool clipped = b.rng() % 3 == 0;
+    const SDL_Rect clip{int(b.rng() % 60), int(b.rng() % 40), int(b.rng() % 60), int(b.rng() % 50)};
+    b.Reset();
+    SDL_RenderSetClipRect(b.r, clipped ? &clip : nullptr);
+    SDL_RenderGeometry(b.r, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    SDL_RenderFlush(b.r);
+    SDL_DestroyTexture(tex);
+    ASSERT_TRUE(DrawSurfaceTriangles(b.direct, px.data(), tw, th, v.data(), int(v.size()), idx.data(),
+                                     int(idx.size()), clipped ? &clip : nullptr, blend))
+        << "case " << i;
+    ASSERT_TRUE(b.Same()) << "case " << i << ": kind " << kind << " " << tw << "x" << th << " colour "
+                          << int(col.r) << "," << int(col.a) << " clip " << clipped << " blend " << int(blend);
+  }
+
+  // Texture positions outside the picture and other blend modes are left to SDL, untouched.
+  b.Reset();
+  const uint8_t texel[4] = {1, 2, 3, 4};
+  const SDL_Vertex tri[3] = {{{1, 1}, {255, 255, 255, 255}, {0, 0}},
+                             {{30, 2}, {255, 255, 255, 255}, {1.5f, 0}},
+                             {{5, 30}, {255, 255, 255, 255}, {0, 1}}};
+  const int order[3] = {0, 1, 2};
+  EXPECT_FALSE(DrawSurfaceTriangles(b.direct, texel, 1, 1, tri, 3, order, 3, nullptr, SDL_BLENDMODE_BLEND));
+  SDL_Vertex inside[3] = {tri[0], tri[1], tri[2]};
+  inside[1].tex_coord.x = 1;
+  EXPECT_FALSE(DrawSurfaceTriangles(b.direct, texel, 1, 1, inside, 3, order, 3, nullptr, SDL_BLENDMODE_ADD));
+  const int outOfRange[3] = {0, 1, 3};
+  EXPECT_FALSE(DrawSurfaceTriangles(b.direct, texel, 1, 1, inside, 3, outOfRange, 3, nullptr, SDL_BLENDMODE_BLEND));
+  EXPECT_EQ(std::memcmp(b.noise->pixels, b.direct->pixels, b.bytes), 0);
 }
 
 // Fills written straight into the surface give SDL's software renderer's pixels exactly: every
