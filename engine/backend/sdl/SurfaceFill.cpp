@@ -177,11 +177,9 @@ struct Stepper {
     dq = d / a, dr = d % a;
     if (dr < 0) dr += a, --dq;  // floor, so the remainder stays in [0, area)
   }
-  // Without a branch: when the carry comes is as good as random across a stretched picture.
   void Step() {
     q += dq, r += dr;
-    const int64_t carry = r >= area;
-    q += carry, r -= area & -carry;
+    if (r >= area) r -= area, ++q;
   }
 };
 
