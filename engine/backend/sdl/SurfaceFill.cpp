@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/SurfaceFill.hpp"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <vector>
