@@ -371,28 +371,31 @@ void SceneDrawer::Execute() {
       ++stats_.skipped;
       continue;
     }
-    if (target_ && (c.kind == Command::Kind::Clear || c.kind == Command::Kind::Fill)) {
-      if (queued) SDL_RenderFlush(r_);
-      queued = false;
-      if (c.kind == Command::Kind::Clear ? ClearSurface(target_, c.color)
-                                         : FillSurfaceRect(target_, c.dst, c.clipped ? &c.clip : nullptr, c.color,
-                                                           c.blend))
-        continue;
-    }
-    // Sprite copies and triangles written straight into the target, where their pixels are known.
-    if (target_ && c.tex && ((c.kind == Command::Kind::Copy && c.flip == SDL_FLIP_NONE) || c.kind == Command::Kind::Geometry)) {
-      auto it = texels_.find(c.tex);
-      const std::shared_ptr<Sprite> s = it == texels_.end() ? nullptr : it->second.lock();
-      if (HasPixels(s.get())) {
+    // Clears, fills, and sprite copies and triangles whose pixels are known, written straight into
+    // the target; anything these do not handle goes through the renderer.
+    if (target_) {
+      std::shared_ptr<Sprite> s;
+      if (c.tex && ((c.kind == Command::Kind::Copy && c.flip == SDL_FLIP_NONE) || c.kind == Command::Kind::Geometry))
+        if (auto it = texels_.find(c.tex); it != texels_.end()) s = it->second.lock();
+      const bool sprite = HasPixels(s.get());
+      if (c.kind == Command::Kind::Clear || c.kind == Command::Kind::Fill || sprite) {
         if (queued) SDL_RenderFlush(r_);
         queued = false;
         const SDL_Rect* clipTo = c.clipped ? &c.clip : nullptr;
-        if (c.kind == Command::Kind::Copy
-                ? CopySurfaceScaled(target_, s->pixels.data(), s->width, s->height, c.src, c.dst, clipTo, c.color,
-                                    c.blend)
-                : DrawSurfaceTriangles(target_, s->pixels.data(), s->width, s->height, f.verts.data() + c.v0, c.vn,
-                                       f.idx.data() + c.i0, c.in, clipTo, c.blend))
-          continue;
+        bool drawn = false;
+        switch (c.kind) {
+          case Command::Kind::Clear: drawn = ClearSurface(target_, c.color); break;
+          case Command::Kind::Fill: drawn = FillSurfaceRect(target_, c.dst, clipTo, c.color, c.blend); break;
+          case Command::Kind::Copy:
+            drawn = CopySurfaceScaled(target_, s->pixels.data(), s->width, s->height, c.src, c.dst, clipTo, c.color,
+                                      c.blend);
+            break;
+          case Command::Kind::Geometry:
+            drawn = DrawSurfaceTriangles(target_, s->pixels.data(), s->width, s->height, f.verts.data() + c.v0, c.vn,
+                                         f.idx.data() + c.i0, c.in, clipTo, c.blend);
+            break;
+        }
+        if (drawn) continue;
       }
     }
     queued = true;

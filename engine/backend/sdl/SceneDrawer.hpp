@@ -159,7 +159,8 @@ class SceneDrawer {
     SDL_Texture* negative = nullptr;
   };
   std::unordered_map<const Sprite*, TexEntry> textures_;
-  // The pixels behind each plain sprite texture, for copies written straight into the target.
+  // The pixels behind each plain sprite texture, for copies and triangles written straight into
+  // the target.
   std::unordered_map<SDL_Texture*, std::weak_ptr<Sprite>> texels_;
   std::unordered_map<std::string, std::shared_ptr<Sprite>> art_;
 

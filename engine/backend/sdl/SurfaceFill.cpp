@@ -146,15 +146,10 @@ inline void PlainBlend(uint8_t* p, const uint8_t* s) {
   p[3] = uint8_t((255 * a >> 8) + (p[3] * inv >> 8));
 }
 
-// One destination row of a scaled copy: texel k of the row goes to out[k]. Unmodulated and
-// unblended (the common opaque picture) is a plain gather.
+// One destination row of a scaled copy: texel k of the row goes to out[k].
 template <class Lay>
 inline void LayRow(uint8_t* out, const uint8_t* texRow, const int* columns, int count, Lay&& lay) {
   for (int k = 0; k < count; ++k) lay(out + size_t(k) * 4, texRow + size_t(columns[k]) * 4);
-}
-inline void CopyRow(uint8_t* out, const uint8_t* texRow, const int* columns, int count) {
-  uint32_t* o = reinterpret_cast<uint32_t*>(out);
-  for (int k = 0; k < count; ++k) std::memcpy(o + k, texRow + size_t(columns[k]) * 4, 4);
 }
 
 struct Point {
@@ -288,7 +283,8 @@ bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW,
     return false;
   for (int i = 0; i < indexCount; ++i)
     if (indices[i] < 0 || indices[i] >= vertexCount) return false;
-  // Every texel the triangles read must lie in the picture before any is drawn.
+  // Texture positions the renderer can take as whole texels (no NaN or huge values), and every
+  // texel the triangles read inside the picture, before any is drawn.
   for (int i = 0; i < indexCount; ++i) {
     const SDL_FPoint& t = verts[indices[i]].tex_coord;
     if (!(t.x >= 0 && t.x <= 1 && t.y >= 0 && t.y <= 1)) return false;
@@ -320,48 +316,36 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
   if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return true;
   const bool modColour = mod.r != 255 || mod.g != 255 || mod.b != 255, modAlpha = mod.a != 255,
              blended = blend == SDL_BLENDMODE_BLEND;
-  const size_t rowBytes = size_t(texW) * 4;
-  static thread_local std::vector<int> columns, rows;
-  if (d.x >= 0 && d.y >= 0 && d.x + d.w <= surface->w && d.y + d.h <= surface->h) {
-    SDL_Rect fs, fd;
+  SDL_Rect fs, fd, on;  // picture part, where it lands (relative to `at`), the target part drawn
+  int atX, atY;          // where the scaled picture's corner lands on the target
+  const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= surface->w && d.y + d.h <= surface->h;
+  if (inside) {
     if (!ClipScaled(src, d, texW, texH, bounds, fs, fd)) return true;
-    NearestSteps(fs.x, fs.w, fd.w, columns);
-    NearestSteps(fs.y, fs.h, fd.h, rows);
-    const bool copy = !modColour && !modAlpha && !blended;
-    WithBlend(mod, modColour, modAlpha, blended, [&](auto lay) {
-      for (int y = 0; y < fd.h; ++y) {
-        const uint8_t* texRow = texels + size_t(rows[size_t(y)]) * rowBytes;
-        uint8_t* out = reinterpret_cast<uint8_t*>(Row(surface, fd.y + y) + fd.x);
-        // An unblended copy repeats the row above when both read the same picture row.
-        if (copy && y > 0 && rows[size_t(y)] == rows[size_t(y - 1)])
-          std::memcpy(out, Row(surface, fd.y + y - 1) + fd.x, size_t(fd.w) * 4);
-        else if (copy) CopyRow(out, texRow, columns.data(), fd.w);
-        else LayRow(out, texRow, columns.data(), fd.w, lay);
-      }
-    });
-    return true;
+    on = fd, atX = 0, atY = 0;
+  } else {
+    // Reaching past the surface: SDL scales the whole picture unmodulated into a cleared scratch
+    // surface of the destination's size, then lays that on unscaled, with its other blend where
+    // nothing modulates. The scratch texels are worked out where they land instead of stored.
+    if (!ClipScaled(src, {0, 0, d.w, d.h}, texW, texH, {0, 0, d.w, d.h}, fs, fd)) return true;
+    on = d, atX = d.x, atY = d.y;
+    if (!SDL_IntersectRect(&on, &bounds, &on)) return true;
   }
-  // Reaching past the surface: SDL scales the whole picture unmodulated into a cleared scratch
-  // surface of the destination's size, then lays that on unscaled. Its texels are worked out
-  // where they land instead of being stored.
-  SDL_Rect fs, fd;
-  if (!ClipScaled(src, {0, 0, d.w, d.h}, texW, texH, {0, 0, d.w, d.h}, fs, fd)) return true;
-  SDL_Rect on = d;
-  if (!SDL_IntersectRect(&on, &bounds, &on)) return true;
+  static thread_local std::vector<int> columns, rows;
   NearestSteps(fs.x, fs.w, fd.w, columns);
   NearestSteps(fs.y, fs.h, fd.h, rows);
-  const bool unmodulated = !modColour && !modAlpha;
+  const size_t rowBytes = size_t(texW) * 4;
+  const bool copy = !modColour && !modAlpha && !blended, plain = !inside && !modColour && !modAlpha && blended;
   // The scratch surface's pixels that the picture leaves are clear: a blend keeps the target
-  // there, an unblended copy writes them.
+  // there, an unblended copy writes them (none are left when the copy lies inside).
   const auto clear = [&](uint8_t* out, int count) {
     if (!blended && count > 0) std::memset(out, 0, size_t(count) * 4);
   };
-  // Target columns covered by the scaled picture within the laid-on part.
-  const int x0 = std::max(on.x, d.x + fd.x), x1 = std::min(on.x + on.w, d.x + fd.x + fd.w);
+  // Target columns the scaled picture covers within the drawn part.
+  const int x0 = std::max(on.x, atX + fd.x), x1 = std::min(on.x + on.w, atX + fd.x + fd.w);
   WithBlend(mod, modColour, modAlpha, blended, [&](auto lay) {
     for (int y = on.y; y < on.y + on.h; ++y) {
       uint8_t* out = reinterpret_cast<uint8_t*>(Row(surface, y));
-      const int ty = y - d.y - fd.y;  // row within the scaled picture
+      const int ty = y - atY - fd.y;  // row within the scaled picture
       if (ty < 0 || ty >= fd.h || x0 >= x1) {
         clear(out + size_t(on.x) * 4, on.w);
         continue;
@@ -369,13 +353,12 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
       clear(out + size_t(on.x) * 4, x0 - on.x);
       clear(out + size_t(x1) * 4, on.x + on.w - x1);
       const uint8_t* texRow = texels + size_t(rows[size_t(ty)]) * rowBytes;
-      const int* cols = columns.data() + (x0 - d.x - fd.x);
+      const int* cols = columns.data() + (x0 - atX - fd.x);
       uint8_t* run = out + size_t(x0) * 4;
-      const bool sameAsAbove = y > on.y && ty > 0 && rows[size_t(ty)] == rows[size_t(ty - 1)];
-      if (unmodulated && !blended && sameAsAbove)
+      // An unblended copy repeats the row above when both read the same picture row.
+      if (copy && y > on.y && ty > 0 && rows[size_t(ty)] == rows[size_t(ty - 1)])
         std::memcpy(run, reinterpret_cast<uint8_t*>(Row(surface, y - 1)) + size_t(x0) * 4, size_t(x1 - x0) * 4);
-      else if (unmodulated && !blended) CopyRow(run, texRow, cols, x1 - x0);
-      else if (unmodulated) LayRow(run, texRow, cols, x1 - x0, PlainBlend);
+      else if (plain) LayRow(run, texRow, cols, x1 - x0, PlainBlend);
       else LayRow(run, texRow, cols, x1 - x0, lay);
     }
   });

@@ -408,16 +408,20 @@ TEST_F(DrawTest, AnUnchangedFrameIsNotDrawnAgain) {
 // A surface of noise, the same noise in a second one drawn by SDL's software renderer, and the
 // comparison of the two after each drawing.
 struct DirectDrawBench {
-  static constexpr int kW = 97, kH = 71;
-  SDL_Surface* noise = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* direct = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* noise;
+  SDL_Surface* bySdl;
+  SDL_Surface* direct;
   SDL_Renderer* r = nullptr;
   std::mt19937 rng;
   size_t bytes = 0;
-  explicit DirectDrawBench(unsigned seed) : rng(seed) {
+  explicit DirectDrawBench(unsigned seed, int w = 97, int h = 71)
+      : noise(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+        bySdl(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+        direct(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+        rng(seed) {
+    if (!noise || !bySdl || !direct) return;
     auto* px = static_cast<uint8_t*>(noise->pixels);
-    bytes = size_t(noise->pitch) * kH;
+    bytes = size_t(noise->pitch) * size_t(h);
     for (size_t i = 0; i < bytes; ++i) px[i] = uint8_t(rng());
     r = SDL_CreateSoftwareRenderer(bySdl);
   }
@@ -568,16 +572,11 @@ TEST(DirectCopyTest, TexturedTrianglesMatchTheSoftwareRendererBitForBit) {
 // alpha over noise of every alpha, and rectangles placed at fractions, off the edges and clipped.
 TEST(DirectFillTest, MatchesTheSoftwareRendererBitForBit) {
   constexpr int kW = 67, kH = 41;
-  SDL_Surface* noise = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* direct = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_TRUE(noise && bySdl && direct);
-  std::mt19937 rng(29);
-  auto* px = static_cast<uint8_t*>(noise->pixels);
-  for (int i = 0; i < noise->pitch * kH; ++i) px[i] = uint8_t(rng());
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(bySdl);
-  ASSERT_NE(r, nullptr);
-  const size_t bytes = size_t(noise->pitch) * kH;
+  DirectDrawBench b(29, kW, kH);
+  ASSERT_TRUE(b.noise && b.bySdl && b.direct);
+  ASSERT_NE(b.r, nullptr);
+  SDL_Renderer* r = b.r;
+  SDL_Surface* direct = b.direct;
 
   struct Case {
     SDL_FRect rect;
@@ -597,15 +596,14 @@ TEST(DirectFillTest, MatchesTheSoftwareRendererBitForBit) {
       {{-80, 0, 10, 10}, false, {}},                     // wholly outside
   };
   auto run = [&](const Case& k, SDL_Color c, SDL_BlendMode blend) {
-    std::memcpy(bySdl->pixels, noise->pixels, bytes);
-    std::memcpy(direct->pixels, noise->pixels, bytes);
+    b.Reset();
     SDL_RenderSetClipRect(r, k.clipped ? &k.clip : nullptr);
     SDL_SetRenderDrawBlendMode(r, blend);
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(r, &k.rect);
     SDL_RenderFlush(r);
     EXPECT_TRUE(FillSurfaceRect(direct, k.rect, k.clipped ? &k.clip : nullptr, c, blend));
-    return std::memcmp(bySdl->pixels, direct->pixels, bytes) == 0;
+    return b.Same();
   };
   for (int a = 0; a < 256; ++a)
     for (SDL_Color c : {SDL_Color{255, 255, 255, 0}, SDL_Color{0, 0, 0, 0}, SDL_Color{201, 37, 118, 0}}) {
@@ -618,25 +616,19 @@ TEST(DirectFillTest, MatchesTheSoftwareRendererBitForBit) {
         EXPECT_TRUE(run(cases[i], c, blend)) << "case " << i << " blend " << int(blend) << " alpha " << int(c.a);
 
   // The clear covers the whole surface whatever the clip.
-  std::memcpy(bySdl->pixels, noise->pixels, bytes);
-  std::memcpy(direct->pixels, noise->pixels, bytes);
+  b.Reset();
   SDL_Rect clip{4, 4, 8, 8};
   SDL_RenderSetClipRect(r, &clip);
   SDL_SetRenderDrawColor(r, 12, 34, 56, 255);
   SDL_RenderClear(r);
   SDL_RenderFlush(r);
   EXPECT_TRUE(ClearSurface(direct, {12, 34, 56, 255}));
-  EXPECT_EQ(std::memcmp(bySdl->pixels, direct->pixels, bytes), 0);
+  EXPECT_TRUE(b.Same());
 
   // Modes it does not blend itself are left to SDL, untouched.
-  std::memcpy(direct->pixels, noise->pixels, bytes);
+  b.Reset();
   EXPECT_FALSE(FillSurfaceRect(direct, cases[0].rect, nullptr, {9, 9, 9, 100}, SDL_BLENDMODE_ADD));
-  EXPECT_EQ(std::memcmp(noise->pixels, direct->pixels, bytes), 0);
-
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(noise);
-  SDL_FreeSurface(bySdl);
-  SDL_FreeSurface(direct);
+  EXPECT_EQ(std::memcmp(b.noise->pixels, direct->pixels, b.bytes), 0);
 }
 
 }  // namespace sdltest
