@@ -89,18 +89,34 @@ const Font::Glyph& Font::GlyphFor(SDL_Renderer* r, uint32_t cp, int size, bool b
       g.texture = SDL_CreateTextureFromSurface(r, s);
       g.width = s->w;
       g.height = s->h;
-      if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+      if (g.texture) {
+        SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+        SDL_QueryTexture(g.texture, &g.format, nullptr, nullptr, nullptr);
+        // The pixels kept beside the texture, so that a drawer that writes the target itself
+        // can lay the glyph on without going through the renderer.
+        g.pixels.resize(size_t(s->w) * size_t(s->h) * 4);
+        if (SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32,
+                              g.pixels.data(), s->w * 4) != 0)
+          g.pixels.clear();
+      }
       SDL_FreeSurface(s);
     }
   }
-  return cache.emplace(k, g).first->second;
+  const Glyph& made = cache.emplace(k, std::move(g)).first->second;
+  if (made.texture) byTexture_[made.texture] = &made;
+  return made;
+}
+
+const Font::Glyph* Font::GlyphOf(SDL_Texture* texture) const {
+  auto it = byTexture_.find(texture);
+  return it == byTexture_.end() ? nullptr : it->second;
 }
 
 void Font::ForgetRenderer(SDL_Renderer* r) {
   auto it = glyphs_.find(r);
   if (it == glyphs_.end()) return;
   for (auto& [k, g] : it->second)
-    if (g.texture) SDL_DestroyTexture(g.texture);
+    if (g.texture) byTexture_.erase(g.texture), SDL_DestroyTexture(g.texture);
   glyphs_.erase(it);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct _TTF_Font;
 struct SDL_Renderer;
@@ -38,9 +39,13 @@ class Font {
   struct Glyph {
     SDL_Texture* texture = nullptr;  // white on clear; null for blanks
     int width = 0, height = 0;       // of the texture, top at the line's top
+    uint32_t format = 0;             // the texture's pixel format
+    std::vector<uint8_t> pixels;     // the texture's, red, green, blue, alpha, rows of width * 4
   };
   // Owned by the font; valid until the font dies or the renderer is forgotten.
   const Glyph& GlyphFor(SDL_Renderer* r, uint32_t cp, int size, bool bold, bool italic);
+  // The glyph whose texture this is, or null.
+  const Glyph* GlyphOf(SDL_Texture* texture) const;
   void ForgetRenderer(SDL_Renderer* r);
 
   // Makes Text lay out with this font's advances; the measure goes with the font.
@@ -56,6 +61,7 @@ class Font {
   std::map<std::pair<int, int>, _TTF_Font*> faces_;  // (size, style)
   std::unordered_map<uint64_t, float> advances_;
   std::map<SDL_Renderer*, std::unordered_map<uint64_t, Glyph>> glyphs_;
+  std::unordered_map<SDL_Texture*, const Glyph*> byTexture_;
 };
 
 }  // namespace engine

@@ -371,14 +371,18 @@ void SceneDrawer::Execute() {
       ++stats_.skipped;
       continue;
     }
-    // Clears, fills, and sprite copies and triangles whose pixels are known, written straight into
-    // the target; anything these do not handle goes through the renderer.
+    // Clears, fills, glyphs, and sprite copies and triangles whose pixels are known, written straight
+    // into the target; anything these do not handle goes through the renderer.
     if (target_) {
       std::shared_ptr<Sprite> s;
       if (c.tex && ((c.kind == Command::Kind::Copy && c.flip == SDL_FLIP_NONE) || c.kind == Command::Kind::Geometry))
         if (auto it = texels_.find(c.tex); it != texels_.end()) s = it->second.lock();
       const bool sprite = HasPixels(s.get());
-      if (c.kind == Command::Kind::Clear || c.kind == Command::Kind::Fill || sprite) {
+      // A glyph's pixels are kept by the font, in its texture's own format.
+      const Font::Glyph* glyph = nullptr;
+      if (!sprite && c.tex && c.kind == Command::Kind::Copy && c.flip == SDL_FLIP_NONE && font_)
+        if ((glyph = font_->GlyphOf(c.tex)) && glyph->pixels.empty()) glyph = nullptr;
+      if (c.kind == Command::Kind::Clear || c.kind == Command::Kind::Fill || sprite || glyph) {
         if (queued) SDL_RenderFlush(r_);
         queued = false;
         const SDL_Rect* clipTo = c.clipped ? &c.clip : nullptr;
@@ -387,8 +391,10 @@ void SceneDrawer::Execute() {
           case Command::Kind::Clear: drawn = ClearSurface(target_, c.color); break;
           case Command::Kind::Fill: drawn = FillSurfaceRect(target_, c.dst, clipTo, c.color, c.blend); break;
           case Command::Kind::Copy:
-            drawn = CopySurfaceScaled(target_, s->pixels.data(), s->width, s->height, c.src, c.dst, clipTo, c.color,
-                                      c.blend);
+            drawn = glyph ? CopySurfaceScaled(target_, glyph->pixels.data(), glyph->width, glyph->height, c.src, c.dst,
+                                              clipTo, c.color, c.blend, glyph->format)
+                          : CopySurfaceScaled(target_, s->pixels.data(), s->width, s->height, c.src, c.dst, clipTo,
+                                              c.color, c.blend);
             break;
           case Command::Kind::Geometry:
             drawn = DrawSurfaceTriangles(target_, s->pixels.data(), s->width, s->height, f.verts.data() + c.v0, c.vn,

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -25,6 +29,15 @@ uint32_t* Row(SDL_Surface* s, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
 }
 
+#if defined(__SSE2__)
+// x / 255, truncated, in every 16-bit lane holding a product of two bytes.
+inline __m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(0x8081))), 7); }
+// Each pixel's alpha (lane 3 of four 16-bit lanes) in all four of its lanes.
+inline __m128i SpreadAlpha(__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF); }
+inline __m128i Load4(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void Store4(uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+#endif
+
 void Fill(SDL_Surface* s, const SDL_Rect& r, uint32_t px) {
   for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(Row(s, y) + r.x, r.w, px);
 }
@@ -39,7 +52,18 @@ void Blend(SDL_Surface* s, const SDL_Rect& r, SDL_Color c) {
   constexpr uint32_t kLanes = 0x00FF00FF, kOne = 0x00010001;
   for (int y = r.y; y < r.y + r.h; ++y) {
     uint32_t* p = Row(s, y) + r.x;
-    for (int i = 0; i < r.w; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), inv = _mm_set1_epi16(short(inva)), plus = _mm_set1_epi32(int(add));
+    for (; i + 4 <= r.w; i += 4) {
+      auto* at = reinterpret_cast<uint8_t*>(p + i);
+      const __m128i d = Load4(at);
+      const __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv));
+      const __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv));
+      Store4(at, _mm_add_epi8(_mm_packus_epi16(lo, hi), plus));
+    }
+#endif
+    for (; i < r.w; ++i) {
       uint32_t v = p[i];
       uint32_t lo = (v & kLanes) * inva, hi = ((v >> 8) & kLanes) * inva;
       lo = ((lo + kOne + ((lo >> 8) & kLanes)) >> 8) & kLanes;
@@ -83,9 +107,11 @@ void NearestSteps(int from, int srcCount, int dstCount, std::vector<int>& out) {
   for (int i = 0; i < dstCount; ++i, pos += inc) out[size_t(i)] = from + int(pos >> 16);
 }
 
+
 // SDL's generic blend of a modulated texel (every division truncating): the texel modulated,
 // premultiplied, then dst * (255 - a) / 255 + src in every channel. An opaque texel replaces and a
-// clear one leaves the pixel, as the formula does.
+// clear one leaves the pixel, as the formula does; the scalar form takes those as shortcuts, the
+// four-pixel form works the formula out for every pixel.
 // The modes are template arguments so that each drawing loop is compiled for its own.
 template <bool kModColour, bool kModAlpha, bool kBlend>
 struct GenericBlend {
@@ -111,6 +137,39 @@ struct GenericBlend {
     p[2] = uint8_t(b * a / 255 + inv * p[2] / 255);
     p[3] = uint8_t(a + inv * p[3] / 255);
   }
+#if defined(__SSE2__)
+  // Four texels s onto the four pixels at p.
+  void Four(uint8_t* p, __m128i s) const {
+    if constexpr (!kModColour && !kModAlpha) {
+      // Four opaque texels replace, four clear ones leave the pixels (the formula's own results).
+      const __m128i alphas = _mm_set1_epi32(int(0xFF000000u)), sa = _mm_and_si128(s, alphas);
+      if (!kBlend || _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alphas)) == 0xFFFF) return Store4(p, s);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, _mm_setzero_si128())) == 0xFFFF) return;
+    }
+    {
+      const __m128i zero = _mm_setzero_si128();
+      __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
+      if constexpr (kModColour || kModAlpha) {
+        const short mr = kModColour ? mod.r : 255, mg = kModColour ? mod.g : 255, mb = kModColour ? mod.b : 255,
+                    ma = kModAlpha ? mod.a : 255;
+        const __m128i m = _mm_setr_epi16(mr, mg, mb, ma, mr, mg, mb, ma);
+        lo = Div255(_mm_mullo_epi16(lo, m)), hi = Div255(_mm_mullo_epi16(hi, m));
+      }
+      if constexpr (kBlend) {
+        // Colour lanes times alpha, the alpha lane times 255 (it stays alpha).
+        const __m128i keepA = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255), colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+        const __m128i alo = SpreadAlpha(lo), ahi = SpreadAlpha(hi);
+        const __m128i plo = Div255(_mm_mullo_epi16(lo, _mm_or_si128(_mm_and_si128(alo, colours), keepA)));
+        const __m128i phi = Div255(_mm_mullo_epi16(hi, _mm_or_si128(_mm_and_si128(ahi, colours), keepA)));
+        const __m128i full = _mm_set1_epi16(255), d = Load4(p);
+        const __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+        lo = _mm_add_epi16(plo, Div255(_mm_mullo_epi16(dlo, _mm_sub_epi16(full, alo))));
+        hi = _mm_add_epi16(phi, Div255(_mm_mullo_epi16(dhi, _mm_sub_epi16(full, ahi))));
+      }
+      Store4(p, _mm_packus_epi16(lo, hi));
+    }
+  }
+#endif
 };
 
 // Calls f with the blend for these modes.
@@ -131,25 +190,103 @@ void WithBlend(SDL_Color mod, bool modColour, bool modAlpha, bool blend, F&& f) 
 
 // SDL's blend of an unmodulated picture laid on unscaled: each channel's two products shifted down
 // by 8 bits apart (the alpha channel's source taken as 255); an opaque texel replaces, a clear one
-// is skipped.
-inline void PlainBlend(uint8_t* p, const uint8_t* s) {
-  const unsigned a = s[3];
-  if (a == 255) {
-    std::memcpy(p, s, 4);
-    return;
+// is skipped (the formula gives neither).
+struct PlainBlend {
+  void operator()(uint8_t* p, const uint8_t* s) const {
+    const unsigned a = s[3];
+    if (a == 255) {
+      std::memcpy(p, s, 4);
+      return;
+    }
+    if (a == 0) return;
+    const unsigned inv = 255 - a;
+    p[0] = uint8_t((s[0] * a >> 8) + (p[0] * inv >> 8));
+    p[1] = uint8_t((s[1] * a >> 8) + (p[1] * inv >> 8));
+    p[2] = uint8_t((s[2] * a >> 8) + (p[2] * inv >> 8));
+    p[3] = uint8_t((255 * a >> 8) + (p[3] * inv >> 8));
   }
-  if (a == 0) return;
-  const unsigned inv = 255 - a;
-  p[0] = uint8_t((s[0] * a >> 8) + (p[0] * inv >> 8));
-  p[1] = uint8_t((s[1] * a >> 8) + (p[1] * inv >> 8));
-  p[2] = uint8_t((s[2] * a >> 8) + (p[2] * inv >> 8));
-  p[3] = uint8_t((255 * a >> 8) + (p[3] * inv >> 8));
+#if defined(__SSE2__)
+  void Four(uint8_t* p, __m128i s) const {
+    const __m128i zero = _mm_setzero_si128(), alphas = _mm_set1_epi32(int(0xFF000000u)), d = Load4(p);
+    const __m128i sa = _mm_and_si128(s, alphas);
+    const __m128i opaque = _mm_cmpeq_epi32(sa, alphas), clear = _mm_cmpeq_epi32(sa, zero);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i slo = _mm_or_si128(_mm_unpacklo_epi8(s, zero), _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255));
+    const __m128i shi = _mm_or_si128(_mm_unpackhi_epi8(s, zero), _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255));
+    const __m128i alo = SpreadAlpha(_mm_unpacklo_epi8(s, zero)), ahi = SpreadAlpha(_mm_unpackhi_epi8(s, zero));
+    const __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(slo, alo), 8),
+                                     _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, alo)), 8));
+    const __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(shi, ahi), 8),
+                                     _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, ahi)), 8));
+    __m128i out = _mm_packus_epi16(lo, hi);
+    out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
+    out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+    Store4(p, out);
+  }
+#endif
+};
+
+// The same lay-on from a picture whose texture keeps its channels in the other order (ARGB
+// texture, RGBA target): each colour d + (s - d) * a / 256 rounded down, alpha a + d * (255 - a) / 256
+// truncated; an opaque texel replaces, a clear one is skipped.
+struct SwappedBlend {
+  void operator()(uint8_t* p, const uint8_t* s) const {
+    const unsigned a = s[3];
+    if (a == 255) {
+      std::memcpy(p, s, 4);
+      return;
+    }
+    if (a == 0) return;
+    const unsigned keep = 256 - a;
+    p[0] = uint8_t((p[0] * keep + s[0] * a) >> 8);
+    p[1] = uint8_t((p[1] * keep + s[1] * a) >> 8);
+    p[2] = uint8_t((p[2] * keep + s[2] * a) >> 8);
+    p[3] = uint8_t(a + (p[3] * (255 - a) >> 8));
+  }
+#if defined(__SSE2__)
+  void Four(uint8_t* p, __m128i s) const {
+    const __m128i zero = _mm_setzero_si128(), alphas = _mm_set1_epi32(int(0xFF000000u)), d = Load4(p);
+    const __m128i sa = _mm_and_si128(s, alphas);
+    const __m128i opaque = _mm_cmpeq_epi32(sa, alphas), clear = _mm_cmpeq_epi32(sa, zero);
+    // Colour lanes: (d * (256 - a) + s * a) >> 8, which stays within 16 bits. The alpha lane:
+    // a + ((d * (255 - a)) >> 8), from the source lane taken as 0 and the keep factor one lower.
+    const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1), one = _mm_setr_epi16(1, 1, 1, 0, 1, 1, 1, 0);
+    const __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+    const __m128i alo = SpreadAlpha(slo), ahi = SpreadAlpha(shi);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i klo = _mm_add_epi16(_mm_sub_epi16(full, alo), one), khi = _mm_add_epi16(_mm_sub_epi16(full, ahi), one);
+    const __m128i mlo = _mm_andnot_si128(alphaLane, _mm_mullo_epi16(slo, alo));
+    const __m128i mhi = _mm_andnot_si128(alphaLane, _mm_mullo_epi16(shi, ahi));
+    __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), klo), mlo), 8);
+    __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), khi), mhi), 8);
+    lo = _mm_add_epi16(lo, _mm_and_si128(alphaLane, alo)), hi = _mm_add_epi16(hi, _mm_and_si128(alphaLane, ahi));
+    __m128i out = _mm_packus_epi16(lo, hi);
+    out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
+    out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+    Store4(p, out);
+  }
+#endif
+};
+
+#if defined(__SSE2__)
+inline __m128i Gather4(const uint8_t* a, const uint8_t* b, const uint8_t* c, const uint8_t* d) {
+  uint32_t v[4];
+  std::memcpy(&v[0], a, 4), std::memcpy(&v[1], b, 4), std::memcpy(&v[2], c, 4), std::memcpy(&v[3], d, 4);
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v));
 }
+#endif
 
 // One destination row of a scaled copy: texel k of the row goes to out[k].
 template <class Lay>
-inline void LayRow(uint8_t* out, const uint8_t* texRow, const int* columns, int count, Lay&& lay) {
-  for (int k = 0; k < count; ++k) lay(out + size_t(k) * 4, texRow + size_t(columns[k]) * 4);
+inline void LayRow(uint8_t* out, const uint8_t* texRow, const int* columns, int count, const Lay& lay) {
+  int k = 0;
+#if defined(__SSE2__)
+  for (; k + 4 <= count; k += 4)
+    lay.Four(out + size_t(k) * 4,
+             Gather4(texRow + size_t(columns[k]) * 4, texRow + size_t(columns[k + 1]) * 4,
+                     texRow + size_t(columns[k + 2]) * 4, texRow + size_t(columns[k + 3]) * 4));
+#endif
+  for (; k < count; ++k) lay(out + size_t(k) * 4, texRow + size_t(columns[k]) * 4);
 }
 
 struct Point {
@@ -163,13 +300,15 @@ bool TopLeft(Point a, Point b, bool clockwise) {
   return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-// A value n / area stepped by d / area at a time, exactly, while n stays non-negative.
+// The floor of n / area stepped by d / area at a time, exactly (the renderer's truncation where
+// n is not negative, as it is inside a triangle).
 struct Stepper {
   int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
   void Start(int64_t n, int64_t d, int64_t a) {
     area = a, q = n / a, r = n % a;
+    if (r < 0) r += a, --q;  // floor, so the remainder stays in [0, area)
     dq = d / a, dr = d % a;
-    if (dr < 0) dr += a, --dq;  // floor, so the remainder stays in [0, area)
+    if (dr < 0) dr += a, --dq;
   }
   void Step() {
     q += dq, r += dr;
@@ -247,6 +386,29 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
     }
     from = int(lo), to = int(std::max(lo, hi));
   };
+  // A picture laid on square to the axes (the texel column follows x alone and the row y alone,
+  // as in a nine-slice): the columns are worked out once for the box and each row is one lay.
+  const int64_t uAlongX = stepX0 * u0 + stepX1 * u1, uAlongY = stepY0 * u0 + stepY1 * u1;
+  const int64_t vAlongX = stepX0 * v0 + stepX1 * v1;
+  if (uniform && uAlongY == 0 && vAlongX == 0) {
+    static thread_local std::vector<int> columns;
+    columns.resize(size_t(box.w));
+    Stepper u;
+    u.Start(row0 * u0 + row1 * u1 + uBase, uAlongX, area);
+    for (int& col : columns) col = int(u.q), u.Step();
+    WithBlend(c[0], modColour, modAlpha, blend == SDL_BLENDMODE_BLEND, [&](auto lay) {
+      for (int y = 0; y < box.h; ++y, row0 += stepY0, row1 += stepY1, row2 += stepY2) {
+        int from, to;
+        span({row0, row1, row2}, from, to);
+        if (from >= to) continue;
+        const int64_t w0 = row0 + from * stepX0, w1 = row1 + from * stepX1;
+        const int64_t texRow = (w0 * v0 + w1 * v1 + vBase) / area;
+        uint8_t* p = reinterpret_cast<uint8_t*>(Row(surface, box.y + y)) + size_t(box.x + from) * 4;
+        LayRow(p, texels + size_t(texRow) * rowBytes, columns.data() + from, to - from, lay);
+      }
+    });
+    return;
+  }
   // A colour per corner is interpolated at each pixel; the modes follow what the corners hold.
   WithBlend(c[0], modColour, modAlpha, blend == SDL_BLENDMODE_BLEND, [&](auto lay) {
     for (int y = 0; y < box.h; ++y, row0 += stepY0, row1 += stepY1, row2 += stepY2) {
@@ -258,7 +420,16 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
       u.Start(w0 * u0 + w1 * u1 + uBase, stepX0 * u0 + stepX1 * u1, area);
       vv.Start(w0 * v0 + w1 * v1 + vBase, stepX0 * v0 + stepX1 * v1, area);
       uint8_t* p = reinterpret_cast<uint8_t*>(Row(surface, box.y + y)) + size_t(box.x + from) * 4;
-      for (int x = from; x < to; ++x, p += 4, u.Step(), vv.Step()) {
+      int x = from;
+#if defined(__SSE2__)
+      if (uniform)
+        for (; x + 4 <= to; x += 4, p += 16) {
+          const uint8_t* t[4];
+          for (auto& one : t) one = texels + size_t(vv.q) * rowBytes + size_t(u.q) * 4, u.Step(), vv.Step();
+          lay.Four(p, Gather4(t[0], t[1], t[2], t[3]));
+        }
+#endif
+      for (; x < to; ++x, p += 4, u.Step(), vv.Step()) {
         const uint8_t* texel = texels + size_t(vv.q) * rowBytes + size_t(u.q) * 4;
         if (!uniform) {
           lay.mod = {uint8_t((w0 * c[0].r + w1 * c[1].r + w2 * c[2].r) / area),
@@ -304,13 +475,14 @@ bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW,
 }
 
 bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Rect& src,
-                       const SDL_FRect& dst, const SDL_Rect* clip, SDL_Color mod, SDL_BlendMode blend) {
+                       const SDL_FRect& dst, const SDL_Rect* clip, SDL_Color mod, SDL_BlendMode blend,
+                       Uint32 textureFormat) {
   if (!Writable(surface) || !texels || texW <= 0 || texH <= 0 || src.w <= 0 || src.h <= 0 ||
+      (textureFormat != SDL_PIXELFORMAT_RGBA32 && textureFormat != SDL_PIXELFORMAT_ARGB8888) ||
       (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND))
     return false;
   // Placed as the renderer places a copy: corner and size truncated, at least one pixel.
   const SDL_Rect d{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
-  if (d.w == src.w && d.h == src.h) return false;
   if (d.w > 0xFFFF || d.h > 0xFFFF || src.w > 0xFFFF || src.h > 0xFFFF) return false;
   SDL_Rect bounds{0, 0, surface->w, surface->h};
   if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return true;
@@ -318,7 +490,9 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
              blended = blend == SDL_BLENDMODE_BLEND;
   SDL_Rect fs, fd, on;  // picture part, where it lands (relative to `at`), the target part drawn
   int atX, atY;          // where the scaled picture's corner lands on the target
-  const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= surface->w && d.y + d.h <= surface->h;
+  // An unscaled copy is laid on as the scaled picture is where it reaches past the surface.
+  const bool unscaled = d.w == src.w && d.h == src.h;
+  const bool inside = !unscaled && d.x >= 0 && d.y >= 0 && d.x + d.w <= surface->w && d.y + d.h <= surface->h;
   if (inside) {
     if (!ClipScaled(src, d, texW, texH, bounds, fs, fd)) return true;
     on = fd, atX = 0, atY = 0;
@@ -358,7 +532,8 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
       // An unblended copy repeats the row above when both read the same picture row.
       if (copy && y > on.y && ty > 0 && rows[size_t(ty)] == rows[size_t(ty - 1)])
         std::memcpy(run, reinterpret_cast<uint8_t*>(Row(surface, y - 1)) + size_t(x0) * 4, size_t(x1 - x0) * 4);
-      else if (plain) LayRow(run, texRow, cols, x1 - x0, PlainBlend);
+      else if (plain && textureFormat == SDL_PIXELFORMAT_ARGB8888) LayRow(run, texRow, cols, x1 - x0, SwappedBlend{});
+      else if (plain) LayRow(run, texRow, cols, x1 - x0, PlainBlend{});
       else LayRow(run, texRow, cols, x1 - x0, lay);
     }
   });

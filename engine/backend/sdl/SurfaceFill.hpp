@@ -16,14 +16,16 @@ bool FillSurfaceRect(SDL_Surface* surface, const SDL_FRect& rect, const SDL_Rect
                      SDL_BlendMode blend);
 // The renderer's clear: the whole surface, clip ignored, alpha forced to 255 by the caller.
 bool ClearSurface(SDL_Surface* surface, SDL_Color color);
-// An unflipped copy of `src` of an RGBA32 picture (texW x texH, rows of texW * 4 bytes) scaled to
-// `dst` within `clip`, colour- and alpha-modulated by `mod`, as the software renderer makes it:
-// nearest texels, its clipping, and a picture reaching past the surface scaled whole first and
-// then laid on. False, with nothing drawn, for a copy that is not scaled (SDL lays those on with
-// yet another blend), for a blend mode other than none or blend, or for a surface this does not
-// write; the caller then draws through SDL.
+// An unflipped copy of `src` of a picture (texW x texH, rows of texW * 4 bytes in the order red,
+// green, blue, alpha) scaled to `dst` within `clip`, colour- and alpha-modulated by `mod`, as the
+// software renderer makes it from a texture of `textureFormat` (RGBA32 or ARGB8888): nearest
+// texels, its clipping, and a copy not scaled, or a picture reaching past the surface scaled whole
+// first, laid on with the blend SDL picks for the two formats. False, with nothing drawn, for a
+// blend mode other than none or blend, another texture format, or a surface this does not write;
+// the caller then draws through SDL.
 bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Rect& src,
-                       const SDL_FRect& dst, const SDL_Rect* clip, SDL_Color mod, SDL_BlendMode blend);
+                       const SDL_FRect& dst, const SDL_Rect* clip, SDL_Color mod, SDL_BlendMode blend,
+                       Uint32 textureFormat = SDL_PIXELFORMAT_RGBA32);
 // Textured triangles (every three indices into `verts`) as the software renderer draws them with
 // SDL_RenderGeometry: corners truncated to whole pixels, pixel centres inside by its top-left rule,
 // texels at its barycentric positions, vertex colours modulating. False, with nothing drawn, for a

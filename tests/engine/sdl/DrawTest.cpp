@@ -438,33 +438,42 @@ struct DirectDrawBench {
   bool Same() const { return std::memcmp(bySdl->pixels, direct->pixels, bytes) == 0; }
   float Between(float a, float b) { return a + (b - a) * float(rng() % 10000) / 10000.f; }
   uint8_t Byte() { return uint8_t(rng()); }
-  // A picture of noise, opaque throughout now and then, and its texture.
-  std::vector<uint8_t> Picture(int w, int h, SDL_Texture*& tex) {
+  // A picture of noise (red, green, blue, alpha), opaque throughout now and then, and its texture
+  // in `format` (the texture of a glyph keeps its channels in ARGB order).
+  std::vector<uint8_t> Picture(int w, int h, SDL_Texture*& tex, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
     std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
     for (auto& b : px) b = Byte();
     if (rng() % 3 == 0)
       for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
-    tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    SDL_UpdateTexture(tex, nullptr, px.data(), w * 4);
+    tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (format == SDL_PIXELFORMAT_ARGB8888) {
+      std::vector<uint32_t> argb(px.size() / 4);
+      for (size_t i = 0; i < argb.size(); ++i)
+        argb[i] = uint32_t(px[i * 4 + 3]) << 24 | uint32_t(px[i * 4]) << 16 | uint32_t(px[i * 4 + 1]) << 8 | px[i * 4 + 2];
+      SDL_UpdateTexture(tex, nullptr, argb.data(), w * 4);
+    } else {
+      SDL_UpdateTexture(tex, nullptr, px.data(), w * 4);
+    }
     return px;
   }
 };
 
-// Scaled sprite copies written straight into the surface give the software renderer's pixels
-// exactly: pictures of every size scaled up and down, placed at fractions, off every edge and
-// clipped, colour- and alpha-modulated, blended or not.
+// Sprite and glyph copies written straight into the surface give the software renderer's pixels
+// exactly: pictures of every size scaled up and down or not at all, placed at fractions, off every
+// edge and clipped, colour- and alpha-modulated, blended or not, from either texture format.
 TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
   DirectDrawBench b(29);
   ASSERT_TRUE(b.noise && b.bySdl && b.direct && b.r);
-  int drawn = 0;
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 4000; ++i) {
     const int tw = 1 + int(b.rng() % 40), th = 1 + int(b.rng() % 40);
+    const Uint32 format = b.rng() % 4 == 0 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
     SDL_Texture* tex = nullptr;
-    const std::vector<uint8_t> px = b.Picture(tw, th, tex);
+    const std::vector<uint8_t> px = b.Picture(tw, th, tex, format);
     SDL_Rect src{int(b.rng() % unsigned(tw)), int(b.rng() % unsigned(th)), 0, 0};
     src.w = 1 + int(b.rng() % unsigned(tw - src.x));
     src.h = 1 + int(b.rng() % unsigned(th - src.y));
-    const SDL_FRect dst{b.Between(-30, 110), b.Between(-20, 80), b.Between(1, 120), b.Between(1, 90)};
+    SDL_FRect dst{b.Between(-30, 110), b.Between(-20, 80), b.Between(1, 120), b.Between(1, 90)};
+    if (b.rng() % 4 == 0) dst.w = float(src.w) + b.Between(0, 0.99f), dst.h = float(src.h) + b.Between(0, 0.99f);
     const bool clipped = b.rng() % 3 == 0;
     const SDL_Rect clip{int(b.rng() % 60), int(b.rng() % 40), int(b.rng() % 60), int(b.rng() % 50)};
     SDL_Color mod{255, 255, 255, 255};
@@ -479,20 +488,18 @@ TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
     SDL_RenderCopyF(b.r, tex, &src, &dst);
     SDL_RenderFlush(b.r);
     SDL_DestroyTexture(tex);
-    if (!CopySurfaceScaled(b.direct, px.data(), tw, th, src, dst, clipped ? &clip : nullptr, mod, blend)) continue;
-    ++drawn;
+    ASSERT_TRUE(CopySurfaceScaled(b.direct, px.data(), tw, th, src, dst, clipped ? &clip : nullptr, mod, blend, format));
     ASSERT_TRUE(b.Same()) << "copy " << i << ": " << tw << "x" << th << " src " << src.x << "," << src.y << " "
                           << src.w << "x" << src.h << " to " << dst.x << "," << dst.y << " " << dst.w << "x" << dst.h
                           << " clip " << clipped << " mod " << int(mod.r) << "," << int(mod.a) << " blend "
-                          << int(blend);
+                          << int(blend) << " format " << SDL_GetPixelFormatName(format);
   }
-  EXPECT_GT(drawn, 2900);  // only unscaled copies are left to SDL
 
-  // Unscaled copies and other blend modes are left to SDL, the surface untouched.
+  // Other blend modes and texture formats are left to SDL, the surface untouched.
   b.Reset();
   const uint8_t texel[4] = {1, 2, 3, 4};
-  EXPECT_FALSE(CopySurfaceScaled(b.direct, texel, 1, 1, {0, 0, 1, 1}, {5, 5, 1, 1}, nullptr, {255, 255, 255, 255},
-                                 SDL_BLENDMODE_BLEND));
+  EXPECT_FALSE(CopySurfaceScaled(b.direct, texel, 1, 1, {0, 0, 1, 1}, {5, 5, 9, 9}, nullptr, {255, 255, 255, 255},
+                                 SDL_BLENDMODE_BLEND, SDL_PIXELFORMAT_BGRA8888));
   EXPECT_FALSE(CopySurfaceScaled(b.direct, texel, 1, 1, {0, 0, 1, 1}, {5, 5, 9, 9}, nullptr, {255, 255, 255, 255},
                                  SDL_BLENDMODE_ADD));
   EXPECT_EQ(std::memcmp(b.noise->pixels, b.direct->pixels, b.bytes), 0);
