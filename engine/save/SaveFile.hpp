@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/save/SaveJson.hpp"
@@ -70,7 +72,14 @@ class SaveFile {
   std::optional<T> GetObject(const std::string& key) const;
   template <class T>
   void SetObject(const std::string& key, const T& value) {
-    Store(key, "object", DumpSaveJson(SaveJson(value)));
+    if constexpr (std::is_same_v<T, SaveJson>) {
+      Store(key, "object", DumpSaveJson(value));  // a tree already: dumped, not copied
+    } else {
+      SaveJson tree(value);
+      std::string text = DumpSaveJson(tree);
+      ReleaseSaveJson(tree);
+      Store(key, "object", std::move(text));
+    }
   }
 
   // The stored value as JSON text, whatever its kind; none when the key is absent.
@@ -112,7 +121,14 @@ std::optional<T> SaveFile::GetObject(const std::string& key) const {
   std::optional<std::string> text = RawValue(key);
   if (!text) return std::nullopt;
   try {
-    return ParseSaveJson(*text).template get<T>();
+    SaveJson tree = ParseSaveJson(*text);
+    if constexpr (std::is_same_v<T, SaveJson>) {
+      return std::optional<T>(std::move(tree));  // handed over, not copied
+    } else {
+      T value = tree.template get<T>();
+      ReleaseSaveJson(tree);
+      return value;
+    }
   } catch (const SaveError& e) {
     throw SaveError("SaveFile: key \"" + key + "\" does not decode: " + e.what());
   } catch (const SaveJson::exception& e) {

@@ -331,6 +331,25 @@ class Parser {
 
 SaveJson ParseSaveJson(std::string_view text, int maxDepth) { return Parser(text, maxDepth).Document(); }
 
+namespace {
+void Release(SaveJson& j, int depth) noexcept {
+  if (depth > 256) return;
+  if (j.is_array()) {
+    auto& items = j.get_ref<SaveJson::array_t&>();
+    for (SaveJson& item : items)
+      if (item.is_structured()) Release(item, depth + 1);
+    items.clear();
+  } else if (j.is_object()) {
+    auto& members = static_cast<SaveJson::object_t::Container&>(j.get_ref<SaveJson::object_t&>());
+    for (auto& member : members)
+      if (member.second.is_structured()) Release(member.second, depth + 1);
+    members.clear();
+  }
+}
+}  // namespace
+
+void ReleaseSaveJson(SaveJson& j) noexcept { Release(j, 0); }
+
 std::string DumpSaveJson(const SaveJson& j) {
   try {
     return j.dump();

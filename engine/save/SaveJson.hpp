@@ -226,6 +226,11 @@ void ReadMember(const SaveJson& j, const char* name, T& out, size_t& next) {
 
 // Parses JSON text, refusing nesting deeper than maxDepth (dumping is recursive).
 SaveJson ParseSaveJson(std::string_view text, int maxDepth = 200);
+// Frees a tree's nodes depth-first where they stand, leaving j empty of its kind. The library's
+// own destructor first moves every node of a tree through a stack of its own, which for a
+// large record costs about half as much as parsing it. Nesting past a few hundred levels is
+// left to that destructor.
+void ReleaseSaveJson(SaveJson& j) noexcept;
 // Compact JSON text. A text member holding invalid UTF-8 is written with U+FFFD in its place
 // (and a warning logged) rather than failing the whole save.
 std::string DumpSaveJson(const SaveJson& j);

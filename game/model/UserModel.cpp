@@ -132,6 +132,7 @@ std::unique_ptr<UserModel> UserModel::Load() {
       for (const auto& [uid, info] : model->mMyMantisInfos) IdGenerater::ReserveAbove(uid);
       for (const auto& [uid, hero] : model->mMyHeroMantisInfos) IdGenerater::ReserveAbove(uid);
       for (const auto& [uid, event] : model->mTrainEventInfos) IdGenerater::ReserveAbove(uid);
+      engine::ReleaseSaveJson(*stored);
       return model;
     } catch (const std::exception& e) {
       Log::Error(std::string("用户信息无法解析，已另存并创建新用户: ") + e.what());
@@ -173,10 +174,18 @@ std::unique_ptr<UserModel> UserModel::Decode(const engine::SaveJson& envelope) {
   return model;
 }
 
-std::string UserModel::Serialize() const { return engine::DumpSaveJson(Encode()); }
+std::string UserModel::Serialize() const {
+  engine::SaveJson tree = Encode();
+  std::string text = engine::DumpSaveJson(tree);
+  engine::ReleaseSaveJson(tree);
+  return text;
+}
 
 std::unique_ptr<UserModel> UserModel::Deserialize(std::string_view bytes) {
-  return Decode(engine::ParseSaveJson(bytes));
+  engine::SaveJson tree = engine::ParseSaveJson(bytes);
+  auto model = Decode(tree);
+  engine::ReleaseSaveJson(tree);
+  return model;
 }
 
 void UserModel::LoadInitData() {
@@ -380,7 +389,9 @@ void UserModel::SaveData() {
   mSaveDataTimestamp = GameTimestampNow();
   mAppVersion = engine::Application::version();
   try {
-    PlayerPrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, Encode());
+    engine::SaveJson tree = Encode();
+    PlayerPrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, tree);
+    engine::ReleaseSaveJson(tree);
   } catch (const std::exception& e) {
     // The record stays marked changed, so the next request tries again.
     Log::Error(std::string("用户信息保存失败: ") + e.what());

@@ -221,3 +221,28 @@ TEST(SaveJson, DeepNestingIsRefused) {
   EXPECT_THROW(ParseSaveJson(std::string(201, '[') + std::string(201, ']')), SaveError);
   EXPECT_THROW(ParseSaveJson(std::string(100000, '[')), SaveError);
 }
+
+// Releasing empties a tree in place, whatever its shape; nesting too deep for the walk is left to
+// the library's destructor (the sanitizers see any node lost or freed twice).
+TEST(SaveJson, ReleasingEmptiesTheTree) {
+  SaveJson tree = ParseSaveJson(R"({"a":[1,{"b":"text that is not short","c":[[],{}]}],"d":{"e":null}})");
+  ReleaseSaveJson(tree);
+  EXPECT_TRUE(tree.is_object());
+  EXPECT_TRUE(tree.empty());
+
+  SaveJson list = ParseSaveJson(R"([{"x":[1,2]},"y"])");
+  ReleaseSaveJson(list);
+  EXPECT_TRUE(list.is_array());
+  EXPECT_TRUE(list.empty());
+
+  SaveJson deep = SaveJson::array();
+  SaveJson* at = &deep;
+  for (int i = 0; i < 2000; ++i) at = &at->emplace_back(SaveJson::object())["k"];
+  *at = "leaf";
+  ReleaseSaveJson(deep);
+  EXPECT_TRUE(deep.empty());
+
+  SaveJson number = 5;
+  ReleaseSaveJson(number);
+  EXPECT_EQ(number, 5);
+}
