@@ -375,12 +375,12 @@ void SceneDrawer::Execute() {
     // into the target; anything these do not handle goes through the renderer.
     if (target_) {
       std::shared_ptr<Sprite> s;
-      if (c.tex && ((c.kind == Command::Kind::Copy && c.flip == SDL_FLIP_NONE) || c.kind == Command::Kind::Geometry))
+      if (c.tex && (c.kind == Command::Kind::Copy || c.kind == Command::Kind::Geometry))
         if (auto it = texels_.find(c.tex); it != texels_.end()) s = it->second.lock();
       const bool sprite = HasPixels(s.get());
       // A glyph's pixels are kept by the font, in its texture's own format.
       const Font::Glyph* glyph = nullptr;
-      if (!sprite && c.tex && c.kind == Command::Kind::Copy && c.flip == SDL_FLIP_NONE && font_)
+      if (!sprite && c.tex && c.kind == Command::Kind::Copy && font_)
         if ((glyph = font_->GlyphOf(c.tex)) && glyph->pixels.empty()) glyph = nullptr;
       if (c.kind == Command::Kind::Clear || c.kind == Command::Kind::Fill || sprite || glyph) {
         if (queued) SDL_RenderFlush(r_);
@@ -392,9 +392,9 @@ void SceneDrawer::Execute() {
           case Command::Kind::Fill: drawn = FillSurfaceRect(target_, c.dst, clipTo, c.color, c.blend); break;
           case Command::Kind::Copy:
             drawn = glyph ? CopySurfaceScaled(target_, glyph->pixels.data(), glyph->width, glyph->height, c.src, c.dst,
-                                              clipTo, c.color, c.blend, glyph->format)
+                                              clipTo, c.color, c.blend, glyph->format, c.flip)
                           : CopySurfaceScaled(target_, s->pixels.data(), s->width, s->height, c.src, c.dst, clipTo,
-                                              c.color, c.blend);
+                                              c.color, c.blend, SDL_PIXELFORMAT_RGBA32, c.flip);
             break;
           case Command::Kind::Geometry:
             drawn = DrawSurfaceTriangles(target_, s->pixels.data(), s->width, s->height, f.verts.data() + c.v0, c.vn,

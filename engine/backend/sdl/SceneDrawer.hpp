@@ -36,8 +36,9 @@ class SceneDrawer {
   SceneDrawer(const SceneDrawer&) = delete;
   SceneDrawer& operator=(const SceneDrawer&) = delete;
 
-  // The surface a software renderer draws into: fills are then written straight into its
-  // pixels, with the same result. Null (the default) sends everything through the renderer.
+  // The surface a software renderer draws into: fills, sprite and glyph copies and textured
+  // triangles are then written straight into its pixels, with the same result. Null (the
+  // default) sends everything through the renderer.
   void DrawFillsInto(SDL_Surface* target) { target_ = target; }
 
   // Draws the current engine's loaded scenes into the whole target, width x height pixels.

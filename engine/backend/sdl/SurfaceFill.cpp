@@ -269,10 +269,13 @@ struct SwappedBlend {
 };
 
 #if defined(__SSE2__)
+// Four texels joined in registers (through memory, the wide load would wait on the four stores).
 inline __m128i Gather4(const uint8_t* a, const uint8_t* b, const uint8_t* c, const uint8_t* d) {
-  uint32_t v[4];
+  int v[4];
   std::memcpy(&v[0], a, 4), std::memcpy(&v[1], b, 4), std::memcpy(&v[2], c, 4), std::memcpy(&v[3], d, 4);
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v));
+  const __m128i ab = _mm_unpacklo_epi32(_mm_cvtsi32_si128(v[0]), _mm_cvtsi32_si128(v[1]));
+  const __m128i cd = _mm_unpacklo_epi32(_mm_cvtsi32_si128(v[2]), _mm_cvtsi32_si128(v[3]));
+  return _mm_unpacklo_epi64(ab, cd);
 }
 #endif
 
@@ -476,11 +479,14 @@ bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW,
 
 bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Rect& src,
                        const SDL_FRect& dst, const SDL_Rect* clip, SDL_Color mod, SDL_BlendMode blend,
-                       Uint32 textureFormat) {
+                       Uint32 textureFormat, int flip) {
   if (!Writable(surface) || !texels || texW <= 0 || texH <= 0 || src.w <= 0 || src.h <= 0 ||
       (textureFormat != SDL_PIXELFORMAT_RGBA32 && textureFormat != SDL_PIXELFORMAT_ARGB8888) ||
       (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND))
     return false;
+  const bool flipX = flip & SDL_FLIP_HORIZONTAL, flipY = flip & SDL_FLIP_VERTICAL;
+  // A flipped copy unblended takes SDL three masked passes; an empty one, surfaces of no size.
+  if (flip && (blend != SDL_BLENDMODE_BLEND || int(dst.w) < 1 || int(dst.h) < 1)) return false;
   // Placed as the renderer places a copy: corner and size truncated, at least one pixel.
   const SDL_Rect d{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
   if (d.w > 0xFFFF || d.h > 0xFFFF || src.w > 0xFFFF || src.h > 0xFFFF) return false;
@@ -490,9 +496,11 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
              blended = blend == SDL_BLENDMODE_BLEND;
   SDL_Rect fs, fd, on;  // picture part, where it lands (relative to `at`), the target part drawn
   int atX, atY;          // where the scaled picture's corner lands on the target
-  // An unscaled copy is laid on as the scaled picture is where it reaches past the surface.
+  // An unscaled copy is laid on as the scaled picture is where it reaches past the surface, and
+  // so is a flipped one, mirrored on the way.
   const bool unscaled = d.w == src.w && d.h == src.h;
-  const bool inside = !unscaled && d.x >= 0 && d.y >= 0 && d.x + d.w <= surface->w && d.y + d.h <= surface->h;
+  const bool inside =
+      !unscaled && !flip && d.x >= 0 && d.y >= 0 && d.x + d.w <= surface->w && d.y + d.h <= surface->h;
   if (inside) {
     if (!ClipScaled(src, d, texW, texH, bounds, fs, fd)) return true;
     on = fd, atX = 0, atY = 0;
@@ -504,9 +512,16 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
     on = d, atX = d.x, atY = d.y;
     if (!SDL_IntersectRect(&on, &bounds, &on)) return true;
   }
+  // The scratch a flip goes through keeps ARGB order, unless the picture is taken whole and
+  // unscaled; the lay-on's blend follows the order it is laid on from.
+  const bool whole = unscaled && src.x == 0 && src.y == 0 && src.w == texW && src.h == texH;
+  const Uint32 layFormat = flip && !whole ? Uint32(SDL_PIXELFORMAT_ARGB8888) : textureFormat;
   static thread_local std::vector<int> columns, rows;
   NearestSteps(fs.x, fs.w, fd.w, columns);
   NearestSteps(fs.y, fs.h, fd.h, rows);
+  // Mirrored, the picture's part lands as far from the other edge, its texels in reverse.
+  if (flipX) std::reverse(columns.begin(), columns.end()), fd.x = d.w - fd.x - fd.w;
+  if (flipY) std::reverse(rows.begin(), rows.end()), fd.y = d.h - fd.y - fd.h;
   const size_t rowBytes = size_t(texW) * 4;
   const bool copy = !modColour && !modAlpha && !blended, plain = !inside && !modColour && !modAlpha && blended;
   // The scratch surface's pixels that the picture leaves are clear: a blend keeps the target
@@ -532,7 +547,7 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
       // An unblended copy repeats the row above when both read the same picture row.
       if (copy && y > on.y && ty > 0 && rows[size_t(ty)] == rows[size_t(ty - 1)])
         std::memcpy(run, reinterpret_cast<uint8_t*>(Row(surface, y - 1)) + size_t(x0) * 4, size_t(x1 - x0) * 4);
-      else if (plain && textureFormat == SDL_PIXELFORMAT_ARGB8888) LayRow(run, texRow, cols, x1 - x0, SwappedBlend{});
+      else if (plain && layFormat == SDL_PIXELFORMAT_ARGB8888) LayRow(run, texRow, cols, x1 - x0, SwappedBlend{});
       else if (plain) LayRow(run, texRow, cols, x1 - x0, PlainBlend{});
       else LayRow(run, texRow, cols, x1 - x0, lay);
     }

@@ -1,7 +1,8 @@
-// Rectangle fills and scaled copies written straight into an RGBA32 surface, giving the very
-// pixels SDL's software renderer gives for SDL_RenderFillRectF and a scaled SDL_RenderCopyF
-// (unblended, or blended with its integer formulas), at a fraction of the cost: SDL blends this
-// layout pixel by pixel through its generic path.
+// Rectangle fills, copies and textured triangles written straight into an RGBA32 surface, giving
+// the very pixels SDL's software renderer gives for SDL_RenderFillRectF, SDL_RenderCopyF,
+// SDL_RenderCopyExF flipping and SDL_RenderGeometry (unblended, or blended with its integer
+// formulas), at a fraction of the cost: SDL blends this layout pixel by pixel through its
+// generic path, one channel at a time.
 #pragma once
 #include <SDL.h>
 
@@ -16,16 +17,16 @@ bool FillSurfaceRect(SDL_Surface* surface, const SDL_FRect& rect, const SDL_Rect
                      SDL_BlendMode blend);
 // The renderer's clear: the whole surface, clip ignored, alpha forced to 255 by the caller.
 bool ClearSurface(SDL_Surface* surface, SDL_Color color);
-// An unflipped copy of `src` of a picture (texW x texH, rows of texW * 4 bytes in the order red,
-// green, blue, alpha) scaled to `dst` within `clip`, colour- and alpha-modulated by `mod`, as the
-// software renderer makes it from a texture of `textureFormat` (RGBA32 or ARGB8888): nearest
-// texels, its clipping, and a copy not scaled, or a picture reaching past the surface scaled whole
-// first, laid on with the blend SDL picks for the two formats. False, with nothing drawn, for a
-// blend mode other than none or blend, another texture format, or a surface this does not write;
-// the caller then draws through SDL.
+// A copy of `src` of a picture (texW x texH, rows of texW * 4 bytes in the order red, green, blue,
+// alpha) scaled to `dst` within `clip`, colour- and alpha-modulated by `mod` and mirrored as
+// `flip` says, as the software renderer makes it from a texture of `textureFormat` (RGBA32 or
+// ARGB8888): nearest texels, its clipping, and a copy not scaled, flipped, or reaching past the
+// surface scaled whole first and laid on with the blend SDL picks for the two formats. False,
+// with nothing drawn, for a blend mode other than none or blend (blend only, when flipped),
+// another texture format, or a surface this does not write; the caller then draws through SDL.
 bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Rect& src,
                        const SDL_FRect& dst, const SDL_Rect* clip, SDL_Color mod, SDL_BlendMode blend,
-                       Uint32 textureFormat = SDL_PIXELFORMAT_RGBA32);
+                       Uint32 textureFormat = SDL_PIXELFORMAT_RGBA32, int flip = SDL_FLIP_NONE);
 // Textured triangles (every three indices into `verts`) as the software renderer draws them with
 // SDL_RenderGeometry: corners truncated to whole pixels, pixel centres inside by its top-left rule,
 // texels at its barycentric positions, vertex colours modulating. False, with nothing drawn, for a

@@ -460,7 +460,8 @@ struct DirectDrawBench {
 
 // Sprite and glyph copies written straight into the surface give the software renderer's pixels
 // exactly: pictures of every size scaled up and down or not at all, placed at fractions, off every
-// edge and clipped, colour- and alpha-modulated, blended or not, from either texture format.
+// edge and clipped, colour- and alpha-modulated, blended or not, flipped either way or both, from
+// either texture format.
 TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
   DirectDrawBench b(29);
   ASSERT_TRUE(b.noise && b.bySdl && b.direct && b.r);
@@ -480,24 +481,31 @@ TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
     if (b.rng() % 2) mod = {b.Byte(), b.Byte(), b.Byte(), 255};
     if (b.rng() % 2) mod.a = b.Byte();
     const SDL_BlendMode blend = b.rng() % 4 == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // Flipped copies (blended only) go through the renderer's other path.
+    const int flip = blend == SDL_BLENDMODE_BLEND && dst.w >= 1 && dst.h >= 1 ? int(b.rng() % 6) % 4 : 0;
     b.Reset();
     SDL_RenderSetClipRect(b.r, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(tex, blend);
     SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(tex, mod.a);
-    SDL_RenderCopyF(b.r, tex, &src, &dst);
+    if (flip) SDL_RenderCopyExF(b.r, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    else SDL_RenderCopyF(b.r, tex, &src, &dst);
     SDL_RenderFlush(b.r);
     SDL_DestroyTexture(tex);
-    ASSERT_TRUE(CopySurfaceScaled(b.direct, px.data(), tw, th, src, dst, clipped ? &clip : nullptr, mod, blend, format));
+    ASSERT_TRUE(
+        CopySurfaceScaled(b.direct, px.data(), tw, th, src, dst, clipped ? &clip : nullptr, mod, blend, format, flip));
     ASSERT_TRUE(b.Same()) << "copy " << i << ": " << tw << "x" << th << " src " << src.x << "," << src.y << " "
                           << src.w << "x" << src.h << " to " << dst.x << "," << dst.y << " " << dst.w << "x" << dst.h
                           << " clip " << clipped << " mod " << int(mod.r) << "," << int(mod.a) << " blend "
-                          << int(blend) << " format " << SDL_GetPixelFormatName(format);
+                          << int(blend) << " format " << SDL_GetPixelFormatName(format) << " flip " << flip;
   }
 
-  // Other blend modes and texture formats are left to SDL, the surface untouched.
+  // Other blend modes and texture formats, and flipped copies unblended, are left to SDL, the
+  // surface untouched.
   b.Reset();
   const uint8_t texel[4] = {1, 2, 3, 4};
+  EXPECT_FALSE(CopySurfaceScaled(b.direct, texel, 1, 1, {0, 0, 1, 1}, {5, 5, 9, 9}, nullptr, {255, 255, 255, 255},
+                                 SDL_BLENDMODE_NONE, SDL_PIXELFORMAT_RGBA32, SDL_FLIP_HORIZONTAL));
   EXPECT_FALSE(CopySurfaceScaled(b.direct, texel, 1, 1, {0, 0, 1, 1}, {5, 5, 9, 9}, nullptr, {255, 255, 255, 255},
                                  SDL_BLENDMODE_BLEND, SDL_PIXELFORMAT_BGRA8888));
   EXPECT_FALSE(CopySurfaceScaled(b.direct, texel, 1, 1, {0, 0, 1, 1}, {5, 5, 9, 9}, nullptr, {255, 255, 255, 255},
