@@ -19,6 +19,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/save/SaveFile.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "engine/world/Camera.hpp"
 #include "engine/world/Physics.hpp"
@@ -99,8 +100,18 @@ TEST_F(HatchE2ETest, ANestEggHatchesShowsTheNewMantisAndItWalksTheGround) {
   Shoot("e2e_hatch_nest_ready.png");
   auto* collider = nest->gameObject()->GetComponent<engine::Collider2D>();
   ASSERT_NE(collider, nullptr);
-  const engine::Vec2 at = collider->bounds().center();
-  const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint({at.x, at.y, 0});
+  // A mantis walking over the nest takes a tap there: the tap goes where the nest is on top.
+  engine::Vec3 screen{};
+  ASSERT_TRUE(StepUntil([&] {
+    const engine::Rect b = collider->bounds();
+    for (float fy : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f})
+      for (float fx : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f}) {
+        screen = engine::Camera::main()->WorldToScreenPoint({b.x + b.width * fx, b.y + b.height * fy, 0});
+        const engine::Vec2 p{screen.x, screen.y};
+        if (engine::Physics2D::PickAt(p) == collider && !engine::EventSystem::current().IsPointerOverUI(p)) return true;
+      }
+    return false;
+  }));
   backend->Tap({screen.x, screen.y}, engine::Input::kMousePointer);
   ASSERT_TRUE(StepUntil([] { return Open<CocoonBreakDialog>(Constant::CocoonBreakDialog) != nullptr; }));
   backend->Step(30);  // slid in
