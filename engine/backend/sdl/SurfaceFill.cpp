@@ -107,7 +107,6 @@ void NearestSteps(int from, int srcCount, int dstCount, std::vector<int>& out) {
   for (int i = 0; i < dstCount; ++i, pos += inc) out[size_t(i)] = from + int(pos >> 16);
 }
 
-
 // SDL's generic blend of a modulated texel (every division truncating): the texel modulated,
 // premultiplied, then dst * (255 - a) / 255 + src in every channel. An opaque texel replaces and a
 // clear one leaves the pixel, as the formula does; the scalar form takes those as shortcuts, the
@@ -157,7 +156,8 @@ struct GenericBlend {
       }
       if constexpr (kBlend) {
         // Colour lanes times alpha, the alpha lane times 255 (it stays alpha).
-        const __m128i keepA = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255), colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+        const __m128i keepA = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+        const __m128i colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
         const __m128i alo = SpreadAlpha(lo), ahi = SpreadAlpha(hi);
         const __m128i plo = Div255(_mm_mullo_epi16(lo, _mm_or_si128(_mm_and_si128(alo, colours), keepA)));
         const __m128i phi = Div255(_mm_mullo_epi16(hi, _mm_or_si128(_mm_and_si128(ahi, colours), keepA)));
@@ -188,10 +188,10 @@ void WithBlend(SDL_Color mod, bool modColour, bool modAlpha, bool blend, F&& f) 
   }
 }
 
-// SDL's blend of an unmodulated picture laid on unscaled: each channel's two products shifted down
-// by 8 bits apart (the alpha channel's source taken as 255); an opaque texel replaces, a clear one
-// is skipped (the formula gives neither).
-struct PlainBlend {
+// SDL's lay-ons of an unmodulated picture unscaled: an opaque texel replaces, a clear one is
+// skipped, and the rest are mixed by Mix (whose formula gives neither of those).
+template <class Mix>
+struct LayOn {
   void operator()(uint8_t* p, const uint8_t* s) const {
     const unsigned a = s[3];
     if (a == 255) {
@@ -199,26 +199,13 @@ struct PlainBlend {
       return;
     }
     if (a == 0) return;
-    const unsigned inv = 255 - a;
-    p[0] = uint8_t((s[0] * a >> 8) + (p[0] * inv >> 8));
-    p[1] = uint8_t((s[1] * a >> 8) + (p[1] * inv >> 8));
-    p[2] = uint8_t((s[2] * a >> 8) + (p[2] * inv >> 8));
-    p[3] = uint8_t((255 * a >> 8) + (p[3] * inv >> 8));
+    Mix::One(p, s, a);
   }
 #if defined(__SSE2__)
   void Four(uint8_t* p, __m128i s) const {
-    const __m128i zero = _mm_setzero_si128(), alphas = _mm_set1_epi32(int(0xFF000000u)), d = Load4(p);
-    const __m128i sa = _mm_and_si128(s, alphas);
-    const __m128i opaque = _mm_cmpeq_epi32(sa, alphas), clear = _mm_cmpeq_epi32(sa, zero);
-    const __m128i full = _mm_set1_epi16(255);
-    const __m128i slo = _mm_or_si128(_mm_unpacklo_epi8(s, zero), _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255));
-    const __m128i shi = _mm_or_si128(_mm_unpackhi_epi8(s, zero), _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255));
-    const __m128i alo = SpreadAlpha(_mm_unpacklo_epi8(s, zero)), ahi = SpreadAlpha(_mm_unpackhi_epi8(s, zero));
-    const __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(slo, alo), 8),
-                                     _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, alo)), 8));
-    const __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(shi, ahi), 8),
-                                     _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, ahi)), 8));
-    __m128i out = _mm_packus_epi16(lo, hi);
+    const __m128i alphas = _mm_set1_epi32(int(0xFF000000u)), d = Load4(p), sa = _mm_and_si128(s, alphas);
+    const __m128i opaque = _mm_cmpeq_epi32(sa, alphas), clear = _mm_cmpeq_epi32(sa, _mm_setzero_si128());
+    __m128i out = Mix::Four(d, s);
     out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
     out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
     Store4(p, out);
@@ -226,17 +213,37 @@ struct PlainBlend {
 #endif
 };
 
-// The same lay-on from a picture whose texture keeps its channels in the other order (ARGB
-// texture, RGBA target): each colour d + (s - d) * a / 256 rounded down, alpha a + d * (255 - a) / 256
-// truncated; an opaque texel replaces, a clear one is skipped.
-struct SwappedBlend {
-  void operator()(uint8_t* p, const uint8_t* s) const {
-    const unsigned a = s[3];
-    if (a == 255) {
-      std::memcpy(p, s, 4);
-      return;
-    }
-    if (a == 0) return;
+// Between pictures of the same channel order: each channel's two products shifted down by 8 bits
+// apart, the alpha channel's source taken as 255.
+struct PlainMix {
+  static void One(uint8_t* p, const uint8_t* s, unsigned a) {
+    const unsigned inv = 255 - a;
+    p[0] = uint8_t((s[0] * a >> 8) + (p[0] * inv >> 8));
+    p[1] = uint8_t((s[1] * a >> 8) + (p[1] * inv >> 8));
+    p[2] = uint8_t((s[2] * a >> 8) + (p[2] * inv >> 8));
+    p[3] = uint8_t((255 * a >> 8) + (p[3] * inv >> 8));
+  }
+#if defined(__SSE2__)
+  static __m128i Four(__m128i d, __m128i s) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i alphaFull = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    const __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+    const __m128i alo = SpreadAlpha(slo), ahi = SpreadAlpha(shi);
+    const __m128i dlo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, alo));
+    const __m128i dhi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, ahi));
+    const __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_or_si128(slo, alphaFull), alo), 8),
+                                     _mm_srli_epi16(dlo, 8));
+    const __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_or_si128(shi, alphaFull), ahi), 8),
+                                     _mm_srli_epi16(dhi, 8));
+    return _mm_packus_epi16(lo, hi);
+  }
+#endif
+};
+
+// From a picture whose texture keeps its channels in the other order (ARGB texture, RGBA
+// target): each colour d + (s - d) * a / 256 rounded down, alpha a + d * (255 - a) / 256 truncated.
+struct SwappedMix {
+  static void One(uint8_t* p, const uint8_t* s, unsigned a) {
     const unsigned keep = 256 - a;
     p[0] = uint8_t((p[0] * keep + s[0] * a) >> 8);
     p[1] = uint8_t((p[1] * keep + s[1] * a) >> 8);
@@ -244,29 +251,27 @@ struct SwappedBlend {
     p[3] = uint8_t(a + (p[3] * (255 - a) >> 8));
   }
 #if defined(__SSE2__)
-  void Four(uint8_t* p, __m128i s) const {
-    const __m128i zero = _mm_setzero_si128(), alphas = _mm_set1_epi32(int(0xFF000000u)), d = Load4(p);
-    const __m128i sa = _mm_and_si128(s, alphas);
-    const __m128i opaque = _mm_cmpeq_epi32(sa, alphas), clear = _mm_cmpeq_epi32(sa, zero);
+  static __m128i Four(__m128i d, __m128i s) {
     // Colour lanes: (d * (256 - a) + s * a) >> 8, which stays within 16 bits. The alpha lane:
     // a + ((d * (255 - a)) >> 8), from the source lane taken as 0 and the keep factor one lower.
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
     const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1), one = _mm_setr_epi16(1, 1, 1, 0, 1, 1, 1, 0);
     const __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
     const __m128i alo = SpreadAlpha(slo), ahi = SpreadAlpha(shi);
-    const __m128i full = _mm_set1_epi16(255);
-    const __m128i klo = _mm_add_epi16(_mm_sub_epi16(full, alo), one), khi = _mm_add_epi16(_mm_sub_epi16(full, ahi), one);
+    const __m128i klo = _mm_add_epi16(_mm_sub_epi16(full, alo), one);
+    const __m128i khi = _mm_add_epi16(_mm_sub_epi16(full, ahi), one);
     const __m128i mlo = _mm_andnot_si128(alphaLane, _mm_mullo_epi16(slo, alo));
     const __m128i mhi = _mm_andnot_si128(alphaLane, _mm_mullo_epi16(shi, ahi));
     __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), klo), mlo), 8);
     __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), khi), mhi), 8);
     lo = _mm_add_epi16(lo, _mm_and_si128(alphaLane, alo)), hi = _mm_add_epi16(hi, _mm_and_si128(alphaLane, ahi));
-    __m128i out = _mm_packus_epi16(lo, hi);
-    out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
-    out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
-    Store4(p, out);
+    return _mm_packus_epi16(lo, hi);
   }
 #endif
 };
+
+using PlainBlend = LayOn<PlainMix>;
+using SwappedBlend = LayOn<SwappedMix>;
 
 #if defined(__SSE2__)
 // Four texels joined in registers (through memory, the wide load would wait on the four stores).
