@@ -72,14 +72,9 @@ class SaveFile {
   std::optional<T> GetObject(const std::string& key) const;
   template <class T>
   void SetObject(const std::string& key, const T& value) {
-    if constexpr (std::is_same_v<T, SaveJson>) {
-      Store(key, "object", DumpSaveJson(value));  // a tree already: dumped, not copied
-    } else {
-      SaveJson tree(value);
-      std::string text = DumpSaveJson(tree);
-      ReleaseSaveJson(tree);
-      Store(key, "object", std::move(text));
-    }
+    // A tree already is dumped, not copied.
+    if constexpr (std::is_same_v<T, SaveJson>) Store(key, "object", DumpSaveJson(value));
+    else Store(key, "object", engine::Serialize(value));
   }
 
   // The stored value as JSON text, whatever its kind; none when the key is absent.

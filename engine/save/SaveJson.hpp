@@ -239,14 +239,19 @@ std::string DumpSaveJson(const SaveJson& j);
 // for bytes that are not JSON or do not decode as T.
 template <class T>
 std::string Serialize(const T& value) {
-  return DumpSaveJson(SaveJson(value));
+  SaveJson tree(value);
+  std::string text = DumpSaveJson(tree);
+  ReleaseSaveJson(tree);
+  return text;
 }
 
 template <class T>
 T Deserialize(std::string_view bytes) {
   SaveJson j = ParseSaveJson(bytes);
   try {
-    return j.template get<T>();
+    T value = j.template get<T>();
+    ReleaseSaveJson(j);
+    return value;
   } catch (const SaveJson::exception& e) {
     throw SaveError(std::string("cannot decode record: ") + e.what());
   } catch (const SaveError& e) {

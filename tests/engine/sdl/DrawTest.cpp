@@ -446,14 +446,9 @@ struct DirectDrawBench {
     if (rng() % 3 == 0)
       for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
     tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (format == SDL_PIXELFORMAT_ARGB8888) {
-      std::vector<uint32_t> argb(px.size() / 4);
-      for (size_t i = 0; i < argb.size(); ++i)
-        argb[i] = uint32_t(px[i * 4 + 3]) << 24 | uint32_t(px[i * 4]) << 16 | uint32_t(px[i * 4 + 1]) << 8 | px[i * 4 + 2];
-      SDL_UpdateTexture(tex, nullptr, argb.data(), w * 4);
-    } else {
-      SDL_UpdateTexture(tex, nullptr, px.data(), w * 4);
-    }
+    std::vector<uint8_t> upload(px.size());
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4, format, upload.data(), w * 4);
+    SDL_UpdateTexture(tex, nullptr, upload.data(), w * 4);
     return px;
   }
 };
