@@ -8,8 +8,14 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__GNUC__)
+#include <tmmintrin.h>
+#define MANTIS_SHUFFLE_GATHER 1
+#endif
 
 namespace engine {
+
+bool gPlainGathersOnly = false;
 
 namespace {
 
@@ -45,32 +51,33 @@ void Fill(SDL_Surface* s, const SDL_Rect& r, uint32_t px) {
 // SDL's blended fill: the colour premultiplied once, then every channel (alpha too) becomes
 // dst * (255 - a) / 255 + src, all divisions truncating. Two channels per 32-bit lane pair:
 // each product fits 16 bits, and (x + 1 + (x >> 8)) >> 8 is x / 255 for every x up to 65535.
-void Blend(SDL_Surface* s, const SDL_Rect& r, SDL_Color c) {
+// The generic blend of a texel gives the same bytes, so a run of one texel is blended as a fill.
+void BlendRow(uint32_t* p, int n, SDL_Color c) {
   const uint32_t inva = 255u - c.a;
   const uint32_t add = Pack(uint8_t(unsigned(c.r) * c.a / 255), uint8_t(unsigned(c.g) * c.a / 255),
                             uint8_t(unsigned(c.b) * c.a / 255), c.a);
   constexpr uint32_t kLanes = 0x00FF00FF, kOne = 0x00010001;
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    uint32_t* p = Row(s, y) + r.x;
-    int i = 0;
+  int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), inv = _mm_set1_epi16(short(inva)), plus = _mm_set1_epi32(int(add));
-    for (; i + 4 <= r.w; i += 4) {
-      auto* at = reinterpret_cast<uint8_t*>(p + i);
-      const __m128i d = Load4(at);
-      const __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv));
-      const __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv));
-      Store4(at, _mm_add_epi8(_mm_packus_epi16(lo, hi), plus));
-    }
-#endif
-    for (; i < r.w; ++i) {
-      uint32_t v = p[i];
-      uint32_t lo = (v & kLanes) * inva, hi = ((v >> 8) & kLanes) * inva;
-      lo = ((lo + kOne + ((lo >> 8) & kLanes)) >> 8) & kLanes;
-      hi = ((hi + kOne + ((hi >> 8) & kLanes)) >> 8) & kLanes;
-      p[i] = (lo | (hi << 8)) + add;  // no byte carries: dst * inva / 255 + src * a / 255 <= 255
-    }
+  const __m128i zero = _mm_setzero_si128(), inv = _mm_set1_epi16(short(inva)), plus = _mm_set1_epi32(int(add));
+  for (; i + 4 <= n; i += 4) {
+    auto* at = reinterpret_cast<uint8_t*>(p + i);
+    const __m128i d = Load4(at);
+    const __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv));
+    const __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv));
+    Store4(at, _mm_add_epi8(_mm_packus_epi16(lo, hi), plus));
   }
+#endif
+  for (; i < n; ++i) {
+    uint32_t v = p[i];
+    uint32_t lo = (v & kLanes) * inva, hi = ((v >> 8) & kLanes) * inva;
+    lo = ((lo + kOne + ((lo >> 8) & kLanes)) >> 8) & kLanes;
+    hi = ((hi + kOne + ((hi >> 8) & kLanes)) >> 8) & kLanes;
+    p[i] = (lo | (hi << 8)) + add;  // no byte carries: dst * inva / 255 + src * a / 255 <= 255
+  }
+}
+void Blend(SDL_Surface* s, const SDL_Rect& r, SDL_Color c) {
+  for (int y = r.y; y < r.y + r.h; ++y) BlendRow(Row(s, y) + r.x, r.w, c);
 }
 
 // SDL's scaled-blit clipping (in doubles, as it does it): the source clipped to the picture and
@@ -136,15 +143,27 @@ struct GenericBlend {
     p[2] = uint8_t(b * a / 255 + inv * p[2] / 255);
     p[3] = uint8_t(a + inv * p[3] / 255);
   }
+  // One texel over n pixels: the modulated texel replaces them, is skipped, or is blended as a fill.
+  void Run(uint8_t* p, const uint8_t* s, int n) const {
+    SDL_Color c{s[0], s[1], s[2], s[3]};
+    if constexpr (kModColour)
+      c.r = uint8_t(c.r * mod.r / 255), c.g = uint8_t(c.g * mod.g / 255), c.b = uint8_t(c.b * mod.b / 255);
+    if constexpr (kModAlpha) c.a = uint8_t(c.a * mod.a / 255);
+    uint32_t* at = reinterpret_cast<uint32_t*>(p);
+    if (kBlend && c.a == 0) return;
+    if (!kBlend || c.a == 255) std::fill_n(at, n, Pack(c.r, c.g, c.b, c.a));
+    else BlendRow(at, n, c);
+  }
 #if defined(__SSE2__)
   // Four texels s onto the four pixels at p.
   void Four(uint8_t* p, __m128i s) const {
+    const __m128i alphas = _mm_set1_epi32(int(0xFF000000u)), sa = _mm_and_si128(s, alphas);
     if constexpr (!kModColour && !kModAlpha) {
       // Four opaque texels replace, four clear ones leave the pixels (the formula's own results).
-      const __m128i alphas = _mm_set1_epi32(int(0xFF000000u)), sa = _mm_and_si128(s, alphas);
       if (!kBlend || _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alphas)) == 0xFFFF) return Store4(p, s);
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, _mm_setzero_si128())) == 0xFFFF) return;
     }
+    // Clear stays clear under any modulation.
+    if (kBlend && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, _mm_setzero_si128())) == 0xFFFF) return;
     {
       const __m128i zero = _mm_setzero_si128();
       __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
@@ -200,6 +219,18 @@ struct LayOn {
     }
     if (a == 0) return;
     Mix::One(p, s, a);
+  }
+  void Run(uint8_t* p, const uint8_t* s, int n) const {
+    uint32_t v;
+    std::memcpy(&v, s, 4);
+    if (s[3] == 255) return void(std::fill_n(reinterpret_cast<uint32_t*>(p), n, v));
+    if (s[3] == 0) return;
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(int(v));
+    for (; k + 4 <= n; k += 4) Store4(p + size_t(k) * 4, Mix::Four(Load4(p + size_t(k) * 4), four));
+#endif
+    for (; k < n; ++k) Mix::One(p + size_t(k) * 4, s, s[3]);
   }
 #if defined(__SSE2__)
   void Four(uint8_t* p, __m128i s) const {
@@ -284,18 +315,150 @@ inline __m128i Gather4(const uint8_t* a, const uint8_t* b, const uint8_t* c, con
 }
 #endif
 
-// One destination row of a scaled copy: texel k of the row goes to out[k].
-template <class Lay>
-inline void LayRow(uint8_t* out, const uint8_t* texRow, const int* columns, int count, const Lay& lay) {
-  int k = 0;
+// A copy too large to stay in the core's cache is written past it, as SDL's own fills are: the
+// target's lines need not be read before they are overwritten.
+constexpr size_t kStreamBytes = size_t(2) << 20;
+void StreamPixels(uint8_t* to, const uint8_t* from, int count) {
+  size_t n = size_t(count) * 4;
 #if defined(__SSE2__)
-  for (; k + 4 <= count; k += 4)
-    lay.Four(out + size_t(k) * 4,
-             Gather4(texRow + size_t(columns[k]) * 4, texRow + size_t(columns[k + 1]) * 4,
-                     texRow + size_t(columns[k + 2]) * 4, texRow + size_t(columns[k + 3]) * 4));
+  for (; n > 0 && reinterpret_cast<uintptr_t>(to) % 16 != 0; n -= 4, to += 4, from += 4) std::memcpy(to, from, 4);
+  for (; n >= 16; n -= 16, to += 16, from += 16) _mm_stream_si128(reinterpret_cast<__m128i*>(to), Load4(from));
 #endif
-  for (; k < count; ++k) lay(out + size_t(k) * 4, texRow + size_t(columns[k]) * 4);
+  std::memcpy(to, from, n);
 }
+
+// Bytes the next row will read, asked for ahead: rows lie a pitch apart, a stride the hardware
+// prefetcher picks up too late for spans of a few hundred pixels.
+inline void FetchAhead(const uint8_t* from, const uint8_t* to) {
+#if defined(__SSE2__)
+  for (const uint8_t* p = from; p < to; p += 64) _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(to - 1), _MM_HINT_T0);
+#else
+  (void)from, (void)to;
+#endif
+}
+
+// The columns taken four at a time, from index 0. Where a group's four texels lie within four of
+// the row (a picture scaled up, or down a little), one load and a byte shuffle replace the four
+// loads; the shuffle needs SSSE3, asked of the processor once.
+struct GatherPlan {
+  bool on = false;
+#if defined(MANTIS_SHUFFLE_GATHER)
+  std::vector<int> base;  // the group's first texel loaded, or -1 where its texels lie wider apart
+  struct Order {
+    alignas(16) uint8_t bytes[16];
+  };
+  std::vector<Order> order;
+  // Worth its cost for drawings of a few rows or more.
+  void Make(const std::vector<int>& columns, int texW, int rows) {
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    on = ssse3 && texW >= 4 && rows >= 4 && columns.size() >= 16 && !gPlainGathersOnly;
+    if (!on) return;
+    const size_t groups = columns.size() / 4;
+    base.resize(groups), order.resize(groups);
+    for (size_t g = 0; g < groups; ++g) {
+      const int* c = columns.data() + g * 4;
+      const int lo = std::min(std::min(c[0], c[1]), std::min(c[2], c[3]));
+      const int hi = std::max(std::max(c[0], c[1]), std::max(c[2], c[3]));
+      const int from = std::min(lo, texW - 4);
+      base[g] = hi - from <= 3 ? from : -1;
+      // Pixel k takes bytes 4 * (its texel's place in the load) + 0 to 3.
+      for (int k = 0; k < 4; ++k) {
+        const uint32_t at = uint32_t(c[k] - from) * 4 * 0x01010101u + 0x03020100u;
+        std::memcpy(order[g].bytes + 4 * k, &at, 4);
+      }
+    }
+  }
+#else
+  void Make(const std::vector<int>&, int, int) {}
+#endif
+};
+
+#if defined(MANTIS_SHUFFLE_GATHER)
+// Groups of four from index k (a multiple of four) while they fit before `to`; where it stopped.
+template <class Lay>
+__attribute__((target("ssse3"))) int LayShuffled(uint8_t* out, const uint8_t* texRow, const int* columns, int k,
+                                                 int to, const Lay& lay, const GatherPlan& plan) {
+  for (; k + 4 <= to; k += 4, out += 16) {
+    const size_t g = size_t(k) / 4;
+    const int b = plan.base[g];
+    lay.Four(out, b >= 0 ? _mm_shuffle_epi8(Load4(texRow + size_t(b) * 4),
+                                            _mm_load_si128(reinterpret_cast<const __m128i*>(plan.order[g].bytes)))
+                         : Gather4(texRow + size_t(columns[k]) * 4, texRow + size_t(columns[k + 1]) * 4,
+                                   texRow + size_t(columns[k + 2]) * 4, texRow + size_t(columns[k + 3]) * 4));
+  }
+  return k;
+}
+#endif
+
+// Columns [from, to) of a destination row of a scaled copy, out at column `from`'s pixel: texel
+// columns[k] goes to the k-th pixel.
+template <class Lay>
+inline void LayRow(uint8_t* out, const uint8_t* texRow, const int* columns, int from, int to, const Lay& lay,
+                   const GatherPlan& plan) {
+  int k = from;
+#if defined(MANTIS_SHUFFLE_GATHER)
+  if (plan.on) {
+    // Single pixels up to the first whole group.
+    for (; k < to && k % 4 != 0; ++k, out += 4) lay(out, texRow + size_t(columns[k]) * 4);
+    const int stop = LayShuffled(out, texRow, columns, k, to, lay, plan);
+    out += size_t(stop - k) * 4, k = stop;
+  }
+#else
+  (void)plan;
+#endif
+#if defined(__SSE2__)
+  for (; k + 4 <= to; k += 4, out += 16)
+    lay.Four(out, Gather4(texRow + size_t(columns[k]) * 4, texRow + size_t(columns[k + 1]) * 4,
+                          texRow + size_t(columns[k + 2]) * 4, texRow + size_t(columns[k + 3]) * 4));
+#endif
+  for (; k < to; ++k, out += 4) lay(out, texRow + size_t(columns[k]) * 4);
+}
+
+// Where the columns repeat each texel over long runs (a picture stretched wide, as the middle of a
+// nine-slice is), rows are laid a run at a time. `starts` gets where each run begins, and the end;
+// true when the runs average kLongRun pixels or more.
+constexpr size_t kLongRun = 8;
+bool RunStarts(const std::vector<int>& columns, std::vector<int>& starts) {
+  starts.clear();
+  for (size_t k = 0; k < columns.size(); ++k)
+    if (k == 0 || columns[k] != columns[k - 1]) starts.push_back(int(k));
+  starts.push_back(int(columns.size()));
+  return columns.size() >= kLongRun * (starts.size() - 1);
+}
+
+// Columns [from, to) of a row laid run by run, out at column `from`'s pixel.
+template <class Lay>
+void LayRuns(uint8_t* out, const uint8_t* texRow, const int* columns, const std::vector<int>& starts, int from, int to,
+             const Lay& lay) {
+  size_t i = size_t(std::upper_bound(starts.begin(), starts.end(), from) - starts.begin()) - 1;
+  for (int x = from; x < to; ++i) {
+    const int end = std::min(starts[i + 1], to);
+    lay.Run(out, texRow + size_t(columns[x]) * 4, end - x);
+    out += size_t(end - x) * 4, x = end;
+  }
+}
+
+// How the rows of one scaled drawing read their texels, worked out once from its columns: run by
+// run where the runs are long, else four at a time.
+struct RowPlan {
+  const std::vector<int>* columns = nullptr;
+  std::vector<int> starts;
+  bool runs = false;
+  GatherPlan gather;
+  void Make(const std::vector<int>& cols, int texW, int rows) {
+    columns = &cols;
+    runs = RunStarts(cols, starts);
+    gather.on = false;
+    if (!runs) gather.Make(cols, texW, rows);
+  }
+  // Columns [from, to) of the row, out at column `from`'s pixel.
+  template <class L>
+  void Lay(uint8_t* out, const uint8_t* texRow, int from, int to, const L& lay) const {
+    if (runs) LayRuns(out, texRow, columns->data(), starts, from, to, lay);
+    else LayRow(out, texRow, columns->data(), from, to, lay, gather);
+  }
+};
 
 struct Point {
   int x, y;
@@ -404,6 +567,8 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
     Stepper u;
     u.Start(row0 * u0 + row1 * u1 + uBase, uAlongX, area);
     for (int& col : columns) col = int(u.q), u.Step();
+    static thread_local RowPlan plan;
+    plan.Make(columns, texW, box.h);
     WithBlend(c[0], modColour, modAlpha, blend == SDL_BLENDMODE_BLEND, [&](auto lay) {
       for (int y = 0; y < box.h; ++y, row0 += stepY0, row1 += stepY1, row2 += stepY2) {
         int from, to;
@@ -412,7 +577,14 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
         const int64_t w0 = row0 + from * stepX0, w1 = row1 + from * stepX1;
         const int64_t texRow = (w0 * v0 + w1 * v1 + vBase) / area;
         uint8_t* p = reinterpret_cast<uint8_t*>(Row(surface, box.y + y)) + size_t(box.x + from) * 4;
-        LayRow(p, texels + size_t(texRow) * rowBytes, columns.data() + from, to - from, lay);
+        if (y + 1 < box.h) {
+          const int c0 = std::min(columns[size_t(from)], columns[size_t(to - 1)]);
+          const int c1 = std::max(columns[size_t(from)], columns[size_t(to - 1)]);
+          const uint8_t* next = texels + size_t(std::min<int64_t>(texRow + 1, texH - 1)) * rowBytes;
+          FetchAhead(next + size_t(c0) * 4, next + size_t(c1 + 1) * 4);
+          FetchAhead(p + surface->pitch, p + surface->pitch + size_t(to - from) * 4);
+        }
+        plan.Lay(p, texels + size_t(texRow) * rowBytes, from, to, lay);
       }
     });
     return;
@@ -527,6 +699,8 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
   // Mirrored, the picture's part lands as far from the other edge, its texels in reverse.
   if (flipX) std::reverse(columns.begin(), columns.end()), fd.x = d.w - fd.x - fd.w;
   if (flipY) std::reverse(rows.begin(), rows.end()), fd.y = d.h - fd.y - fd.h;
+  static thread_local RowPlan plan;
+  plan.Make(columns, texW, on.h);
   const size_t rowBytes = size_t(texW) * 4;
   const bool copy = !modColour && !modAlpha && !blended, plain = !inside && !modColour && !modAlpha && blended;
   // The scratch surface's pixels that the picture leaves are clear: a blend keeps the target
@@ -536,6 +710,11 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
   };
   // Target columns the scaled picture covers within the drawn part.
   const int x0 = std::max(on.x, atX + fd.x), x1 = std::min(on.x + on.w, atX + fd.x + fd.w);
+  // A large unblended copy makes each picture row once, aside, and streams it to its target rows.
+  static thread_local std::vector<uint8_t> line;
+  const bool stream = copy && x1 > x0 && size_t(on.w) * size_t(on.h) * 4 >= kStreamBytes;
+  if (stream) line.resize(size_t(x1 - x0) * 4);
+  int lineRow = -1;
   WithBlend(mod, modColour, modAlpha, blended, [&](auto lay) {
     for (int y = on.y; y < on.y + on.h; ++y) {
       uint8_t* out = reinterpret_cast<uint8_t*>(Row(surface, y));
@@ -547,16 +726,33 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
       clear(out + size_t(on.x) * 4, x0 - on.x);
       clear(out + size_t(x1) * 4, on.x + on.w - x1);
       const uint8_t* texRow = texels + size_t(rows[size_t(ty)]) * rowBytes;
-      const int* cols = columns.data() + (x0 - atX - fd.x);
+      const int from = x0 - atX - fd.x, to = from + x1 - x0;  // the picture's columns drawn
+      const int* cols = columns.data() + from;
       uint8_t* run = out + size_t(x0) * 4;
+      if (y + 1 < on.y + on.h && ty + 1 < fd.h) {
+        const int c0 = std::min(cols[0], cols[x1 - x0 - 1]), c1 = std::max(cols[0], cols[x1 - x0 - 1]);
+        const uint8_t* next = texels + size_t(rows[size_t(ty + 1)]) * rowBytes;
+        FetchAhead(next + size_t(c0) * 4, next + size_t(c1 + 1) * 4);
+        if (blended) FetchAhead(run + surface->pitch, run + surface->pitch + size_t(x1 - x0) * 4);
+      }
+      if (stream) {
+        if (lineRow != rows[size_t(ty)]) {
+          lineRow = rows[size_t(ty)];
+          plan.Lay(line.data(), texRow, from, to, lay);
+        }
+        StreamPixels(run, line.data(), x1 - x0);
+      }
       // An unblended copy repeats the row above when both read the same picture row.
-      if (copy && y > on.y && ty > 0 && rows[size_t(ty)] == rows[size_t(ty - 1)])
+      else if (copy && y > on.y && ty > 0 && rows[size_t(ty)] == rows[size_t(ty - 1)])
         std::memcpy(run, reinterpret_cast<uint8_t*>(Row(surface, y - 1)) + size_t(x0) * 4, size_t(x1 - x0) * 4);
-      else if (plain && layFormat == SDL_PIXELFORMAT_ARGB8888) LayRow(run, texRow, cols, x1 - x0, SwappedBlend{});
-      else if (plain) LayRow(run, texRow, cols, x1 - x0, PlainBlend{});
-      else LayRow(run, texRow, cols, x1 - x0, lay);
+      else if (plain && layFormat == SDL_PIXELFORMAT_ARGB8888) plan.Lay(run, texRow, from, to, SwappedBlend{});
+      else if (plain) plan.Lay(run, texRow, from, to, PlainBlend{});
+      else plan.Lay(run, texRow, from, to, lay);
     }
   });
+#if defined(__SSE2__)
+  if (stream) _mm_sfence();
+#endif
   return true;
 }
 

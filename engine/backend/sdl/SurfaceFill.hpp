@@ -36,4 +36,7 @@ bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW,
                           int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip,
                           SDL_BlendMode blend);
 
+// Tests set this to draw through the plain SSE2 gathers on a processor that has byte shuffles.
+extern bool gPlainGathersOnly;
+
 }  // namespace engine

@@ -48,6 +48,8 @@ class HttpClientTest : public EngineTest {
     port_ = server_.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop before the loop runs would be missed, and the join in TearDown would wait forever.
+    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
   }
   void TearDown() override {
     {

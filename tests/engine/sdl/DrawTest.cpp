@@ -438,13 +438,16 @@ struct DirectDrawBench {
   bool Same() const { return std::memcmp(bySdl->pixels, direct->pixels, bytes) == 0; }
   float Between(float a, float b) { return a + (b - a) * float(rng() % 10000) / 10000.f; }
   uint8_t Byte() { return uint8_t(rng()); }
-  // A picture of noise (red, green, blue, alpha), opaque throughout now and then, and its texture
-  // in `format` (the texture of a glyph keeps its channels in ARGB order).
+  // A picture of noise (red, green, blue, alpha), opaque throughout now and then, or with clear and
+  // opaque patches among the noise as a sprite's margins and body; and its texture in `format`
+  // (the texture of a glyph keeps its channels in ARGB order).
   std::vector<uint8_t> Picture(int w, int h, SDL_Texture*& tex, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
     std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
     for (auto& b : px) b = Byte();
-    if (rng() % 3 == 0)
-      for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    const unsigned alphas = rng() % 3;
+    for (size_t i = 3; i < px.size(); i += 4)
+      if (alphas == 0) px[i] = 255;
+      else if (alphas == 1 && px[i] % 3 != 2) px[i] = px[i] % 3 == 0 ? 0 : 255;
     tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, w, h);
     std::vector<uint8_t> upload(px.size());
     SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4, format, upload.data(), w * 4);
@@ -457,10 +460,17 @@ struct DirectDrawBench {
 // exactly: pictures of every size scaled up and down or not at all, placed at fractions, off every
 // edge and clipped, colour- and alpha-modulated, blended or not, flipped either way or both, from
 // either texture format.
+// Every case twice: with the processor's byte shuffles where it has them, and with plain gathers.
+struct PlainGathers {
+  explicit PlainGathers(bool on) { gPlainGathersOnly = on; }
+  ~PlainGathers() { gPlainGathersOnly = false; }
+};
+
 TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
   DirectDrawBench b(29);
   ASSERT_TRUE(b.noise && b.bySdl && b.direct && b.r);
-  for (int i = 0; i < 4000; ++i) {
+  for (int i = 0; i < 8000; ++i) {
+    PlainGathers plain(i % 2 == 1);
     const int tw = 1 + int(b.rng() % 40), th = 1 + int(b.rng() % 40);
     const Uint32 format = b.rng() % 4 == 0 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
     SDL_Texture* tex = nullptr;
@@ -492,7 +502,8 @@ TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
     ASSERT_TRUE(b.Same()) << "copy " << i << ": " << tw << "x" << th << " src " << src.x << "," << src.y << " "
                           << src.w << "x" << src.h << " to " << dst.x << "," << dst.y << " " << dst.w << "x" << dst.h
                           << " clip " << clipped << " mod " << int(mod.r) << "," << int(mod.a) << " blend "
-                          << int(blend) << " format " << SDL_GetPixelFormatName(format) << " flip " << flip;
+                          << int(blend) << " format " << SDL_GetPixelFormatName(format) << " flip " << flip
+                          << " plain gathers " << gPlainGathersOnly;
   }
 
   // Other blend modes and texture formats, and flipped copies unblended, are left to SDL, the
@@ -508,6 +519,34 @@ TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
   EXPECT_EQ(std::memcmp(b.noise->pixels, b.direct->pixels, b.bytes), 0);
 }
 
+// Unblended copies covering megabytes of the target (a background) give SDL's pixels too.
+TEST(DirectCopyTest, LargeUnblendedCopiesMatchTheSoftwareRenderer) {
+  DirectDrawBench b(37, 900, 800);
+  ASSERT_TRUE(b.noise && b.bySdl && b.direct && b.r);
+  for (int i = 0; i < 24; ++i) {
+    const int tw = 4 + int(b.rng() % 500), th = 4 + int(b.rng() % 500);
+    SDL_Texture* tex = nullptr;
+    const std::vector<uint8_t> px = b.Picture(tw, th, tex);
+    const SDL_Rect src{0, 0, tw, th};
+    SDL_FRect dst{b.Between(-60, 40), b.Between(-60, 40), b.Between(800, 1100), b.Between(700, 1000)};
+    SDL_Color mod{255, 255, 255, 255};
+    if (i % 4 == 3) mod = {b.Byte(), b.Byte(), b.Byte(), 255};
+    const bool clipped = i % 3 == 2;
+    const SDL_Rect clip{int(b.rng() % 100), int(b.rng() % 100), 700 + int(b.rng() % 200), 600 + int(b.rng() % 200)};
+    b.Reset();
+    SDL_RenderSetClipRect(b.r, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+    SDL_RenderCopyF(b.r, tex, &src, &dst);
+    SDL_RenderFlush(b.r);
+    SDL_DestroyTexture(tex);
+    ASSERT_TRUE(CopySurfaceScaled(b.direct, px.data(), tw, th, src, dst, clipped ? &clip : nullptr, mod,
+                                  SDL_BLENDMODE_NONE));
+    ASSERT_TRUE(b.Same()) << "copy " << i << ": " << tw << "x" << th << " to " << dst.x << "," << dst.y << " "
+                          << dst.w << "x" << dst.h << " clip " << clipped;
+  }
+}
+
 // Textured triangles written straight into the surface give the software renderer's pixels
 // exactly: upright quads as the drawer sends them (runs of them, as a nine-sliced image), and
 // free triangles of either winding, off the edges and clipped, with one colour or a colour per
@@ -517,7 +556,8 @@ TEST(DirectCopyTest, TexturedTrianglesMatchTheSoftwareRendererBitForBit) {
   ASSERT_TRUE(b.noise && b.bySdl && b.direct && b.r);
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 6000; ++i) {
+    PlainGathers plain(i % 2 == 1);
     const int tw = 1 + int(b.rng() % 40), th = 1 + int(b.rng() % 40);
     SDL_Texture* tex = nullptr;
     const std::vector<uint8_t> px = b.Picture(tw, th, tex);
@@ -559,7 +599,8 @@ TEST(DirectCopyTest, TexturedTrianglesMatchTheSoftwareRendererBitForBit) {
                                      int(idx.size()), clipped ? &clip : nullptr, blend))
         << "case " << i;
     ASSERT_TRUE(b.Same()) << "case " << i << ": kind " << kind << " " << tw << "x" << th << " colour "
-                          << int(col.r) << "," << int(col.a) << " clip " << clipped << " blend " << int(blend);
+                          << int(col.r) << "," << int(col.a) << " clip " << clipped << " blend " << int(blend)
+                          << " plain gathers " << gPlainGathersOnly;
   }
 
   // Texture positions outside the picture and other blend modes are left to SDL, untouched.
