@@ -15,7 +15,10 @@
 
 namespace engine {
 
-bool gPlainGathersOnly = false;
+namespace {
+bool gByteShuffles = true;
+}  // namespace
+void UseByteShuffles(bool on) { gByteShuffles = on; }
 
 namespace {
 
@@ -352,7 +355,7 @@ struct GatherPlan {
   // Worth its cost for drawings of a few rows or more.
   void Make(const std::vector<int>& columns, int texW, int rows) {
     static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    on = ssse3 && texW >= 4 && rows >= 4 && columns.size() >= 16 && !gPlainGathersOnly;
+    on = ssse3 && texW >= 4 && rows >= 4 && columns.size() >= 16 && gByteShuffles;
     if (!on) return;
     const size_t groups = columns.size() / 4;
     base.resize(groups), order.resize(groups);

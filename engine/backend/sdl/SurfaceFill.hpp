@@ -36,7 +36,8 @@ bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW,
                           int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip,
                           SDL_BlendMode blend);
 
-// Tests set this to draw through the plain SSE2 gathers on a processor that has byte shuffles.
-extern bool gPlainGathersOnly;
+// Whether copies and triangles read four texels by one byte shuffle where the processor has
+// them (the default); tests turn it off to check the plain gathers on such a processor.
+void UseByteShuffles(bool on);
 
 }  // namespace engine

@@ -462,8 +462,9 @@ struct DirectDrawBench {
 // either texture format.
 // Every case twice: with the processor's byte shuffles where it has them, and with plain gathers.
 struct PlainGathers {
-  explicit PlainGathers(bool on) { gPlainGathersOnly = on; }
-  ~PlainGathers() { gPlainGathersOnly = false; }
+  const bool on;
+  explicit PlainGathers(bool plain) : on(plain) { UseByteShuffles(!plain); }
+  ~PlainGathers() { UseByteShuffles(true); }
 };
 
 TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
@@ -503,7 +504,7 @@ TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
                           << src.w << "x" << src.h << " to " << dst.x << "," << dst.y << " " << dst.w << "x" << dst.h
                           << " clip " << clipped << " mod " << int(mod.r) << "," << int(mod.a) << " blend "
                           << int(blend) << " format " << SDL_GetPixelFormatName(format) << " flip " << flip
-                          << " plain gathers " << gPlainGathersOnly;
+                          << " plain gathers " << plain.on;
   }
 
   // Other blend modes and texture formats, and flipped copies unblended, are left to SDL, the
@@ -600,7 +601,7 @@ TEST(DirectCopyTest, TexturedTrianglesMatchTheSoftwareRendererBitForBit) {
         << "case " << i;
     ASSERT_TRUE(b.Same()) << "case " << i << ": kind " << kind << " " << tw << "x" << th << " colour "
                           << int(col.r) << "," << int(col.a) << " clip " << clipped << " blend " << int(blend)
-                          << " plain gathers " << gPlainGathersOnly;
+                          << " plain gathers " << plain.on;
   }
 
   // Texture positions outside the picture and other blend modes are left to SDL, untouched.
