@@ -125,6 +125,13 @@ void NearestSteps(int from, int srcCount, int dstCount, std::vector<int>& out) {
 template <bool kModColour, bool kModAlpha, bool kBlend>
 struct GenericBlend {
   SDL_Color mod;
+  SDL_Color Modulated(const uint8_t* s) const {
+    SDL_Color c{s[0], s[1], s[2], s[3]};
+    if constexpr (kModColour)
+      c.r = uint8_t(c.r * mod.r / 255), c.g = uint8_t(c.g * mod.g / 255), c.b = uint8_t(c.b * mod.b / 255);
+    if constexpr (kModAlpha) c.a = uint8_t(c.a * mod.a / 255);
+    return c;
+  }
   void operator()(uint8_t* p, const uint8_t* s) const {
     if constexpr (!kModColour && !kModAlpha) {
       if (!kBlend || s[3] == 255) {
@@ -132,26 +139,22 @@ struct GenericBlend {
         return;
       }
     }
-    unsigned r = s[0], g = s[1], b = s[2], a = s[3];
-    if constexpr (kModColour) r = r * mod.r / 255, g = g * mod.g / 255, b = b * mod.b / 255;
-    if constexpr (kModAlpha) a = a * mod.a / 255;
+    const SDL_Color c = Modulated(s);
+    const unsigned a = c.a;
     if (!kBlend || a == 255) {
-      p[0] = uint8_t(r), p[1] = uint8_t(g), p[2] = uint8_t(b), p[3] = uint8_t(a);
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
       return;
     }
     if (a == 0) return;
     const unsigned inv = 255 - a;
-    p[0] = uint8_t(r * a / 255 + inv * p[0] / 255);
-    p[1] = uint8_t(g * a / 255 + inv * p[1] / 255);
-    p[2] = uint8_t(b * a / 255 + inv * p[2] / 255);
+    p[0] = uint8_t(c.r * a / 255 + inv * p[0] / 255);
+    p[1] = uint8_t(c.g * a / 255 + inv * p[1] / 255);
+    p[2] = uint8_t(c.b * a / 255 + inv * p[2] / 255);
     p[3] = uint8_t(a + inv * p[3] / 255);
   }
   // One texel over n pixels: the modulated texel replaces them, is skipped, or is blended as a fill.
   void Run(uint8_t* p, const uint8_t* s, int n) const {
-    SDL_Color c{s[0], s[1], s[2], s[3]};
-    if constexpr (kModColour)
-      c.r = uint8_t(c.r * mod.r / 255), c.g = uint8_t(c.g * mod.g / 255), c.b = uint8_t(c.b * mod.b / 255);
-    if constexpr (kModAlpha) c.a = uint8_t(c.a * mod.a / 255);
+    const SDL_Color c = Modulated(s);
     uint32_t* at = reinterpret_cast<uint32_t*>(p);
     if (kBlend && c.a == 0) return;
     if (!kBlend || c.a == 255) std::fill_n(at, n, Pack(c.r, c.g, c.b, c.a));
@@ -316,6 +319,11 @@ inline __m128i Gather4(const uint8_t* a, const uint8_t* b, const uint8_t* c, con
   const __m128i cd = _mm_unpacklo_epi32(_mm_cvtsi32_si128(v[2]), _mm_cvtsi32_si128(v[3]));
   return _mm_unpacklo_epi64(ab, cd);
 }
+// The texels of the four columns c[0..3] of a row.
+inline __m128i GatherColumns(const uint8_t* texRow, const int* c) {
+  return Gather4(texRow + size_t(c[0]) * 4, texRow + size_t(c[1]) * 4, texRow + size_t(c[2]) * 4,
+                 texRow + size_t(c[3]) * 4);
+}
 #endif
 
 // A copy too large to stay in the core's cache is written past it, as SDL's own fills are: the
@@ -387,8 +395,7 @@ __attribute__((target("ssse3"))) int LayShuffled(uint8_t* out, const uint8_t* te
     const int b = plan.base[g];
     lay.Four(out, b >= 0 ? _mm_shuffle_epi8(Load4(texRow + size_t(b) * 4),
                                             _mm_load_si128(reinterpret_cast<const __m128i*>(plan.order[g].bytes)))
-                         : Gather4(texRow + size_t(columns[k]) * 4, texRow + size_t(columns[k + 1]) * 4,
-                                   texRow + size_t(columns[k + 2]) * 4, texRow + size_t(columns[k + 3]) * 4));
+                         : GatherColumns(texRow, columns + k));
   }
   return k;
 }
@@ -411,9 +418,7 @@ inline void LayRow(uint8_t* out, const uint8_t* texRow, const int* columns, int 
   (void)plan;
 #endif
 #if defined(__SSE2__)
-  for (; k + 4 <= to; k += 4, out += 16)
-    lay.Four(out, Gather4(texRow + size_t(columns[k]) * 4, texRow + size_t(columns[k + 1]) * 4,
-                          texRow + size_t(columns[k + 2]) * 4, texRow + size_t(columns[k + 3]) * 4));
+  for (; k + 4 <= to; k += 4, out += 16) lay.Four(out, GatherColumns(texRow, columns + k));
 #endif
   for (; k < to; ++k, out += 4) lay(out, texRow + size_t(columns[k]) * 4);
 }

@@ -456,17 +456,18 @@ struct DirectDrawBench {
   }
 };
 
-// Sprite and glyph copies written straight into the surface give the software renderer's pixels
-// exactly: pictures of every size scaled up and down or not at all, placed at fractions, off every
-// edge and clipped, colour- and alpha-modulated, blended or not, flipped either way or both, from
-// either texture format.
-// Every case twice: with the processor's byte shuffles where it has them, and with plain gathers.
+// The random cases below alternate: with the processor's byte shuffles where it has them, and
+// with plain gathers.
 struct PlainGathers {
   const bool on;
   explicit PlainGathers(bool plain) : on(plain) { UseByteShuffles(!plain); }
   ~PlainGathers() { UseByteShuffles(true); }
 };
 
+// Sprite and glyph copies written straight into the surface give the software renderer's pixels
+// exactly: pictures of every size scaled up and down or not at all, placed at fractions, off every
+// edge and clipped, colour- and alpha-modulated, blended or not, flipped either way or both, from
+// either texture format.
 TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
   DirectDrawBench b(29);
   ASSERT_TRUE(b.noise && b.bySdl && b.direct && b.r);
