@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <thread>
 
 #include "engine/anim/SkeletonComponent.hpp"
 #include "engine/assets/AssetCatalogue.hpp"
@@ -327,6 +328,7 @@ void SceneDrawer::Execute() {
   // From the last command back: whatever lies wholly under a later opaque fill never shows.
   covers_.clear();
   keep_.assign(f.cmds.size(), 1);
+  reach_.resize(f.cmds.size());
   for (size_t k = f.cmds.size(); k-- > 0;) {
     const Command& c = f.cmds[k];
     SDL_Rect reach;
@@ -344,6 +346,7 @@ void SceneDrawer::Execute() {
     }
     const SDL_Rect target{0, 0, f.width, f.height};
     if (!SDL_IntersectRect(&reach, &target, &reach)) reach = {0, 0, 0, 0};
+    reach_[k] = {reach.y, reach.y + reach.h};
     bool hidden = reach.w <= 0 || reach.h <= 0 ||
                   std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& r) { return Inside(reach, r); });
     if (hidden && c.kind != Command::Kind::Clear) {
@@ -360,50 +363,48 @@ void SceneDrawer::Execute() {
   }
 
   stats_.commands = int(f.cmds.size());
-  stats_.skipped = 0;
+  stats_.skipped = int(std::count(keep_.begin(), keep_.end(), 0));
+  // Clears, fills, glyphs, and sprite copies and triangles whose pixels are known are written
+  // straight into the target; their pictures are looked up here, before any band is drawn.
+  direct_.resize(f.cmds.size());
+  for (size_t k = 0; k < f.cmds.size(); ++k) {
+    const Command& c = f.cmds[k];
+    Direct& d = direct_[k];
+    d = Direct{};
+    if (!target_ || !keep_[k]) continue;
+    if (c.tex && (c.kind == Command::Kind::Copy || c.kind == Command::Kind::Geometry))
+      if (auto it = texels_.find(c.tex); it != texels_.end()) d.sprite = it->second.lock();
+    if (HasPixels(d.sprite.get())) {
+      d.pixels = d.sprite->pixels.data(), d.width = d.sprite->width, d.height = d.sprite->height;
+    } else if (c.tex && c.kind == Command::Kind::Copy && font_) {
+      // A glyph's pixels are kept by the font, in its texture's own format.
+      if (const Font::Glyph* g = font_->GlyphOf(c.tex); g && !g->pixels.empty())
+        d.pixels = g->pixels.data(), d.width = g->width, d.height = g->height, d.format = g->format;
+    }
+    d.ok = c.kind == Command::Kind::Clear || c.kind == Command::Kind::Fill || d.pixels;
+  }
   bool clipped = false;
   SDL_Rect clip{};
   SDL_RenderSetClipRect(r_, nullptr);
   bool queued = true;  // whether the renderer may hold work not yet in the target's pixels
-  for (size_t k = 0; k < f.cmds.size(); ++k) {
+  for (size_t k = 0; k < f.cmds.size();) {
     const Command& c = f.cmds[k];
     if (!keep_[k]) {
-      ++stats_.skipped;
+      ++k;
       continue;
     }
-    // Clears, fills, glyphs, and sprite copies and triangles whose pixels are known, written straight
-    // into the target; anything these do not handle goes through the renderer.
-    if (target_) {
-      std::shared_ptr<Sprite> s;
-      if (c.tex && (c.kind == Command::Kind::Copy || c.kind == Command::Kind::Geometry))
-        if (auto it = texels_.find(c.tex); it != texels_.end()) s = it->second.lock();
-      const bool sprite = HasPixels(s.get());
-      // A glyph's pixels are kept by the font, in its texture's own format.
-      const Font::Glyph* glyph = nullptr;
-      if (!sprite && c.tex && c.kind == Command::Kind::Copy && font_)
-        if ((glyph = font_->GlyphOf(c.tex)) && glyph->pixels.empty()) glyph = nullptr;
-      if (c.kind == Command::Kind::Clear || c.kind == Command::Kind::Fill || sprite || glyph) {
-        if (queued) SDL_RenderFlush(r_);
-        queued = false;
-        const SDL_Rect* clipTo = c.clipped ? &c.clip : nullptr;
-        bool drawn = false;
-        switch (c.kind) {
-          case Command::Kind::Clear: drawn = ClearSurface(target_, c.color); break;
-          case Command::Kind::Fill: drawn = FillSurfaceRect(target_, c.dst, clipTo, c.color, c.blend); break;
-          case Command::Kind::Copy:
-            drawn = glyph ? CopySurfaceScaled(target_, glyph->pixels.data(), glyph->width, glyph->height, c.src, c.dst,
-                                              clipTo, c.color, c.blend, glyph->format, c.flip)
-                          : CopySurfaceScaled(target_, s->pixels.data(), s->width, s->height, c.src, c.dst, clipTo,
-                                              c.color, c.blend, SDL_PIXELFORMAT_RGBA32, c.flip);
-            break;
-          case Command::Kind::Geometry:
-            drawn = DrawSurfaceTriangles(target_, s->pixels.data(), s->width, s->height, f.verts.data() + c.v0, c.vn,
-                                         f.idx.data() + c.i0, c.in, clipTo, c.blend);
-            break;
-        }
-        if (drawn) continue;
-      }
+    // The longest run from here that can be drawn straight into the target (an empty band only
+    // checks); anything these do not handle goes through the renderer.
+    size_t end = k;
+    while (end < f.cmds.size() && (!keep_[end] || (direct_[end].ok && DrawDirect(end, DrawRows{0, 0})))) ++end;
+    if (end > k) {
+      if (queued) SDL_RenderFlush(r_);
+      queued = false;
+      DrawDirectRun(k, end);
+      k = end;
+      continue;
     }
+    ++k;
     queued = true;
     if (c.kind != Command::Kind::Clear &&
         (c.clipped != clipped || (c.clipped && (c.clip.x != clip.x || c.clip.y != clip.y || c.clip.w != clip.w ||
@@ -444,6 +445,56 @@ void SceneDrawer::Execute() {
   SDL_RenderSetClipRect(r_, nullptr);
   std::swap(frame_, drawn_);
   anyDrawn_ = true;
+}
+
+bool SceneDrawer::DrawDirect(size_t k, DrawRows rows) {
+  const Command& c = frame_.cmds[k];
+  const Direct& d = direct_[k];
+  const SDL_Rect* clipTo = c.clipped ? &c.clip : nullptr;
+  switch (c.kind) {
+    case Command::Kind::Clear: return ClearSurface(target_, c.color, rows);
+    case Command::Kind::Fill: return FillSurfaceRect(target_, c.dst, clipTo, c.color, c.blend, rows);
+    case Command::Kind::Copy:
+      return CopySurfaceScaled(target_, d.pixels, d.width, d.height, c.src, c.dst, clipTo, c.color, c.blend, d.format,
+                               c.flip, rows);
+    case Command::Kind::Geometry:
+      return DrawSurfaceTriangles(target_, d.pixels, d.width, d.height, frame_.verts.data() + c.v0, c.vn,
+                                  frame_.idx.data() + c.i0, c.in, clipTo, c.blend, rows);
+  }
+  return false;
+}
+
+namespace {
+// Below this many pixels a frame is drawn on the calling thread alone: waking helpers would cost
+// more than they save.
+constexpr int64_t kBandedPixels = 512 * 512;
+// Rows per band: enough bands for the helpers to share uneven work, few enough that each
+// command's set-up is not repeated too often.
+constexpr int kBandsPerThread = 4;
+}  // namespace
+
+void SceneDrawer::SetDrawThreads(int threads) {
+  drawThreads_ = std::max(threads, 1);
+  if (workers_ && workers_->helpers() != drawThreads_ - 1) workers_.reset();
+}
+
+// Commands [from, to) (every one checked as drawable straight into the target), in bands of the
+// target's rows side by side; within a band the commands keep their order.
+void SceneDrawer::DrawDirectRun(size_t from, size_t to) {
+  if (drawThreads_ == 0) SetDrawThreads(int(std::min(std::thread::hardware_concurrency(), 8u)));
+  const int height = target_->h;
+  if (drawThreads_ == 1 || int64_t(target_->w) * height < kBandedPixels) {
+    for (size_t k = from; k < to; ++k)
+      if (keep_[k]) DrawDirect(k, DrawRows{});
+    return;
+  }
+  if (!workers_) workers_ = std::make_unique<BandWorkers>(drawThreads_ - 1);
+  const int bands = drawThreads_ * kBandsPerThread, rowsPer = (height + bands - 1) / bands;
+  workers_->Run(bands, [&](int b) {
+    const DrawRows rows{b * rowsPer, std::min(height, (b + 1) * rowsPer)};
+    for (size_t k = from; k < to; ++k)
+      if (keep_[k] && reach_[k].first < rows.to && reach_[k].second > rows.from) DrawDirect(k, rows);
+  });
 }
 
 void SceneDrawer::SubmitWithEffects(SDL_Texture* tex, std::vector<SDL_Vertex>& v, const std::vector<int>& idx,

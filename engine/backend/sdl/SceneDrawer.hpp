@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/BandWorkers.hpp"
+#include "engine/backend/sdl/SurfaceFill.hpp"
 #include "engine/core/Asset.hpp"
 #include "engine/core/Math.hpp"
 
@@ -40,6 +42,9 @@ class SceneDrawer {
   // triangles are then written straight into its pixels, with the same result. Null (the
   // default) sends everything through the renderer.
   void DrawFillsInto(SDL_Surface* target) { target_ = target; }
+  // Threads that draw a large target straight into its pixels, in bands of rows side by side
+  // (1: the calling thread alone). The default follows the processor's cores.
+  void SetDrawThreads(int threads);
 
   // Draws the current engine's loaded scenes into the whole target, width x height pixels.
   void DrawFrame(int width, int height);
@@ -177,6 +182,21 @@ class SceneDrawer {
   std::unordered_map<SDL_Texture*, bool> opaque_;
   std::vector<SDL_Rect> covers_;
   std::vector<char> keep_;
+  // Per command of the frame being drawn: the rows it may touch, and the pixels of the picture it
+  // copies straight into the target (resolved on the calling thread before any band is drawn).
+  struct Direct {
+    std::shared_ptr<Sprite> sprite;
+    const uint8_t* pixels = nullptr;
+    int width = 0, height = 0;
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    bool ok = false;  // drawn straight into the target, unless its drawing says otherwise
+  };
+  std::vector<Direct> direct_;
+  std::vector<std::pair<int, int>> reach_;
+  bool DrawDirect(size_t k, DrawRows rows);
+  void DrawDirectRun(size_t from, size_t to);
+  int drawThreads_ = 0;
+  std::unique_ptr<BandWorkers> workers_;
   // Per-frame lists of the scene walk, kept so a warm frame allocates nothing.
   struct Job {
     GameObject* go;

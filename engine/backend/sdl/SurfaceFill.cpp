@@ -38,6 +38,12 @@ uint32_t* Row(SDL_Surface* s, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
 }
 
+// The surface's rows within the band, its whole width.
+SDL_Rect Band(const SDL_Surface* s, DrawRows rows) {
+  const int from = std::clamp(rows.from, 0, s->h), to = std::clamp(rows.to, from, s->h);
+  return {0, from, s->w, to - from};
+}
+
 #if defined(__SSE2__)
 // x / 255, truncated, in every 16-bit lane holding a product of two bytes.
 inline __m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(0x8081))), 7); }
@@ -515,7 +521,7 @@ bool FitsInt(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 // One triangle in the software renderer's way (positions in half pixels, centres tested), its
 // texel corners checked already.
 void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Vertex* const v[3],
-              const SDL_Rect& clip, SDL_BlendMode blend) {
+              const SDL_Rect& clip, SDL_BlendMode blend, DrawRows band) {
   Point s[3], d[3];
   SDL_Color c[3];
   TexelCorners(v, texW, texH, s);
@@ -547,6 +553,11 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
   // The renderer keeps these in 32 bits and draws nothing when they do not fit.
   if (!FitsInt(uBase) || !FitsInt(vBase)) return;
   if (!copy && (!FitsInt(area) || !FitsInt(row0) || !FitsInt(row1) || !FitsInt(row2))) return;
+  // The band's rows only, the edge values stepped down to its first (exact, so each row is the
+  // whole triangle's row).
+  const int yFrom = std::max(0, band.from - box.y), yTo = std::min(box.h, band.to - box.y);
+  if (yFrom >= yTo) return;
+  row0 += stepY0 * yFrom, row1 += stepY1 * yFrom, row2 += stepY2 * yFrom;
   const size_t rowBytes = size_t(texW) * 4;
   // The pixels of a row inside the triangle: where every edge value (plus its bias) is >= 0,
   // each edge value being linear in x; worked out exactly, so the span loop tests nothing.
@@ -578,14 +589,14 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
     static thread_local RowPlan plan;
     plan.Make(columns, texW, box.h);
     WithBlend(c[0], modColour, modAlpha, blend == SDL_BLENDMODE_BLEND, [&](auto lay) {
-      for (int y = 0; y < box.h; ++y, row0 += stepY0, row1 += stepY1, row2 += stepY2) {
+      for (int y = yFrom; y < yTo; ++y, row0 += stepY0, row1 += stepY1, row2 += stepY2) {
         int from, to;
         span({row0, row1, row2}, from, to);
         if (from >= to) continue;
         const int64_t w0 = row0 + from * stepX0, w1 = row1 + from * stepX1;
         const int64_t texRow = (w0 * v0 + w1 * v1 + vBase) / area;
         uint8_t* p = reinterpret_cast<uint8_t*>(Row(surface, box.y + y)) + size_t(box.x + from) * 4;
-        if (y + 1 < box.h) {
+        if (y + 1 < yTo) {
           const int c0 = std::min(columns[size_t(from)], columns[size_t(to - 1)]);
           const int c1 = std::max(columns[size_t(from)], columns[size_t(to - 1)]);
           const uint8_t* next = texels + size_t(std::min<int64_t>(texRow + 1, texH - 1)) * rowBytes;
@@ -599,7 +610,7 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
   }
   // A colour per corner is interpolated at each pixel; the modes follow what the corners hold.
   WithBlend(c[0], modColour, modAlpha, blend == SDL_BLENDMODE_BLEND, [&](auto lay) {
-    for (int y = 0; y < box.h; ++y, row0 += stepY0, row1 += stepY1, row2 += stepY2) {
+    for (int y = yFrom; y < yTo; ++y, row0 += stepY0, row1 += stepY1, row2 += stepY2) {
       int from, to;
       span({row0, row1, row2}, from, to);
       if (from >= to) continue;
@@ -636,7 +647,7 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
 
 bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Vertex* verts,
                           int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip,
-                          SDL_BlendMode blend) {
+                          SDL_BlendMode blend, DrawRows band) {
   if (!Writable(surface) || !texels || texW <= 0 || texH <= 0 || !verts || !indices || indexCount % 3 != 0 ||
       (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND))
     return false;
@@ -655,16 +666,17 @@ bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW,
     Point s[3];
     if (!TexelCorners(tri, texW, texH, s)) return false;
   }
+  if (band.empty()) return true;
   for (int i = 0; i < indexCount; i += 3) {
     const SDL_Vertex* const tri[3] = {&verts[indices[i]], &verts[indices[i + 1]], &verts[indices[i + 2]]};
-    Triangle(surface, texels, texW, texH, tri, bounds, blend);
+    Triangle(surface, texels, texW, texH, tri, bounds, blend, band);
   }
   return true;
 }
 
 bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Rect& src,
                        const SDL_FRect& dst, const SDL_Rect* clip, SDL_Color mod, SDL_BlendMode blend,
-                       Uint32 textureFormat, int flip) {
+                       Uint32 textureFormat, int flip, DrawRows band) {
   if (!Writable(surface) || !texels || texW <= 0 || texH <= 0 || src.w <= 0 || src.h <= 0 ||
       (textureFormat != SDL_PIXELFORMAT_RGBA32 && textureFormat != SDL_PIXELFORMAT_ARGB8888) ||
       (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND))
@@ -675,6 +687,7 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
   // Placed as the renderer places a copy: corner and size truncated, at least one pixel.
   const SDL_Rect d{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
   if (d.w > 0xFFFF || d.h > 0xFFFF || src.w > 0xFFFF || src.h > 0xFFFF) return false;
+  if (band.empty()) return true;
   SDL_Rect bounds{0, 0, surface->w, surface->h};
   if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return true;
   const bool modColour = mod.r != 255 || mod.g != 255 || mod.b != 255, modAlpha = mod.a != 255,
@@ -723,8 +736,10 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
   const bool stream = copy && x1 > x0 && size_t(on.w) * size_t(on.h) * 4 >= kStreamBytes;
   if (stream) line.resize(size_t(x1 - x0) * 4);
   int lineRow = -1;
+  // The band's rows only; each row is worked out as the whole copy works it out.
+  const int yFrom = std::max(on.y, band.from), yTo = std::min(on.y + on.h, band.to);
   WithBlend(mod, modColour, modAlpha, blended, [&](auto lay) {
-    for (int y = on.y; y < on.y + on.h; ++y) {
+    for (int y = yFrom; y < yTo; ++y) {
       uint8_t* out = reinterpret_cast<uint8_t*>(Row(surface, y));
       const int ty = y - atY - fd.y;  // row within the scaled picture
       if (ty < 0 || ty >= fd.h || x0 >= x1) {
@@ -737,7 +752,7 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
       const int from = x0 - atX - fd.x, to = from + x1 - x0;  // the picture's columns drawn
       const int* cols = columns.data() + from;
       uint8_t* run = out + size_t(x0) * 4;
-      if (y + 1 < on.y + on.h && ty + 1 < fd.h) {
+      if (y + 1 < yTo && ty + 1 < fd.h) {
         const int c0 = std::min(cols[0], cols[x1 - x0 - 1]), c1 = std::max(cols[0], cols[x1 - x0 - 1]);
         const uint8_t* next = texels + size_t(rows[size_t(ty + 1)]) * rowBytes;
         FetchAhead(next + size_t(c0) * 4, next + size_t(c1 + 1) * 4);
@@ -751,7 +766,7 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
         StreamPixels(run, line.data(), x1 - x0);
       }
       // An unblended copy repeats the row above when both read the same picture row.
-      else if (copy && y > on.y && ty > 0 && rows[size_t(ty)] == rows[size_t(ty - 1)])
+      else if (copy && y > yFrom && ty > 0 && rows[size_t(ty)] == rows[size_t(ty - 1)])
         std::memcpy(run, reinterpret_cast<uint8_t*>(Row(surface, y - 1)) + size_t(x0) * 4, size_t(x1 - x0) * 4);
       else if (plain && layFormat == SDL_PIXELFORMAT_ARGB8888) plan.Lay(run, texRow, from, to, SwappedBlend{});
       else if (plain) plan.Lay(run, texRow, from, to, PlainBlend{});
@@ -765,10 +780,10 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
 }
 
 bool FillSurfaceRect(SDL_Surface* surface, const SDL_FRect& rect, const SDL_Rect* clip, SDL_Color color,
-                     SDL_BlendMode blend) {
+                     SDL_BlendMode blend, DrawRows band) {
   if (!Writable(surface) || (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND)) return false;
   SDL_Rect r{int(rect.x), int(rect.y), std::max(int(rect.w), 1), std::max(int(rect.h), 1)};
-  SDL_Rect bounds{0, 0, surface->w, surface->h};
+  SDL_Rect bounds = Band(surface, band);
   if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return true;
   if (!SDL_IntersectRect(&r, &bounds, &r)) return true;
   if (blend == SDL_BLENDMODE_NONE) Fill(surface, r, Pack(color.r, color.g, color.b, color.a));
@@ -776,9 +791,10 @@ bool FillSurfaceRect(SDL_Surface* surface, const SDL_FRect& rect, const SDL_Rect
   return true;
 }
 
-bool ClearSurface(SDL_Surface* surface, SDL_Color color) {
+bool ClearSurface(SDL_Surface* surface, SDL_Color color, DrawRows band) {
   if (!Writable(surface)) return false;
-  Fill(surface, {0, 0, surface->w, surface->h}, Pack(color.r, color.g, color.b, color.a));
+  const SDL_Rect part = Band(surface, band);
+  if (part.h > 0) Fill(surface, part, Pack(color.r, color.g, color.b, color.a));
   return true;
 }
 

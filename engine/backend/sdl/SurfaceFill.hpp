@@ -6,17 +6,26 @@
 #pragma once
 #include <SDL.h>
 
+#include <climits>
 #include <cstdint>
 
 namespace engine {
+
+// Target rows [from, to) a drawing may write. A drawing split into bands writes, in each band,
+// exactly the pixels the whole drawing writes there, so bands can be drawn apart (on several
+// threads). An empty band writes nothing and only answers whether the drawing can be done here.
+struct DrawRows {
+  int from = 0, to = INT_MAX;
+  bool empty() const { return from >= to; }
+};
 
 // Fills `rect` (placed as the software renderer places it: corner and size truncated, at least
 // one pixel) within `clip` (null: the whole surface). False, with nothing drawn, when the
 // surface or the blend mode is not one this handles; the caller then draws through SDL.
 bool FillSurfaceRect(SDL_Surface* surface, const SDL_FRect& rect, const SDL_Rect* clip, SDL_Color color,
-                     SDL_BlendMode blend);
+                     SDL_BlendMode blend, DrawRows rows = {});
 // The renderer's clear: the whole surface, clip ignored, alpha forced to 255 by the caller.
-bool ClearSurface(SDL_Surface* surface, SDL_Color color);
+bool ClearSurface(SDL_Surface* surface, SDL_Color color, DrawRows rows = {});
 // A copy of `src` of a picture (texW x texH, rows of texW * 4 bytes in the order red, green, blue,
 // alpha) scaled to `dst` within `clip`, colour- and alpha-modulated by `mod` and mirrored as
 // `flip` says, as the software renderer makes it from a texture of `textureFormat` (RGBA32 or
@@ -26,7 +35,8 @@ bool ClearSurface(SDL_Surface* surface, SDL_Color color);
 // another texture format, or a surface this does not write; the caller then draws through SDL.
 bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Rect& src,
                        const SDL_FRect& dst, const SDL_Rect* clip, SDL_Color mod, SDL_BlendMode blend,
-                       Uint32 textureFormat = SDL_PIXELFORMAT_RGBA32, int flip = SDL_FLIP_NONE);
+                       Uint32 textureFormat = SDL_PIXELFORMAT_RGBA32, int flip = SDL_FLIP_NONE,
+                       DrawRows rows = {});
 // Textured triangles (every three indices into `verts`) as the software renderer draws them with
 // SDL_RenderGeometry: corners truncated to whole pixels, pixel centres inside by its top-left rule,
 // texels at its barycentric positions, vertex colours modulating. False, with nothing drawn, for a
@@ -34,7 +44,7 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
 // would read outside the picture; the caller then draws through SDL.
 bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Vertex* verts,
                           int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip,
-                          SDL_BlendMode blend);
+                          SDL_BlendMode blend, DrawRows rows = {});
 
 // Whether copies and triangles read four texels by one byte shuffle where the processor has
 // them (the default); tests turn it off to check the plain gathers on such a processor.

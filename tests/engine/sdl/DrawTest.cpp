@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -339,6 +340,7 @@ TEST_F(DrawTest, MixedFrameMatchesItsReferencePicture) {
   Step();
   OffscreenRenderer off(Screen::width(), Screen::height());
   ASSERT_TRUE(off.ok());
+  off.drawer().SetDrawThreads(3);
   off.Render();
   off.Render();  // the second frame, drawn from whatever the first one cached
 
@@ -355,19 +357,28 @@ TEST_F(DrawTest, MixedFrameMatchesItsReferencePicture) {
   ASSERT_NE(ref, nullptr);
   ASSERT_EQ(ref->w, off.width());
   ASSERT_EQ(ref->h, off.height());
-  int differing = 0;
-  SDL_Rect box{ref->w, ref->h, 0, 0};  // the differing pixels' bounds: corner, far corner
-  for (int y = 0; y < ref->h; ++y)
-    for (int x = 0; x < ref->w; ++x) {
-      const uint8_t* p = static_cast<const uint8_t*>(ref->pixels) + size_t(y) * size_t(ref->pitch) + size_t(x) * 4;
-      uint32_t want = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-      if (off.PixelAt(x, y) == want) continue;
-      ++differing;
-      box = {std::min(box.x, x), std::min(box.y, y), std::max(box.w, x), std::max(box.h, y)};
+  // Drawn in bands on three threads above, then on the calling thread alone.
+  for (int threads : {3, 1}) {
+    if (threads == 1) {
+      off.drawer().SetDrawThreads(1);
+      off.Render();
     }
+    int differing = 0;
+    SDL_Rect box{ref->w, ref->h, 0, 0};  // the differing pixels' bounds: corner, far corner
+    for (int y = 0; y < ref->h; ++y)
+      for (int x = 0; x < ref->w; ++x) {
+        const uint8_t* p =
+            static_cast<const uint8_t*>(ref->pixels) + size_t(y) * size_t(ref->pitch) + size_t(x) * 4;
+        uint32_t want = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+        if (off.PixelAt(x, y) == want) continue;
+        ++differing;
+        box = {std::min(box.x, x), std::min(box.y, y), std::max(box.w, x), std::max(box.h, y)};
+      }
+    if (differing) off.SavePng(std::string(MANTIS_SDL_OUTPUT) + "/mixed_frame_actual.png");
+    EXPECT_EQ(differing, 0) << "on " << threads << " threads, within " << box.x << "," << box.y << " .. " << box.w
+                            << "," << box.h;
+  }
   SDL_FreeSurface(ref);
-  if (differing) off.SavePng(std::string(MANTIS_SDL_OUTPUT) + "/mixed_frame_actual.png");
-  EXPECT_EQ(differing, 0) << "within " << box.x << "," << box.y << " .. " << box.w << "," << box.h;
 }
 
 TEST_F(DrawTest, AnUnchangedFrameIsNotDrawnAgain) {
@@ -464,6 +475,25 @@ struct PlainGathers {
   ~PlainGathers() { UseByteShuffles(true); }
 };
 
+// Every third random case draws its rows in bands instead: a random split of the surface's rows
+// (reaching past both edges), drawn in a random order as the drawer's threads may finish them.
+// The pixels must be those of the whole drawing.
+template <class Draw>
+bool DrawMaybeInBands(DirectDrawBench& b, int i, Draw&& draw) {
+  if (i % 3 != 2) return draw(DrawRows{});
+  std::vector<DrawRows> bands;
+  for (int y = -int(b.rng() % 3); y < b.direct->h;) {
+    const int next = y + 1 + int(b.rng() % 24);
+    bands.push_back({y, next});
+    y = next;
+  }
+  if (b.rng() % 2) bands.back().to = DrawRows{}.to;
+  std::shuffle(bands.begin(), bands.end(), b.rng);
+  bool drawn = true;
+  for (const DrawRows& rows : bands) drawn = draw(rows) && drawn;
+  return drawn;
+}
+
 // Sprite and glyph copies written straight into the surface give the software renderer's pixels
 // exactly: pictures of every size scaled up and down or not at all, placed at fractions, off every
 // edge and clipped, colour- and alpha-modulated, blended or not, flipped either way or both, from
@@ -499,8 +529,10 @@ TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
     else SDL_RenderCopyF(b.r, tex, &src, &dst);
     SDL_RenderFlush(b.r);
     SDL_DestroyTexture(tex);
-    ASSERT_TRUE(
-        CopySurfaceScaled(b.direct, px.data(), tw, th, src, dst, clipped ? &clip : nullptr, mod, blend, format, flip));
+    ASSERT_TRUE(DrawMaybeInBands(b, i, [&](DrawRows rows) {
+      return CopySurfaceScaled(b.direct, px.data(), tw, th, src, dst, clipped ? &clip : nullptr, mod, blend, format,
+                               flip, rows);
+    }));
     ASSERT_TRUE(b.Same()) << "copy " << i << ": " << tw << "x" << th << " src " << src.x << "," << src.y << " "
                           << src.w << "x" << src.h << " to " << dst.x << "," << dst.y << " " << dst.w << "x" << dst.h
                           << " clip " << clipped << " mod " << int(mod.r) << "," << int(mod.a) << " blend "
@@ -518,6 +550,11 @@ TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
                                  SDL_BLENDMODE_BLEND, SDL_PIXELFORMAT_BGRA8888));
   EXPECT_FALSE(CopySurfaceScaled(b.direct, texel, 1, 1, {0, 0, 1, 1}, {5, 5, 9, 9}, nullptr, {255, 255, 255, 255},
                                  SDL_BLENDMODE_ADD));
+  // An empty band only asks: the same answers, nothing drawn.
+  EXPECT_FALSE(CopySurfaceScaled(b.direct, texel, 1, 1, {0, 0, 1, 1}, {5, 5, 9, 9}, nullptr, {255, 255, 255, 255},
+                                 SDL_BLENDMODE_ADD, SDL_PIXELFORMAT_RGBA32, SDL_FLIP_NONE, DrawRows{0, 0}));
+  EXPECT_TRUE(CopySurfaceScaled(b.direct, texel, 1, 1, {0, 0, 1, 1}, {5, 5, 9, 9}, nullptr, {255, 255, 255, 255},
+                                SDL_BLENDMODE_BLEND, SDL_PIXELFORMAT_RGBA32, SDL_FLIP_NONE, DrawRows{7, 7}));
   EXPECT_EQ(std::memcmp(b.noise->pixels, b.direct->pixels, b.bytes), 0);
 }
 
@@ -542,8 +579,10 @@ TEST(DirectCopyTest, LargeUnblendedCopiesMatchTheSoftwareRenderer) {
     SDL_RenderCopyF(b.r, tex, &src, &dst);
     SDL_RenderFlush(b.r);
     SDL_DestroyTexture(tex);
-    ASSERT_TRUE(CopySurfaceScaled(b.direct, px.data(), tw, th, src, dst, clipped ? &clip : nullptr, mod,
-                                  SDL_BLENDMODE_NONE));
+    ASSERT_TRUE(DrawMaybeInBands(b, i, [&](DrawRows rows) {
+      return CopySurfaceScaled(b.direct, px.data(), tw, th, src, dst, clipped ? &clip : nullptr, mod,
+                               SDL_BLENDMODE_NONE, SDL_PIXELFORMAT_RGBA32, SDL_FLIP_NONE, rows);
+    }));
     ASSERT_TRUE(b.Same()) << "copy " << i << ": " << tw << "x" << th << " to " << dst.x << "," << dst.y << " "
                           << dst.w << "x" << dst.h << " clip " << clipped;
   }
@@ -597,9 +636,10 @@ TEST(DirectCopyTest, TexturedTrianglesMatchTheSoftwareRendererBitForBit) {
     SDL_RenderGeometry(b.r, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
     SDL_RenderFlush(b.r);
     SDL_DestroyTexture(tex);
-    ASSERT_TRUE(DrawSurfaceTriangles(b.direct, px.data(), tw, th, v.data(), int(v.size()), idx.data(),
-                                     int(idx.size()), clipped ? &clip : nullptr, blend))
-        << "case " << i;
+    ASSERT_TRUE(DrawMaybeInBands(b, i, [&](DrawRows rows) {
+      return DrawSurfaceTriangles(b.direct, px.data(), tw, th, v.data(), int(v.size()), idx.data(), int(idx.size()),
+                                  clipped ? &clip : nullptr, blend, rows);
+    })) << "case " << i;
     ASSERT_TRUE(b.Same()) << "case " << i << ": kind " << kind << " " << tw << "x" << th << " colour "
                           << int(col.r) << "," << int(col.a) << " clip " << clipped << " blend " << int(blend)
                           << " plain gathers " << plain.on;
@@ -618,6 +658,9 @@ TEST(DirectCopyTest, TexturedTrianglesMatchTheSoftwareRendererBitForBit) {
   EXPECT_FALSE(DrawSurfaceTriangles(b.direct, texel, 1, 1, inside, 3, order, 3, nullptr, SDL_BLENDMODE_ADD));
   const int outOfRange[3] = {0, 1, 3};
   EXPECT_FALSE(DrawSurfaceTriangles(b.direct, texel, 1, 1, inside, 3, outOfRange, 3, nullptr, SDL_BLENDMODE_BLEND));
+  // An empty band only asks: the same answers, nothing drawn.
+  EXPECT_FALSE(DrawSurfaceTriangles(b.direct, texel, 1, 1, tri, 3, order, 3, nullptr, SDL_BLENDMODE_BLEND, {0, 0}));
+  EXPECT_TRUE(DrawSurfaceTriangles(b.direct, texel, 1, 1, inside, 3, order, 3, nullptr, SDL_BLENDMODE_BLEND, {9, 9}));
   EXPECT_EQ(std::memcmp(b.noise->pixels, b.direct->pixels, b.bytes), 0);
 }
 
@@ -655,7 +698,14 @@ TEST(DirectFillTest, MatchesTheSoftwareRendererBitForBit) {
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(r, &k.rect);
     SDL_RenderFlush(r);
-    EXPECT_TRUE(FillSurfaceRect(direct, k.rect, k.clipped ? &k.clip : nullptr, c, blend));
+    // Every other fill in two bands, the lower one first.
+    const int split = int(b.rng() % kH);
+    if (b.rng() % 2) {
+      EXPECT_TRUE(FillSurfaceRect(direct, k.rect, k.clipped ? &k.clip : nullptr, c, blend, {split, kH}));
+      EXPECT_TRUE(FillSurfaceRect(direct, k.rect, k.clipped ? &k.clip : nullptr, c, blend, {0, split}));
+    } else {
+      EXPECT_TRUE(FillSurfaceRect(direct, k.rect, k.clipped ? &k.clip : nullptr, c, blend));
+    }
     return b.Same();
   };
   for (int a = 0; a < 256; ++a)
@@ -675,7 +725,8 @@ TEST(DirectFillTest, MatchesTheSoftwareRendererBitForBit) {
   SDL_SetRenderDrawColor(r, 12, 34, 56, 255);
   SDL_RenderClear(r);
   SDL_RenderFlush(r);
-  EXPECT_TRUE(ClearSurface(direct, {12, 34, 56, 255}));
+  EXPECT_TRUE(ClearSurface(direct, {12, 34, 56, 255}, {20, kH + 5}));
+  EXPECT_TRUE(ClearSurface(direct, {12, 34, 56, 255}, {-3, 20}));
   EXPECT_TRUE(b.Same());
 
   // Modes it does not blend itself are left to SDL, untouched.
