@@ -1,5 +1,9 @@
 #include "engine/backend/sdl/BandWorkers.hpp"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 BandWorkers::BandWorkers(int helpers) {
@@ -15,8 +19,15 @@ BandWorkers::~BandWorkers() {
   for (std::thread& t : threads_) t.join();
 }
 
-void BandWorkers::Take() {
-  for (int i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count_;) (*job_)(i);
+void BandWorkers::Take(uint32_t round, int count, const std::function<void(int)>& job) {
+  uint64_t at = next_.load(std::memory_order_relaxed);
+  for (;;) {
+    if (uint32_t(at >> 32) != round || int(uint32_t(at)) >= count) return;
+    if (!next_.compare_exchange_weak(at, at + 1, std::memory_order_relaxed)) continue;
+    job(int(uint32_t(at)));
+    done_.fetch_add(1, std::memory_order_release);
+    at = next_.load(std::memory_order_relaxed);
+  }
 }
 
 void BandWorkers::Run(int count, const std::function<void(int)>& job) {
@@ -25,33 +36,38 @@ void BandWorkers::Run(int count, const std::function<void(int)>& job) {
     for (int i = 0; i < count; ++i) job(i);
     return;
   }
+  uint32_t round;
   {
     std::lock_guard<std::mutex> lock(m_);
+    round = ++round_;
     job_ = &job;
     count_ = count;
-    next_.store(0, std::memory_order_relaxed);
-    busy_ = int(threads_.size());
-    ++round_;
+    done_.store(0, std::memory_order_relaxed);
+    next_.store(uint64_t(round) << 32, std::memory_order_relaxed);
   }
   wake_.notify_all();
-  Take();
-  std::unique_lock<std::mutex> lock(m_);
-  done_.wait(lock, [this] { return busy_ == 0; });
-  job_ = nullptr;
+  Take(round, count, job);
+  // The last jobs are short next to the wake-up of a sleeping thread: wait for them awake.
+  for (int spins = 0; done_.load(std::memory_order_acquire) < count; ++spins) {
+#if defined(__SSE2__)
+    _mm_pause();
+#endif
+    if (spins > 1000) std::this_thread::yield();
+  }
 }
 
 void BandWorkers::Loop() {
-  uint64_t seen = 0;
+  uint32_t seen = 0;
   for (;;) {
+    const std::function<void(int)>* job;
+    int count;
     {
       std::unique_lock<std::mutex> lock(m_);
       wake_.wait(lock, [&] { return stop_ || round_ != seen; });
       if (stop_) return;
-      seen = round_;
+      seen = round_, job = job_, count = count_;
     }
-    Take();
-    std::lock_guard<std::mutex> lock(m_);
-    if (--busy_ == 0) done_.notify_one();
+    Take(seen, count, *job);
   }
 }
 

@@ -27,16 +27,19 @@ class BandWorkers {
 
  private:
   void Loop();
-  void Take();
+  // Takes the round's jobs one by one until none is left (or the round is over).
+  void Take(uint32_t round, int count, const std::function<void(int)>& job);
 
   std::mutex m_;
-  std::condition_variable wake_, done_;
+  std::condition_variable wake_;
   const std::function<void(int)>* job_ = nullptr;
   int count_ = 0;
-  std::atomic<int> next_{0};
-  int busy_ = 0;
-  uint64_t round_ = 0;
+  uint32_t round_ = 0;
   bool stop_ = false;
+  // The round in the high half, the next job in the low: a helper that wakes late cannot take a
+  // job of a later round.
+  std::atomic<uint64_t> next_{0};
+  std::atomic<int> done_{0};
   std::vector<std::thread> threads_;
 };
 

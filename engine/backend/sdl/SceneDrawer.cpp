@@ -340,7 +340,8 @@ void SceneDrawer::Execute() {
         const SDL_FPoint& p = f.verts[size_t(c.v0 + i)].position;
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
       }
-      reach = Reach({x0, y0, x1 - x0, y1 - y0}, c.clipped, c.clip);
+      // Triangles with no width or no height cover no pixel centre.
+      reach = x1 > x0 && y1 > y0 ? Reach({x0, y0, x1 - x0, y1 - y0}, c.clipped, c.clip) : SDL_Rect{0, 0, 0, 0};
     } else {
       reach = Reach(c.dst, c.clipped, c.clip);
     }
