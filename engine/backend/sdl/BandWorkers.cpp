@@ -19,34 +19,34 @@ BandWorkers::~BandWorkers() {
   for (std::thread& t : threads_) t.join();
 }
 
-void BandWorkers::Take(uint32_t round, int count, const std::function<void(int)>& job) {
+void BandWorkers::Take(uint32_t round, int count, Call call, void* job) {
   uint64_t at = next_.load(std::memory_order_relaxed);
   for (;;) {
     if (uint32_t(at >> 32) != round || int(uint32_t(at)) >= count) return;
     if (!next_.compare_exchange_weak(at, at + 1, std::memory_order_relaxed)) continue;
-    job(int(uint32_t(at)));
+    call(job, int(uint32_t(at)));
     done_.fetch_add(1, std::memory_order_release);
     at = next_.load(std::memory_order_relaxed);
   }
 }
 
-void BandWorkers::Run(int count, const std::function<void(int)>& job) {
+void BandWorkers::Run(int count, Call call, void* job) {
   if (count <= 0) return;
   if (threads_.empty() || count == 1) {
-    for (int i = 0; i < count; ++i) job(i);
+    for (int i = 0; i < count; ++i) call(job, i);
     return;
   }
   uint32_t round;
   {
     std::lock_guard<std::mutex> lock(m_);
     round = ++round_;
-    job_ = &job;
+    call_ = call, job_ = job;
     count_ = count;
     done_.store(0, std::memory_order_relaxed);
     next_.store(uint64_t(round) << 32, std::memory_order_relaxed);
   }
   wake_.notify_all();
-  Take(round, count, job);
+  Take(round, count, call, job);
   // The last jobs are short next to the wake-up of a sleeping thread: wait for them awake.
   for (int spins = 0; done_.load(std::memory_order_acquire) < count; ++spins) {
 #if defined(__SSE2__)
@@ -59,15 +59,16 @@ void BandWorkers::Run(int count, const std::function<void(int)>& job) {
 void BandWorkers::Loop() {
   uint32_t seen = 0;
   for (;;) {
-    const std::function<void(int)>* job;
+    Call call;
+    void* job;
     int count;
     {
       std::unique_lock<std::mutex> lock(m_);
       wake_.wait(lock, [&] { return stop_ || round_ != seen; });
       if (stop_) return;
-      seen = round_, job = job_, count = count_;
+      seen = round_, call = call_, job = job_, count = count_;
     }
-    Take(seen, count, *job);
+    Take(seen, count, call, job);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -22,17 +21,24 @@ class BandWorkers {
 
   int helpers() const { return int(threads_.size()); }
   // Calls job(i) once for every i in [0, count), on the helpers and the calling thread, and
-  // returns when every call has returned.
-  void Run(int count, const std::function<void(int)>& job);
+  // returns when every call has returned. The job is neither copied nor stored: nothing is
+  // allocated.
+  template <class Job>
+  void Run(int count, Job& job) {
+    Run(count, [](void* j, int i) { (*static_cast<Job*>(j))(i); }, &job);
+  }
+  using Call = void (*)(void* job, int i);
+  void Run(int count, Call call, void* job);
 
  private:
   void Loop();
   // Takes the round's jobs one by one until none is left (or the round is over).
-  void Take(uint32_t round, int count, const std::function<void(int)>& job);
+  void Take(uint32_t round, int count, Call call, void* job);
 
   std::mutex m_;
   std::condition_variable wake_;
-  const std::function<void(int)>* job_ = nullptr;
+  Call call_ = nullptr;
+  void* job_ = nullptr;
   int count_ = 0;
   uint32_t round_ = 0;
   bool stop_ = false;

@@ -347,7 +347,7 @@ void SceneDrawer::Execute() {
     }
     const SDL_Rect target{0, 0, f.width, f.height};
     if (!SDL_IntersectRect(&reach, &target, &reach)) reach = {0, 0, 0, 0};
-    reach_[k] = {reach.y, reach.y + reach.h};
+    reach_[k] = reach;
     bool hidden = reach.w <= 0 || reach.h <= 0 ||
                   std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& r) { return Inside(reach, r); });
     if (hidden && c.kind != Command::Kind::Clear) {
@@ -365,8 +365,9 @@ void SceneDrawer::Execute() {
 
   stats_.commands = int(f.cmds.size());
   stats_.skipped = int(std::count(keep_.begin(), keep_.end(), 0));
-  // Clears, fills, glyphs, and sprite copies and triangles whose pixels are known are written
-  // straight into the target; their pictures are looked up here, before any band is drawn.
+  // Clears, fills, glyphs, sprite copies and triangles whose pixels are known, and unblended
+  // untextured triangles are written straight into the target; their pictures are looked up here,
+  // before any band is drawn.
   direct_.resize(f.cmds.size());
   for (size_t k = 0; k < f.cmds.size(); ++k) {
     const Command& c = f.cmds[k];
@@ -382,7 +383,8 @@ void SceneDrawer::Execute() {
       if (const Font::Glyph* g = font_->GlyphOf(c.tex); g && !g->pixels.empty())
         d.pixels = g->pixels.data(), d.width = g->width, d.height = g->height, d.format = g->format;
     }
-    d.ok = c.kind == Command::Kind::Clear || c.kind == Command::Kind::Fill || d.pixels;
+    d.ok = c.kind == Command::Kind::Clear || c.kind == Command::Kind::Fill || d.pixels ||
+           (c.kind == Command::Kind::Geometry && !c.tex && c.blend == SDL_BLENDMODE_NONE);
   }
   bool clipped = false;
   SDL_Rect clip{};
@@ -459,6 +461,9 @@ bool SceneDrawer::DrawDirect(size_t k, DrawRows rows) {
       return CopySurfaceScaled(target_, d.pixels, d.width, d.height, c.src, c.dst, clipTo, c.color, c.blend, d.format,
                                c.flip, rows);
     case Command::Kind::Geometry:
+      if (!c.tex)
+        return DrawSurfaceColourTriangles(target_, frame_.verts.data() + c.v0, c.vn, frame_.idx.data() + c.i0, c.in,
+                                          clipTo, rows);
       return DrawSurfaceTriangles(target_, d.pixels, d.width, d.height, frame_.verts.data() + c.v0, c.vn,
                                   frame_.idx.data() + c.i0, c.in, clipTo, c.blend, rows);
   }
@@ -466,8 +471,8 @@ bool SceneDrawer::DrawDirect(size_t k, DrawRows rows) {
 }
 
 namespace {
-// Below this many pixels a frame is drawn on the calling thread alone: waking helpers would cost
-// more than they save.
+// A run of commands reaching fewer pixels than this is drawn on the calling thread alone: waking
+// helpers would cost more than they save.
 constexpr int64_t kBandedPixels = 512 * 512;
 // Rows per band: enough bands for the helpers to share uneven work, few enough that each
 // command's set-up is not repeated too often.
@@ -484,18 +489,22 @@ void SceneDrawer::SetDrawThreads(int threads) {
 void SceneDrawer::DrawDirectRun(size_t from, size_t to) {
   if (drawThreads_ == 0) SetDrawThreads(int(std::min(std::thread::hardware_concurrency(), 8u)));
   const int height = target_->h;
-  if (drawThreads_ == 1 || int64_t(target_->w) * height < kBandedPixels) {
+  int64_t reached = 0;
+  for (size_t k = from; k < to; ++k)
+    if (keep_[k]) reached += int64_t(reach_[k].w) * reach_[k].h;
+  if (drawThreads_ == 1 || reached < kBandedPixels) {
     for (size_t k = from; k < to; ++k)
       if (keep_[k]) DrawDirect(k, DrawRows{});
     return;
   }
   if (!workers_) workers_ = std::make_unique<BandWorkers>(drawThreads_ - 1);
   const int bands = drawThreads_ * kBandsPerThread, rowsPer = (height + bands - 1) / bands;
-  workers_->Run(bands, [&](int b) {
+  auto band = [&](int b) {
     const DrawRows rows{b * rowsPer, std::min(height, (b + 1) * rowsPer)};
     for (size_t k = from; k < to; ++k)
-      if (keep_[k] && reach_[k].first < rows.to && reach_[k].second > rows.from) DrawDirect(k, rows);
-  });
+      if (keep_[k] && reach_[k].y < rows.to && reach_[k].y + reach_[k].h > rows.from) DrawDirect(k, rows);
+  };
+  workers_->Run(bands, band);
 }
 
 void SceneDrawer::SubmitWithEffects(SDL_Texture* tex, std::vector<SDL_Vertex>& v, const std::vector<int>& idx,
@@ -534,7 +543,8 @@ void SceneDrawer::DrawFrame(int width, int height) { DrawFrameIfChanged(width, h
 
 bool SceneDrawer::DrawFrameIfChanged(int width, int height, bool force) {
   Record(width, height);
-  bool same = anyDrawn_ && frame_.width == drawn_.width && frame_.height == drawn_.height &&
+  // A forced frame is drawn whatever it holds: the comparison is not worked out.
+  const bool same = !force && anyDrawn_ && frame_.width == drawn_.width && frame_.height == drawn_.height &&
               frame_.textures == drawn_.textures && frame_.cmds == drawn_.cmds &&
               frame_.idx == drawn_.idx &&
               std::equal(frame_.verts.begin(), frame_.verts.end(), drawn_.verts.begin(), drawn_.verts.end(),
@@ -544,7 +554,7 @@ bool SceneDrawer::DrawFrameIfChanged(int width, int height, bool force) {
                                   a.color.a == b.color.a && a.tex_coord.x == b.tex_coord.x &&
                                   a.tex_coord.y == b.tex_coord.y;
                          });
-  if (same && !force) return false;
+  if (same) return false;
   Execute();
   return true;
 }

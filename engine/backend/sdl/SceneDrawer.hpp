@@ -192,7 +192,7 @@ class SceneDrawer {
     bool ok = false;  // drawn straight into the target, unless its drawing says otherwise
   };
   std::vector<Direct> direct_;
-  std::vector<std::pair<int, int>> reach_;
+  std::vector<SDL_Rect> reach_;
   bool DrawDirect(size_t k, DrawRows rows);
   void DrawDirectRun(size_t from, size_t to);
   int drawThreads_ = 0;

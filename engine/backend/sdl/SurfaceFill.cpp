@@ -674,6 +674,17 @@ bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW,
   return true;
 }
 
+bool DrawSurfaceColourTriangles(SDL_Surface* surface, const SDL_Vertex* verts, int vertexCount, const int* indices,
+                                int indexCount, const SDL_Rect* clip, DrawRows band) {
+  // A white texel modulated by the corners' colours is those colours.
+  static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
+  static thread_local std::vector<SDL_Vertex> white;
+  white.assign(verts, verts + std::max(vertexCount, 0));
+  for (SDL_Vertex& v : white) v.tex_coord = {0, 0};
+  return DrawSurfaceTriangles(surface, kWhite, 1, 1, white.data(), vertexCount, indices, indexCount, clip,
+                              SDL_BLENDMODE_NONE, band);
+}
+
 bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Rect& src,
                        const SDL_FRect& dst, const SDL_Rect* clip, SDL_Color mod, SDL_BlendMode blend,
                        Uint32 textureFormat, int flip, DrawRows band) {

@@ -46,6 +46,12 @@ bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW,
                           int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip,
                           SDL_BlendMode blend, DrawRows rows = {});
 
+// Untextured triangles unblended, as SDL_RenderGeometry draws them with no texture: each covered
+// pixel takes its corners' colours interpolated. False, with nothing drawn, for a surface this
+// does not write; the caller then draws through SDL (as it does any blended ones).
+bool DrawSurfaceColourTriangles(SDL_Surface* surface, const SDL_Vertex* verts, int vertexCount, const int* indices,
+                                int indexCount, const SDL_Rect* clip, DrawRows rows = {});
+
 // Whether copies and triangles read four texels by one byte shuffle where the processor has
 // them (the default); tests turn it off to check the plain gathers on such a processor.
 void UseByteShuffles(bool on);

@@ -20,7 +20,8 @@ TEST(BandWorkersTest, EveryJobRunsOnceAndIsDoneWhenRunReturns) {
     for (int round = 0; round < 2000; ++round) {
       const int count = int(rng() % 40);
       for (auto& r : runs) r.store(0);
-      workers.Run(count, [&](int i) { runs[size_t(i)].fetch_add(1); });
+      auto job = [&](int i) { runs[size_t(i)].fetch_add(1); };
+      workers.Run(count, job);
       for (int i = 0; i < int(runs.size()); ++i)
         ASSERT_EQ(runs[size_t(i)].load(), i < count ? 1 : 0)
             << "job " << i << " of " << count << ", round " << round << ", helpers " << helpers;
@@ -33,9 +34,10 @@ TEST(BandWorkersTest, WritesOfTheJobsAreSeenAfterwards) {
   BandWorkers workers(3);
   std::vector<int> cells(16 * 1024);
   for (int round = 1; round <= 200; ++round) {
-    workers.Run(16, [&](int band) {
+    auto job = [&](int band) {
       for (int i = band * 1024; i < (band + 1) * 1024; ++i) cells[size_t(i)] = round;
-    });
+    };
+    workers.Run(16, job);
     for (int v : cells) ASSERT_EQ(v, round);
   }
 }

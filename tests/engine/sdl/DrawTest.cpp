@@ -664,6 +664,40 @@ TEST(DirectCopyTest, TexturedTrianglesMatchTheSoftwareRendererBitForBit) {
   EXPECT_EQ(std::memcmp(b.noise->pixels, b.direct->pixels, b.bytes), 0);
 }
 
+// Untextured triangles unblended give SDL's pixels too: one colour or a colour per corner, either
+// winding, off the edges and clipped.
+TEST(DirectCopyTest, ColouredTrianglesMatchTheSoftwareRendererBitForBit) {
+  DirectDrawBench b(41);
+  ASSERT_TRUE(b.noise && b.bySdl && b.direct && b.r);
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  for (int i = 0; i < 3000; ++i) {
+    v.clear();
+    idx.clear();
+    const bool perCorner = b.rng() % 2;
+    const SDL_Color col{b.Byte(), b.Byte(), b.Byte(), b.Byte()};
+    const int triangles = 1 + int(b.rng() % 4);
+    for (int k = 0; k < triangles * 3; ++k) {
+      const SDL_Color ck = perCorner ? SDL_Color{b.Byte(), b.Byte(), b.Byte(), b.Byte()} : col;
+      v.push_back({{b.Between(-30, 120), b.Between(-30, 100)}, ck, {0, 0}});
+      idx.push_back(k);
+    }
+    const bool clipped = b.rng() % 3 == 0;
+    const SDL_Rect clip{int(b.rng() % 60), int(b.rng() % 40), int(b.rng() % 60), int(b.rng() % 50)};
+    b.Reset();
+    SDL_RenderSetClipRect(b.r, clipped ? &clip : nullptr);
+    SDL_SetRenderDrawBlendMode(b.r, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(b.r, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    SDL_RenderFlush(b.r);
+    ASSERT_TRUE(DrawMaybeInBands(b, i, [&](DrawRows rows) {
+      return DrawSurfaceColourTriangles(b.direct, v.data(), int(v.size()), idx.data(), int(idx.size()),
+                                        clipped ? &clip : nullptr, rows);
+    })) << "case " << i;
+    ASSERT_TRUE(b.Same()) << "case " << i << ": " << triangles << " triangles, colour per corner " << perCorner
+                          << " clip " << clipped;
+  }
+}
+
 // Fills written straight into the surface give SDL's software renderer's pixels exactly: every
 // alpha over noise of every alpha, and rectangles placed at fractions, off the edges and clipped.
 TEST(DirectFillTest, MatchesTheSoftwareRendererBitForBit) {
