@@ -545,15 +545,14 @@ bool SceneDrawer::DrawFrameIfChanged(int width, int height, bool force) {
   Record(width, height);
   // A forced frame is drawn whatever it holds: the comparison is not worked out.
   const bool same = !force && anyDrawn_ && frame_.width == drawn_.width && frame_.height == drawn_.height &&
-              frame_.textures == drawn_.textures && frame_.cmds == drawn_.cmds &&
-              frame_.idx == drawn_.idx &&
-              std::equal(frame_.verts.begin(), frame_.verts.end(), drawn_.verts.begin(), drawn_.verts.end(),
-                         [](const SDL_Vertex& a, const SDL_Vertex& b) {
-                           return a.position.x == b.position.x && a.position.y == b.position.y &&
-                                  a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
-                                  a.color.a == b.color.a && a.tex_coord.x == b.tex_coord.x &&
-                                  a.tex_coord.y == b.tex_coord.y;
-                         });
+                    frame_.textures == drawn_.textures && frame_.cmds == drawn_.cmds && frame_.idx == drawn_.idx &&
+                    std::equal(frame_.verts.begin(), frame_.verts.end(), drawn_.verts.begin(), drawn_.verts.end(),
+                               [](const SDL_Vertex& a, const SDL_Vertex& b) {
+                                 return a.position.x == b.position.x && a.position.y == b.position.y &&
+                                        a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+                                        a.color.a == b.color.a && a.tex_coord.x == b.tex_coord.x &&
+                                        a.tex_coord.y == b.tex_coord.y;
+                               });
   if (same) return false;
   Execute();
   return true;

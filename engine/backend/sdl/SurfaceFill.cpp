@@ -678,8 +678,11 @@ bool DrawSurfaceColourTriangles(SDL_Surface* surface, const SDL_Vertex* verts, i
                                 int indexCount, const SDL_Rect* clip, DrawRows band) {
   // A white texel modulated by the corners' colours is those colours.
   static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
+  if (!verts || vertexCount <= 0)
+    return DrawSurfaceTriangles(surface, kWhite, 1, 1, verts, vertexCount, indices, indexCount, clip,
+                                SDL_BLENDMODE_NONE, band);
   static thread_local std::vector<SDL_Vertex> white;
-  white.assign(verts, verts + std::max(vertexCount, 0));
+  white.assign(verts, verts + vertexCount);
   for (SDL_Vertex& v : white) v.tex_coord = {0, 0};
   return DrawSurfaceTriangles(surface, kWhite, 1, 1, white.data(), vertexCount, indices, indexCount, clip,
                               SDL_BLENDMODE_NONE, band);

@@ -48,7 +48,8 @@ bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW,
 
 // Untextured triangles unblended, as SDL_RenderGeometry draws them with no texture: each covered
 // pixel takes its corners' colours interpolated. False, with nothing drawn, for a surface this
-// does not write; the caller then draws through SDL (as it does any blended ones).
+// does not write or indices outside the vertices; the caller then draws through SDL (as it does
+// any blended ones).
 bool DrawSurfaceColourTriangles(SDL_Surface* surface, const SDL_Vertex* verts, int vertexCount, const int* indices,
                                 int indexCount, const SDL_Rect* clip, DrawRows rows = {});
 
