@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/BandWorkers.hpp"
 
+#include <system_error>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -7,7 +9,11 @@
 namespace engine {
 
 BandWorkers::BandWorkers(int helpers) {
-  for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { Loop(); });
+  // Where the system refuses another thread, the pool makes do with those it has.
+  try {
+    for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { Loop(); });
+  } catch (const std::system_error&) {
+  }
 }
 
 BandWorkers::~BandWorkers() {

@@ -13,7 +13,8 @@ namespace engine {
 
 class BandWorkers {
  public:
-  // `helpers` threads besides the caller's (none: every job runs on the caller).
+  // `helpers` threads besides the caller's (none: every job runs on the caller); fewer where the
+  // system refuses to start more.
   explicit BandWorkers(int helpers);
   ~BandWorkers();
   BandWorkers(const BandWorkers&) = delete;

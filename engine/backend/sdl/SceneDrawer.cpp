@@ -497,7 +497,14 @@ void SceneDrawer::DrawDirectRun(size_t from, size_t to) {
       if (keep_[k]) DrawDirect(k, DrawRows{});
     return;
   }
-  if (!workers_) workers_ = std::make_unique<BandWorkers>(drawThreads_ - 1);
+  if (!workers_) {
+    workers_ = std::make_unique<BandWorkers>(drawThreads_ - 1);
+    if (workers_->helpers() < drawThreads_ - 1) {
+      Log::Warning("SceneDrawer: drawing on " + std::to_string(workers_->helpers() + 1) + " threads of " +
+                   std::to_string(drawThreads_) + ": no more could be started");
+      drawThreads_ = workers_->helpers() + 1;
+    }
+  }
   const int bands = drawThreads_ * kBandsPerThread, rowsPer = (height + bands - 1) / bands;
   auto band = [&](int b) {
     const DrawRows rows{b * rowsPer, std::min(height, (b + 1) * rowsPer)};
