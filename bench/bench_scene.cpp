@@ -1,6 +1,6 @@
 // The main scene at rest after a first launch: one drawn frame at phone resolution on the
-// software renderer, side by side with a bare clear plus one unblended full-screen fill of the
-// same surface; and one headless frame of the engine.
+// software renderer (on the default threads, on one, on four), side by side with a bare clear
+// plus one unblended full-screen fill of the same surface; and one headless frame of the engine.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -13,6 +13,7 @@
 
 namespace {
 
+// The frame on the drawer's default threads, or (with an argument) on that many.
 void BM_MainSceneDraw(benchmark::State& state) {
   engine::UseRealGlyphWidths();
   bench::MainSceneRun run;
@@ -21,6 +22,7 @@ void BM_MainSceneDraw(benchmark::State& state) {
     return;
   }
   engine::OffscreenRenderer off(1080, 1920);
+  if (state.range(0) > 0) off.drawer().SetDrawThreads(int(state.range(0)));
   SDL_Renderer* r = off.renderer();
   off.Render();  // glyphs and textures cached
   bench::CompareWithReference(
@@ -39,7 +41,7 @@ void BM_MainSceneDraw(benchmark::State& state) {
   state.counters["skipped"] = off.drawer().stats().skipped;
   engine::Text::SetGlyphMeasure(nullptr);
 }
-BENCHMARK(BM_MainSceneDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_MainSceneDraw)->Arg(0)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_MainSceneStep(benchmark::State& state) {
   engine::UseRealGlyphWidths();
