@@ -724,6 +724,10 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
     on = d, atX = d.x, atY = d.y;
     if (!SDL_IntersectRect(&on, &bounds, &on)) return true;
   }
+  // The band's rows only; each row is worked out as the whole copy works it out. A band that
+  // misses the copy needs none of its tables.
+  const int yFrom = std::max(on.y, band.from), yTo = std::min(on.y + on.h, band.to);
+  if (yFrom >= yTo) return true;
   // The scratch a flip goes through keeps ARGB order, unless the picture is taken whole and
   // unscaled; the lay-on's blend follows the order it is laid on from.
   const bool whole = unscaled && src.x == 0 && src.y == 0 && src.w == texW && src.h == texH;
@@ -750,8 +754,6 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
   const bool stream = copy && x1 > x0 && size_t(on.w) * size_t(on.h) * 4 >= kStreamBytes;
   if (stream) line.resize(size_t(x1 - x0) * 4);
   int lineRow = -1;
-  // The band's rows only; each row is worked out as the whole copy works it out.
-  const int yFrom = std::max(on.y, band.from), yTo = std::min(on.y + on.h, band.to);
   WithBlend(mod, modColour, modAlpha, blended, [&](auto lay) {
     for (int y = yFrom; y < yTo; ++y) {
       uint8_t* out = reinterpret_cast<uint8_t*>(Row(surface, y));
