@@ -84,7 +84,7 @@ void BM_DecodeRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeRecord)->Unit(benchmark::kMillisecond);
 
-// The text-to-tree step alone, the larger part of decoding.
+// The text-to-tree step alone: decoding skips it for plain texts and falls back on it for the rest.
 void BM_ParseRecordText(benchmark::State& state) {
   const std::string text = MakeRecord()->Serialize();
   for (auto _ : state) {

@@ -115,6 +115,9 @@ template <class T>
 std::optional<T> SaveFile::GetObject(const std::string& key) const {
   std::optional<std::string> text = RawValue(key);
   if (!text) return std::nullopt;
+  if constexpr (!std::is_same_v<T, SaveJson>) {
+    if (auto direct = TryReadSaveText<T>(*text)) return direct;
+  }
   try {
     SaveJson tree = ParseSaveJson(*text);
     if constexpr (std::is_same_v<T, SaveJson>) {

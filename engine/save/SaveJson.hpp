@@ -12,6 +12,9 @@
 // - integers are range-checked on reading (an int member never silently wraps);
 // - std::optional is null when empty (a null text differs from an empty one);
 // - OrderedMap is an array of [key, value] pairs in insertion order.
+//
+// Texts are decoded through a tree (SaveJson), or, where the text is plain, straight into the
+// record by SaveReader (below), which gives the same record.
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -235,6 +238,232 @@ void ReleaseSaveJson(SaveJson& j) noexcept;
 // (and a warning logged) rather than failing the whole save.
 std::string DumpSaveJson(const SaveJson& j);
 
+// ---- Reading straight from the text
+//
+// Building and freeing the tree is most of the cost of loading a large record, so records are
+// read straight from their text where the text is plain. The direct reader takes only that
+// case: anything unusual (a repeated member, an escaped member name, a value of another kind, a
+// number out of range, text that is not JSON) stops it with SaveReader::Miss or SaveError, and
+// the caller decodes the text through the tree, which gives the same record or names the fault.
+
+namespace save_detail {
+
+// The lexical rules of the save texts, shared by the tree parser and the direct reader, so that
+// both accept and refuse exactly the same texts.
+struct SaveLexer {
+  const char* p;
+  const char* end;
+  const char* begin;
+
+  [[noreturn]] void Fail(const char* what) const;
+  void SkipSpace() {
+    while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+  }
+  void Literal(const char* word, size_t n);
+  // At the opening quote; appends the decoded text (UTF-8 checked).
+  void String(std::string& out);
+  // A number, true, false or null, none of which needs heap storage in a tree.
+  void Scalar(SaveJson& out);
+  void Number(SaveJson& out);
+
+ private:
+  void Escape(std::string& out);
+  void Utf8(std::string& out);
+  int Hex4();
+};
+
+// One value of any kind at lex.p, as the tree parser reads it; depth is the nesting around it.
+void ParseValue(SaveLexer& lex, int depth, int maxDepth, SaveJson& out);
+
+}  // namespace save_detail
+
+class SaveReader;
+
+// How a type is read from the text; specialise it beside the type's SaveSerializer. Without
+// one, a record with MANTIS_SAVE_FIELDS reads its members directly, and any other type reads
+// the value as a tree node (without heap storage for a number, boolean or null) and converts it
+// exactly as the tree decode does.
+template <class T, class SFINAE = void>
+struct SaveRead;
+
+template <class T>
+struct SaveField {
+  std::string_view name;
+  void (*read)(SaveReader&, T&);
+};
+
+class SaveReader {
+ public:
+  struct Miss {};
+
+  explicit SaveReader(std::string_view text, int maxDepth = 200);
+
+  template <class T>
+  void Read(T& out) {
+    SaveRead<T>::Read(*this, out);
+  }
+  // After the document's value: only space may follow.
+  void Finish();
+
+  // An object's members or an array's items, for a loop:
+  //   std::string_view name;
+  //   for (auto members = reader.Object(); members.Next(name);) reader.Read(...) or reader.Skip();
+  class Members {
+   public:
+    bool Next(std::string_view& name) { return reader_->NextMember(first_, name); }
+
+   private:
+    friend class SaveReader;
+    explicit Members(SaveReader* reader) : reader_(reader) {}
+    SaveReader* reader_;
+    bool first_ = true;
+  };
+  class Items {
+   public:
+    bool Next() { return reader_->NextItem(first_); }
+
+   private:
+    friend class SaveReader;
+    explicit Items(SaveReader* reader) : reader_(reader) {}
+    SaveReader* reader_;
+    bool first_ = true;
+  };
+  Members Object();
+  Items Array();
+
+  // Takes a null if one is next.
+  bool TakeNull();
+  void ReadString(std::string& out);
+  void ReadValue(SaveJson& out);
+  void Skip();
+
+  // Reads an object's members into v by a table of its fields; other members are skipped.
+  template <class T, size_t N>
+  void ReadFields(T& v, const SaveField<T> (&fields)[N]);
+
+ private:
+  bool NextMember(bool& first, std::string_view& name);
+  bool NextItem(bool& first);
+  void Enter();
+
+  save_detail::SaveLexer lex_;
+  int maxDepth_, depth_ = 0;
+  std::string scratch_;
+};
+
+// Which members of one field table an object has given, and which it is expected to give next
+// (records write their members in table order).
+class SaveFieldCursor {
+ public:
+  // False for a name that is not in the table.
+  template <class T, size_t N>
+  bool Read(SaveReader& r, T& v, const SaveField<T> (&fields)[N], std::string_view name) {
+    static_assert(N <= 64, "one table holds at most 64 fields");
+    size_t i = next_;
+    if (i >= N || fields[i].name != name) {
+      i = 0;
+      while (i < N && fields[i].name != name) ++i;
+      if (i == N) return false;
+    }
+    // The tree keeps only the last of repeated members; it decodes such a text.
+    if ((seen_ >> i) & 1) throw SaveReader::Miss{};
+    seen_ |= uint64_t{1} << i;
+    next_ = i + 1;
+    fields[i].read(r, v);
+    return true;
+  }
+
+ private:
+  size_t next_ = 0;
+  uint64_t seen_ = 0;
+};
+
+template <class T, size_t N>
+void SaveReader::ReadFields(T& v, const SaveField<T> (&fields)[N]) {
+  SaveFieldCursor cursor;
+  std::string_view name;
+  for (auto members = Object(); members.Next(name);)
+    if (!cursor.Read(*this, v, fields, name)) Skip();
+}
+
+template <class T, class SFINAE>
+struct SaveRead {
+  static void Read(SaveReader& r, T& out) {
+    if constexpr (requires { read_save(r, out); }) {
+      read_save(r, out);
+    } else {
+      SaveJson j;
+      r.ReadValue(j);
+      j.get_to(out);
+    }
+  }
+};
+
+template <>
+struct SaveRead<SaveJson, void> {
+  static void Read(SaveReader& r, SaveJson& out) { r.ReadValue(out); }
+};
+
+template <>
+struct SaveRead<std::string, void> {
+  static void Read(SaveReader& r, std::string& out) { r.ReadString(out); }
+};
+
+template <class T>
+struct SaveRead<std::optional<T>, void> {
+  static void Read(SaveReader& r, std::optional<T>& out) {
+    if (r.TakeNull()) {
+      out.reset();
+      return;
+    }
+    out.emplace();
+    r.Read(*out);
+  }
+};
+
+template <class T, class A>
+struct SaveRead<std::vector<T, A>, void> {
+  static void Read(SaveReader& r, std::vector<T, A>& out) {
+    std::vector<T, A> items;
+    for (auto each = r.Array(); each.Next();) r.Read(items.emplace_back());
+    out = std::move(items);
+  }
+};
+
+template <class K, class V>
+struct SaveRead<OrderedMap<K, V>, void> {
+  static void Read(SaveReader& r, OrderedMap<K, V>& out) {
+    out.clear();
+    for (auto pairs = r.Array(); pairs.Next();) {
+      auto pair = r.Array();
+      K key{};
+      V value{};
+      if (!pair.Next()) throw SaveReader::Miss{};
+      r.Read(key);
+      if (!pair.Next()) throw SaveReader::Miss{};
+      r.Read(value);
+      if (pair.Next()) throw SaveReader::Miss{};
+      out[key] = std::move(value);
+    }
+  }
+};
+
+// The direct read of a whole text; none where the text must be decoded through the tree.
+template <class T>
+std::optional<T> TryReadSaveText(std::string_view text) {
+  try {
+    SaveReader reader(text);
+    std::optional<T> value(std::in_place);
+    reader.Read(*value);
+    reader.Finish();
+    return value;
+  } catch (const SaveReader::Miss&) {
+  } catch (const SaveError&) {
+  } catch (const SaveJson::exception&) {
+  }
+  return std::nullopt;
+}
+
 // A record to its serialised bytes (compact UTF-8 JSON) and back. Deserialize throws SaveError
 // for bytes that are not JSON or do not decode as T.
 template <class T>
@@ -247,6 +476,7 @@ std::string Serialize(const T& value) {
 
 template <class T>
 T Deserialize(std::string_view bytes) {
+  if (auto direct = TryReadSaveText<T>(bytes)) return std::move(*direct);
   SaveJson j = ParseSaveJson(bytes);
   try {
     T value = j.template get<T>();
@@ -265,6 +495,11 @@ T Deserialize(std::string_view bytes) {
 #define MANTIS_SAVE_READ_ONE(field) \
   ::engine::save_detail::ReadMember(mantis_save_j, #field, mantis_save_v.field, mantis_save_next);
 #define MANTIS_SAVE_COUNT_ONE(field) +1
+#define MANTIS_SAVE_FIELD_ONE(field) {#field, [](::engine::SaveReader& mantis_save_r, auto& mantis_save_v) { mantis_save_r.Read(mantis_save_v.field); }},
+
+// A field table for SaveReader::ReadFields or SaveFieldCursor, in declaration order (at most 64).
+#define MANTIS_SAVE_FIELD_TABLE(Type, name, ...) \
+  static constexpr ::engine::SaveField<Type> name[] = {NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MANTIS_SAVE_FIELD_ONE, __VA_ARGS__))}
 
 // Statement forms, for records with more members than one macro takes (64): call them in a
 // hand-written to_json/from_json, in declaration order (after
@@ -285,7 +520,7 @@ T Deserialize(std::string_view bytes) {
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MANTIS_SAVE_READ_ONE, __VA_ARGS__))     \
   } while (0)
 
-// Defines to_json/from_json for a record; use it in the record's namespace.
+// Defines to_json/from_json and the direct reader for a record; use it in the record's namespace.
 #define MANTIS_SAVE_FIELDS(Type, ...)                                                       \
   inline void to_json(::engine::SaveJson& j, const Type& v) {                               \
     j = ::engine::SaveJson::object();                                                       \
@@ -294,4 +529,8 @@ T Deserialize(std::string_view bytes) {
   inline void from_json(const ::engine::SaveJson& j, Type& v) {                             \
     ::engine::save_detail::ExpectObject(j, #Type);                                          \
     MANTIS_SAVE_READ_FIELDS(j, v, __VA_ARGS__);                                             \
+  }                                                                                         \
+  inline void read_save(::engine::SaveReader& r, Type& v) {                                 \
+    MANTIS_SAVE_FIELD_TABLE(Type, mantis_save_fields, __VA_ARGS__);                         \
+    r.ReadFields(v, mantis_save_fields);                                                    \
   }

@@ -147,5 +147,11 @@ class DataModel {
 // Every member of the record, in declaration order; shared by the encoder and the decoder.
 void WriteDataModelFields(engine::SaveJson& j, const DataModel& v);
 void ReadDataModelFields(const engine::SaveJson& j, DataModel& v);
+// The direct reader's form: reads the member called name into v, or returns false for a name
+// that is not a member; cursors keep what this object has given so far.
+struct DataModelCursors {
+  engine::SaveFieldCursor first, second;
+};
+bool ReadDataModelField(engine::SaveReader& r, DataModel& v, std::string_view name, DataModelCursors& cursors);
 
 }  // namespace game

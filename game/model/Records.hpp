@@ -34,6 +34,19 @@ struct SaveSerializer<std::shared_ptr<T>, void> {
   }
 };
 
+template <typename T>
+struct SaveRead<std::shared_ptr<T>, void> {
+  static void Read(SaveReader& r, std::shared_ptr<T>& p) {
+    if (r.TakeNull()) {
+      p.reset();
+      return;
+    }
+    auto v = std::make_shared<T>();
+    r.Read(*v);
+    p = std::move(v);
+  }
+};
+
 }  // namespace engine
 
 namespace game {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Clock.hpp"
+#include "engine/save/SaveFile.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/IdGenerater.hpp"
@@ -116,6 +118,23 @@ void UserModel::KeepUnreadableRecord() {
 }
 
 std::unique_ptr<UserModel> UserModel::Load() {
+  // A clock set back since the last run must not hand out the record's ids again.
+  auto loaded = [](std::unique_ptr<UserModel> model) {
+    model->mIsLoadFinish = false;
+    for (const auto& [uid, info] : model->mMyMantisInfos) IdGenerater::ReserveAbove(uid);
+    for (const auto& [uid, hero] : model->mMyHeroMantisInfos) IdGenerater::ReserveAbove(uid);
+    for (const auto& [uid, event] : model->mTrainEventInfos) IdGenerater::ReserveAbove(uid);
+    return model;
+  };
+  // Most records read straight from their text; the rest go through the tree, which names the
+  // fault (and meets again whatever failed here).
+  std::unique_ptr<UserModel> direct;
+  try {
+    if (auto raw = engine::SaveFile::Default().RawText(std::string(Constant::KEY_USER_SAVE_DATA)))
+      direct = TryReadText(*raw);
+  } catch (const std::exception&) {
+  }
+  if (direct) return loaded(std::move(direct));
   std::optional<engine::SaveJson> stored;
   bool unreadable = false;
   try {
@@ -127,13 +146,8 @@ std::unique_ptr<UserModel> UserModel::Load() {
   if (stored) {
     try {
       auto model = Decode(*stored);
-      model->mIsLoadFinish = false;
-      // A clock set back since the last run must not hand out the record's ids again.
-      for (const auto& [uid, info] : model->mMyMantisInfos) IdGenerater::ReserveAbove(uid);
-      for (const auto& [uid, hero] : model->mMyHeroMantisInfos) IdGenerater::ReserveAbove(uid);
-      for (const auto& [uid, event] : model->mTrainEventInfos) IdGenerater::ReserveAbove(uid);
       engine::ReleaseSaveJson(*stored);
-      return model;
+      return loaded(std::move(model));
     } catch (const std::exception& e) {
       Log::Error(std::string("用户信息无法解析，已另存并创建新用户: ") + e.what());
       unreadable = true;
@@ -181,7 +195,52 @@ std::string UserModel::Serialize() const {
   return text;
 }
 
+std::unique_ptr<UserModel> UserModel::TryReadText(std::string_view bytes) {
+  auto model = std::make_unique<UserModel>();
+  int32_t version = static_cast<int32_t>(UserRecordVersion::Initial);
+  try {
+    engine::SaveReader r(bytes);
+    bool sawVersion = false, sawRecord = false;
+    std::string_view name;
+    for (auto envelope = r.Object(); envelope.Next(name);) {
+      if (name == "version") {
+        if (std::exchange(sawVersion, true)) return nullptr;
+        r.Read(version);
+      } else if (name == "record") {
+        if (std::exchange(sawRecord, true)) return nullptr;
+        DataModelCursors cursors;
+        bool sawChanged = false;
+        std::string_view member;
+        for (auto record = r.Object(); record.Next(member);) {
+          if (ReadDataModelField(r, *model, member, cursors)) continue;
+          if (member == "mDataIsChanged") {
+            if (std::exchange(sawChanged, true)) return nullptr;
+            r.Read(model->mDataIsChanged);
+          } else {
+            r.Skip();
+          }
+        }
+      } else {
+        r.Skip();
+      }
+    }
+    r.Finish();
+    if (!sawRecord || version < static_cast<int32_t>(UserRecordVersion::Initial)) return nullptr;
+  } catch (const engine::SaveReader::Miss&) {
+    return nullptr;
+  } catch (const engine::SaveError&) {
+    return nullptr;
+  } catch (const engine::SaveJson::exception&) {
+    return nullptr;
+  }
+  if (version > kUserRecordVersion)
+    Log::Warning("用户信息来自较新的版本: " + std::to_string(version));
+  RunUpgradeSteps(*model, version);
+  return model;
+}
+
 std::unique_ptr<UserModel> UserModel::Deserialize(std::string_view bytes) {
+  if (auto model = TryReadText(bytes)) return model;
   engine::SaveJson tree = engine::ParseSaveJson(bytes);
   auto model = Decode(tree);
   engine::ReleaseSaveJson(tree);

@@ -275,6 +275,9 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   static std::unique_ptr<UserModel> Decode(const engine::SaveJson& envelope);
   std::string Serialize() const;
   static std::unique_ptr<UserModel> Deserialize(std::string_view bytes);
+  // Deserialize's direct read of the text, without the tree: null for any text it leaves to
+  // Decode (which then reads the same record, or names the fault).
+  static std::unique_ptr<UserModel> TryReadText(std::string_view bytes);
   // Where an unreadable record is kept; never written by a save.
   static std::string UnreadableRecordKey(int64_t timestamp, int n);
   // Copies the stored record under a free unreadable-record key, unless an identical copy is

@@ -2,6 +2,7 @@
 // next two bytes then give the length of the main file's share). The store loads with its
 // recovery, every key is read as every kind, then the player record goes through the model's
 // decode and its start-up repair.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -76,18 +77,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
 
+  // The direct read of the record's text must give the tree decode's record, and none where the
+  // tree refuses.
+  const std::string recordKey(game::Constant::KEY_USER_SAVE_DATA);
+  std::unique_ptr<UserModel> direct;
+  if (auto raw = store.RawText(recordKey)) direct = UserModel::TryReadText(*raw);
   std::optional<engine::SaveJson> stored;
   try {
-    stored = store.GetObject<engine::SaveJson>(std::string(game::Constant::KEY_USER_SAVE_DATA));
+    stored = store.GetObject<engine::SaveJson>(recordKey);
   } catch (const engine::SaveError&) {
   }
-  if (!stored) return 0;
+  if (!stored) {
+    if (direct) std::abort();
+    return 0;
+  }
   std::unique_ptr<UserModel> model;
   try {
     model = UserModel::Decode(*stored);
   } catch (const std::exception&) {  // the model's own load gives up on the record the same way
+    if (direct) std::abort();
     return 0;
   }
+  if (direct && direct->Serialize() != model->Serialize()) std::abort();
   UserModel::Instance(std::move(model));
   UserModel::Instance()->CheckSafeData();
   UserModel::Instance(nullptr);

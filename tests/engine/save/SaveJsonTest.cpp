@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,92 @@ TEST(SaveJson, ParserAgreesWithTheLibraryParser) {
     };
     sameKinds(got, *expected);
   }
+}
+
+// The direct reader either gives exactly the record the tree decode gives, or leaves the text
+// to the tree (which then gives the record or the error): it never gives another record, and
+// never one where the tree refuses.
+namespace {
+
+std::optional<Player> TreeDecode(const std::string& text) {
+  try {
+    SaveJson tree = ParseSaveJson(text);
+    return tree.get<Player>();
+  } catch (const SaveError&) {
+  } catch (const SaveJson::exception&) {
+  }
+  return std::nullopt;
+}
+
+void ExpectDirectAgrees(const std::string& text, bool mustRead) {
+  SCOPED_TRACE(text);
+  const std::optional<Player> direct = TryReadSaveText<Player>(text);
+  const std::optional<Player> tree = TreeDecode(text);
+  if (direct) {
+    ASSERT_TRUE(tree) << "read directly where the tree refuses";
+    EXPECT_EQ(Serialize(*direct), Serialize(*tree));  // a NaN is not equal to itself
+  }
+  if (mustRead) {
+    EXPECT_TRUE(direct) << "left to the tree";
+  }
+}
+
+}  // namespace
+
+TEST(SaveJson, DirectReadGivesTheTreesRecord) {
+  const std::string plain = Serialize(SamplePlayer());
+  ExpectDirectAgrees(plain, true);
+  // Plain texts, read directly.
+  for (const std::string& text : std::vector<std::string>{
+           "\xEF\xBB\xBF \n" + plain + " \t\r\n",
+           R"({ "signInDay" : 4 , "saveTimestamp":-5,"appVersion":"v\"1\"\u00e9\ud83d\ude00","unknown":{"a":[1,{"b":null}],"c":"\\"},
+               "props":[["Gold",3],["Gold",4]],"lineup":[{"uid":2,"nickname":null,"extra":[]},{}],"saveDes":"x",
+               "placeCounts":[[7,1]],"swallowProgress":"-Infinity","finishedGroups":[],"giftCodes":["螳螂"]})",
+           R"({"signInDay":1e2,"swallowProgress":-0,"saveTimestamp":-9223372036854775808,"unknown":1,"unknown":2})",
+           R"({"mantises":[[-1,{"speed":3.4028234e38,"skills":[1,2]}]],"dayDatas":[["a",true],["b",false]]})",
+           "{}"})
+    ExpectDirectAgrees(text, true);
+  // Texts the tree reads differently from a member-by-member walk, or refuses.
+  for (const std::string& text : std::vector<std::string>{
+           R"({"signInDay":1,"signInDay":2})", R"({"lineup":[{"uid":1,"uid":2}]})",
+           R"({"sign\u0049nDay":3})", R"({"signInDay":3,"sign\u0049nDay":4})",
+           R"({"\u00e9":1,"signInDay":2})", "{\"unknown\":" + std::string(250, '[') + std::string(250, ']') + "}",
+           R"({"signInDay":"1"})", R"({"signInDay":1.5})", R"({"signInDay":2147483648})", R"({"appVersion":7})",
+           R"({"appVersion":null})", R"({"props":[["Gold",1,2]]})", R"({"props":[{"Gold":1}]})",
+           R"({"props":{}})", R"({"lineup":{}})", R"({"lineup":[7]})", R"({"swallowProgress":1e39})",
+           R"({"swallowProgress":"NaN"})", R"({"dataIsChanged":0})", R"({"signInDay":1,})", R"({"signInDay":1}x)",
+           R"({"signInDay" 1})", R"({"finishedGroups":[1 2]})", R"({"unknown":[1,]})", R"({"unknown":"\x"})", "{\"unknown\":\"\xC0\xAF\"}",
+           R"([])", R"(null)", ""})
+    ExpectDirectAgrees(text, false);
+}
+
+// Random damage to a plain text: whatever the direct reader accepts, the tree reads the same way.
+TEST(SaveJson, DirectReadAgreesWithTheTreeOnDamagedTexts) {
+  const std::string plain = Serialize(SamplePlayer());
+  const std::string pieces[] = {"\"", ",", ":", "{", "}", "[", "]", "null", "1", "-", ".5", "e9", " ", "\\",
+                                "\\u0041", "\"uid\":1,", "\"signInDay\":2,", "\xC3", "\xC3\xA9", "9999999999"};
+  std::mt19937 rng(20261229);
+  int readDirectly = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = plain;
+    const int edits = 1 + static_cast<int>(rng() % 3);
+    for (int e = 0; e < edits; ++e) {
+      const size_t at = rng() % text.size();
+      switch (rng() % 3) {
+        case 0: text.erase(at, 1 + rng() % 4); break;
+        case 1: text.insert(at, pieces[rng() % std::size(pieces)]); break;
+        default: text.replace(at, 1, pieces[rng() % std::size(pieces)]); break;
+      }
+    }
+    const std::optional<Player> direct = TryReadSaveText<Player>(text);
+    if (!direct) continue;
+    ++readDirectly;
+    const std::optional<Player> tree = TreeDecode(text);
+    ASSERT_TRUE(tree) << text;
+    ASSERT_EQ(Serialize(*direct), Serialize(*tree)) << text;
+  }
+  // Some damage leaves a valid record (a changed number, an added space).
+  EXPECT_GT(readDirectly, 100);
 }
 
 TEST(SaveJson, DeepNestingIsRefused) {

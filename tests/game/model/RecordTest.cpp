@@ -203,6 +203,42 @@ TEST_F(ModelTest, FullRecordRoundTripsMemberByMember) {
   EXPECT_TRUE(back->mDataIsChanged);
 }
 
+// The direct read of the text gives the record the tree decode gives, or leaves the text to it.
+TEST_F(ModelTest, DirectReadGivesTheTreesRecord) {
+  SetStandardTables();
+  Load();
+  UserModel u;
+  Populate(u);
+  const std::string bytes = u.Serialize();
+  auto direct = UserModel::TryReadText(bytes);
+  ASSERT_TRUE(direct);
+  EXPECT_EQ(direct->Serialize(), UserModel::Decode(engine::ParseSaveJson(bytes))->Serialize());
+
+  const std::string texts[] = {
+      R"({"record":{"mChapterID":1003,"mUnknown":[{"a":1}],"mDataIsChanged":false},"version":1,"later":{}})",
+      R"({"version":1,"record":{"mChapterID":1003,"mChapterID":1004}})",
+      R"({"version":1,"record":{"mChapterID":1003},"record":{"mTowerID":2}})",
+      R"({"version":1,"version":1,"record":{}})",
+      R"({"version":1,"record":{"mDataIsChanged":true,"mDataIsChanged":false}})",
+      R"({"version":999,"record":{"mChapterID":1003}})",
+      R"({"version":0,"record":{}})", R"({"version":1})", R"({"version":1,"record":[]})",
+      R"({"version":1,"record":{"mChapterID":"x"}})", R"({"version":1,"record":{}} x)"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    std::unique_ptr<UserModel> tree;
+    try {
+      tree = UserModel::Decode(engine::ParseSaveJson(text));
+    } catch (const engine::SaveError&) {
+    }
+    auto read = UserModel::TryReadText(text);
+    if (!read) continue;
+    ASSERT_TRUE(tree) << "read directly where the tree refuses";
+    EXPECT_EQ(read->Serialize(), tree->Serialize());
+  }
+  // An older build's plain record is read directly.
+  EXPECT_TRUE(UserModel::TryReadText(texts[0]));
+}
+
 TEST_F(ModelTest, OlderRecordLoadsWithDefaultsAndIgnoresUnknownMembers) {
   const auto env = engine::ParseSaveJson(
       R"({"version":1,"record":{"mChapterID":1003,"mProps":[["Gold",7]],"mFromTheFuture":[1,2],
