@@ -342,6 +342,8 @@ class SaveReader {
   void ReadFields(T& v, const SaveField<T> (&fields)[N]);
 
  private:
+  // Past the ',' between entries; false, leaving the container, at its closing bracket.
+  bool NextEntry(bool& first, char close, const char* expected);
   bool NextMember(bool& first, std::string_view& name);
   bool NextItem(bool& first);
   void Enter();
@@ -448,20 +450,28 @@ struct SaveRead<OrderedMap<K, V>, void> {
   }
 };
 
-// The direct read of a whole text; none where the text must be decoded through the tree.
-template <class T>
-std::optional<T> TryReadSaveText(std::string_view text) {
+// read(reader) over the whole text, then only space may follow; false where the text must be
+// decoded through the tree (read throws SaveReader::Miss for a case of its own).
+template <class F>
+bool ReadSaveTextWith(std::string_view text, F&& read) {
   try {
     SaveReader reader(text);
-    std::optional<T> value(std::in_place);
-    reader.Read(*value);
+    read(reader);
     reader.Finish();
-    return value;
+    return true;
   } catch (const SaveReader::Miss&) {
   } catch (const SaveError&) {
   } catch (const SaveJson::exception&) {
   }
-  return std::nullopt;
+  return false;
+}
+
+// The direct read of a whole text; none where the text must be decoded through the tree.
+template <class T>
+std::optional<T> TryReadSaveText(std::string_view text) {
+  std::optional<T> value(std::in_place);
+  if (!ReadSaveTextWith(text, [&](SaveReader& r) { r.Read(*value); })) return std::nullopt;
+  return value;
 }
 
 // A record to its serialised bytes (compact UTF-8 JSON) and back. Deserialize throws SaveError

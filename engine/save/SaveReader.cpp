@@ -32,21 +32,26 @@ SaveReader::Items SaveReader::Array() {
   return Items(this);
 }
 
-bool SaveReader::NextMember(bool& first, std::string_view& name) {
+bool SaveReader::NextEntry(bool& first, char close, const char* expected) {
   lex_.SkipSpace();
   const bool atEnd = lex_.p == lex_.end;
-  if (!atEnd && *lex_.p == '}') {
-    // "{" then "}" directly, or after a member.
+  if (!atEnd && *lex_.p == close) {
+    // The bracket right after the opening one, or after an entry.
     ++lex_.p;
     --depth_;
     return false;
   }
   if (!first) {
-    if (atEnd || *lex_.p != ',') lex_.Fail("expected ',' or '}'");
+    if (atEnd || *lex_.p != ',') lex_.Fail(expected);
     ++lex_.p;
     lex_.SkipSpace();
   }
   first = false;
+  return true;
+}
+
+bool SaveReader::NextMember(bool& first, std::string_view& name) {
+  if (!NextEntry(first, '}', "expected ',' or '}'")) return false;
   if (lex_.p == lex_.end || *lex_.p != '"') lex_.Fail("expected a member name");
   // Record members are plain ASCII names; any other name is left to the tree.
   const char* start = ++lex_.p;
@@ -65,22 +70,7 @@ bool SaveReader::NextMember(bool& first, std::string_view& name) {
   return true;
 }
 
-bool SaveReader::NextItem(bool& first) {
-  lex_.SkipSpace();
-  const bool atEnd = lex_.p == lex_.end;
-  if (!atEnd && *lex_.p == ']') {
-    ++lex_.p;
-    --depth_;
-    return false;
-  }
-  if (!first) {
-    if (atEnd || *lex_.p != ',') lex_.Fail("expected ',' or ']'");
-    ++lex_.p;
-    lex_.SkipSpace();
-  }
-  first = false;
-  return true;
-}
+bool SaveReader::NextItem(bool& first) { return NextEntry(first, ']', "expected ',' or ']'"); }
 
 bool SaveReader::TakeNull() {
   if (lex_.p == lex_.end || *lex_.p != 'n') return false;

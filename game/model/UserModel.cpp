@@ -198,23 +198,26 @@ std::string UserModel::Serialize() const {
 std::unique_ptr<UserModel> UserModel::TryReadText(std::string_view bytes) {
   auto model = std::make_unique<UserModel>();
   int32_t version = static_cast<int32_t>(UserRecordVersion::Initial);
-  try {
-    engine::SaveReader r(bytes);
-    bool sawVersion = false, sawRecord = false;
+  bool sawVersion = false, sawRecord = false;
+  // Repeated members are left to the tree, which keeps the last of each.
+  auto once = [](bool& seen) {
+    if (std::exchange(seen, true)) throw engine::SaveReader::Miss{};
+  };
+  const bool read = engine::ReadSaveTextWith(bytes, [&](engine::SaveReader& r) {
     std::string_view name;
     for (auto envelope = r.Object(); envelope.Next(name);) {
       if (name == "version") {
-        if (std::exchange(sawVersion, true)) return nullptr;
+        once(sawVersion);
         r.Read(version);
       } else if (name == "record") {
-        if (std::exchange(sawRecord, true)) return nullptr;
+        once(sawRecord);
         DataModelCursors cursors;
         bool sawChanged = false;
         std::string_view member;
         for (auto record = r.Object(); record.Next(member);) {
           if (ReadDataModelField(r, *model, member, cursors)) continue;
           if (member == "mDataIsChanged") {
-            if (std::exchange(sawChanged, true)) return nullptr;
+            once(sawChanged);
             r.Read(model->mDataIsChanged);
           } else {
             r.Skip();
@@ -224,15 +227,8 @@ std::unique_ptr<UserModel> UserModel::TryReadText(std::string_view bytes) {
         r.Skip();
       }
     }
-    r.Finish();
-    if (!sawRecord || version < static_cast<int32_t>(UserRecordVersion::Initial)) return nullptr;
-  } catch (const engine::SaveReader::Miss&) {
-    return nullptr;
-  } catch (const engine::SaveError&) {
-    return nullptr;
-  } catch (const engine::SaveJson::exception&) {
-    return nullptr;
-  }
+  });
+  if (!read || !sawRecord || version < static_cast<int32_t>(UserRecordVersion::Initial)) return nullptr;
   if (version > kUserRecordVersion)
     Log::Warning("用户信息来自较新的版本: " + std::to_string(version));
   RunUpgradeSteps(*model, version);

@@ -253,6 +253,10 @@ void SceneDrawer::Flush() {
     cmd.vn = int(batchV_.size());
     cmd.i0 = int(frame_.idx.size());
     cmd.in = int(batchI_.size());
+    // Without a texture the texture positions mean nothing: kept at zero, the direct drawing takes
+    // the vertices as they are, in every band.
+    if (!batchTex_)
+      for (SDL_Vertex& v : batchV_) v.tex_coord = {0, 0};
     frame_.verts.insert(frame_.verts.end(), batchV_.begin(), batchV_.end());
     frame_.idx.insert(frame_.idx.end(), batchI_.begin(), batchI_.end());
     Emit(cmd);

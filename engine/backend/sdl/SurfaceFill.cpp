@@ -678,7 +678,10 @@ bool DrawSurfaceColourTriangles(SDL_Surface* surface, const SDL_Vertex* verts, i
                                 int indexCount, const SDL_Rect* clip, DrawRows band) {
   // A white texel modulated by the corners' colours is those colours.
   static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
-  if (!verts || vertexCount <= 0)
+  const bool atTexel = !verts || std::all_of(verts, verts + std::max(vertexCount, 0), [](const SDL_Vertex& v) {
+                        return v.tex_coord.x == 0 && v.tex_coord.y == 0;
+                      });
+  if (atTexel)
     return DrawSurfaceTriangles(surface, kWhite, 1, 1, verts, vertexCount, indices, indexCount, clip,
                                 SDL_BLENDMODE_NONE, band);
   static thread_local std::vector<SDL_Vertex> white;

@@ -665,7 +665,7 @@ TEST(DirectCopyTest, TexturedTrianglesMatchTheSoftwareRendererBitForBit) {
 }
 
 // Untextured triangles unblended give SDL's pixels too: one colour or a colour per corner, either
-// winding, off the edges and clipped.
+// winding, off the edges and clipped, whatever texture positions the corners carry.
 TEST(DirectCopyTest, ColouredTrianglesMatchTheSoftwareRendererBitForBit) {
   DirectDrawBench b(41);
   ASSERT_TRUE(b.noise && b.bySdl && b.direct && b.r);
@@ -677,9 +677,11 @@ TEST(DirectCopyTest, ColouredTrianglesMatchTheSoftwareRendererBitForBit) {
     const bool perCorner = b.rng() % 2;
     const SDL_Color col{b.Byte(), b.Byte(), b.Byte(), b.Byte()};
     const int triangles = 1 + int(b.rng() % 4);
+    const bool texturePositions = b.rng() % 3 == 0;
     for (int k = 0; k < triangles * 3; ++k) {
       const SDL_Color ck = perCorner ? SDL_Color{b.Byte(), b.Byte(), b.Byte(), b.Byte()} : col;
-      v.push_back({{b.Between(-30, 120), b.Between(-30, 100)}, ck, {0, 0}});
+      const SDL_FPoint uv = texturePositions ? SDL_FPoint{b.Between(-2, 3), b.Between(-2, 3)} : SDL_FPoint{0, 0};
+      v.push_back({{b.Between(-30, 120), b.Between(-30, 100)}, ck, uv});
       idx.push_back(k);
     }
     const bool clipped = b.rng() % 3 == 0;
