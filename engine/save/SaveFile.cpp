@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
@@ -52,9 +53,51 @@ bool ValidValue(const std::string& tag, const SaveJson& v) {
 
 enum class Read { Missing, Good, Bad };
 
-// Reads and checks one save file; on Bad, `error` says why.
+// The envelope's checksum: FNV-1a over the whole text without the checksum's own digits.
+// Any one changed byte changes it.
+constexpr std::string_view kSumMember = "\"checksum\":\"";
+constexpr size_t kSumDigits = 16;
+
+uint64_t Fnv1a(std::string_view bytes, uint64_t h = 14695981039346656037ull) {
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string SumDigits(uint64_t h) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out(kSumDigits, '0');
+  for (size_t i = kSumDigits; i-- > 0; h >>= 4) out[i] = kHex[h & 15];
+  return out;
+}
+
+// True when the digits after the first checksum member match the rest of the text.
+bool SumMatches(std::string_view text) {
+  const size_t at = text.find(kSumMember);
+  if (at == std::string_view::npos) return false;
+  const size_t digits = at + kSumMember.size();
+  if (text.size() < digits + kSumDigits + 1 || text[digits + kSumDigits] != '"') return false;
+  const uint64_t h = Fnv1a(text.substr(digits + kSumDigits), Fnv1a(text.substr(0, digits)));
+  return text.substr(digits, kSumDigits) == SumDigits(h);
+}
+
+std::mutex& ChecksMutex() {
+  static std::mutex m;
+  return m;
+}
+std::map<std::string, SaveFile::EntryCheck>& Checks() {
+  static std::map<std::string, SaveFile::EntryCheck> checks;
+  return checks;
+}
+
+// Reads and checks one save file; on Bad, `error` says why. `savedAt` is the latest save time
+// the entry checks give (none where no checked entry is present).
 Read ReadFile(const fs::path& p, std::map<std::string, std::string>& tags,
-              std::map<std::string, std::string>& values, std::string& error) {
+              std::map<std::string, std::string>& values, std::string& error,
+              std::optional<int64_t>& savedAt) {
+  savedAt.reset();
   std::error_code ec;
   if (!fs::exists(p, ec)) return Read::Missing;
   std::ifstream in(p, std::ios::binary);
@@ -79,8 +122,16 @@ Read ReadFile(const fs::path& p, std::map<std::string, std::string>& tags,
     auto format = doc.find("format");
     if (format != doc.end() && format->is_number_integer() && format->get<int64_t>() > kFormat)
       Log::Warning("SaveFile: " + p.string() + " comes from a newer format; reading what this build knows");
+    if (doc.find("checksum") != doc.end()) {
+      if (!SumMatches(text)) throw SaveError("its checksum does not match its text");
+    } else {
+      // A file from before the checksum holds only these two; anything else is a damaged name.
+      for (const auto& [name, member] : doc.items())
+        if (name != "format" && name != "entries") throw SaveError("unknown member \"" + name + "\"");
+    }
     auto entries = doc.find("entries");
     if (entries == doc.end() || !entries->is_object()) throw SaveError("no \"entries\" object");
+    std::lock_guard lock(ChecksMutex());
     for (const auto& [key, entry] : entries->items()) {
       if (!entry.is_object()) throw SaveError("entry \"" + key + "\" is not an object");
       auto t = entry.find("t");
@@ -89,6 +140,14 @@ Read ReadFile(const fs::path& p, std::map<std::string, std::string>& tags,
         throw SaveError("entry \"" + key + "\" lacks its kind or value");
       const std::string& tag = t->get_ref<const std::string&>();
       if (!ValidValue(tag, *v)) throw SaveError("entry \"" + key + "\" does not hold a valid " + tag);
+      if (auto check = Checks().find(key); check != Checks().end()) {
+        const std::string problem = check->second.problem(*v);
+        if (!problem.empty()) throw SaveError("entry \"" + key + "\": " + problem);
+        if (check->second.savedAt) {
+          const int64_t at = check->second.savedAt(*v);
+          if (!savedAt || at > *savedAt) savedAt = at;
+        }
+      }
       tags[key] = tag;
       values[key] = DumpSaveJson(*v);
     }
@@ -141,6 +200,14 @@ void WriteAllAndSync(const fs::path& p, std::string_view data) {
   }
   if (::fsync(fd) != 0) fail("SaveFile: cannot sync", true);
   if (::close(fd) != 0) fail("SaveFile: cannot close", false);
+  // Only a file that reads back as written may later become the backup.
+  std::ifstream in(p, std::ios::binary);
+  std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) fail("SaveFile: cannot read back", false);
+  if (back != data) {
+    ::unlink(p.c_str());
+    throw SaveError("SaveFile: " + p.string() + " does not read back as written");
+  }
 }
 
 void SyncFolder(const fs::path& dir) {
@@ -157,7 +224,7 @@ std::unique_ptr<SaveFile>& DefaultSlot() {
 
 }  // namespace
 
-void WriteFileDurably(const fs::path& path, std::string_view contents) {
+void WriteFileDurably(const fs::path& path, std::string_view contents, bool keepCurrentAsBackup) {
   const fs::path dir = path.parent_path();
   std::error_code ec;
   if (!dir.empty()) {
@@ -169,7 +236,7 @@ void WriteFileDurably(const fs::path& path, std::string_view contents) {
 
   // Keep the current file as the backup. A hard link keeps the current name in place, so
   // there is no moment without a current file; where links are refused, move it instead.
-  if (fs::exists(path, ec)) {
+  if (keepCurrentAsBackup && fs::exists(path, ec)) {
     const fs::path bak = WithSuffix(path, ".bak"), bakTmp = WithSuffix(path, ".bak.tmp");
     fs::remove(bakTmp, ec);
     if (::link(path.c_str(), bakTmp.c_str()) == 0) {
@@ -219,7 +286,8 @@ void SaveFile::Load() {
 
   std::map<std::string, std::string> tags, values;
   std::string error;
-  Read main = ReadFile(path_, tags, values, error);
+  std::optional<int64_t> mainAt, backupAt;
+  Read main = ReadFile(path_, tags, values, error, mainAt);
   if (main == Read::Bad) {
     fs::path aside = MoveAside(path_);
     Log::Error("SaveFile: " + path_.string() + " cannot be read (" + error + "); moved to " + aside.string());
@@ -227,7 +295,7 @@ void SaveFile::Load() {
   }
   if (main != Read::Good) {
     const fs::path bak = backupPath();
-    Read backup = ReadFile(bak, tags, values, error);
+    Read backup = ReadFile(bak, tags, values, error, backupAt);
     if (backup == Read::Good) {
       report_.fromBackup = true;
       Log::Warning("SaveFile: loaded the backup " + bak.string());
@@ -237,12 +305,26 @@ void SaveFile::Load() {
                  aside.string());
       if (!aside.empty()) report_.movedAside.push_back(aside);
     }
+  } else if (mainAt) {
+    // Two good copies: the one saved later holds the player's latest state.
+    std::map<std::string, std::string> bakTags, bakValues;
+    const fs::path bak = backupPath();
+    if (ReadFile(bak, bakTags, bakValues, error, backupAt) == Read::Good && backupAt && *backupAt > *mainAt) {
+      tags = std::move(bakTags);
+      values = std::move(bakValues);
+      report_.fromBackup = true;
+      Log::Warning("SaveFile: the backup " + bak.string() + " was saved after " + path_.string() +
+                   "; loaded the backup");
+    }
   }
+  // The current file may replace the backup only when it is what was loaded.
+  currentGood_ = main == Read::Good && !report_.fromBackup;
   for (auto& [key, tag] : tags) entries_[key] = Entry{tag, std::move(values[key])};
 }
 
-void SaveFile::WriteFile() const {
-  std::string doc = "{\"format\":" + std::to_string(kFormat) + ",\"entries\":{";
+void SaveFile::WriteFile() {
+  const std::string head = "{\"format\":" + std::to_string(kFormat) + "," + std::string(kSumMember);
+  std::string doc = "\",\"entries\":{";
   bool first = true;
   for (const auto& [key, e] : entries_) {
     if (!first) doc += ',';
@@ -256,8 +338,16 @@ void SaveFile::WriteFile() const {
     doc += '}';
   }
   doc += "\n}}\n";
+  doc = head + SumDigits(Fnv1a(doc, Fnv1a(head))) + doc;
 
-  WriteFileDurably(path_, doc);
+  WriteFileDurably(path_, doc, currentGood_);
+  currentGood_ = true;
+}
+
+void SaveFile::SetEntryCheck(const std::string& key, EntryCheck check) {
+  std::lock_guard lock(ChecksMutex());
+  if (check.problem) Checks()[key] = std::move(check);
+  else Checks().erase(key);
 }
 
 void SaveFile::Store(const std::string& key, const char* tag, std::string json) {
@@ -373,6 +463,7 @@ void SaveFile::DeleteFile() {
   }
   SyncFolder(path_.parent_path());
   entries_.clear();
+  currentGood_ = false;
 }
 
 bool SaveFile::FileExists() const {

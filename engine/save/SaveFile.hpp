@@ -4,14 +4,18 @@
 // before it returns: the new text goes to "<file>.tmp", is flushed and synced, the current
 // file becomes the backup "<file>.bak", and the temporary file replaces the current one by
 // rename. A file that cannot be read is moved aside (never overwritten) with an error logged,
-// and the backup is used when it is good. A failed write throws SaveError, leaves the store as
-// it was and removes what it wrote of the temporary file.
+// and the backup is used when it is good. The backup is replaced only by a current file that
+// was loaded as good or written and read back. A failed write throws SaveError, leaves the
+// store as it was and removes what it wrote of the temporary file.
 //
-// On disk: {"format":1,"entries":{"<key>":{"t":"string"|"int"|"float"|"object","v":<value>}}}
+// On disk: {"format":1,"checksum":"<16 hex digits>","entries":{"<key>":{"t":"string"|"int"|
+// "float"|"object","v":<value>}}}. The checksum covers the whole text but its own digits; a file
+// without one comes from an older build and is read as before.
 // Main thread use is expected; calls are serialised by a lock all the same.
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -25,10 +29,11 @@
 
 namespace engine {
 
-// Replaces `path` with `contents` the way the save file does: temporary file, flush and sync,
-// the current file kept as "<path>.bak", rename, folder sync. Throws SaveError on failure,
-// leaving the current file as it was.
-void WriteFileDurably(const std::filesystem::path& path, std::string_view contents);
+// Replaces `path` with `contents` the way the save file does: temporary file, flush, sync and
+// read back, the current file kept as "<path>.bak" (unless told otherwise), rename, folder
+// sync. Throws SaveError on failure, leaving the current file as it was.
+void WriteFileDurably(const std::filesystem::path& path, std::string_view contents,
+                      bool keepCurrentAsBackup = true);
 
 class SaveFile {
  public:
@@ -49,6 +54,15 @@ class SaveFile {
   static SaveFile& Preferences();
   // Closes the default file and the preference store.
   static void CloseDefault();
+
+  // A check of one key's value, run on each file read from then on: a file whose value fails
+  // it is damaged (moved aside, the backup read instead). Of two good copies, the one whose
+  // value `savedAt` gives the later time loads. An empty `problem` removes the key's check.
+  struct EntryCheck {
+    std::function<std::string(const SaveJson& value)> problem;  // empty when the value is sound
+    std::function<int64_t(const SaveJson& value)> savedAt;      // optional
+  };
+  static void SetEntryCheck(const std::string& key, EntryCheck check);
 
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path backupPath() const;
@@ -103,12 +117,13 @@ class SaveFile {
   const Entry* FindKind(const std::string& key, const char* tag) const;
   void Store(const std::string& key, const char* tag, std::string json);
   void Load();
-  void WriteFile() const;
+  void WriteFile();
 
   std::filesystem::path path_;
   mutable std::mutex mutex_;
   Entries entries_;
   LoadReport report_;
+  bool currentGood_ = false;  // the file at path_ is the one loaded or last written
 };
 
 template <class T>

@@ -1,5 +1,9 @@
 #include "game/model/DataModel.hpp"
 
+#include <iterator>
+
+#include "game/model/RecordCheck.hpp"
+
 namespace game {
 
 // Two statement lists because one macro call takes at most 64 members.
@@ -21,6 +25,17 @@ bool ReadDataModelField(engine::SaveReader& r, DataModel& v, std::string_view na
   MANTIS_SAVE_FIELD_TABLE(DataModel, kFirst, MANTIS_DATA_MODEL_FIELDS_1);
   MANTIS_SAVE_FIELD_TABLE(DataModel, kSecond, MANTIS_DATA_MODEL_FIELDS_2);
   return cursors.first.Read(r, v, kFirst, name) || cursors.second.Read(r, v, kSecond, name);
+}
+
+std::string_view MissingDataModelField(const engine::SaveJson& j) {
+  MANTIS_SAVE_FIELD_TABLE(DataModel, kFirst, MANTIS_DATA_MODEL_FIELDS_1);
+  MANTIS_SAVE_FIELD_TABLE(DataModel, kSecond, MANTIS_DATA_MODEL_FIELDS_2);
+  for (const auto* table : {std::data(kFirst), std::data(kSecond)}) {
+    const size_t n = table == std::data(kFirst) ? std::size(kFirst) : std::size(kSecond);
+    for (size_t i = 0; i < n; ++i)
+      if (!j.contains(table[i].name)) return table[i].name;
+  }
+  return {};
 }
 
 }  // namespace game

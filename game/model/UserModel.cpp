@@ -16,6 +16,7 @@
 #include "game/core/WorldTimeManager.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
+#include "game/model/RecordCheck.hpp"
 #include "game/model/RecordVersion.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
@@ -115,6 +116,32 @@ void UserModel::KeepUnreadableRecord() {
   } catch (const std::exception& e) {
     Log::Error(std::string("无法另存用户信息: ") + e.what());
   }
+}
+
+std::string RecordProblem(const engine::SaveJson& envelope) {
+  if (!envelope.is_object()) return "the record envelope is not an object";
+  auto record = envelope.find("record");
+  if (record == envelope.end() || !record->is_object()) return "the envelope holds no record";
+  auto version = envelope.find("version");
+  // Older records lack the members added since; newer ones are read as far as this build knows.
+  if (version == envelope.end() || !version->is_number_integer() ||
+      version->get<int64_t>() != kUserRecordVersion)
+    return {};
+  std::string_view missing = MissingDataModelField(*record);
+  if (missing.empty() && !record->contains("mDataIsChanged")) missing = "mDataIsChanged";
+  return missing.empty() ? std::string() : "the record lacks \"" + std::string(missing) + "\"";
+}
+
+void InstallRecordCheck() {
+  engine::SaveFile::EntryCheck check;
+  check.problem = &RecordProblem;
+  check.savedAt = [](const engine::SaveJson& envelope) -> int64_t {
+    auto record = envelope.find("record");
+    if (record == envelope.end() || !record->is_object()) return 0;
+    auto at = record->find("mSaveDataTimestamp");
+    return at != record->end() && at->is_number_integer() ? at->get<int64_t>() : 0;
+  };
+  engine::SaveFile::SetEntryCheck(std::string(Constant::KEY_USER_SAVE_DATA), std::move(check));
 }
 
 std::unique_ptr<UserModel> UserModel::Load() {

@@ -26,6 +26,7 @@
 #include "game/mainscreen/SignInDialog.hpp"
 #include "game/mainscreen/ThreeBowlDialog.hpp"
 #include "game/model/RunningManager.hpp"
+#include "game/model/RecordCheck.hpp"
 #include "game/modes/DuelScene.hpp"
 #include "game/modes/ModesTypes.hpp"
 #include "game/modes/PkScene.hpp"
@@ -101,6 +102,8 @@ void BuildStartScene(engine::Scene&) {
 }
 
 void RegisterGameScenes(engine::Engine& engine) {
+  // Before the first read of the save: a damaged player record must not load as a fresh one.
+  InstallRecordCheck();
   RegisterStartTypes();
   engine::SceneManager::RegisterScene(std::string(Constant::StartScene), BuildStartScene);
   engine::SceneManager::RegisterScene(std::string(Constant::MainScene), BuildMainScene);
