@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/core/Constant.hpp"
+#include "game/core/Counts.hpp"
 #include "game/core/Log.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/core/RandomHelper.hpp"
@@ -242,6 +243,10 @@ GoodsList ApiHelper::ReceiveGiftBagByExchange(const std::string& giftType, const
   if (giftType == "prop") {
     if (number <= 0) {
       Log::Warning("兑换码奖励：数量无效 " + giftID + " " + std::to_string(number));
+      return {};
+    }
+    if (number > counts::kMaxOutsideGrant) {
+      Log::Warning("兑换码奖励：数量超出上限 " + giftID + " " + std::to_string(number));
       return {};
     }
     if (!StaticDataInterface::Props.GetProps(giftID)) {

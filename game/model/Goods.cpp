@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.hpp"
 #include "game/core/Constant.hpp"
+#include "game/core/Counts.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/core/RandomHelper.hpp"
@@ -94,7 +95,7 @@ std::optional<GoodsList> GameFunction::GetGoodsInfo(GoodsType goodsType, const s
   }
   if (bundle)
     for (const auto& g : *bundle) {
-      const int64_t n = g->count * goodsCount;
+      const int64_t n = counts::Mul(g->count, goodsCount);
       if (n >= 1) out.push_back(Entry(g->type, g->ID, n));
     }
   return out;
@@ -142,7 +143,7 @@ float GameFunction::GetResourcesPct() {
 }
 
 bool ApiHelper::PropsIsEnough(const std::string& propsID, int64_t count, bool isShowTip) {
-  const bool ok = User().GetPropCount(propsID) + count >= 0;
+  const bool ok = counts::Add(User().GetPropCount(propsID), count) >= 0;
   if (ok || !isShowTip) return ok;
   const auto* row = StaticDataInterface::Props.GetProps(propsID);
   if (!row) return ok;
@@ -202,7 +203,7 @@ GoodsList ApiHelper::UpdateProps(const std::string& propsID, int64_t count, Show
     }
     int64_t amount = g->count;
     if (amount > 0 && IsCardProp(g->ID))
-      amount = static_cast<int64_t>((GameFunction::GetResourcesPct() + 1.f) * static_cast<float>(amount));
+      amount = counts::FromFloat((GameFunction::GetResourcesPct() + 1.f) * static_cast<float>(amount));
     User().UpdateProps(g->ID, amount);
   }
   for (const auto& g : result)
@@ -271,7 +272,8 @@ GoodsList ApiHelper::UpdateGoods(const GoodsInfo& goodsInfo) {
 }
 
 void UserModel::UpdateProps(const std::string& propsID, int64_t count) {
-  mProps[propsID] += count;
+  int64_t& held = mProps[propsID];
+  held = counts::Add(held, count);
   mDataIsChanged = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/Counts.hpp"
 #include "game/core/Log.hpp"
 #include "game/core/RunaHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -112,7 +113,7 @@ void GoodsItem::InitProp(const std::string& propID, int64_t propCount, bool isCl
   SetActive(mMantisHeroPropImg, false);
   const auto type = static_cast<PropType>(row->Type);
   if (auto unit = TimePropUnit(type, row->Parameter)) {
-    if (mPropCountTxt) mPropCountTxt->text = GameFunction::GetScienceNumber(propCount * *unit);
+    if (mPropCountTxt) mPropCountTxt->text = GameFunction::GetScienceNumber(counts::Mul(propCount, *unit));
   } else if (type == PropType::HeroMantisSui) {
     SetSprite(HeroPortraitPath(row->Icon), mMantisHeroPropImg);
     SetActive(mPropIconImg, false);

@@ -1,5 +1,7 @@
 // The gift-code dialog against the local game server: what a reply grants, shows and records,
 // the refusals, and the 60 s cool-down between requests.
+#include <limits>
+
 #include "engine/core/Time.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/platform/GiftBagExchangeDialog.hpp"
@@ -69,6 +71,37 @@ TEST_F(GiftCodeTest, RepliesGrantShowAndRecordOnlyWhatTheGameKnows) {
   }
   EXPECT_EQ(user->GetPropCount("Leaf"), 0);  // the last case
   EXPECT_EQ(Stored(Constant::KEY_USED_GIFT_BATCH_LIST), List{"B1"});  // one batch, recorded once
+}
+
+TEST_F(GiftCodeTest, CountsPastTheBoundAreRefusedAndHeldCountsSaturate) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  struct Case {
+    const char* count;
+    int64_t goldBefore, goldAfter;
+    const char* logged;
+  } cases[] = {
+      {"1000000000", 1000, 1'000'001'000, "Count: 1000000000"},  // the bound itself is granted
+      {"1000000001", 1000, 1000, "数量超出上限"},
+      {"9223372036854775807", 1000, 1000, "数量超出上限"},
+      {"9223372036854775808", 1000, 1000, "数量无效"},  // not an int64 at all
+      {"100", kMax - 10, kMax, "Count: 100"},          // the held count stops at the top
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    user->mProps["Gold"] = c.goldBefore;
+    DialogManager::DestroyAllDialog();
+    Step(2);
+    server.SetReply("/gift/giftCode",
+                    Reply(std::string(R"([{"type":"prop","count":")") + c.count + R"(","itemId":"Gold"}])"));
+    auto* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    engine::LogCapture log;
+    Exchange(dialog, "LIMIT" + std::to_string(++n));
+    EXPECT_EQ(user->GetPropCount("Gold"), c.goldAfter);
+    EXPECT_TRUE(log.Contains(c.logged));
+    EXPECT_EQ(IsOpen(Constant::ShowRewardPropsDialog), c.goldAfter != c.goldBefore);
+  }
 }
 
 TEST_F(GiftCodeTest, RefusalsAndFailuresShowTheirTipAndRecordNothing) {
