@@ -164,8 +164,7 @@ void TalentRefreshDialog::Save() {
 }
 
 void TalentRefreshDialog::RefreshCost() {
-  const auto* row = StaticDataInterface::MantisHero.GetMantisHero(mID);
-  const std::string material = row ? row->SkillUpMaterial : std::string(Constant::MantisSoul_ID);
+  const std::string material = GameFunction::GetHeroMantisTalentMaterial(mID);
   const int64_t held = UserModel::Instance()->GetPropCount(material);
   const int64_t cost =
       GameFunction::GetHeroMantisRefreshTalentUseCount(static_cast<int32_t>(mCurLockTalentInfoList.size()));

@@ -247,6 +247,9 @@ class GameFunction {
   static TalentMap GetHeroMantisTalentInfos(const std::string& heroMantisID, int32_t talentSystemLevel,
                                             const std::vector<TalentInfo>& keepTalentInfos);
   static int64_t GetHeroMantisRefreshTalentUseCount(int32_t keepTalentCount);
+  // The prop a talent refresh of that hero shows and charges: its row's SkillUpMaterial, else
+  // "MantisSoul".
+  static std::string GetHeroMantisTalentMaterial(const std::string& heroMantisID);
   static bool HeroMantisIsCanUpLevel(int64_t myHeroMantisUID);
   static bool HeroMantisIsCanUpStar(int64_t myHeroMantisUID);
   static bool HeroMantisIsCanUpStarOrLevel(int64_t myHeroMantisUID);

@@ -215,6 +215,11 @@ int64_t GameFunction::GetHeroMantisRefreshTalentUseCount(int32_t keepTalentCount
   return costs[std::min(i, costs.size() - 1)];
 }
 
+std::string GameFunction::GetHeroMantisTalentMaterial(const std::string& heroMantisID) {
+  const auto* row = StaticDataInterface::MantisHero.GetMantisHero(heroMantisID);
+  return row && !row->SkillUpMaterial.empty() ? row->SkillUpMaterial : std::string(Constant::MantisSoul_ID);
+}
+
 bool GameFunction::HeroMantisIsCanUpLevel(int64_t myHeroMantisUID) {
   return CanUpLevel(OwnedHero(myHeroMantisUID).get(), false);
 }
@@ -355,12 +360,13 @@ void ApiHelper::HeroMantisStartUpTalent(int64_t myHeroMantisUID, bool isAds, con
   if (!isAds) {
     const int64_t price =
         GameFunction::GetHeroMantisRefreshTalentUseCount(static_cast<int32_t>(keepTalentInfos.size()));
-    const std::string soul(Constant::MantisSoul_ID);
-    if (!PropsIsEnough(soul, -price, true)) {
+    // The same prop the refresh screen shows as the price.
+    const std::string material = GameFunction::GetHeroMantisTalentMaterial(hero->ID);
+    if (!PropsIsEnough(material, -price, true)) {
       if (callBack) callBack(10, {});
       return;
     }
-    UpdateProps(soul, -price, ShowRewardEffectType::Fly);
+    UpdateProps(material, -price, ShowRewardEffectType::Fly);
   }
   TalentList rolled;
   for (const auto& [id, talent] :

@@ -85,6 +85,26 @@ TEST_F(HeroTalentRefreshTest, PaidRollShowsBothSetsAndSaveKeepsTheNewOne) {
   EXPECT_EQ(d->mSkillItemUis[0]->CurSkillID(), rolled[0].Id);
 }
 
+TEST_F(HeroTalentRefreshTest, AHeroWithItsOwnMaterialShowsAndPaysThatProp) {
+  uid = user->AddHeroMantis("Hero2");
+  user->mProps["HeroShard"] = 50;
+  auto* d = OpenRefresh();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(TextOf(d->mCostTxt), "50/20");
+  d->ButtonClick("Refresh");
+  EXPECT_TRUE(d->InDecision());
+  EXPECT_EQ(user->GetPropCount("HeroShard"), 30);
+  EXPECT_EQ(user->GetPropCount("MantisSoul"), 100);
+
+  // Short of its own prop, however many souls are held: refused, nothing paid.
+  user->mProps["HeroShard"] = 10;
+  d->ButtonClick("Cancel");
+  d->ButtonClick("Refresh");
+  EXPECT_FALSE(d->InDecision());
+  EXPECT_EQ(user->GetPropCount("HeroShard"), 10);
+  EXPECT_EQ(user->GetPropCount("MantisSoul"), 100);
+}
+
 TEST_F(HeroTalentRefreshTest, CancelAfterAPaidRollKeepsTheTalentsAndThePrice) {
   user->mProps["HeroMantisTempleEnergy"] = 1;
   auto* d = OpenRefresh();

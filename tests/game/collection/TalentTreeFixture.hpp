@@ -39,14 +39,18 @@ class TalentTreeTest : public CollectionTest {
                                       {{"ID", "T2"}, {"Name", "迅捷"}, {"Describe", "攻速+{1%/2%/3%}"}},
                                       {{"ID", "T3"}, {"Name", "锋利"}, {"Describe", "攻击+{1%/2%/3%}"}},
                                       {{"ID", "T4"}, {"Name", "暴击"}, {"Describe", "暴击+{1%/2%/3%}"}}});
+    // Hero2's refresh is paid in a prop of its own.
     Set(StaticDataInterface::MantisHero, {{{"Id", "Hero1"}, {"Name", "Hero"}, {"Icon", "h101"}, {"Quality", "3"},
-                                           {"SkillUpMaterial", "MantisSoul"}}});
+                                           {"SkillUpMaterial", "MantisSoul"}},
+                                          {{"Id", "Hero2"}, {"Name", "Hero2"}, {"Icon", "h101"}, {"Quality", "3"},
+                                           {"SkillUpMaterial", "HeroShard"}}});
     Set(StaticDataInterface::Props,
         {{{"Id", "Gold"}, {"Name", "金币"}, {"Type", "1"}, {"Icon", "icon_gold"}, {"UpLevelIcon", "icon_gold_s"}},
          {{"Id", "Exp"}, {"Name", "经验"}, {"Type", "3"}, {"Icon", "icon_exp"}, {"UpLevelIcon", "icon_exp_s"}},
          {{"Id", "MantisSoul"}, {"Name", "螳螂之魂"}, {"Type", "2"}, {"Icon", "icon_mantissoul"}},
          {{"Id", "SkipTime"}, {"Name", "加速券"}, {"Type", "2"}, {"Icon", "icon_skiptime"}},
-         {{"Id", "HeroMantisTempleEnergy"}, {"Name", "神殿注能"}, {"Type", "2"}}});
+         {{"Id", "HeroMantisTempleEnergy"}, {"Name", "神殿注能"}, {"Type", "2"}},
+         {{"Id", "HeroShard"}, {"Name", "英雄碎片"}, {"Type", "2"}}});
     auto level = [](const char* l, const char* stage, const char* props, const char* nums, const char* down,
                     const char* chapter, const char* qw, const char* nw) {
       return Cells{{"Level", l},       {"Stage", stage},         {"ConsumeProp", props},
