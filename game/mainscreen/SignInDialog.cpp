@@ -84,6 +84,7 @@ void SignInItem::ButtonClick() {
   UiHooks::PlayDefaultClickSound();
   const UserModel* user = UserModel::Instance();
   if (!user) return;
+  SetState();  // the day may have turned since the cell was drawn
   if (_ItemIndex > 0 && _ItemIndex == mCurSignDay && !user->mIsSignIn) {
     engine::Ref<SignInItem> self(this);
     ApiHelper::SignIn([self](int32_t code, const ApiHelper::GoodsList& goods) {
@@ -103,11 +104,18 @@ void SignInItem::ButtonClick() {
 
 // ---------------------------------------------------------------- dialog
 
+void SignInDialog::Update() {
+  const UserModel* user = UserModel::Instance();
+  if (user && (SignInDays::CurSignDay(*user) != mBuiltDay || user->mIsSignIn != mBuiltSigned)) Init();
+}
+
 void SignInDialog::Init() {
   const UserModel* user = UserModel::Instance();
   if (!user) return;
   const int week = _LoopRound * _AWeekTime;
   const int c = SignInDays::CurSignDay(*user);
+  mBuiltDay = c;
+  mBuiltSigned = user->mIsSignIn;
   // The first week until day 7 is claimed, then the second week for good.
   const int first = c > week ? week + 1 : 1;
   ShowReward(StaticDataInterface::SignIn.GetSignInData(first + week - 1));

@@ -70,8 +70,13 @@ class SignInDialog : public BaseDialog {
   std::string _PropPath = "Dialog/SignIn/Res/img_qiandao_";
   // The row shown in large (none before Init or when the table lacks it).
   const Static_SignIn_t* mRewardRow = nullptr;
+  // The player's sign-in day and flag the cells were last built for.
+  int mBuiltDay = -1;
+  bool mBuiltSigned = false;
 
   void Start() override { Init(); }
+  // A day that changes while the dialog is open (midnight, a day reset) shows at once.
+  void Update() override;
   void Init();
   void ShowReward(const Static_SignIn_t* row);
   void ButtonClick();

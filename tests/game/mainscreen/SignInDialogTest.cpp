@@ -173,6 +173,32 @@ TEST_F(SignInDialogTest, TodaysCellClaimsOnceThenOpensTheDetail) {
   EXPECT_EQ(user->GetPropCount("Gold"), gold + 800);
 }
 
+TEST_F(SignInDialogTest, MidnightWithTheDialogOpenMovesTodayToTheNextCell) {
+  SignInDialog* d = OpenAt(2, true);  // day 1 claimed today
+  ASSERT_TRUE(d);
+  Step(2);
+  EXPECT_EQ(Framed(d), 0);
+  // The day reset at midnight, the dialog still open.
+  user->mDayDatas.clear();
+  user->ClearDayData();
+  ASSERT_FALSE(user->mIsSignIn);
+  Step(2);
+  EXPECT_EQ(Framed(d), 2);
+  EXPECT_EQ(Ticked(d), std::vector<int>{1});
+  // Yesterday's ticked cell shows its goods; today's cell claims.
+  Cell(d, 1)->ButtonClick();
+  Step(3);
+  EXPECT_TRUE(IsOpen(Constant::PropMsgDialog));
+  EXPECT_EQ(user->mSignInDayIndex, 2);
+  DialogManager::DestroyDialog(std::string(Constant::PropMsgDialog));
+  Step(2);
+  Cell(d, 2)->ButtonClick();
+  Step(3);
+  EXPECT_EQ(user->mSignInDayIndex, 3);
+  EXPECT_TRUE(user->mIsSignIn);
+  EXPECT_EQ(Ticked(d), (std::vector<int>{1, 2}));
+}
+
 TEST_F(SignInDialogTest, CloseButtonClosesTheDialog) {
   SignInDialog* d = OpenAt(1, false);
   ASSERT_TRUE(d);
