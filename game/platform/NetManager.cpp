@@ -45,6 +45,34 @@ std::string CodeForLog(const std::optional<JsonObject>& reply) {
   return code.type_name();
 }
 
+// At most this much of a body reaches the debug log.
+constexpr size_t kLoggedBodyBytes = 4096;
+
+// A body as the debug log shows it: the login identifiers masked, at most the first few KB.
+std::string BodyForLog(const std::string& body) {
+  std::string text = body;
+  if (body.size() <= NetManager::MaxReplyBytes) {
+    if (std::optional<JsonObject> doc = NetManager::ParseObject(body)) {
+      bool masked = false;
+      for (const char* key : {"loginId", "did"}) {
+        auto it = doc->find(key);
+        if (it == doc->end()) continue;
+        *it = "***";
+        masked = true;
+      }
+      if (masked) text = doc->dump(-1, ' ', false, JsonObject::error_handler_t::replace);
+    }
+  }
+  if (text.size() <= kLoggedBodyBytes) return text;
+  size_t cut = kLoggedBodyBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+  return text.substr(0, cut) + "... (" + std::to_string(body.size()) + " bytes)";
+}
+
+void SensitiveBody(const std::string& label, const std::string& body) {
+  if (PlatformLog::DebugOn()) PlatformLog::Sensitive(label + BodyForLog(body));
+}
+
 }  // namespace
 
 void NetManager::Post(const std::string& url, const JsonObject& body, Success success, Fail fail, bool logged) {
@@ -62,7 +90,7 @@ void NetManager::Send(const std::string& method, const std::string& url, std::st
   const std::string path = PathOf(url);
   if (logged) {
     Log::Debug("请求地址:" + path + " 请求的数据：" + std::to_string(body.size()) + " bytes");
-    PlatformLog::Sensitive("请求的数据：" + body);
+    SensitiveBody("请求的数据：", body);
   }
   if (!engine::Engine::HasCurrent()) {
     // No frame loop to answer on: fail at once rather than never.
@@ -85,7 +113,7 @@ void NetManager::Send(const std::string& method, const std::string& url, std::st
           if (logged) {
             Log::Debug("返回数据：" + path + " " + std::to_string(response.body.size()) + " bytes, code " +
                        CodeForLog(reply));
-            PlatformLog::Sensitive("返回数据：" + response.body);
+            SensitiveBody("返回数据：", response.body);
           }
           if (!reply) Log::Warning("数据为空");
           if (success) success(reply);
@@ -94,7 +122,7 @@ void NetManager::Send(const std::string& method, const std::string& url, std::st
         // The body's size stands for the body, which may carry personal data; none, no line.
         Log::Error(path + ": " + response.error +
                    (response.body.empty() ? std::string() : "\n" + std::to_string(response.body.size()) + " bytes"));
-        if (logged) PlatformLog::Sensitive(response.body);
+        if (logged) SensitiveBody("", response.body);
         if (fail) fail(response.error);
       });
 }

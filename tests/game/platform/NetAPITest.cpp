@@ -314,10 +314,29 @@ TEST_F(NetAPITest, PlayerTextsReachTheLogOnlyWithTheDebugSwitch) {
   EXPECT_FALSE(log.Contains("secret-login-id"));
   EXPECT_FALSE(log.Contains("100001"));  // the uid of the reply
 
+  // With the switch on the bodies show, but never the login identifier.
   GameSettings::Instance()->NET_DEBUG_LOG = true;
   log.Clear();
   Run(LoginCall(LoginType::did, "secret-login-id"));
-  EXPECT_TRUE(log.Contains("secret-login-id"));
+  EXPECT_TRUE(log.Contains(R"("loginId":"***")"));
+  EXPECT_TRUE(log.Contains("100001"));
+  EXPECT_FALSE(log.Contains("secret-login-id"));
+}
+
+TEST_F(NetAPITest, TheDebugLogShowsOnlyTheStartOfALargeBody) {
+  GameSettings::Instance()->NET_DEBUG_LOG = true;
+  const std::string big = R"({"code":0,"msg":")" + std::string(200'000, 'x') + R"("})";
+  server.SetReply("/user/requestGameData", big);
+  const size_t limit = NetManager::MaxReplyBytes;
+  for (size_t maxReply : {limit, size_t{50'000}}) {  // taken, then refused as too large
+    SCOPED_TRACE(maxReply);
+    NetManager::MaxReplyBytes = maxReply;
+    engine::LogCapture log;
+    Run(RequestDataCall("u"));
+    EXPECT_TRUE(log.Contains("xxxxxxxx"));
+    for (const auto& e : log.entries()) EXPECT_LE(e.text.size(), 5000u);
+  }
+  NetManager::MaxReplyBytes = limit;
 }
 
 TEST_F(NetAPITest, GmPermissionRequestGoesThroughPostDirectly) {
