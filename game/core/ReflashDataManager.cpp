@@ -1,5 +1,6 @@
 #include "game/core/ReflashDataManager.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/GameObject.hpp"
@@ -42,9 +43,11 @@ void ReflashDataManager::CkeckReflash() {
   const WorldTimeManager* clock = WorldTimeManager::Instance;
   if (!clock || !clock->IsWorldTimeSafe()) return;
   const int64_t now = clock->TimestampNow();
-  const std::string last = PlayerPrefsEx::GetString(LASH_LOGIN_TIME_KYE, "");
-  if (!last.empty() && Utils::GetDaysInterval(now, ParseDecimal<int64_t>(last), 8) > 0) ResetData();
-  PlayerPrefsEx::TrySetString(LASH_LOGIN_TIME_KYE, std::to_string(now));
+  const std::string lastText = PlayerPrefsEx::GetString(LASH_LOGIN_TIME_KYE, "");
+  const int64_t last = lastText.empty() ? now : ParseDecimal<int64_t>(lastText);
+  if (Utils::GetDaysInterval(now, last, 8) > 0) ResetData();
+  // A clock set back starts no new day until it passes the latest time seen.
+  PlayerPrefsEx::TrySetString(LASH_LOGIN_TIME_KYE, std::to_string(std::max(now, last)));
 }
 
 void ReflashDataManager::ResetData() {

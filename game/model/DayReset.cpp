@@ -1,5 +1,7 @@
 // The day reset: per-day flags in mDayDatas, emptied when the UTC+8 calendar day changes, and
 // a reset of every daily counter whose flag is absent.
+#include <algorithm>
+
 #include "game/core/Constant.hpp"
 #include "game/core/Utils.hpp"
 #include "game/core/WorldTimeManager.hpp"
@@ -43,7 +45,8 @@ void UserModel::CkeckDayData() {
   if (LocalDay(now) > LocalDay(previous)) mDayDatas.clear();
   mDayCheckPrevious = previous;
   ClearDayData();
-  mLashLoginTime = now;
+  // A clock set back starts no new day until it passes the latest time seen.
+  mLashLoginTime = std::max(previous, now);
   mDataIsChanged = true;
 }
 

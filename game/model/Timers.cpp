@@ -65,7 +65,8 @@ bool GameFunction::FoodCountIsMax() {
 }
 
 void UserModel::UpdateReflashTime() {
-  mLastReflashTime = GameTimestampNow();
+  // A clock set back counts no time away until it passes the latest time seen.
+  mLastReflashTime = std::max(mLastReflashTime, GameTimestampNow());
   mDataIsChanged = true;
 }
 

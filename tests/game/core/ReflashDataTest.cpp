@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -85,9 +86,28 @@ TEST_F(ReflashDataTest, ANewUtcPlus8DateEmptiesTheStoreOnce) {
     EXPECT_EQ(resets.count, c.reset ? 1 : 0) << c.what;
     EXPECT_EQ(store->datas.empty(), c.reset) << c.what;
     EXPECT_EQ(PlayerPrefsEx::HasKey(ReflashDataManager::REFLASH_DATA_KEY), !c.reset) << c.what;
-    EXPECT_EQ(PlayerPrefsEx::GetString(ReflashDataManager::LASH_LOGIN_TIME_KYE), std::to_string(c.second));
+    // The latest time seen is kept.
+    EXPECT_EQ(PlayerPrefsEx::GetString(ReflashDataManager::LASH_LOGIN_TIME_KYE),
+              std::to_string(std::max(c.first, c.second)));
     store->datas.clear();
   }
+}
+
+TEST_F(ReflashDataTest, AClockSetBackStartsNoDayUntilItPassesTheLatestTimeSeen) {
+  PlayerPrefsEx::DeleteAll();
+  resets.count = 0;
+  clock().SetUnixMs(UtcMs(2026, 3, 2, 17, 0, 0));
+  store->CkeckReflash();
+  store->SetInt("count", 3);
+  for (int64_t at : {UtcMs(2026, 3, 1, 17, 0, 0), UtcMs(2026, 3, 2, 18, 0, 0)}) {  // a day back, then today
+    clock().SetUnixMs(at);
+    store->CkeckReflash();
+  }
+  EXPECT_EQ(resets.count, 0);
+  EXPECT_EQ(store->GetInt("count"), 3);
+  clock().SetUnixMs(UtcMs(2026, 3, 3, 16, 0, 0));  // the next day
+  store->CkeckReflash();
+  EXPECT_EQ(resets.count, 1);
 }
 
 TEST_F(ReflashDataTest, ValuesAreTextsAndEverySetIsSaved) {

@@ -75,6 +75,28 @@ TEST_F(TimeTest, ClockSetBackEmptiesNothing) {
   EXPECT_EQ(user->mGoldEnoughAdsTimes, 0);
 }
 
+TEST_F(TimeTest, AClockSetBackAndForwardAgainGrantsNoDayAndNoTimeTwice) {
+  const int64_t t = kThu + 20 * kHour;  // 04:00 at UTC+8
+  CheckAt(t);
+  user->UpdateGoldEnoughTimes();
+  CheckAt(t - kDay);  // a day back, then today again: still the same day
+  CheckAt(t + kHour);
+  EXPECT_EQ(user->mGoldEnoughAdsTimes, 1);
+  EXPECT_EQ(user->mLashLoginTime, t + kHour);
+
+  // Eight hours back and forward again: only the real ten seconds count as time away.
+  user->mLastReflashTime = t + kHour;
+  user->mButterflyCD = 100'000;
+  clock->SetUnixMs(t + kHour - 8 * kHour);
+  user->UpdateOneSecond();
+  EXPECT_EQ(user->mButterflyCD, 99'999);
+  EXPECT_EQ(user->mLastReflashTime, t + kHour);
+  clock->SetUnixMs(t + kHour + 10'000);
+  user->UpdateOneSecond();
+  EXPECT_EQ(user->mButterflyCD, 99'989);
+  EXPECT_EQ(user->mLastReflashTime, t + kHour + 10'000);
+}
+
 TEST_F(TimeTest, ShopLimitsByDayWeekAndMonth) {
   const int64_t sunNoon = kThu + 3 * kDay + 4 * kHour;  // 2026-01-04 12:00 at UTC+8
   CheckAt(sunNoon);
