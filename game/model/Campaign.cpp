@@ -25,6 +25,25 @@ constexpr int32_t kDayDungeonGroup = 2;
 
 UserModel& User() { return *UserModel::Instance(); }
 
+// A fight whose result is not claimed yet: opened by its start, closed by its end, so that a
+// second claim of one result pays and advances nothing.
+struct OpenFight {
+  const UserModel* user = nullptr;
+  int32_t id = 0;
+};
+OpenFight gChapterFight, gBossFight, gDayFight;
+
+void Open(OpenFight& fight, int32_t id) { fight = {&User(), id}; }
+// True when the fight was open; it is closed from then on.
+bool Close(OpenFight& fight, int32_t id, std::string_view what) {
+  if (fight.user == &User() && fight.id == id) {
+    fight = {};
+    return true;
+  }
+  engine::Log::Warning(std::string(what) + " " + std::to_string(id) + ": 没有待领取的战斗结果");
+  return false;
+}
+
 std::string Fill(std::string_view tip, int64_t value) {
   std::string out(tip);
   const auto at = out.find("{0}");
@@ -114,14 +133,16 @@ void ApiHelper::StartBattle(int32_t chapterID, BattleCallback callBack) {
   }
   auto data = GameFunction::GenerateBattleData(chapterID, 0, -1);
   if (!data) return Battle(callBack, kRefused);
+  Open(gChapterFight, chapterID);
   Battle(callBack, kDone, data);
   AnalyticsSeam::Get().StartBattle(chapterID, 0);
 }
 
 void ApiHelper::EndBattle(bool isWin, int32_t multiple, GoodsCallback callBack) {
   auto& user = User();
-  AnalyticsSeam::Get().EndBattle(user.mChapterID, 0, isWin);
   const int32_t c = user.mChapterID;
+  if (!Close(gChapterFight, c, "EndBattle")) return Goods(callBack, kRefused);
+  AnalyticsSeam::Get().EndBattle(user.mChapterID, 0, isWin);
   if (!isWin) {
     Goods(callBack, kDone);
     GameFunction::NotifyGiftPush(GiftPushType::BattleLose);
@@ -400,6 +421,7 @@ void ApiHelper::StartBossDungeon(int32_t bossID, BattleCallback callBack) {
   auto data = GameFunction::GenerateBattleData(row->LevelID, 0, bossID);
   if (!data) return Battle(callBack, kRefused);
   user.StartBossDungeon(bossID);
+  Open(gBossFight, bossID);
   Battle(callBack, kDone, data);
   GameFunction::ExecTaskEvent(TaskType::BossDungeonOnce, 1, -1);
 }
@@ -411,6 +433,7 @@ void ApiHelper::EndBossDungeon(int32_t boosId, int32_t rewardStage, GoodsCallbac
     Tip(Fill("不存在的副本id：{0}", boosId));
     return Goods(callBack, kRefused);
   }
+  if (!Close(gBossFight, boosId, "EndBossDungeon")) return Goods(callBack, kRefused);
   if (rewardStage >= static_cast<int64_t>(row->RewardStage.size())) user.EndBossDungeon(boosId);
   GoodsList granted;
   const size_t n = std::min({row->RewardTypes.size(), row->RewardIDs.size(), row->RewardCounts.size()});
@@ -506,6 +529,7 @@ void ApiHelper::StartDayDungeon(int32_t dungeonID, BattleCallback callBack) {
   }
   auto data = GameFunction::GenerateBattleData(row->LevelID, 0, dungeonID);
   if (!data) return Battle(callBack, kRefused);
+  Open(gDayFight, dungeonID);
   Battle(callBack, kDone, data);
 }
 
@@ -516,6 +540,7 @@ void ApiHelper::EndDayDungeon(int32_t id, bool isWin, int32_t multiple, GoodsCal
     Tip(Fill("不存在的副本id：{0}", id));
     return Goods(callBack, kRefused);
   }
+  if (!Close(gDayFight, id, "EndDayDungeon")) return Goods(callBack, kRefused);
   GoodsList granted;
   if (isWin) {
     const auto* level = DungeonLevelReward(*row, callBack);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -123,6 +124,12 @@ class CampaignTest : public ModelTest, public IMessageHandler {
   }
   ApiHelper::CodeCallback OnCode() {
     return [this](int32_t code) { Note("cb " + std::to_string(code)); };
+  }
+  // A fight started, so that its end has a result to claim; what the start leaves is dropped.
+  void Fought(void (*start)(int32_t, ApiHelper::BattleCallback), int32_t id) {
+    start(id, OnBattle());
+    const auto started = Take();
+    ASSERT_NE(std::find(started.begin(), started.end(), "cb 0"), started.end()) << id;
   }
 
   // Each event is preceded by the offers pushed since the one before, so a push shows where it happened.
@@ -294,6 +301,7 @@ TEST_F(CampaignWithoutArenaTest, AStartWhoseSetUpCannotBeBuiltRefusesAndCountsNo
 }
 
 TEST_F(CampaignTest, WinningAMainLevelGrantsTimesTheMultipleAndMarksItsLand) {
+  Fought(ApiHelper::StartBattle, 1001);
   ApiHelper::EndBattle(true, 2, OnGoods());
   // The report, the task events, then the grant, the callback and the chapter refresh.
   EXPECT_EQ(Take(), (Strings{"analytics", kTask, kTask, kProps, "cb 0", kChapter}));
@@ -304,7 +312,9 @@ TEST_F(CampaignTest, WinningAMainLevelGrantsTimesTheMultipleAndMarksItsLand) {
 
   // Won again after a reset: no second dot. A level that unlocks no land adds none.
   user->mChapterID = 1001;
+  Fought(ApiHelper::StartBattle, 1001);
   ApiHelper::EndBattle(true, 1, OnGoods());
+  Fought(ApiHelper::StartBattle, 1002);
   ApiHelper::EndBattle(true, 1, OnGoods());
   EXPECT_EQ(user->mRedLandIDs, (std::vector<int32_t>{10001}));
   EXPECT_EQ(user->mChapterID, 1003);
@@ -313,22 +323,57 @@ TEST_F(CampaignTest, WinningAMainLevelGrantsTimesTheMultipleAndMarksItsLand) {
   Take();
 
   // A loss calls back with nothing and moves nothing.
+  Fought(ApiHelper::StartBattle, 1003);
   ApiHelper::EndBattle(false, 1, OnGoods());
   EXPECT_EQ(Take(), (Strings{"cb 0"}));
   EXPECT_TRUE(goods.empty());
   EXPECT_EQ(user->mChapterID, 1003);
 
   // Level 1003 pairs two ids with one amount.
+  Fought(ApiHelper::StartBattle, 1003);
   ApiHelper::EndBattle(true, 1, OnGoods());
   EXPECT_EQ(Take(), (Strings{"analytics", "tip 关卡奖励数据配置错误:1003", "cb 10"}));
   EXPECT_EQ(user->mChapterID, 1003);
 
-  // Past the last level both the start and the end refuse.
+  // Past the last level both the start and the end refuse (no fight could start there).
   user->mChapterID = 1004;
   ApiHelper::EndBattle(true, 1, OnGoods());
-  EXPECT_EQ(Take(), (Strings{"analytics", "tip 已经通关", "cb 10"}));
+  EXPECT_EQ(Take(), (Strings{"cb 10"}));
   ApiHelper::StartBattle(1004, OnBattle());
   EXPECT_EQ(Take(), (Strings{"tip 已经通关", "cb 10"}));
+}
+
+TEST_F(CampaignTest, EachResultPaysAndAdvancesOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(CampaignTest&)> fight, end;
+    std::string goods;
+  } cases[] = {
+      {"main level", [](CampaignTest& t) { t.Fought(ApiHelper::StartBattle, t.user->mChapterID); },
+       [](CampaignTest& t) { ApiHelper::EndBattle(true, 1, t.OnGoods()); }, "Goldx100 "},
+      {"boss", [](CampaignTest& t) { t.Fought(ApiHelper::StartBossDungeon, 2000); },
+       [](CampaignTest& t) { ApiHelper::EndBossDungeon(2000, 3, t.OnGoods()); }, "Goldx1 Goldx2 Expx3 "},
+      {"daily dungeon", [](CampaignTest& t) { t.Fought(ApiHelper::StartDayDungeon, 7001); },
+       [](CampaignTest& t) { ApiHelper::EndDayDungeon(7001, true, 1, t.OnGoods()); }, "Goldx5 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.fight(*this);
+    c.end(*this);
+    EXPECT_EQ(Goods(), c.goods);
+    Take();
+    const std::string after = user->Serialize();
+    // The same result claimed again (a second tap, a second overlay): nothing.
+    c.end(*this);
+    EXPECT_EQ(Take(), (Strings{"cb 10"}));
+    EXPECT_TRUE(goods.empty());
+    EXPECT_EQ(user->Serialize(), after);
+    // The next fight's result pays again.
+    c.fight(*this);
+    c.end(*this);
+    const auto again = Take();
+    EXPECT_NE(std::find(again.begin(), again.end(), "cb 0"), again.end());
+  }
 }
 
 // Offers pushed on the three main-level triggers; the player is past the population gate of pushes.
@@ -354,11 +399,14 @@ class CampaignPushTest : public CampaignTest {
 };
 
 TEST_F(CampaignPushTest, AWinPushesBeforeTheGrantALossAfterTheCallback) {
+  Fought(ApiHelper::StartBattle, 1001);
   ApiHelper::EndBattle(true, 1, OnGoods());
   EXPECT_EQ(Take(), (Strings{"analytics", kTask, kTask, "push LevelGift", "push PassGift", kProps, "cb 0", kChapter}));
   // The unlock push names the level won: winning 1002 does not push the offer of 1001 again.
+  Fought(ApiHelper::StartBattle, 1002);
   ApiHelper::EndBattle(true, 1, OnGoods());
   EXPECT_EQ(Take(), (Strings{"analytics", kTask, kTask, "push PassGift", kProps, "cb 0", kChapter}));
+  Fought(ApiHelper::StartBattle, 1003);
   ApiHelper::EndBattle(false, 1, OnGoods());
   EXPECT_EQ(Take(), (Strings{"cb 0", "push LoseGift"}));
 }
@@ -418,12 +466,15 @@ TEST_F(CampaignTest, TowerDayRewardOncePerDayAndNotOnTheFirst) {
 }
 
 TEST_F(CampaignTest, BossStagesPayWhatWasReachedAndAdvanceOnlyAtFull) {
+  Fought(ApiHelper::StartBossDungeon, 2000);
   ApiHelper::EndBossDungeon(2000, 2, OnGoods());
   EXPECT_EQ(Goods(), "Goldx1 Goldx2 ");
   EXPECT_EQ(user->mBoosDungeonID, 2000);
+  Fought(ApiHelper::StartBossDungeon, 2000);
   ApiHelper::EndBossDungeon(2000, 3, OnGoods());
   EXPECT_EQ(Goods(), "Goldx1 Goldx2 Expx3 ");
   EXPECT_EQ(user->mBoosDungeonID, 2001);
+  Fought(ApiHelper::StartBossDungeon, 2000);
   ApiHelper::EndBossDungeon(2000, 3, OnGoods());  // an earlier boss pays but does not advance
   EXPECT_EQ(user->mBoosDungeonID, 2001);
   Take();
@@ -435,9 +486,11 @@ TEST_F(CampaignTest, BossStagesPayWhatWasReachedAndAdvanceOnlyAtFull) {
 }
 
 TEST_F(CampaignTest, DailyDungeonWinsSpendATryAndSweepsKeepTheHigherDifficulty) {
+  Fought(ApiHelper::StartDayDungeon, 7002);
   ApiHelper::EndDayDungeon(7002, false, 1, OnGoods());
   EXPECT_EQ(Take(), (Strings{"cb 0"}));
   EXPECT_EQ(Daily(10).challenTimes, 3);
+  Fought(ApiHelper::StartDayDungeon, 7002);
   ApiHelper::EndDayDungeon(7002, true, 2, OnGoods());
   EXPECT_EQ(Take(), (Strings{kProps, "cb 0"}));
   EXPECT_EQ(Goods(), "Goldx14 ");
@@ -450,6 +503,7 @@ TEST_F(CampaignTest, DailyDungeonWinsSpendATryAndSweepsKeepTheHigherDifficulty) 
   EXPECT_EQ(Daily(10).challenTimes, 1);
   Take();
   // An amount missing from the level's reward: refused before a try is spent.
+  Fought(ApiHelper::StartDayDungeon, 7003);
   ApiHelper::EndDayDungeon(7003, true, 1, OnGoods());
   EXPECT_EQ(Take(), (Strings{"tip 关卡奖励数据配置错误:7003", "cb 10"}));
   EXPECT_EQ(Daily(10).challenTimes, 1);
