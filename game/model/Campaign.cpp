@@ -381,8 +381,18 @@ void ApiHelper::ReceiveTowerYesterDayReward(int32_t mult, GoodsCallback callBack
     Tip("不能重复领取");
     return Goods(callBack, kRefused);
   }
+  // Past the top floor the whole tower is cleared: its last floor counts, so every step pays.
+  int32_t floor = user.mTowerID;
+  const auto& dungeons = StaticDataInterface::Dungeon;
+  if (!dungeons.GetDungeonData(floor) && dungeons.GetDungeonData(floor - 1)) floor -= 1;
+  const auto rows = StaticDataInterface::TowerDayReward.GetTowerDayReward(floor);
+  if (rows.empty()) {
+    // Nothing to pay: the day stays unclaimed.
+    Tip(Fill("不存在的副本id：{0}", floor));
+    return Goods(callBack, kRefused);
+  }
   GoodsList granted;
-  for (const auto* row : StaticDataInterface::TowerDayReward.GetTowerDayReward(user.mTowerID)) {
+  for (const auto* row : rows) {
     const size_t n = std::min({row->GoodsTypes.size(), row->GoodsIds.size(), row->GoodsCounts.size()});
     for (size_t i = 0; i < n; ++i)
       Append(granted, UpdateGoods(row->GoodsTypes[i], row->GoodsIds[i], static_cast<int64_t>(mult) * row->GoodsCounts[i],

@@ -465,6 +465,22 @@ TEST_F(CampaignTest, TowerDayRewardOncePerDayAndNotOnTheFirst) {
   EXPECT_EQ(Take(), (Strings{"tip 不能重复领取", "cb 10"}));
 }
 
+TEST_F(CampaignTest, TowerDayRewardAfterTheTopFloorPaysEveryStepAndNothingMarksAnEmptyClaim) {
+  user->mIsReceiveTowerDayReward = false;
+  user->mTowerID = 503;  // the top floor 502 (Difficult 3) cleared
+  ApiHelper::ReceiveTowerYesterDayReward(1, OnGoods());
+  EXPECT_EQ(Take(), (Strings{kProps, kProps, "cb 0"}));
+  EXPECT_EQ(Goods(), "Goldx10 Goldx20 ");
+  EXPECT_TRUE(user->mIsReceiveTowerDayReward);
+
+  // A floor the tables do not know pays nothing and leaves the day to claim.
+  user->mIsReceiveTowerDayReward = false;
+  user->mTowerID = 9000;
+  ApiHelper::ReceiveTowerYesterDayReward(1, OnGoods());
+  EXPECT_EQ(Take(), (Strings{"error 不存在的ID：9000", "tip 不存在的副本id：9000", "cb 10"}));
+  EXPECT_FALSE(user->mIsReceiveTowerDayReward);
+}
+
 TEST_F(CampaignTest, BossStagesPayWhatWasReachedAndAdvanceOnlyAtFull) {
   Fought(ApiHelper::StartBossDungeon, 2000);
   ApiHelper::EndBossDungeon(2000, 2, OnGoods());
