@@ -147,10 +147,10 @@ void ApiHelper::ReveiveHeroMantisTotemReward(int32_t totemID, GoodsCallback call
   };
   auto totem = Totem(totemID);
   if (!totem) return refuse(Fill("不存在的图腾id:{0}", std::to_string(totemID)));
-  if (totem->goodsCount <= 0.f) return refuse("暂无奖励");
+  // Less than one whole unit pays nothing: it stays in the totem.
+  if (!(totem->goodsCount >= 1.f)) return refuse("暂无奖励");
   const auto count = static_cast<int64_t>(totem->goodsCount);
-  GoodsList goods;
-  if (count > 0) goods = UpdateProps(std::string(Constant::GodExp_ID), count, ShowRewardEffectType::Fly);
+  GoodsList goods = UpdateProps(std::string(Constant::GodExp_ID), count, ShowRewardEffectType::Fly);
   User().ReveiveHeroMantisTotemReward(totemID);
   if (callBack) callBack(0, goods);
 }
@@ -210,7 +210,8 @@ void UserModel::UplevelHeroMantisTotem(int32_t totemID) {
 void UserModel::ReveiveHeroMantisTotemReward(int32_t totemID) {
   auto totem = Totem(*this, totemID);
   if (!totem) return;
-  totem->goodsCount = 0.f;
+  // The whole units are paid; the fraction keeps growing.
+  totem->goodsCount -= std::floor(totem->goodsCount);
   mDataIsChanged = true;
 }
 

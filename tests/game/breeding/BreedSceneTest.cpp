@@ -504,9 +504,9 @@ TEST_F(BreedSceneTest, ATotemTapCollectsItsGodExperience) {
   user->mHeroMantisTotemInfos[1] = info;
   const int64_t before = Props(std::string(Constant::GodExp_ID));
   totem->OnClick();
-  EXPECT_EQ(info->goodsCount, 0);
+  EXPECT_NEAR(info->goodsCount, 0.6f, 1e-4f);  // the fraction stays for the next collection
   EXPECT_EQ(Props(std::string(Constant::GodExp_ID)), before + 37);
-  totem->OnClick();  // nothing stored: refused, nothing granted
+  totem->OnClick();  // less than one unit stored: refused, nothing granted
   EXPECT_EQ(Props(std::string(Constant::GodExp_ID)), before + 37);
 }
 

@@ -187,7 +187,7 @@ TEST_F(TempleTest, ProductionWithPerkAndHeroBonus) {
   EXPECT_FLOAT_EQ(At(7).goodsCount, 130.f);
 }
 
-TEST_F(TempleTest, CollectTruncatesAndRefusesEmpty) {
+TEST_F(TempleTest, CollectPaysWholeUnitsKeepsTheFractionAndRefusesLessThanOne) {
   engine::LogCapture log;
   GoodsList got;
   int32_t code = -1;
@@ -201,11 +201,18 @@ TEST_F(TempleTest, CollectTruncatesAndRefusesEmpty) {
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0]->count, 12);
   EXPECT_EQ(user->mProps["GodExp"], 12);
-  EXPECT_FLOAT_EQ(At(7).goodsCount, 0.f);
+  // The fraction stays: less than one unit is refused and kept, and counts towards the next.
+  EXPECT_NEAR(At(7).goodsCount, 0.7f, 1e-5f);
   ApiHelper::ReveiveHeroMantisTotemReward(7, take);
   EXPECT_EQ(code, 10);
   EXPECT_TRUE(got.empty());
   EXPECT_TRUE(log.Contains("暂无奖励"));
+  EXPECT_NEAR(At(7).goodsCount, 0.7f, 1e-5f);
+  At(7).goodsCount += 0.4f;
+  ApiHelper::ReveiveHeroMantisTotemReward(7, take);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(user->mProps["GodExp"], 13);
+  EXPECT_NEAR(At(7).goodsCount, 0.1f, 1e-5f);
   ApiHelper::ReveiveHeroMantisTotemReward(42, take);
   EXPECT_EQ(code, 10);
   EXPECT_TRUE(log.Contains("不存在的图腾id:42"));
