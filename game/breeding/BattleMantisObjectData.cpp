@@ -471,6 +471,8 @@ void BattleMantisObjectData::ControllMoveFinishFunc() {
         if (auto v = self->BattleBaseObjectUnit()) v->NeedDestroy(true);
       });
     }
+    // A sold mantis starts nothing more.
+    if (!mIsActive) return;
   } else if (scene) {
     scene->SetToadMouth(false);
   }

@@ -129,6 +129,10 @@ void BreedManager::BattleUpdate(float dt) {
     if (obj.mIsActive) continue;
     const BattleUnitObjectData* unit = obj.AsUnitData();
     if (unit && unit->mIsPlayer) continue;
+    // A mother gone before she laid: her egg shows in its nest all the same.
+    if (BattleMantisObjectData* m = AsMantis(mBattleObjectList[k]);
+        m && m->mCurMantisActionType == MantisActionType::Breed && m->mCurBreedIndexId >= 0 && mScene)
+      mScene->SetNestShowEgg(m->mCurBreedIndexId, true);
     mBattleObjectList.erase(mBattleObjectList.begin() + static_cast<std::ptrdiff_t>(k));
   }
   for (auto& obj : mBattleObjectList) UpdateDepth(*obj);

@@ -176,9 +176,16 @@ void LoveExecution::BattleUpdate(float dt) {
   auto friendMantis = mFiriend.lock();
   if (!m) return;
   BreedScene* scene = Scene();
+  // A partner released or sold before the courtship ended: the courtship ends with nothing.
+  if (mLoveState < 3 && (!friendMantis || !friendMantis->mIsActive)) {
+    if (m->mMantisUnitState == MantisUnitState::WALK) m->mMantisUnitState = MantisUnitState::IDLE;
+    mLoveState = 4;
+    m->mCurMantisActionType = MantisActionType::Nothing;
+    FinishExecution();
+    return;
+  }
   switch (mLoveState) {
     case 0: {
-      if (!friendMantis) break;
       m->mMoveTargetPos = friendMantis->mPos;
       m->mMantisUnitState = MantisUnitState::WALK;
       const float d = std::hypot(m->mPos.x - friendMantis->mPos.x, m->mPos.y - friendMantis->mPos.y);

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct RecordingBreedScene : BreedScene {
     BreedManager::Instance()->mIntruder = boss;
   }
   void SetWarningShow(bool show) override { warnings.push_back(show); }
+  bool IsInSellRect(const engine::Vec3& p) const override {
+    return sellFromX ? p.x >= *sellFromX : BreedScene::IsInSellRect(p);
+  }
+  std::optional<float> sellFromX;  // when set, the toad's mouth takes everything right of it
   int CountBubbles(MantisBubbleType type) const {
     int n = 0;
     for (const auto& b : bubbles) n += b.type == type;
@@ -83,8 +88,7 @@ class BreedGroundTest : public ModelTest {
     Set(StaticDataInterface::IntruderLevel, {{{"Level", "3"}, {"HPMultiple", "2"}}});
     Set(StaticDataInterface::PopulationLevel, {{{"Level", "1"}, {"BreedSlotNumber", "10"}}});
     Set(StaticDataInterface::ManTisEgg, {{{"Egg", "106"}, {"EggTime", "100"}}});
-    // Feeding opens at population level 2, buildings and the toad never.
-    Set(StaticDataInterface::Unlock, {{{"Key", "FeedUnlock"}, {"Type", "2"}, {"Parameter", "2"}}});
+    Set(StaticDataInterface::Unlock, UnlockRows());
     Set(StaticDataInterface::Configs,
         {{{"Key", "FirstEggTime"}, {"Value", "30"}},
          {{"Key", "MaxHunger"}, {"Value", "1000"}},
@@ -114,6 +118,8 @@ class BreedGroundTest : public ModelTest {
     BreedManager::ResetInstance();
     ModelTest::TearDown();
   }
+  // Feeding opens at population level 2, buildings and the toad never.
+  virtual std::vector<Cells> UnlockRows() const { return {{{"Key", "FeedUnlock"}, {"Type", "2"}, {"Parameter", "2"}}}; }
 
   std::shared_ptr<BattleMantisObjectData> Spawn(const std::string& type = "A", engine::Vec3 pos = {0, 0, 0}) {
     auto base = std::make_shared<MantisBaseInfo>();

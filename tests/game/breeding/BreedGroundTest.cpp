@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BreedGroundHarness.hpp"
 
 namespace game::testing {
@@ -231,6 +233,81 @@ TEST_F(BreedGroundTest, FreeSlotSkipsEggsAndWalkingMothers) {
   EXPECT_TRUE(manager->IsHaveMantisUse(1));
   EXPECT_EQ(manager->GetFreeEggSlotIndex(), -1);
   EXPECT_FALSE(a->CanControlled());
+}
+
+// Two mantises that start courting on their own; the test then takes one away.
+class BreedPartnerGoneTest : public BreedGroundTest {
+ protected:
+  void Court() {
+    user->mIsOpenAutoBreed = true;
+    a = Spawn("A", {-2, 0, 0});
+    b = Spawn("B", {2, 0, 0});
+    Run(3, [&](float) {
+      if (a->mCurMantisActionType == MA::Love) user->mIsOpenAutoBreed = false;
+    });
+    ASSERT_EQ(a->mCurMantisActionType, MA::Love);
+    ASSERT_EQ(b->mCurMantisActionType, MA::Love);
+  }
+  std::shared_ptr<BattleMantisObjectData> a, b;
+};
+
+TEST_F(BreedPartnerGoneTest, APartnerReleasedOnTheWayEndsTheCourtship) {
+  ASSERT_NO_FATAL_FAILURE(Court());
+  const auto love = std::dynamic_pointer_cast<LoveExecution>(a->mCurAction);
+  ASSERT_NE(love, nullptr);
+  ASSERT_EQ(love->mLoveState, 0);  // still walking together
+  manager->RemoveMantisByUid(b->Uid());
+  b.reset();
+  Run(0.5f);
+  EXPECT_NE(a->mCurMantisActionType, MA::Love);
+  EXPECT_TRUE(love->IsFinish());
+  EXPECT_TRUE(a->CanControlled());
+  EXPECT_TRUE(user->mMantisEggInfos.empty());
+}
+
+TEST_F(BreedPartnerGoneTest, AnEggWhoseMotherIsReleasedOnHerWayShowsInItsNest) {
+  ASSERT_NO_FATAL_FAILURE(Court());
+  std::shared_ptr<BattleMantisObjectData> mother;
+  for (int frame = 0; frame < 80 && !mother; ++frame) {
+    manager->BattleUpdate(0.1f);
+    mother = a->mCurMantisActionType == MA::Breed ? a : b->mCurMantisActionType == MA::Breed ? b : nullptr;
+  }
+  ASSERT_NE(mother, nullptr);
+  ASSERT_TRUE(user->mMantisEggInfos.Contains(0));
+  ASSERT_EQ(scene->nestShows.back(), std::make_pair(0, false));  // hidden while she walks
+  manager->RemoveMantisByUid(mother->Uid());
+  Run(0.2f);
+  EXPECT_EQ(scene->nestShows.back(), std::make_pair(0, true));
+}
+
+class BreedToadTest : public BreedGroundTest {
+ protected:
+  std::vector<Cells> UnlockRows() const override {
+    auto rows = BreedGroundTest::UnlockRows();
+    rows.push_back({{"Key", "ToadUnlock"}, {"Type", "2"}, {"Parameter", "0"}});
+    return rows;
+  }
+};
+
+TEST_F(BreedToadTest, AMantisSoldOnTheToadCourtsNoOne) {
+  std::vector<std::shared_ptr<BattleMantisObjectData>> all;
+  for (const char* type : {"A", "B", "A", "B"}) all.push_back(Spawn(type, {0, 0, 0}));
+  // The weakest, the last of equals, sells (the strongest never does); it is dropped on the toad
+  // beside a free partner.
+  const auto power = [](const auto& m) { return m->mMyMantisInfo->GetRealData()->fightPower; };
+  auto seller = all.front();
+  for (const auto& m : all)
+    if (power(m) <= power(seller)) seller = m;
+  scene->sellFromX = 5;
+  for (const auto& other : all)
+    if (other != seller) other->mPos = {5.5f, 0, 0};
+  seller->StartControlled();
+  seller->mPos = {5, 0, 0};
+  seller->EndControlled();
+  seller->ControllMoveFinishFunc();
+  ASSERT_FALSE(seller->mIsActive);
+  EXPECT_FALSE(user->mMyMantisInfos.Contains(seller->Uid()));
+  for (const auto& m : all) EXPECT_NE(m->mCurMantisActionType, MA::Love);
 }
 
 TEST_F(BreedGroundTest, SceneReloadKeepsTimersAndFlagsAndDropsObjects) {
