@@ -2,8 +2,8 @@
 // and of two good copies the later one loads.
 #include <gtest/gtest.h>
 
-#include <fstream>
 
+#include "FileText.hpp"
 #include "TempDir.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/save/SaveFile.hpp"
@@ -14,11 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void WriteText(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+using engine::testing::ReadFileText;
+using engine::testing::WriteFileText;
 
 // A file as a build before the checksum wrote it.
 std::string OlderFile(const std::string& entries) { return R"({"format":1,"entries":{)" + entries + "}}\n"; }
@@ -62,14 +59,14 @@ TEST_F(SaveDamageTest, OneChangedByteIsCaughtByTheChecksumAndTheBackupLoads) {
       s.SetString("k", "old");
       s.SetObject("rec", SaveJson::parse(R"({"at":1,"gold":12345})"));
     }
-    std::string text = ReadText(file());
+    std::string text = ReadFileText(file());
     const size_t at = text.find(c.from);
     ASSERT_NE(at, std::string::npos);
     if (c.to.back() == '!') text[at + c.from.size()] ^= 1;  // one hex digit, one bit off
     else text.replace(at, c.from.size(), c.to);
-    ASSERT_EQ(text.size(), ReadText(file()).size());
-    WriteText(file(), text);
-    const std::string backupBefore = ReadText(bak());
+    ASSERT_EQ(text.size(), ReadFileText(file()).size());
+    WriteFileText(file(), text);
+    const std::string backupBefore = ReadFileText(bak());
 
     LogCapture log;
     SaveFile s(file());
@@ -77,11 +74,11 @@ TEST_F(SaveDamageTest, OneChangedByteIsCaughtByTheChecksumAndTheBackupLoads) {
     EXPECT_FALSE(s.HasKey("rec"));  // the backup was written before the record was
     EXPECT_EQ(s.GetString("k"), "old");
     ASSERT_EQ(s.loadReport().movedAside.size(), 1u);
-    EXPECT_EQ(ReadText(s.loadReport().movedAside[0]), text);
+    EXPECT_EQ(ReadFileText(s.loadReport().movedAside[0]), text);
     EXPECT_EQ(log.Count(LogType::Error), 1);
     // Two more writes: the good backup is never replaced by the damaged copy.
     s.SetString("k", "newer");
-    EXPECT_EQ(ReadText(bak()), backupBefore);
+    EXPECT_EQ(ReadFileText(bak()), backupBefore);
     s.SetString("k", "newest");
     EXPECT_EQ(SaveFile(bak()).GetString("k"), "newer");
     EXPECT_EQ(SaveFile(file()).GetString("k"), "newest");
@@ -89,7 +86,7 @@ TEST_F(SaveDamageTest, OneChangedByteIsCaughtByTheChecksumAndTheBackupLoads) {
 }
 
 TEST_F(SaveDamageTest, AFileWithoutChecksumReadsAsBeforeAndIsWrittenWithOne) {
-  WriteText(file(), OlderFile(R"("k":{"t":"string","v":"x"})"));
+  WriteFileText(file(), OlderFile(R"("k":{"t":"string","v":"x"})"));
   {
     SaveFile s(file());
     EXPECT_EQ(s.GetString("k"), "x");
@@ -97,15 +94,15 @@ TEST_F(SaveDamageTest, AFileWithoutChecksumReadsAsBeforeAndIsWrittenWithOne) {
     EXPECT_TRUE(s.loadReport().movedAside.empty());
     s.SetString("k", "y");
   }
-  EXPECT_NE(ReadText(file()).find("\"checksum\":\""), std::string::npos);
+  EXPECT_NE(ReadFileText(file()).find("\"checksum\":\""), std::string::npos);
   EXPECT_EQ(SaveFile(bak()).GetString("k"), "x");
   EXPECT_EQ(SaveFile(file()).GetString("k"), "y");
 }
 
 TEST_F(SaveDamageTest, AValueFailingItsCheckMakesTheFileDamaged) {
   InstallCheck();
-  WriteText(bak(), OlderFile(RecordEntry(1)));
-  WriteText(file(), OlderFile(RecordEntry(2, false)));
+  WriteFileText(bak(), OlderFile(RecordEntry(1)));
+  WriteFileText(file(), OlderFile(RecordEntry(2, false)));
   LogCapture log;
   SaveFile s(file());
   EXPECT_TRUE(s.loadReport().fromBackup);
@@ -122,8 +119,8 @@ TEST_F(SaveDamageTest, OfTwoGoodCopiesTheLaterSavedLoads) {
   } cases[] = {{1, 2, true}, {2, 1, false}, {2, 2, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mainAt) + " / " + std::to_string(c.bakAt));
-    WriteText(file(), OlderFile(RecordEntry(c.mainAt) + R"(,"k":{"t":"string","v":"main"})"));
-    WriteText(bak(), OlderFile(RecordEntry(c.bakAt) + R"(,"k":{"t":"string","v":"bak"})"));
+    WriteFileText(file(), OlderFile(RecordEntry(c.mainAt) + R"(,"k":{"t":"string","v":"main"})"));
+    WriteFileText(bak(), OlderFile(RecordEntry(c.bakAt) + R"(,"k":{"t":"string","v":"bak"})"));
     SaveFile s(file());
     EXPECT_EQ(s.loadReport().fromBackup, c.fromBackup);
     EXPECT_EQ(s.GetString("k"), c.fromBackup ? "bak" : "main");

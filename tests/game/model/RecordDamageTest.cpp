@@ -1,6 +1,5 @@
 // The player record in real save files: a damaged copy that still parses never loads as the
 // player, and of two good copies the later one loads.
-#include <fstream>
 #include <regex>
 
 #include "ModelFixture.hpp"
@@ -8,17 +7,15 @@
 #include "engine/core/Log.hpp"
 #include "game/core/Constant.hpp"
 #include "game/model/RecordCheck.hpp"
+#include "tests/engine/save/FileText.hpp"
 
 namespace game::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void WriteText(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+using engine::testing::ReadFileText;
+using engine::testing::WriteFileText;
 
 class RecordDamageTest : public ModelTest {
  protected:
@@ -80,12 +77,12 @@ TEST_F(RecordDamageTest, ADamagedCurrentCopyIsSetAsideAndTheBackupLoads) {
     SCOPED_TRACE(c.what);
     engine::SaveFile::Default().DeleteFile();
     SaveTwice();
-    std::string text = ReadText(file());
+    std::string text = ReadFileText(file());
     if (c.olderFile) text = std::regex_replace(text, std::regex(R"("checksum":"[0-9a-f]{16}",)"), "");
     const size_t at = text.find(c.from);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, c.from.size(), c.to);
-    WriteText(file(), text);
+    WriteFileText(file(), text);
 
     engine::LogCapture log;
     UserModel* u = Relaunch();
@@ -93,22 +90,22 @@ TEST_F(RecordDamageTest, ADamagedCurrentCopyIsSetAsideAndTheBackupLoads) {
     EXPECT_EQ(u->mMyMantisInfos.size(), mantises);
     EXPECT_TRUE(engine::SaveFile::Default().loadReport().fromBackup);
     ASSERT_EQ(engine::SaveFile::Default().loadReport().movedAside.size(), 1u);
-    EXPECT_EQ(ReadText(engine::SaveFile::Default().loadReport().movedAside[0]), text);
+    EXPECT_EQ(ReadFileText(engine::SaveFile::Default().loadReport().movedAside[0]), text);
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
   }
 }
 
 TEST_F(RecordDamageTest, AnOlderCurrentCopyGivesWayToALaterBackupThatStaysTheBackup) {
   SaveTwice();
-  const std::string older = ReadText(bak()), later = ReadText(file());
-  WriteText(file(), older);
-  WriteText(bak(), later);
+  const std::string older = ReadFileText(bak()), later = ReadFileText(file());
+  WriteFileText(file(), older);
+  WriteFileText(bak(), later);
 
   UserModel* u = Relaunch();
   EXPECT_EQ(u->GetPropCount(std::string(Constant::Gold_ID)), 888);
   u->mDataIsChanged = true;
   u->SaveData();
-  EXPECT_EQ(ReadText(bak()), later);
+  EXPECT_EQ(ReadFileText(bak()), later);
   EXPECT_EQ(Relaunch()->GetPropCount(std::string(Constant::Gold_ID)), 888);
 }
 
