@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/ui/ScrollRect.hpp"
+#include "game/model/ApiHelper.hpp"
 #include "game/battle/BossDungeonDialog.hpp"
 #include "game/battle/ChapterRandomTalentDialog.hpp"
 #include "game/battle/DayDungeonDialog.hpp"
@@ -280,6 +281,9 @@ TEST_F(CampaignDialogTest, BossResultPaysTheStagesReachedOutOfTheBossOwnCount) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     user->mBoosDungeonID = 2000;
+    // The fight this result ends, started as the ladder starts it.
+    user->mBoosFightTimes = 0;
+    ApiHelper::StartBossDungeon(2000, {});
     const int64_t gold = user->GetPropCount("Gold");
     auto params = std::make_shared<ParamMap>();
     (*params)["dungonsID"] = int32_t{2000};

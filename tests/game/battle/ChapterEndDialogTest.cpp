@@ -10,6 +10,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/model/ApiHelper.hpp"
 #include "game/battle/DungeonDialogTypes.hpp"
 #include "game/battle/ChapterEndDialog.hpp"
 #include "game/battlefield/BattleManager.hpp"
@@ -103,7 +104,8 @@ class ChapterEndDialogTest : public WidgetTest {
          {{"ID", "2000"}, {"Type", "20"}, {"LevelID", "6001"}, {"RewardStage", "10;20;30"}, {"RewardTypes", "1;1;1"},
           {"RewardIDs", "Gold;Gold;Exp"}, {"RewardCounts", "1;2;3"}},
          {{"ID", "7001"}, {"Type", "10"}, {"Difficult", "1"}, {"LevelID", "7001"}}});
-    Set(StaticDataInterface::DungeonType, {{{"Type", "5"}, {"EntryTimes", "3"}, {"Dumgeons", "20"}}});
+    Set(StaticDataInterface::DungeonType, {{{"Type", "2"}, {"EntryTimes", "3"}, {"Dumgeons", "10"}},
+                                           {{"Type", "5"}, {"EntryTimes", "3"}, {"Dumgeons", "20"}}});
     Set(StaticDataInterface::Unlock, {{{"Key", "LevelThriceReward"}, {"Type", "1"}, {"Parameter", "1001"}},
                                       {{"Key", "LevelUpUnlock"}, {"Type", "1"}, {"Parameter", "1001"}}});
   }
@@ -137,6 +139,15 @@ class ChapterEndDialogTest : public WidgetTest {
     return p;
   }
   ChapterEndDialog* Open(std::shared_ptr<ParamMap> parameters) {
+    // The fight the result ends, started as the battle scene starts it.
+    const auto value = [&](const char* key) { return parameters->count(key) ? &parameters->at(key) : nullptr; };
+    const auto* t = value("battleType");
+    const auto* id = value("dungeonID");
+    const BattleType type = t ? std::any_cast<BattleType>(*t) : BattleType::Level;
+    const int32_t dungeon = id ? std::any_cast<int32_t>(*id) : -1;
+    if (type == BattleType::Level) ApiHelper::StartBattle(user->mChapterID, {});
+    if (type == BattleType::BossDungeon) ApiHelper::StartBossDungeon(dungeon, {});
+    if (type == BattleType::DayDungeonLevel) ApiHelper::StartDayDungeon(dungeon, {});
     DialogManager::CreateDialog(std::string(Constant::ChapterEndDialog), std::move(parameters), nullptr);
     Step(3);
     return dynamic_cast<ChapterEndDialog*>(DialogManager::Instance->FindDialog(std::string(Constant::ChapterEndDialog)));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/sdl/Screenshot.hpp"
+#include "game/model/ApiHelper.hpp"
 #include "game/battle/BossDungeonDialog.hpp"
 #include "game/battle/ChapterRandomTalentDialog.hpp"
 #include "game/battle/DayDungeonDialog.hpp"
@@ -44,6 +45,7 @@ TEST_F(DungeonScreenshotTest, BossLadder) {
 }
 
 TEST_F(DungeonScreenshotTest, BossResult) {
+  ApiHelper::StartBossDungeon(2000, {});  // the fight this result ends
   auto p = std::make_shared<ParamMap>();
   (*p)["dungonsID"] = int32_t{2000};
   (*p)["isWin"] = false;
