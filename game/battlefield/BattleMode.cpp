@@ -10,28 +10,17 @@ namespace game {
 bool BattleMode::IsDeulFight() { return RunningManager::Instance && RunningManager::Instance->IsDeulFight; }
 bool BattleMode::IsPkFight() { return RunningManager::Instance && RunningManager::Instance->IsPkFight; }
 
-IBattleObjectRegistry& BattleMode::RunningRegistry() {
-  if (IsDeulFight()) return *DeulManager::Instance();
-  if (IsPkFight()) return *PkManager::Instance();
-  return *BattleManager::Instance();
+RunningBattle BattleMode::Running() {
+  BattleManagerBase* manager = nullptr;
+  if (IsDeulFight()) manager = DeulManager::Instance();
+  else if (IsPkFight()) manager = PkManager::Instance();
+  else manager = BattleManager::Instance();
+  return {*manager, manager->mScene.get()};
 }
 
-BattleManagerBase& BattleMode::RunningManager() {
-  if (IsDeulFight()) return *DeulManager::Instance();
-  if (IsPkFight()) return *PkManager::Instance();
-  return *BattleManager::Instance();
-}
-
-BattleObjectList& BattleMode::RunningObjectList() {
-  if (IsDeulFight()) return DeulManager::Instance()->mBattleObjectList;
-  if (IsPkFight()) return PkManager::Instance()->mBattleObjectList;
-  return BattleManager::Instance()->mBattleObjectList;
-}
-
-BattleScenePort* BattleMode::RunningScene() {
-  if (IsDeulFight()) return DeulManager::Instance()->mScene.get();
-  if (IsPkFight()) return PkManager::Instance()->mScene.get();
-  return BattleManager::Instance()->mScene.get();
-}
+IBattleObjectRegistry& BattleMode::RunningRegistry() { return Running().manager; }
+BattleManagerBase& BattleMode::RunningManager() { return Running().manager; }
+BattleObjectList& BattleMode::RunningObjectList() { return Running().manager.mBattleObjectList; }
+BattleScenePort* BattleMode::RunningScene() { return Running().scene; }
 
 }  // namespace game

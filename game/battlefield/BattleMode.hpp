@@ -1,6 +1,7 @@
 // Which battle-like mode runs, for the code all modes share: the duel when the run's duel flag
 // is set, else PK when its PK flag is set, else the chapter-type battle. The duel flag is
-// always tested first.
+// always tested first. Running() is the one place that makes this choice; the other answers
+// read it.
 #pragma once
 #include "game/battlefield/BattleObjectList.hpp"
 #include "game/battlefield/BattlePorts.hpp"
@@ -9,10 +10,18 @@ namespace game {
 
 class BattleManagerBase;
 
+// The manager and the scene of the mode that runs now.
+struct RunningBattle {
+  BattleManagerBase& manager;
+  // Null when no scene is bound.
+  BattleScenePort* scene;
+};
+
 class BattleMode {
  public:
   static bool IsDeulFight();
   static bool IsPkFight();
+  static RunningBattle Running();
   // The running mode's manager, as the registry its objects join.
   static IBattleObjectRegistry& RunningRegistry();
   // The running mode's manager, for the queries every mode's manager answers.
