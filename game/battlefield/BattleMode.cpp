@@ -10,17 +10,19 @@ namespace game {
 bool BattleMode::IsDeulFight() { return RunningManager::Instance && RunningManager::Instance->IsDeulFight; }
 bool BattleMode::IsPkFight() { return RunningManager::Instance && RunningManager::Instance->IsPkFight; }
 
-RunningBattle BattleMode::Running() {
-  BattleManagerBase* manager = nullptr;
-  if (IsDeulFight()) manager = DeulManager::Instance();
-  else if (IsPkFight()) manager = PkManager::Instance();
-  else manager = BattleManager::Instance();
-  return {*manager, manager->mScene.get()};
+BattleManagerBase& BattleMode::RunningManager() {
+  if (IsDeulFight()) return *DeulManager::Instance();
+  if (IsPkFight()) return *PkManager::Instance();
+  return *BattleManager::Instance();
 }
 
-IBattleObjectRegistry& BattleMode::RunningRegistry() { return Running().manager; }
-BattleManagerBase& BattleMode::RunningManager() { return Running().manager; }
-BattleObjectList& BattleMode::RunningObjectList() { return Running().manager.mBattleObjectList; }
-BattleScenePort* BattleMode::RunningScene() { return Running().scene; }
+RunningBattle BattleMode::Running() {
+  BattleManagerBase& manager = RunningManager();
+  return {manager, manager.mScene.get()};
+}
+
+IBattleObjectRegistry& BattleMode::RunningRegistry() { return RunningManager(); }
+BattleObjectList& BattleMode::RunningObjectList() { return RunningManager().mBattleObjectList; }
+BattleScenePort* BattleMode::RunningScene() { return RunningManager().mScene.get(); }
 
 }  // namespace game

@@ -428,8 +428,7 @@ void BattleUnitObjectData::ShowTriggerTag(engine::GameObject& label, const std::
 }
 
 void BattleUnitObjectData::StartSuperSkill() {
-  const RunningBattle running = BattleMode::Running();
-  if (running.manager.mIsGameOver || !mAceSkill || mAceSkill->mCooldownTime != 0) return;
+  if (BattleMode::RunningManager().mIsGameOver || !mAceSkill || mAceSkill->mCooldownTime != 0) return;
   // The cast turns towards its target: without one the skill waits, still ready.
   auto target = CurLockOnTarget();
   if (!target) return;
@@ -445,7 +444,7 @@ void BattleUnitObjectData::StartSuperSkill() {
     e->SetParameter(std::move(parameters));
     StartNewAction(e);
   }
-  if (running.scene) running.scene->CreateEffectUnit("BaoQi", 0, 1, &mPos);
+  if (BattleScenePort* scene = BattleMode::RunningScene()) scene->CreateEffectUnit("BaoQi", 0, 1, &mPos);
 }
 
 // Combat.
