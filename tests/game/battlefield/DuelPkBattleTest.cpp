@@ -94,6 +94,21 @@ class DuelPkBattleTest : public StaticDataTest {
   }
 };
 
+// A unit of the game's own kind with the running fight's manager: hp and attack 10.
+std::shared_ptr<BattleUnitObjectData> OneOnOneFighter(BattleHarness& h, Camp camp, float hp) {
+  auto u = std::make_shared<BattleUnitObjectData>();
+  u->Init();
+  u->mBaseType = BattleBaseObjectType::UNIT;
+  u->mCampType = camp;
+  auto& a = u->AttributeComponent();
+  a.SetAbilityByType(AttributeType::MaxHp, hp);
+  a.SetAbilityByType(AttributeType::Hp, hp);
+  a.SetAbilityByType(AttributeType::Attack, 10);
+  h.Manager().AddBattleObjectData(u);
+  h.scene->AddUnitView(u);
+  return u;
+}
+
 // Both fighters on automatic choice with the shipped duel skills: two base attacks and a
 // thrown-blade ace. Each new action is written to the transcript as "action <key> <skill>".
 struct ShippedDuel {
@@ -122,17 +137,8 @@ ShippedDuel RunShippedDuel(engine::HeadlessBackend& backend, uint32_t seed) {
     m.mIsAutoFight = true;
     std::shared_ptr<BattleUnitObjectData> fighters[2];
     for (int i = 0; i < 2; ++i) {
-      auto u = std::make_shared<BattleUnitObjectData>();
-      u->Init();
-      u->mBaseType = BattleBaseObjectType::UNIT;
-      u->mCampType = i == 0 ? Camp::PLAYER : Camp::ENEMY;
+      auto u = OneOnOneFighter(h, i == 0 ? Camp::PLAYER : Camp::ENEMY, i == 0 ? 120.f : 100.f);
       u->SetPos(i == 0 ? -1.f : 1.f, 0, 0);
-      auto& a = u->AttributeComponent();
-      a.SetAbilityByType(AttributeType::MaxHp, i == 0 ? 120.f : 100.f);
-      a.SetAbilityByType(AttributeType::Hp, i == 0 ? 120.f : 100.f);
-      a.SetAbilityByType(AttributeType::Attack, 10);
-      m.AddBattleObjectData(u);
-      h.scene->AddUnitView(u);
       u->AddDeulBaseAttackSkillById("DeulNormalAttack1", 1);
       u->AddDeulBaseAttackSkillById("DeulNormalAttack2", 2);
       u->AddSuperSkillById("DeulSkill1");
@@ -292,19 +298,7 @@ TEST_F(DuelPkBattleTest, PkBulletsFlyAndHitInThePkFight) {
   h.scene->enemyPos->transform()->SetPosition({3, 1, 0});
   auto& m = *PkManager::Instance();
   std::shared_ptr<BattleUnitObjectData> fighters[2];
-  for (int i = 0; i < 2; ++i) {
-    auto u = std::make_shared<BattleUnitObjectData>();
-    u->Init();
-    u->mBaseType = BattleBaseObjectType::UNIT;
-    u->mCampType = i == 0 ? Camp::PLAYER : Camp::ENEMY;
-    auto& a = u->AttributeComponent();
-    a.SetAbilityByType(AttributeType::MaxHp, 1000);
-    a.SetAbilityByType(AttributeType::Hp, 1000);
-    a.SetAbilityByType(AttributeType::Attack, 10);
-    m.AddBattleObjectData(u);
-    h.scene->AddUnitView(u);
-    fighters[i] = u;
-  }
+  for (int i = 0; i < 2; ++i) fighters[i] = OneOnOneFighter(h, i == 0 ? Camp::PLAYER : Camp::ENEMY, 1000);
   fighters[0]->AddBaseAttackSkillById("CommonShoot8");
   h.scene->playerData = fighters[0];
   h.scene->enemyData = fighters[1];
