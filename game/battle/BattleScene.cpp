@@ -276,13 +276,7 @@ void BattleScene::UpdateBossData(float t) {
 }
 
 std::shared_ptr<ParamMap> BattleScene::ResultParameters(bool isWin) const {
-  auto parameters = std::make_shared<ParamMap>();
-  (*parameters)["isWin"] = isWin;
-  (*parameters)["mantisUid"] = FirstMantisUid();
-  (*parameters)["chapterID"] = mCurBattleChapterData->chapterID;
-  (*parameters)["battleType"] = mCurBattleChapterData->battleType;
-  (*parameters)["dungeonID"] = mCurBattleChapterData->dungeonID;
-  return parameters;
+  return BattleManagerBase::ChapterEndParameters(isWin, mCurBattleChapterData.get());
 }
 
 void BattleScene::EndCountdownLost() {

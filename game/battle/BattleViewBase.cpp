@@ -9,6 +9,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/battle/BattleShowInfoManager.hpp"
+#include "game/core/MathHelper.hpp"
 #include "game/battlefield/BattleEffectObjectData.hpp"
 #include "game/battlefield/EventData.hpp"
 #include "game/battlefield/SkillDataObject.hpp"
@@ -101,12 +102,6 @@ void BattleViewBase::RaiseBattleStart() {
 }
 
 // ---- Developer buttons ----
-
-int64_t BattleViewBase::FirstMantisUid() {
-  if (const UserModel* user = UserModel::Instance(); user && !user->mMyMantisInfos.empty())
-    if (const auto& first = user->mMyMantisInfos.begin()->second) return first->uid;
-  return 0;
-}
 
 void BattleViewBase::ReloadBattle() const {
   // The reloaded scene needs its set-up record: hand the current one over again.
@@ -224,7 +219,7 @@ void BattleViewBase::StartShake(float time, float strength) {
 }
 
 void BattleViewBase::ShowDamage(BattleObjectViewPort* view, float damage, bool crit) {
-  BattleShowInfoManager::ShowDamage(view, static_cast<int>(damage), crit);
+  BattleShowInfoManager::ShowDamage(view, MathHelper::TruncToWhole<int32_t>(damage), crit);
 }
 
 float BattleViewBase::GetBattleLeftBoundary() {

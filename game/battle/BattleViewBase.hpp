@@ -104,8 +104,6 @@ class BattleViewBase : public CustomBehaviour, public BattleScenePort {
   void UpdateCameraZoom(float t);
   // Every active unit gets the battle-start trigger; the player's units stop taking drags.
   void RaiseBattleStart();
-  // The uid of the player's first mantis, 0 without one: the result dialog's "mantisUid".
-  static int64_t FirstMantisUid();
   // The developer "Reset": reloads the battle scene with the current set-up record.
   void ReloadBattle() const;
   // The developer "Test": logs a road between two random cells of the manager's map.

@@ -34,7 +34,7 @@ void BattleBuffData::Init(game::AttributeType t, float num, float d) {
 }
 
 void BattleBuffData::AddEffect(BattleUnitObjectData& data) {
-  data.AttributeComponent().ChangeAbilityByType(mAttributeType, mAttributeValue);
+  data.ChangeAttribute(mAttributeType, mAttributeValue);
   engine::Log::Info("updateAI AddEffect AddEffect AddEffect " + std::to_string(ToCode(mAttributeType)) + "|" +
                     std::to_string(mAttributeValue));
 }
@@ -42,7 +42,7 @@ void BattleBuffData::AddEffect(BattleUnitObjectData& data) {
 void BattleBuffData::RemoveEffect(BattleUnitObjectData& data) {
   engine::Log::Info("updateAI RemoveEffect RemoveEffect RemoveEffect");
   const float change = mIsStackable ? mAttributeValue * float(mCurStackableNum) : mAttributeValue;
-  data.AttributeComponent().ChangeAbilityByType(mAttributeType, -change);
+  data.ChangeAttribute(mAttributeType, -change);
 }
 
 void BattleBuffData::battleUpdate(float time) {

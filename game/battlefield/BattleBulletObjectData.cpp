@@ -11,7 +11,7 @@
 #include "game/battlefield/BattleMode.hpp"
 #include "game/battlefield/BattleScenePool.hpp"
 #include "game/battlefield/BattleUnitObjectData.hpp"
-#include "game/battlefield/DeulManager.hpp"
+#include "game/core/MathHelper.hpp"
 #include "game/core/RandomHelper.hpp"
 #include "game/model/GameFunction.hpp"
 
@@ -19,12 +19,10 @@ namespace game {
 namespace {
 constexpr float kDegToRad = 0.017453292f;
 
-// Bullets know only the duel and the chapter-type battle.
-BattleManagerBase& BulletManager() {
-  if (BattleMode::IsDeulFight()) return *DeulManager::Instance();
-  return *BattleManager::Instance();
-}
-BattleScenePort* BulletScene() { return BulletManager().mScene.get(); }
+// Bullets join, search and report to the running mode's manager: a PK bullet in the chapter
+// manager's list would never be stepped.
+BattleManagerBase& BulletManager() { return BattleMode::RunningManager(); }
+BattleScenePort* BulletScene() { return BattleMode::RunningScene(); }
 
 float Wrap360(float a) {
   if (a < 0) a += 360;
@@ -37,11 +35,7 @@ bool UsesDamageTypeHits(BulletDamageType t) {
 }
 
 // Cut toward zero to a 32-bit whole number; damage past its range counts as the bound.
-int32_t WholeDamage(float damage) {
-  if (std::isnan(damage)) return 0;
-  const double d = std::trunc(static_cast<double>(damage));
-  return static_cast<int32_t>(std::clamp(d, double{INT32_MIN}, double{INT32_MAX}));
-}
+int32_t WholeDamage(float damage) { return MathHelper::TruncToWhole<int32_t>(damage); }
 
 // A random whole number from 1 to 9999.
 int Draw() { return RandomHelper::RandomRange(1, 10000); }

@@ -130,7 +130,7 @@ void BattleCommonBuffExecution::DealAttributeBuffEffect(const AttributeBuffData&
       float value = GetLevelValue(data, level);
       if (data.mIsSpecialAttributeValue) value *= caster->AttributeComponent().GetAbilityByType(data.mSpecialAttributeType);
       if (data.mAttributeType == AttributeType::Hp) target->RecoveryHp(value);
-      else target->AttributeComponent().ChangeAbilityByType(data.mAttributeType, value);
+      else target->ChangeAttribute(data.mAttributeType, value);
     }
     if (data.mIsHaveEffectRes) {
       auto effect = CreateCastEffect(data.mEffectRes.Load(), 0, data.mEffectResScale == 0 ? 1 : data.mEffectResScale,

@@ -8,24 +8,16 @@
 #include "game/battlefield/BattleManager.hpp"
 #include "game/battlefield/BattleMode.hpp"
 #include "game/battlefield/BattleScenePool.hpp"
-#include "game/battlefield/DeulManager.hpp"
-#include "game/battlefield/PkManager.hpp"
 #include "game/core/Constant.hpp"
 
 namespace game {
 namespace {
-// The scene an effect belongs to, by the run flags: duel, PK, breeding ground, battle.
-BattleScenePort* EffectScene(bool isBreed) {
-  if (BattleMode::IsDeulFight()) return DeulManager::Instance()->mScene.get();
-  if (BattleMode::IsPkFight()) return PkManager::Instance()->mScene.get();
-  if (isBreed) return BattleMode::RunningScene();
-  return BattleManager::Instance()->mScene.get();
-}
+// The registry an effect joins: the running mode's manager, or on the breeding ground the
+// breeding scene's.
 IBattleObjectRegistry* EffectRegistry(BattleScenePort* scene, bool isBreed) {
-  if (BattleMode::IsDeulFight()) return DeulManager::Instance();
-  if (BattleMode::IsPkFight()) return PkManager::Instance();
-  if (isBreed) return scene ? scene->BreedObjectRegistry() : nullptr;
-  return BattleManager::Instance();
+  if (isBreed && !BattleMode::IsDeulFight() && !BattleMode::IsPkFight())
+    return scene ? scene->BreedObjectRegistry() : nullptr;
+  return &BattleMode::RunningRegistry();
 }
 }  // namespace
 
@@ -120,7 +112,7 @@ void BattleEffectObjectUnit::Bind(engine::GameObject* obj, BattleScenePort* scen
 
 void BattleEffectObjectUnit::InitByEffectName(const std::string& name, float angle, float scale, int32_t type,
                                               bool isBreed) {
-  BattleScenePort* scene = EffectScene(isBreed);
+  BattleScenePort* scene = BattleMode::RunningScene();
   if (!scene) {
     engine::Log::Error("no scene for effect " + name);
     return;
@@ -146,15 +138,14 @@ void BattleEffectObjectUnit::InitByEffectObj(const std::shared_ptr<engine::Templ
     engine::Log::Error("effect without a template");
     return;
   }
-  BattleScenePort* scene = EffectScene(isBreed);
+  BattleScenePort* scene = BattleMode::RunningScene();
   const bool pooled = BattleMode::IsDeulFight() || BattleMode::IsPkFight() || isPool;
   if (!pooled) {
     Bind(effectObj->Instantiate(nullptr), scene, angle, scale, type, nullptr, isBreed);
     return;
   }
   // Pooled effects outside a duel or PK fight come from the battle scene, also on the breeding ground.
-  BattleScenePort* poolScene =
-      BattleMode::IsDeulFight() || BattleMode::IsPkFight() ? scene : BattleManager::Instance()->mScene.get();
+  BattleScenePort* poolScene = scene;
   if (!poolScene) {
     engine::Log::Error("no scene pool for effect " + BattleScenePool::TemplateName(*effectObj));
     return;

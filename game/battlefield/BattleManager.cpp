@@ -67,17 +67,7 @@ std::pair<std::string, std::shared_ptr<ParamMap>> BattleManager::ResultDialog() 
     (*parameters)["isWin"] = win;
     return {std::string(Constant::DungeonsOverDialog), parameters};
   }
-  // Without an owned mantis there is no uid to name: 0 stands for none.
-  int64_t uid = 0;
-  const UserModel* user = UserModel::IsCloudRestoreFinished() ? UserModel::Instance() : nullptr;
-  if (user && !user->mMyMantisInfos.empty())
-    if (const auto& first = user->mMyMantisInfos.begin()->second) uid = first->uid;
-  (*parameters)["isWin"] = win;
-  (*parameters)["mantisUid"] = uid;
-  (*parameters)["chapterID"] = setup ? setup->chapterID : 0;
-  (*parameters)["battleType"] = setup ? setup->battleType : BattleType::Level;
-  (*parameters)["dungeonID"] = setup ? setup->dungeonID : -1;
-  return {std::string(Constant::ChapterEndDialog), parameters};
+  return {std::string(Constant::ChapterEndDialog), ChapterEndParameters(win, setup.get())};
 }
 
 void BattleManager::OpenResultDialog() {

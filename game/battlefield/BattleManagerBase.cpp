@@ -39,10 +39,15 @@ void BattleManagerBase::InitCommon() {
 }
 
 void BattleManagerBase::ReleaseBattleObjects() {
-  for (auto& data : mBattleObjectKeepAlive)
-    if (auto* unit = dynamic_cast<BattleUnitObjectData*>(data.get())) unit->mCurAction.reset();
-  for (auto& data : mBattleObjectList)
-    if (auto* unit = dynamic_cast<BattleUnitObjectData*>(data.get())) unit->mCurAction.reset();
+  // Background executions (a triggered buff still running) hold their targets the same way.
+  auto release = [](const std::shared_ptr<BattleBaseObjectData>& data) {
+    if (auto* unit = dynamic_cast<BattleUnitObjectData*>(data.get())) {
+      unit->mCurAction.reset();
+      unit->mBattleExecutionList.clear();
+    }
+  };
+  for (auto& data : mBattleObjectKeepAlive) release(data);
+  for (auto& data : mBattleObjectList) release(data);
   mBattleObjectList.clear();
   mBattleObjectKeepAlive.clear();
 }
@@ -162,17 +167,19 @@ std::shared_ptr<BattleUnitObjectData> BattleManagerBase::GetAppointCampHeaviestI
   return q::GetAppointCampHeaviestInjuryUnitWithoutTarget(mBattleObjectList, cType, target);
 }
 
-std::shared_ptr<ParamMap> BattleManagerBase::DeulResultParameters() const {
-  BattleScenePort* scene = mScene.get();
-  auto setup = scene ? scene->CurBattleChapterData() : nullptr;
-  int64_t uid = -1;
+int64_t BattleManagerBase::FirstMantisUid() {
   const UserModel* user = UserModel::IsCloudRestoreFinished() ? UserModel::Instance() : nullptr;
   if (user && !user->mMyMantisInfos.empty())
-    if (const auto& first = user->mMyMantisInfos.begin()->second) uid = first->uid;
+    if (const auto& first = user->mMyMantisInfos.begin()->second) return first->uid;
+  return 0;
+}
+
+std::shared_ptr<ParamMap> BattleManagerBase::ChapterEndParameters(bool isWin, const BattleChapterData* setup,
+                                                                  std::optional<int32_t> chapterID) {
   auto parameters = std::make_shared<ParamMap>();
-  (*parameters)["isWin"] = mBattleResult == 1;
-  (*parameters)["mantisUid"] = uid;
-  (*parameters)["chapterID"] = setup ? setup->chapterID : 0;
+  (*parameters)["isWin"] = isWin;
+  (*parameters)["mantisUid"] = FirstMantisUid();
+  (*parameters)["chapterID"] = chapterID ? *chapterID : setup ? setup->chapterID : 0;
   (*parameters)["battleType"] = setup ? setup->battleType : BattleType::Level;
   (*parameters)["dungeonID"] = setup ? setup->dungeonID : -1;
   return parameters;
@@ -182,7 +189,10 @@ void BattleManagerBase::UpdateResultDelay(float& overTimer, float time) {
   overTimer += time;
   if (overTimer < 2) return;
   overTimer = -99999;
-  DialogManager::CreateDialog(std::string(Constant::ChapterEndDialog), DeulResultParameters(), nullptr);
+  BattleScenePort* scene = mScene.get();
+  const auto setup = scene ? scene->CurBattleChapterData() : nullptr;
+  DialogManager::CreateDialog(std::string(Constant::ChapterEndDialog), ChapterEndParameters(mBattleResult == 1, setup.get()),
+                              nullptr);
 }
 
 void BattleManagerBase::StepObjects(float time) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/save/OrderedMap.hpp"
@@ -143,8 +144,13 @@ class BattleManagerBase : public IBattleObjectRegistry {
                                                             BattleObjectCampType cType) const;
   std::shared_ptr<BattleUnitObjectData> GetAppointCampHeaviestInjuryUnitWithoutTarget(
       BattleObjectCampType cType, const BattleBaseObjectData* target) const;
-  // The duel's and PK's chapter result parameters; -1 names the mantis when none is owned.
-  std::shared_ptr<ParamMap> DeulResultParameters() const;
+  // The chapter result dialog's parameters, the one builder for every opener: "isWin",
+  // "mantisUid", "chapterID", "battleType" and "dungeonID" from the set-up (chapterID overrides
+  // its chapter when given).
+  static std::shared_ptr<ParamMap> ChapterEndParameters(bool isWin, const BattleChapterData* setup,
+                                                        std::optional<int32_t> chapterID = std::nullopt);
+  // The uid of the player's first owned mantis; 0 when none is owned (no mantis has uid 0).
+  static int64_t FirstMantisUid();
   static bool IsUnitInList(const BattleBaseObjectData* unit, const BattleUnitList& list);
   std::shared_ptr<BattleUnitObjectData> GetOneNearestEnemyByPos(const engine::Vec3& pos,
                                                                BattleObjectCampType cType) const;

@@ -10,28 +10,19 @@ namespace game {
 bool BattleMode::IsDeulFight() { return RunningManager::Instance && RunningManager::Instance->IsDeulFight; }
 bool BattleMode::IsPkFight() { return RunningManager::Instance && RunningManager::Instance->IsPkFight; }
 
-IBattleObjectRegistry& BattleMode::RunningRegistry() {
-  if (IsDeulFight()) return *DeulManager::Instance();
-  if (IsPkFight()) return *PkManager::Instance();
-  return *BattleManager::Instance();
-}
-
 BattleManagerBase& BattleMode::RunningManager() {
   if (IsDeulFight()) return *DeulManager::Instance();
   if (IsPkFight()) return *PkManager::Instance();
   return *BattleManager::Instance();
 }
 
-BattleObjectList& BattleMode::RunningObjectList() {
-  if (IsDeulFight()) return DeulManager::Instance()->mBattleObjectList;
-  if (IsPkFight()) return PkManager::Instance()->mBattleObjectList;
-  return BattleManager::Instance()->mBattleObjectList;
+RunningBattle BattleMode::Running() {
+  BattleManagerBase& manager = RunningManager();
+  return {manager, manager.mScene.get()};
 }
 
-BattleScenePort* BattleMode::RunningScene() {
-  if (IsDeulFight()) return DeulManager::Instance()->mScene.get();
-  if (IsPkFight()) return PkManager::Instance()->mScene.get();
-  return BattleManager::Instance()->mScene.get();
-}
+IBattleObjectRegistry& BattleMode::RunningRegistry() { return RunningManager(); }
+BattleObjectList& BattleMode::RunningObjectList() { return RunningManager().mBattleObjectList; }
+BattleScenePort* BattleMode::RunningScene() { return RunningManager().mScene.get(); }
 
 }  // namespace game

@@ -113,8 +113,9 @@ std::shared_ptr<BattleUnitObjectData> GetAppointCampHeaviestInjuryUnitWithoutTar
     if (cType != BattleObjectCampType::NONE && data->mCampType != cType) continue;
     auto* unit = AsUnit(data);
     if (!unit || !data->mIsActive || Same(data.get(), target)) continue;
+    // A unit killed with overkill is below 0: a heal must not land on it.
     const float hp = unit->GetCurHp();
-    if (hp == 0) continue;
+    if (unit->mIsDead || hp <= 0) continue;
     const float ratio = hp / unit->GetMaxHp();
     if (ratio < bestRatio) {
       bestRatio = ratio;

@@ -36,7 +36,7 @@ std::shared_ptr<BattleUnitObjectData> GetOneNearestEnemyByPos(const BattleObject
                                                               BattleObjectCampType cType);
 // 99999 when no attackable unit of the camp exists.
 float GetNearestEnemyDis(const BattleObjectList& list, const engine::Vec3& selfPos, BattleObjectCampType cType);
-// Lowest HP / MaxHp among active units other than target with HP not 0; ratio starts at 999, first wins a tie.
+// Lowest HP / MaxHp among living active units other than target with HP above 0; ratio starts at 999, first wins a tie.
 std::shared_ptr<BattleUnitObjectData> GetAppointCampHeaviestInjuryUnitWithoutTarget(const BattleObjectList& list,
                                                                                    BattleObjectCampType cType,
                                                                                    const BattleBaseObjectData* target);

@@ -16,7 +16,10 @@
 #include "game/battlefield/BattleQueries.hpp"
 #include "game/battlefield/BattleSkillExecution.hpp"
 #include "game/battlefield/PkManager.hpp"
+#include "game/battlefield/SkillConfig_NormalAttack.hpp"
+#include "game/battlefield/SkillDataObject.hpp"
 #include "game/core/AudioManager.hpp"
+#include "game/core/MathHelper.hpp"
 #include "game/core/RandomHelper.hpp"
 #include "game/core/RunaHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -81,7 +84,7 @@ void BattleUnitObjectData::InitUnitByBattleMantisInfo(const std::shared_ptr<Batt
   auto view = BattleBaseObjectUnit();
 
   // Looks.
-  BattleScenePort* battleScene = BattleManager::Instance()->mScene.get();
+  BattleScenePort* battleScene = BattleMode::RunningScene();
   auto setup = battleScene ? battleScene->CurBattleChapterData() : nullptr;
   if (info->isBoss && !BattleMode::IsDeulFight() && setup && setup->battleType == BattleType::BossDungeon) {
     mIsDamageMode = true;
@@ -135,7 +138,7 @@ void BattleUnitObjectData::InitUnitByBattleMantisInfo(const std::shared_ptr<Batt
 
 void BattleUnitObjectData::ResetFormationWorldPos() {
   if (!mBattleMantisInfo) return;
-  BattleScenePort* scene = BattleManager::Instance()->mScene.get();
+  BattleScenePort* scene = BattleMode::RunningScene();
   engine::Vec3 pos;
   if (scene && scene->GetFormationCellWorldPos(mCampType == BattleObjectCampType::PLAYER, mBattleMantisInfo->px,
                                                mBattleMantisInfo->py, pos))
@@ -171,7 +174,7 @@ void BattleUnitObjectData::UpdateAI(float time) {
       mAttributeComponent->SetAbilityByType(AttributeType::AttackCoolDownTimer, 0);
   }
   if (mAceSkill && !BattleMode::IsDeulFight() &&
-      (BattleManager::Instance()->mIsAutoFight || mCampType == BattleObjectCampType::ENEMY))
+      (BattleMode::RunningManager().mIsAutoFight || mCampType == BattleObjectCampType::ENEMY))
     StartSuperSkill();
 }
 
@@ -218,7 +221,15 @@ bool BattleUnitObjectData::IsHaveLockOnTarget() const {
 bool BattleUnitObjectData::IsTargetInBaseAttackRange() const {
   auto target = CurLockOnTarget();
   if (!target || !mBaseAttackSkill) return false;
-  return GameFunction::getDistanceByPoint(mPos, target->mPos) <= mBaseAttackSkill->GetSkillCheckRange();
+  const float dis = GameFunction::getDistanceByPoint(mPos, target->mPos);
+  if (dis > mBaseAttackSkill->GetSkillCheckRange()) return false;
+  // A direct attack that hits whoever stands within its damage range reaches no further: the
+  // check range, scaled up to 1.2 times by AttackRange, may. A unit stopping between the two
+  // would swing at its target for ever without a hit, and with no order to step closer.
+  const SkillDataObject* data = mBaseAttackSkill->mSkillData.get();
+  if (const auto* direct = data ? dynamic_cast<const SkillConfig_NormalAttack*>(data->SkillTemplateConfig.get()) : nullptr)
+    if (!direct->mIsOnlyAttackTarget && dis > direct->mDamageRange) return false;
+  return true;
 }
 
 // Skills.
@@ -328,10 +339,10 @@ void BattleUnitObjectData::AddBattleExecution(const std::shared_ptr<BattleExecut
 }
 
 void BattleUnitObjectData::StartSupportSkill(int pos, const ParamMap& p) {
-  auto* manager = BattleManager::Instance();
-  if (manager->mIsGameOver) return;
+  const RunningBattle running = BattleMode::Running();
+  if (running.manager.mIsGameOver) return;
   if (!CanSupportSkill(pos)) {
-    if (!manager->mIsAutoFight) DialogManager::AddTipDialog("技能冷却中");
+    if (!running.manager.mIsAutoFight) DialogManager::AddTipDialog("技能冷却中");
     return;
   }
   // An unaimed cast would fire at nothing: keep the skill ready instead.
@@ -348,7 +359,7 @@ void BattleUnitObjectData::StartSupportSkill(int pos, const ParamMap& p) {
     e->SetParameter(std::move(parameters));
     StartNewAction(e);
   }
-  if (BattleScenePort* scene = manager->mScene.get()) scene->CreateEffectUnit("BaoQi", 0, 1, &mPos);
+  if (running.scene) running.scene->CreateEffectUnit("BaoQi", 0, 1, &mPos);
 }
 
 void BattleUnitObjectData::StartBaseAttack(const ParamMap& parameters) {
@@ -417,8 +428,7 @@ void BattleUnitObjectData::ShowTriggerTag(engine::GameObject& label, const std::
 }
 
 void BattleUnitObjectData::StartSuperSkill() {
-  auto* manager = BattleManager::Instance();
-  if (manager->mIsGameOver || !mAceSkill || mAceSkill->mCooldownTime != 0) return;
+  if (BattleMode::RunningManager().mIsGameOver || !mAceSkill || mAceSkill->mCooldownTime != 0) return;
   // The cast turns towards its target: without one the skill waits, still ready.
   auto target = CurLockOnTarget();
   if (!target) return;
@@ -434,7 +444,7 @@ void BattleUnitObjectData::StartSuperSkill() {
     e->SetParameter(std::move(parameters));
     StartNewAction(e);
   }
-  if (BattleScenePort* scene = manager->mScene.get()) scene->CreateEffectUnit("BaoQi", 0, 1, &mPos);
+  if (BattleScenePort* scene = BattleMode::RunningScene()) scene->CreateEffectUnit("BaoQi", 0, 1, &mPos);
 }
 
 // Combat.
@@ -476,20 +486,17 @@ void BattleUnitObjectData::Onhurt(const std::shared_ptr<BattleHurtData>& hData) 
   if (hData->mPrintDamage)
     if (BattleScenePort* scene = BattleMode::RunningScene())
       scene->ShowDamage(view.get(), std::trunc(hData->mDamage), hData->mIsCrit);
+  // The hit lowers Hp here and settles it only after OnHurt, so the attacker is credited with
+  // the kill.
   if (mIsDamageMode) {
     auto* manager = BattleManager::Instance();
-    manager->mBossDamage += static_cast<int64_t>(std::trunc(hData->mDamage));
+    manager->mBossDamage += MathHelper::TruncToWhole<int64_t>(hData->mDamage);
     if (manager->IsMaxDamageState()) a.SetAbilityByType(AttributeType::Hp, 0);
   } else {
     a.ChangeAbilityByType(AttributeType::Hp, -hData->mDamage);
   }
   RaiseOn(*this, EventTriggerBaseType::OnHurt);
-  if (a.GetAbilityByType(AttributeType::Hp) <= 0) {
-    auto kill = std::make_shared<TriggerData>();
-    kill->mParameters["TargetEnemy"] = SharedUnit();
-    if (attacker && attacker->mEventComponent) attacker->mEventComponent->TriggerEvent(EventTriggerBaseType::Kill, kill);
-    Dead();
-  }
+  SettleHp(attacker);
   if (BattleMode::IsPkFight() && !BattleMode::IsDeulFight())
     if (BattleScenePort* pk = PkManager::Instance()->mScene.get()) {
       if (mCampType == BattleObjectCampType::PLAYER) pk->StartLeftBranchShake(0.5f, 0.5f);
@@ -535,6 +542,37 @@ void BattleUnitObjectData::RecoveryHp(float num) {
   if (!mAttributeComponent) return;
   mAttributeComponent->ChangeAbilityByType(AttributeType::Hp, num);
   if (GetCurHp() > GetMaxHp()) mAttributeComponent->SetAbilityByType(AttributeType::Hp, GetMaxHp());
+  SettleHp(nullptr);
+}
+
+namespace {
+// Hp itself, MaxHp, or one of their parts.
+bool MovesHp(int32_t code) {
+  const int32_t base = code >= 10000 ? code / 100 : code;
+  return base == ToCode(AttributeType::Hp) || base == ToCode(AttributeType::MaxHp);
+}
+}  // namespace
+
+void BattleUnitObjectData::ChangeAttribute(int32_t code, float delta) {
+  if (!mAttributeComponent) return;
+  mAttributeComponent->ChangeAbilityByType(code, delta);
+  if (MovesHp(code)) SettleHp(nullptr);
+}
+
+void BattleUnitObjectData::SetAttribute(int32_t code, float value) {
+  if (!mAttributeComponent) return;
+  mAttributeComponent->SetAbilityByType(code, value);
+  if (MovesHp(code)) SettleHp(nullptr);
+}
+
+void BattleUnitObjectData::SettleHp(const std::shared_ptr<BattleUnitObjectData>& attacker) {
+  if (mIsDead || !mAttributeComponent || mAttributeComponent->GetAbilityByType(AttributeType::Hp) > 0) return;
+  if (attacker && attacker->mEventComponent) {
+    auto kill = std::make_shared<TriggerData>();
+    kill->mParameters["TargetEnemy"] = SharedUnit();
+    attacker->mEventComponent->TriggerEvent(EventTriggerBaseType::Kill, kill);
+  }
+  Dead();
 }
 
 void BattleUnitObjectData::RecoveryRage(float num) {
@@ -561,10 +599,10 @@ void BattleUnitObjectData::ChangeAttributeByType(int32_t type, float num) {
   if (type >= 20100 && type <= 20199) {
     const float before = a.GetAbilityByType(AttributeType::MaxHp);
     a.ChangeAbilityByType(type, num);
-    a.ChangeAbilityByType(AttributeType::Hp, a.GetAbilityByType(AttributeType::MaxHp) - before);
+    ChangeAttribute(AttributeType::Hp, a.GetAbilityByType(AttributeType::MaxHp) - before);
     return;
   }
-  a.ChangeAbilityByType(type, num);
+  ChangeAttribute(type, num);
 }
 
 float BattleUnitObjectData::GetRandomValue(float value, float range) const {

@@ -203,6 +203,16 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   float GetMaxRage() const;
   // Adds to the base, never past the maximum.
   void RecoveryHp(float num);
+  // Every change of a unit's attributes in a fight comes through these two, so that hit points
+  // have one owner: a living unit whose Hp is left at 0 or below (a timed buff ending, a negative
+  // heal, a lowered MaxHp) dies.
+  void ChangeAttribute(int32_t code, float delta);
+  void SetAttribute(int32_t code, float value);
+  void ChangeAttribute(AttributeType code, float delta) { ChangeAttribute(ToCode(code), delta); }
+  void SetAttribute(AttributeType code, float value) { SetAttribute(ToCode(code), value); }
+  // The death path of a living unit at 0 Hp or below: Kill on the attacker when there is one,
+  // then Dead.
+  void SettleHp(const std::shared_ptr<BattleUnitObjectData>& attacker);
   void RecoveryRage(float num);
   void RecoveryRageByKill();
   void RecoveryRageByOnhurt();

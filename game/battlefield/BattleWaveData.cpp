@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.hpp"
 #include "game/battlefield/BattleManager.hpp"
+#include "game/core/MathHelper.hpp"
 #include "game/core/ParamMap.hpp"
 #include "game/core/RandomHelper.hpp"
 
@@ -82,7 +83,7 @@ void BattleWaveExecuteData::ReadCandidates() {
   if (!list || !list->is_array()) return;
   for (const json& entry : *list) {
     mEnemyIdList.push_back(Text(entry, "EnemyId"));
-    mEnemyIdWeightList.push_back(static_cast<int32_t>(Number(entry, "Weight")));
+    mEnemyIdWeightList.push_back(MathHelper::TruncToWhole<int32_t>(Number(entry, "Weight")));
   }
 }
 

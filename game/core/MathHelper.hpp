@@ -1,6 +1,8 @@
 // Angle, vector and comparison helpers of the battle and tutorial code (angles in degrees).
 #pragma once
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Math.hpp"
 
@@ -34,6 +36,15 @@ class MathHelper {
   static int64_t CompareNumber(int64_t min, int64_t max, int64_t num) { return Clamp(min, max, num); }
   // x and y exactly equal; z not compared.
   static bool IsVectorEqual(engine::Vec3 v1, engine::Vec3 v2) { return v1.x == v2.x && v1.y == v2.y; }
+  // v cut toward zero to a whole number of type T: NaN gives 0, and a value past T's range its
+  // bound (a plain conversion of such a value is undefined).
+  template <class T>
+  static T TruncToWhole(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    if (v <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    return static_cast<T>(v);
+  }
 
  private:
   template <class T>

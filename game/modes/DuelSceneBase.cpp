@@ -84,13 +84,9 @@ void DuelSceneBase::UpdateHpBars() {
 }
 
 std::shared_ptr<ParamMap> DuelSceneBase::SkipResultParameters() const {
-  auto parameters = std::make_shared<ParamMap>();
-  (*parameters)["isWin"] = true;
-  (*parameters)["mantisUid"] = FirstMantisUid();
-  (*parameters)["chapterID"] = UserModel::Instance() ? UserModel::Instance()->mChapterID : 0;
-  (*parameters)["battleType"] = mCurBattleChapterData ? mCurBattleChapterData->battleType : BattleType::Level;
-  (*parameters)["dungeonID"] = mCurBattleChapterData ? mCurBattleChapterData->dungeonID : -1;
-  return parameters;
+  // The skip names the player's current chapter, not the duel's.
+  return BattleManagerBase::ChapterEndParameters(true, mCurBattleChapterData.get(),
+                                                 UserModel::Instance() ? UserModel::Instance()->mChapterID : 0);
 }
 
 bool DuelSceneBase::OnCommonClick(const std::string& name) {

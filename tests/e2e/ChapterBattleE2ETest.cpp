@@ -129,7 +129,8 @@ TEST_F(ChapterBattleE2ETest, ChapterOneLoadsFightsEndsOnTheResultAndReturnsToThe
   backend->Step(120);
   Shoot("e2e_battle_fight.png");
 
-  // The shipped career templates attack once a minute; the fastest rate keeps the run short.
+  // The fastest rate keeps the run short (the shipped attack speeds keep each base attack's own
+  // cooldown of about a second).
   m->mBattleTimeRate = 3;
   ASSERT_TRUE(backend->StepUntil([m] { return m->mBattleState == BattleState::BATTLE_OVER; }, 60 * 600));
   EXPECT_TRUE(m->mIsGameOver);

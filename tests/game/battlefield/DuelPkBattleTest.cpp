@@ -94,6 +94,21 @@ class DuelPkBattleTest : public StaticDataTest {
   }
 };
 
+// A unit of the game's own kind with the running fight's manager: hp and attack 10.
+std::shared_ptr<BattleUnitObjectData> OneOnOneFighter(BattleHarness& h, Camp camp, float hp) {
+  auto u = std::make_shared<BattleUnitObjectData>();
+  u->Init();
+  u->mBaseType = BattleBaseObjectType::UNIT;
+  u->mCampType = camp;
+  auto& a = u->AttributeComponent();
+  a.SetAbilityByType(AttributeType::MaxHp, hp);
+  a.SetAbilityByType(AttributeType::Hp, hp);
+  a.SetAbilityByType(AttributeType::Attack, 10);
+  h.Manager().AddBattleObjectData(u);
+  h.scene->AddUnitView(u);
+  return u;
+}
+
 // Both fighters on automatic choice with the shipped duel skills: two base attacks and a
 // thrown-blade ace. Each new action is written to the transcript as "action <key> <skill>".
 struct ShippedDuel {
@@ -122,17 +137,8 @@ ShippedDuel RunShippedDuel(engine::HeadlessBackend& backend, uint32_t seed) {
     m.mIsAutoFight = true;
     std::shared_ptr<BattleUnitObjectData> fighters[2];
     for (int i = 0; i < 2; ++i) {
-      auto u = std::make_shared<BattleUnitObjectData>();
-      u->Init();
-      u->mBaseType = BattleBaseObjectType::UNIT;
-      u->mCampType = i == 0 ? Camp::PLAYER : Camp::ENEMY;
+      auto u = OneOnOneFighter(h, i == 0 ? Camp::PLAYER : Camp::ENEMY, i == 0 ? 120.f : 100.f);
       u->SetPos(i == 0 ? -1.f : 1.f, 0, 0);
-      auto& a = u->AttributeComponent();
-      a.SetAbilityByType(AttributeType::MaxHp, i == 0 ? 120.f : 100.f);
-      a.SetAbilityByType(AttributeType::Hp, i == 0 ? 120.f : 100.f);
-      a.SetAbilityByType(AttributeType::Attack, 10);
-      m.AddBattleObjectData(u);
-      h.scene->AddUnitView(u);
       u->AddDeulBaseAttackSkillById("DeulNormalAttack1", 1);
       u->AddDeulBaseAttackSkillById("DeulNormalAttack2", 2);
       u->AddSuperSkillById("DeulSkill1");
@@ -218,18 +224,16 @@ TEST_F(DuelPkBattleTest, DelayIsInBattleSecondsSoTheAutoSpeedHalvesIt) {
   EXPECT_EQ(h.transcript.Count("dialog " + std::string(Constant::ChapterEndDialog)), 1);
 }
 
-TEST_F(DuelPkBattleTest, ResultNamesMinusOneWithoutAnOwnedMantisElseTheFirst) {
+TEST_F(DuelPkBattleTest, ResultNamesZeroWithoutAnOwnedMantisElseTheFirst) {
   Reset();
   BattleHarness h(backend(), 3, {}, Mode::Pk);
   h.scene->chapter->chapterID = 4;
   h.scene->chapter->battleType = BattleType::OneByOne;
   h.scene->chapter->dungeonID = 9;
-  auto& m = *PkManager::Instance();
-  m.mBattleResult = 1;
-  auto p = m.DeulResultParameters();
+  auto p = BattleManagerBase::ChapterEndParameters(true, h.scene->chapter.get());
   ASSERT_EQ(p->size(), 5u);
   EXPECT_TRUE(std::any_cast<bool>(p->at("isWin")));
-  EXPECT_EQ(std::any_cast<int64_t>(p->at("mantisUid")), -1);
+  EXPECT_EQ(std::any_cast<int64_t>(p->at("mantisUid")), 0);
   EXPECT_EQ(std::any_cast<int32_t>(p->at("chapterID")), 4);
   EXPECT_EQ(std::any_cast<BattleType>(p->at("battleType")), BattleType::OneByOne);
   EXPECT_EQ(std::any_cast<int32_t>(p->at("dungeonID")), 9);
@@ -279,6 +283,44 @@ TEST_F(DuelPkBattleTest, PkUndoesEachFramesWalkAtTheStartOfTheNext) {
     ASSERT_NEAR(player->mPos.y, 1, 1e-5f);
   }
   EXPECT_EQ(PkManager::Instance()->mBattleState, BattleState::COMMON);
+}
+
+// A PK fighter with the shipped throwing attack: its bullets join the PK manager's list, which
+// is the one stepped, so they fly and hit; none lands in the chapter manager's list.
+TEST_F(DuelPkBattleTest, PkBulletsFlyAndHitInThePkFight) {
+  Reset();
+  backend().SetFrameSeconds(1.f / 64);
+  ASSERT_TRUE(PreloadShippedSkills(backend(), {"CommonShoot8"}));
+  BattleHarness h(backend(), 8, {}, Mode::Pk);
+  h.scene->playerPos = engine::GameObject::Create("LeftBranch");
+  h.scene->playerPos->transform()->SetPosition({-3, 1, 0});
+  h.scene->enemyPos = engine::GameObject::Create("RightBranch");
+  h.scene->enemyPos->transform()->SetPosition({3, 1, 0});
+  auto& m = *PkManager::Instance();
+  std::shared_ptr<BattleUnitObjectData> fighters[2];
+  for (int i = 0; i < 2; ++i) fighters[i] = OneOnOneFighter(h, i == 0 ? Camp::PLAYER : Camp::ENEMY, 1000);
+  fighters[0]->AddBaseAttackSkillById("CommonShoot8");
+  h.scene->playerData = fighters[0];
+  h.scene->enemyData = fighters[1];
+  h.StartFight();
+  std::shared_ptr<BattleBaseObjectData> bullet;
+  engine::Vec3 firstSeen{};
+  bool moved = false;
+  for (int i = 0; i < 64 * 3; ++i) {
+    h.StepFrame();
+    for (auto& d : BattleManager::Instance()->mBattleObjectList) EXPECT_NE(d->mBaseType, BattleBaseObjectType::BULLET);
+    if (!bullet)
+      for (auto& d : m.mBattleObjectList)
+        if (d->mBaseType == BattleBaseObjectType::BULLET) {
+          bullet = d;
+          firstSeen = d->mPos;
+        }
+    if (bullet && bullet->mPos.x != firstSeen.x) moved = true;
+  }
+  ASSERT_NE(bullet, nullptr) << "the attack fired";
+  EXPECT_TRUE(moved);
+  EXPECT_LT(fighters[1]->GetCurHp(), 1000);
+  EXPECT_GT(h.transcript.Count("damage " + std::to_string(fighters[1]->mUniqueKey)), 0);
 }
 
 TEST_F(DuelPkBattleTest, BuffSearchesInADuelOrPkStayOnThatFightsUnits) {

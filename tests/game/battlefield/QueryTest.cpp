@@ -66,7 +66,7 @@ TEST_F(QueryTest, RangeListsAreStrictAndSkipTheAlreadyHit) {
   EXPECT_FALSE(BattleManager::IsUnitInList(inside.get(), already));
 }
 
-TEST_F(QueryTest, HeaviestInjurySkipsZeroHpAndTheTargetAndKeepsTheFirstOnATie) {
+TEST_F(QueryTest, HeaviestInjurySkipsTheFallenAndTheTargetAndKeepsTheFirstOnATie) {
   auto full1 = Unit(Camp::PLAYER, {0, 0, 0});
   auto full2 = Unit(Camp::PLAYER, {1, 0, 0});
   EXPECT_EQ(m->GetAppointCampHeaviestInjuryUnitWithoutTarget(Camp::PLAYER, nullptr), full1);
@@ -74,6 +74,9 @@ TEST_F(QueryTest, HeaviestInjurySkipsZeroHpAndTheTargetAndKeepsTheFirstOnATie) {
   auto zero = Unit(Camp::PLAYER, {2, 0, 0}, 0);
   auto hurt = Unit(Camp::PLAYER, {3, 0, 0}, 20);
   auto enemy = Unit(Camp::ENEMY, {4, 0, 0}, 5);
+  // Overkill leaves a unit below 0 and a unit may die above it: neither takes the heal.
+  Unit(Camp::PLAYER, {5, 0, 0}, -30);
+  Unit(Camp::PLAYER, {6, 0, 0}, 1)->Dead();
   EXPECT_EQ(m->GetAppointCampHeaviestInjuryUnitWithoutTarget(Camp::PLAYER, nullptr), hurt);
   EXPECT_EQ(m->GetAppointCampHeaviestInjuryUnitWithoutTarget(Camp::NONE, nullptr), enemy);  // any camp
   EXPECT_EQ(m->GetAppointCampHeaviestInjuryUnitWithoutTarget(Camp::NONE, enemy.get()), hurt);

@@ -329,11 +329,12 @@ class AiBranchTest : public SkillCastTest {
     harness->scene->AddUnitView(u);
     return u;
   }
-  // A base attack of check range 2 on a direct-attack template.
+  // A base attack of check range 2 on a direct-attack template that hits as far.
   static void GiveBaseAttack(const std::shared_ptr<BattleUnitObjectData>& u) {
     auto asset = std::make_shared<SkillDataObject>();
     asset->Name = "Base";
     auto config = std::make_shared<SkillConfig_NormalAttack>();
+    config->mDamageRange = 2;
     asset->SkillTemplateConfig = config;
     auto s = std::make_shared<BattleSkillData>();
     s->mSkillId = "Base";
