@@ -93,7 +93,7 @@ SdlBackend::SdlBackend(WindowOptions options) : engine_(std::make_unique<Engine>
   if (frame_) Log::Info("Window: frames are drawn in memory and shown on the window's surface, without GL");
   UseRealGlyphWidths();
   drawer_ = std::make_unique<SceneDrawer>(renderer_, &SharedFont());
-  if (frame_) drawer_->DrawFillsInto(frame_);
+  if (frame_) drawer_->DrawFillsInto(frame_), drawer_->SetRedrawChangedRowsOnly(true);
   UpdateScreenSize();
 
   audio_ = std::make_shared<MixerAudioDevice>();
@@ -167,6 +167,7 @@ void SdlBackend::FitFrameSurface() {
   if (!OpenFrameSurface()) return;
   drawer_ = std::make_unique<SceneDrawer>(renderer_, &SharedFont());
   drawer_->DrawFillsInto(frame_);
+  drawer_->SetRedrawChangedRowsOnly(true);
   redraw_ = true;
 }
 
@@ -174,9 +175,18 @@ void SdlBackend::Present() {
   SDL_RenderPresent(renderer_);
   ++presents_;
   if (!frame_) return;
+  // Only the rows the drawer wrote: the rest of the window already shows them.
   SDL_Surface* window = SDL_GetWindowSurface(window_);
-  if (!window || SDL_BlitSurface(frame_, nullptr, window, nullptr) != 0 || SDL_UpdateWindowSurface(window_) != 0)
-    Log::Warning(std::string("Window: frame not shown: ") + SDL_GetError());
+  bool shown = window != nullptr;
+  rects_.clear();
+  for (const DrawRows& rows : drawer_->drawnRows()) {
+    SDL_Rect r{0, rows.from, frame_->w, std::min(rows.to, frame_->h) - rows.from};
+    if (r.h <= 0) continue;
+    shown = shown && SDL_BlitSurface(frame_, &r, window, &r) == 0;
+    rects_.push_back(r);
+  }
+  if (shown && !rects_.empty()) shown = SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size())) == 0;
+  if (!shown) Log::Warning(std::string("Window: frame not shown: ") + SDL_GetError());
 }
 
 void SdlBackend::UpdateScreenSize() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -77,6 +78,7 @@ class SdlBackend {
   Uint64 presentInterval_ = 0;  // performance-counter ticks
   Uint64 nextPresent_ = 0;
   int presents_ = 0;
+  std::vector<SDL_Rect> rects_;
   std::shared_ptr<MixerAudioDevice> audio_;
   std::map<SDL_FingerID, int> fingers_;
   bool mouseDown_ = false;

@@ -170,7 +170,7 @@ TEST_F(WindowTest, PresentsNoFasterThanTheDisplayRefreshes) {
   ASSERT_NE(root, nullptr);
   GameObject* title = root->transform()->Find("Title")->gameObject();
   // A picture that changes on every frame, frames run back to back: at most one present per
-  // refresh, and the last change still reaches the screen once the refresh has passed.
+  // refresh.
   const auto start = std::chrono::steady_clock::now();
   const int before = b.presents();
   for (int i = 0; i < 40; ++i) {
@@ -180,7 +180,12 @@ TEST_F(WindowTest, PresentsNoFasterThanTheDisplayRefreshes) {
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   EXPECT_GE(b.presents() - before, 1);
   EXPECT_LE(b.presents() - before, 1 + int(ms / (1000.0 / 60) * 1.15) + 1);
+  // One more change, perhaps too soon after the last present: shown by the first frame after
+  // the refresh at the latest, and once.
   const int paced = b.presents();
+  auto* rt = RectOf(root, "Title");
+  rt->SetAnchoredPosition(rt->anchoredPosition() + Vec2{0, 7});
+  b.Frame(1 / 60.f);
   WaitOneRefresh();
   b.Frame(1 / 60.f);
   EXPECT_EQ(b.presents(), paced + 1) << "the waiting change is presented after the refresh";
