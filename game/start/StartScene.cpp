@@ -68,8 +68,11 @@ engine::Routine StartScene::StartInit() {
     loading->SetProgress(0.03f);
   }
 
+  phase = engine::StartUpPhases::NowMs();
   co_await ExecLogin();
   if (!mLoginFinished) co_return;
+  // The login panel's wait for the player's choice included.
+  engine::StartUpPhases::Done("login", phase);
   Report(DataGameInitSetp::Login);
   if (auto* loading = LoadingComponent::Instance) {
     loading->ShowProgress(true);

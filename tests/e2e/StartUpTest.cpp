@@ -278,7 +278,7 @@ TEST_F(StartUpTest, EachStartUpPhaseLogsOneLineWithItsMilliseconds) {
     std::smatch m;
     if (e.type == engine::LogType::Log && std::regex_match(e.text, m, line) && m[1] != "fonts") phases.push_back(m[1]);
   }
-  EXPECT_EQ(phases, (std::vector<std::string>{"templates", "platform", "login panel", "tables", "enter button"}));
+  EXPECT_EQ(phases, (std::vector<std::string>{"templates", "platform", "login panel", "login", "tables", "enter button"}));
 }
 
 // The shipped player build: no internal-test notice; the login panel is the first modal.
