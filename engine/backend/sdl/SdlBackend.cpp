@@ -28,9 +28,14 @@ extern char** environ;
 namespace engine {
 
 namespace {
-// The current GL context is one of Mesa's rasterisers that run on the processor (a display
+// SDL's own renderer, or GL on one of Mesa's rasterisers that run on the processor (a display
 // without a GPU, such as a virtual X server).
-bool CurrentGlIsSoftware() {
+bool DrawsOnProcessor(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  // The renderer's context is current once it is made.
   using GetString = const unsigned char* (*)(unsigned int);
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
@@ -40,26 +45,6 @@ bool CurrentGlIsSoftware() {
   for (const char* soft : {"llvmpipe", "softpipe", "swrast"})
     if (lower.find(soft) != std::string::npos) return true;
   return false;
-}
-
-// SDL's own renderer, or GL on a software rasteriser.
-bool DrawsOnProcessor(SDL_Renderer* r) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(r, &info) != 0) return false;
-  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
-  // The renderer's context is current once it is made.
-  return info.name && std::strncmp(info.name, "opengl", 6) == 0 && CurrentGlIsSoftware();
-}
-
-// A bare GL context on the window answers before SDL's GL renderer is made: that renderer
-// compiles its shaders, which a software rasteriser takes a third of a second for.
-bool GlIsSoftware(SDL_Window* window) {
-  if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) return false;
-  SDL_GLContext context = SDL_GL_CreateContext(window);
-  if (!context) return false;
-  const bool soft = CurrentGlIsSoftware();
-  SDL_GL_DeleteContext(context);
-  return soft;
 }
 }  // namespace
 
@@ -81,34 +66,23 @@ SdlBackend::SdlBackend(WindowOptions options) : engine_(std::make_unique<Engine>
     w = std::max(90, int(options.reference.x * scale));
     h = std::max(160, int(options.reference.y * scale));
   }
-  // A GL window where the display has GL (SDL's GL renderer would make it one), else a plain one.
-  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool softwareAsked = driver && SDL_strcasecmp(driver, "software") == 0;
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (!softwareAsked)
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               flags | SDL_WINDOW_OPENGL);
-  if (!window_)
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
     return;
   }
   StartUpPhases::Done("window", phase);
   phase = StartUpPhases::NowMs();
-  if (softwareAsked || GlIsSoftware(window_)) {
-    if (!OpenFrameSurface()) return;
-  } else {
-    // Presents paced by the display where the renderer offers it.
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-      Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
-      return;
-    }
+  // Presents paced by the display where the renderer offers it.
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
+    return;
   }
-  if (!frame_ && DrawsOnProcessor(renderer_)) {
+  if (DrawsOnProcessor(renderer_)) {
     // The drawer's own frame goes to the window's surface instead; GL would only upload and
     // compose it again on the processor.
     SDL_DestroyRenderer(renderer_);
