@@ -21,6 +21,7 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/StartUpPhases.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/start/GameBoot.hpp"
 
@@ -118,6 +119,7 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::StartUpPhases::MarkLaunch();
   // The source tree's assets unless the caller points elsewhere.
   setenv("MANTIS_ASSET_ROOT", MANTIS_ASSET_ROOT, 0);
   Options o;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/StartUpPhases.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/CommonEvent.hpp"
 #include "game/core/Constant.hpp"
@@ -82,6 +83,7 @@ void RegisterStartTypes() {
 }
 
 void BuildStartScene(engine::Scene&) {
+  const int64_t started = engine::StartUpPhases::NowMs();
   RegisterStartTypes();
   InstallCoreDialogHooks();
   InstallPlatformSeams();
@@ -99,6 +101,7 @@ void BuildStartScene(engine::Scene&) {
   Manager<SDKManager>("SDKManager");
   Manager<RemoteDataManager>("RemoteDataManager");
   engine::GameObject::Create("StartScene")->AddComponent<StartScene>();
+  engine::StartUpPhases::Done("templates", started);
 }
 
 void RegisterGameScenes(engine::Engine& engine) {

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/StartUpPhases.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/Log.hpp"
@@ -58,21 +59,27 @@ engine::Routine StartScene::StartInit() {
 
   if (GameSettings* settings = GameSettings::Instance()) settings->Init();
 
+  int64_t phase = engine::StartUpPhases::NowMs();
   if (SDKManager::Instance) co_await SDKManager::Instance->Init();
+  engine::StartUpPhases::Done("platform", phase);
   Report(DataGameInitSetp::SDKInit);
   if (auto* loading = LoadingComponent::Instance) {
     loading->Init();
     loading->SetProgress(0.03f);
   }
 
+  phase = engine::StartUpPhases::NowMs();
   co_await ExecLogin();
   if (!mLoginFinished) co_return;
+  // The login panel's wait for the player's choice included.
+  engine::StartUpPhases::Done("login", phase);
   Report(DataGameInitSetp::Login);
   if (auto* loading = LoadingComponent::Instance) {
     loading->ShowProgress(true);
     loading->SetProgress(0.06f);
   }
 
+  phase = engine::StartUpPhases::NowMs();
   try {
     StaticDataInterface::Init(ResourceManager::TableTextSource(), ABTestManager::Instance().GetStaticDataPath());
   } catch (const StaticDataError& e) {
@@ -81,6 +88,8 @@ engine::Routine StartScene::StartInit() {
     co_return;
   }
   Report(DataGameInitSetp::LoadStaticData);
+  engine::StartUpPhases::Done("tables", phase);
+  phase = engine::StartUpPhases::NowMs();
   // Texts shown so far were looked up before the translation table existed: the language-change
   // route looks every live one up again.
   MessageManager::Instance().EmitMessage(Constant::MSG_CHANGE_LANGUAGE);
@@ -114,6 +123,7 @@ engine::Routine StartScene::StartInit() {
   co_await engine::WaitForSeconds{0.1f};
 
   if (auto* loading = LoadingComponent::Instance) loading->LoadFinish([this] { EntryGame(); });
+  engine::StartUpPhases::Done("enter button", phase);
   PlatformHelper::OnAfterGameInited();
   mIsStartInitFinished = true;
 }
@@ -123,8 +133,10 @@ engine::Routine StartScene::ExecLogin() {
   auto parameters = std::make_shared<ParamMap>();
   (*parameters)["callback"] = std::function<void()>([this] { mLoginFinished = true; });
   auto failed = std::make_shared<bool>(false);
-  DialogManager::CreateDialog(std::string(Constant::LoginDialog), parameters, [failed](bool created) {
+  const int64_t started = engine::StartUpPhases::NowMs();
+  DialogManager::CreateDialog(std::string(Constant::LoginDialog), parameters, [failed, started](bool created) {
     *failed = !created;
+    if (created) engine::StartUpPhases::Done("login panel", started);
   });
   // A plain pointer in the awaited condition: g++ 12 destroys a shared_ptr captured there twice.
   const bool* loginFailed = failed.get();

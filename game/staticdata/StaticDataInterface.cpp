@@ -1,6 +1,7 @@
 #include "game/staticdata/StaticDataInterface.hpp"
 
 #include "engine/core/Log.hpp"
+#include "game/staticdata/StaticTableLoads.hpp"
 
 namespace game {
 namespace {
@@ -28,6 +29,14 @@ class UnboundPlayerView : public StaticDataPlayerView {
 };
 
 }  // namespace
+
+// Defined here once: inline in the header, every file that reads a table would build the
+// constructors and destructors of them all.
+#define MANTIS_DEFINE_TABLE(name) decltype(StaticDataInterface::name) StaticDataInterface::name;
+MANTIS_STATIC_TABLES(MANTIS_DEFINE_TABLE)
+#undef MANTIS_DEFINE_TABLE
+TableTextSource StaticDataInterface::sSource;
+std::string StaticDataInterface::sStaticDataPath = kDefaultFolder;
 
 std::string LoadTableText(const std::string& csvName) {
   std::optional<std::string> text = StaticDataInterface::LoadCSVText(csvName);
@@ -63,9 +72,7 @@ void StaticDataInterface::Init(TableTextSource source, std::string staticDataPat
   sSource = std::move(source);
   sStaticDataPath = std::move(staticDataPath);
   try {
-#define MANTIS_INIT_TABLE(field) field.Init();
-    MANTIS_STATIC_TABLES(MANTIS_INIT_TABLE)
-#undef MANTIS_INIT_TABLE
+    for (int i = 0; i < int(table_loads::Index::kCount); ++i) table_loads::Load(i);
   } catch (...) {
     // Nothing half-loaded stays behind.
     Clear();

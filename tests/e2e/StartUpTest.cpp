@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -260,6 +261,24 @@ TEST_F(StartUpTest, AFirstLaunchWithNoServerReachesTheMainSceneAsAGuest) {
   EXPECT_EQ(Shown("Gold"), std::to_string(UserModel::Instance()->GetPropCount("Gold")));
   Shoot("e2e_main_scene.png");
   EXPECT_FALSE(log.Contains("静态表加载失败"));
+}
+
+// With info lines let through, each start-up phase logs one line with its milliseconds and the
+// time since launch, in the order start-up runs them.
+TEST_F(StartUpTest, EachStartUpPhaseLogsOneLineWithItsMilliseconds) {
+  tuneSettings = [](GameSettings& s) { s.LOG_TYPE = engine::LogType::Log; };
+  engine::LogCapture log;
+  Launch(RefusedUrl());
+  ASSERT_TRUE(ReachPanel());
+  Login()->ButtonClick("Guest");
+  ASSERT_TRUE(StepUntil([] { return EnterButtonShown(); }));
+  const std::regex line(R"(Start-up: (.+) (\d+) ms \(at (\d+) ms\))");
+  std::vector<std::string> phases;
+  for (const auto& e : log.entries()) {
+    std::smatch m;
+    if (e.type == engine::LogType::Log && std::regex_match(e.text, m, line) && m[1] != "fonts") phases.push_back(m[1]);
+  }
+  EXPECT_EQ(phases, (std::vector<std::string>{"templates", "platform", "login panel", "login", "tables", "enter button"}));
 }
 
 // The shipped player build: no internal-test notice; the login panel is the first modal.

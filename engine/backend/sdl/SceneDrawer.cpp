@@ -327,7 +327,81 @@ bool Inside(const SDL_Rect& a, const SDL_Rect& b) {
 }
 }  // namespace
 
-void SceneDrawer::Execute() {
+// Command k of the frame being drawn against command drawnK of the last one drawn: the same
+// drawing, wherever their vertices sit in each frame's arrays.
+bool SceneDrawer::SameAsDrawn(size_t k, size_t drawnK) const {
+  Command a = frame_.cmds[k];
+  const Command& b = drawn_.cmds[drawnK];
+  if (a.kind != b.kind || a.vn != b.vn || a.in != b.in) return false;
+  a.v0 = b.v0, a.i0 = b.i0;
+  if (!(a == b)) return false;
+  if (a.kind != Command::Kind::Geometry) return true;
+  const SDL_Vertex* va = frame_.verts.data() + frame_.cmds[k].v0;
+  const SDL_Vertex* vb = drawn_.verts.data() + b.v0;
+  for (int i = 0; i < a.vn; ++i)
+    if (va[i].position.x != vb[i].position.x || va[i].position.y != vb[i].position.y ||
+        va[i].color.r != vb[i].color.r || va[i].color.g != vb[i].color.g || va[i].color.b != vb[i].color.b ||
+        va[i].color.a != vb[i].color.a || va[i].tex_coord.x != vb[i].tex_coord.x ||
+        va[i].tex_coord.y != vb[i].tex_coord.y)
+      return false;
+  return std::equal(frame_.idx.begin() + frame_.cmds[k].i0, frame_.idx.begin() + frame_.cmds[k].i0 + a.in,
+                    drawn_.idx.begin() + b.i0);
+}
+
+// The rows where the frame being drawn may differ from the target's pixels (the last frame
+// drawn). Commands are paired in order: a common start, a common end, and between them the
+// commands at the same places when both frames hold as many. A pixel that no unpaired command
+// (of either frame) reaches is drawn by the same commands in the same order, so it keeps its
+// value. False when the whole frame is to be drawn instead.
+bool SceneDrawer::ChangedRows(std::vector<DrawRows>& rows) {
+  rows.clear();
+  const Frame& f = frame_;
+  if (!anyDrawn_ || f.width != drawn_.width || f.height != drawn_.height || f.textures != drawn_.textures ||
+      drawnReach_.size() != drawn_.cmds.size())
+    return false;
+  const size_t n = f.cmds.size(), m = drawn_.cmds.size();
+  size_t head = 0, tail = 0;
+  while (head < n && head < m && SameAsDrawn(head, head)) ++head;
+  while (tail < n - head && tail < m - head && SameAsDrawn(n - 1 - tail, m - 1 - tail)) ++tail;
+  auto add = [&](const SDL_Rect& r) {
+    if (r.w > 0 && r.h > 0) rows.push_back({r.y, r.y + r.h});
+  };
+  for (size_t k = head; k < n - tail; ++k) {
+    if (n == m && SameAsDrawn(k, k)) continue;
+    add(reach_[k]);
+    if (n == m) add(drawnReach_[k]);
+  }
+  if (n != m)
+    for (size_t k = head; k < m - tail; ++k) add(drawnReach_[k]);
+  std::sort(rows.begin(), rows.end(), [](const DrawRows& a, const DrawRows& b) { return a.from < b.from; });
+  // Runs of rows a few apart are drawn as one: each run repeats every command's set-up.
+  constexpr int kJoinGap = 8;
+  size_t out = 0;
+  int64_t total = 0;
+  for (const DrawRows& r : rows) {
+    if (out > 0 && r.from <= rows[out - 1].to + kJoinGap) {
+      rows[out - 1].to = std::max(rows[out - 1].to, r.to);
+      continue;
+    }
+    rows[out++] = r;
+  }
+  rows.resize(out);
+  for (const DrawRows& r : rows) total += r.to - r.from;
+  // Most of the frame changed: drawing it whole costs no more.
+  if (total * 4 > int64_t(f.height) * 3) return false;
+  // Every command drawn in those rows must go straight into the target.
+  for (size_t k = 0; k < n; ++k) {
+    if (!keep_[k]) continue;
+    const SDL_Rect& r = reach_[k];
+    const bool touches = std::any_of(rows.begin(), rows.end(), [&](const DrawRows& b) {
+      return r.y < b.to && r.y + r.h > b.from;
+    });
+    if (touches && !(direct_[k].ok && DrawDirect(k, DrawRows{0, 0}))) return false;
+  }
+  return true;
+}
+
+void SceneDrawer::Execute(bool wholeFrame) {
   const Frame& f = frame_;
   // From the last command back: whatever lies wholly under a later opaque fill never shows.
   covers_.clear();
@@ -390,6 +464,17 @@ void SceneDrawer::Execute() {
     d.ok = c.kind == Command::Kind::Clear || c.kind == Command::Kind::Fill || d.pixels ||
            (c.kind == Command::Kind::Geometry && !c.tex && c.blend == SDL_BLENDMODE_NONE);
   }
+  if (target_ && changedRowsOnly_ && !wholeFrame && ChangedRows(changed_)) {
+    SDL_RenderFlush(r_);
+    for (const DrawRows& rows : changed_)
+      for (size_t k = 0; k < f.cmds.size(); ++k)
+        if (keep_[k] && reach_[k].y < rows.to && reach_[k].y + reach_[k].h > rows.from) DrawDirect(k, rows);
+    std::swap(drawnRows_, changed_);
+    std::swap(reach_, drawnReach_);
+    std::swap(frame_, drawn_);
+    return;
+  }
+  drawnRows_.assign(1, DrawRows{0, f.height});
   bool clipped = false;
   SDL_Rect clip{};
   SDL_RenderSetClipRect(r_, nullptr);
@@ -450,6 +535,7 @@ void SceneDrawer::Execute() {
     }
   }
   SDL_RenderSetClipRect(r_, nullptr);
+  std::swap(reach_, drawnReach_);
   std::swap(frame_, drawn_);
   anyDrawn_ = true;
 }
@@ -565,7 +651,7 @@ bool SceneDrawer::DrawFrameIfChanged(int width, int height, bool force) {
                                         a.tex_coord.y == b.tex_coord.y;
                                });
   if (same) return false;
-  Execute();
+  Execute(force);
   return true;
 }
 

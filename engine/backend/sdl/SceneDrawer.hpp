@@ -51,6 +51,12 @@ class SceneDrawer {
   // Works out the frame and draws it only when it differs from the last one drawn (or when
   // `force`); true when the target was drawn.
   bool DrawFrameIfChanged(int width, int height, bool force = false);
+  // With a target (DrawFillsInto) that keeps its pixels between frames: a changed frame that is
+  // not forced redraws only the rows where its commands differ from the last frame's, when
+  // everything there can be drawn straight into the target. Off by default.
+  void SetRedrawChangedRowsOnly(bool on) { changedRowsOnly_ = on; }
+  // The rows the last drawn frame wrote, top to bottom and apart (all of them after a whole draw).
+  const std::vector<DrawRows>& drawnRows() const { return drawnRows_; }
 
   struct Stats {
     int elements = 0;   // things drawn last frame
@@ -117,7 +123,9 @@ class SceneDrawer {
     }
   };
   void Record(int width, int height);
-  void Execute();
+  void Execute(bool wholeFrame);
+  bool SameAsDrawn(size_t k, size_t drawnK) const;
+  bool ChangedRows(std::vector<DrawRows>& rows);
   void Emit(Command c);
   bool Opaque(SDL_Texture* tex) const;
   void SetClipRect(const SDL_Rect* r);
@@ -192,7 +200,9 @@ class SceneDrawer {
     bool ok = false;  // drawn straight into the target, unless its drawing says otherwise
   };
   std::vector<Direct> direct_;
-  std::vector<SDL_Rect> reach_;
+  std::vector<SDL_Rect> reach_, drawnReach_;  // per command of frame_ and of drawn_
+  bool changedRowsOnly_ = false;
+  std::vector<DrawRows> drawnRows_, changed_;
   bool DrawDirect(size_t k, DrawRows rows);
   void DrawDirectRun(size_t from, size_t to);
   int drawThreads_ = 0;

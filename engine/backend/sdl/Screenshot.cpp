@@ -7,13 +7,19 @@
 #include "engine/backend/sdl/SceneDrawer.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/StartUpPhases.hpp"
 #include "engine/ui/EventSystem.hpp"
 
 namespace engine {
 
 Font& SharedFont() {
   // Never destroyed: texts measured during static teardown must not find it gone.
-  static Font* font = new Font(SdlSettings::ResolvedFontPath());
+  static Font* font = [] {
+    const int64_t started = StartUpPhases::NowMs();
+    auto* f = new Font(SdlSettings::ResolvedFontPath());
+    StartUpPhases::Done("fonts", started);
+    return f;
+  }();
   return *font;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "engine/backend/sdl/Audio.hpp"
@@ -17,6 +18,7 @@
 #include "engine/core/Clipboard.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/StartUpPhases.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "engine/world/AudioSource.hpp"
@@ -25,7 +27,29 @@ extern char** environ;
 
 namespace engine {
 
+namespace {
+// SDL's own renderer, or GL on one of Mesa's rasterisers that run on the processor (a display
+// without a GPU, such as a virtual X server).
+bool DrawsOnProcessor(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  // The renderer's context is current once it is made.
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  std::string lower(reinterpret_cast<const char*>(name));
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast"})
+    if (lower.find(soft) != std::string::npos) return true;
+  return false;
+}
+}  // namespace
+
 SdlBackend::SdlBackend(WindowOptions options) : engine_(std::make_unique<Engine>()) {
+  int64_t phase = StartUpPhases::NowMs();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(std::string("Window: SDL video failed to start: ") + SDL_GetError());
     return;
@@ -48,6 +72,8 @@ SdlBackend::SdlBackend(WindowOptions options) : engine_(std::make_unique<Engine>
     Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
     return;
   }
+  StartUpPhases::Done("window", phase);
+  phase = StartUpPhases::NowMs();
   // Presents paced by the display where the renderer offers it.
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -56,8 +82,18 @@ SdlBackend::SdlBackend(WindowOptions options) : engine_(std::make_unique<Engine>
     Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
     return;
   }
+  if (DrawsOnProcessor(renderer_)) {
+    // The drawer's own frame goes to the window's surface instead; GL would only upload and
+    // compose it again on the processor.
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (!OpenFrameSurface()) return;
+  }
+  StartUpPhases::Done("renderer", phase);
+  if (frame_) Log::Info("Window: frames are drawn in memory and shown on the window's surface, without GL");
   UseRealGlyphWidths();
   drawer_ = std::make_unique<SceneDrawer>(renderer_, &SharedFont());
+  if (frame_) drawer_->DrawFillsInto(frame_), drawer_->SetRedrawChangedRowsOnly(true);
   UpdateScreenSize();
 
   audio_ = std::make_shared<MixerAudioDevice>();
@@ -92,11 +128,66 @@ SdlBackend::~SdlBackend() {
   audio_.reset();
   drawer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (frame_) SDL_FreeSurface(frame_);
   if (window_) SDL_DestroyWindow(window_);
   if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool SdlBackend::soundOn() const { return audio_ && audio_->open(); }
+
+bool SdlBackend::OpenFrameSurface() {
+  // The window's own pixels, not a GL texture behind them.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (window) frame_ = SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (frame_) renderer_ = SDL_CreateSoftwareRenderer(frame_);
+  if (!renderer_) {
+    Log::Error(std::string("Window: no surface to draw on: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
+  SDL_DisplayMode mode{};
+  int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+  if (hz <= 0) hz = 60;
+  presentInterval_ = SDL_GetPerformanceFrequency() / Uint64(hz);
+  return true;
+}
+
+// A resized window has a new surface: the frame, its renderer and the drawer (whose textures
+// belong to that renderer) follow it.
+void SdlBackend::FitFrameSurface() {
+  if (!frame_) return;
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (!window || (window->w == frame_->w && window->h == frame_->h)) return;
+  drawer_.reset();
+  SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  SDL_FreeSurface(frame_);
+  frame_ = nullptr;
+  if (!OpenFrameSurface()) return;
+  drawer_ = std::make_unique<SceneDrawer>(renderer_, &SharedFont());
+  drawer_->DrawFillsInto(frame_);
+  drawer_->SetRedrawChangedRowsOnly(true);
+  redraw_ = true;
+}
+
+void SdlBackend::Present() {
+  SDL_RenderPresent(renderer_);
+  ++presents_;
+  if (!frame_) return;
+  // Only the rows the drawer wrote: the rest of the window already shows them.
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  bool shown = window != nullptr;
+  rects_.clear();
+  for (const DrawRows& rows : drawer_->drawnRows()) {
+    SDL_Rect r{0, rows.from, frame_->w, std::min(rows.to, frame_->h) - rows.from};
+    if (r.h <= 0) continue;
+    shown = shown && SDL_BlitSurface(frame_, &r, window, &r) == 0;
+    rects_.push_back(r);
+  }
+  if (shown && !rects_.empty()) shown = SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size())) == 0;
+  if (!shown) Log::Warning(std::string("Window: frame not shown: ") + SDL_GetError());
+}
 
 void SdlBackend::UpdateScreenSize() {
   int w = 0, h = 0;
@@ -142,7 +233,7 @@ void SdlBackend::Handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyFocus(true);
       else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyFocus(false);
-      else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+      else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitFrameSurface(), UpdateScreenSize();
       // The window's pixels may be gone: the next frame is drawn even if nothing changed.
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
           e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -208,12 +299,18 @@ void SdlBackend::Frame(float dt) {
   else SDL_EnableScreenSaver();
   engine_->Step(dt);
   UpdateTextInput();
+  FitFrameSurface();
   if (!ok()) return;
   UpdateScreenSize();
+  const Uint64 now = SDL_GetPerformanceCounter();
+  // Not before the display's next refresh (a little early for the frame loop's own jitter): the
+  // changed picture is drawn on a later frame, against the last one drawn.
+  if (frame_ && now + presentInterval_ / 8 < nextPresent_) return;
   // A frame that would look like the one on screen is neither drawn nor presented.
   if (!drawer_->DrawFrameIfChanged(Screen::width(), Screen::height(), redraw_)) return;
   redraw_ = false;
-  SDL_RenderPresent(renderer_);
+  Present();
+  nextPresent_ = nextPresent_ + presentInterval_ > now ? nextPresent_ + presentInterval_ : now + presentInterval_;
 }
 
 int SdlBackend::Run(double seconds) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -37,6 +38,11 @@ class SdlBackend {
   SDL_Renderer* renderer() const { return renderer_; }
   SceneDrawer& drawer() { return *drawer_; }
   bool soundOn() const;
+  // True when frames are drawn in memory and copied to the window's surface without GL: GL
+  // there would be a software rasteriser (or none), far dearer than the drawer's own drawing.
+  bool presentsWithoutGl() const { return frame_ != nullptr; }
+  // Frames handed to the display so far.
+  int presents() const { return presents_; }
 
   // Hands every waiting SDL event to the engine (pointer events wait for the next step).
   void PumpEvents();
@@ -58,11 +64,21 @@ class SdlBackend {
   void UpdateScreenSize();
   void UpdateTextInput();
   int FingerFor(SDL_FingerID id, bool create);
+  bool OpenFrameSurface();
+  void FitFrameSurface();
+  void Present();
 
   std::unique_ptr<Engine> engine_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneDrawer> drawer_;
+  // Without GL: the drawer's target, the window's size, copied to the window surface on present.
+  SDL_Surface* frame_ = nullptr;
+  // Presents are paced by the display here: no sooner than one refresh after the last.
+  Uint64 presentInterval_ = 0;  // performance-counter ticks
+  Uint64 nextPresent_ = 0;
+  int presents_ = 0;
+  std::vector<SDL_Rect> rects_;
   std::shared_ptr<MixerAudioDevice> audio_;
   std::map<SDL_FingerID, int> fingers_;
   bool mouseDown_ = false;

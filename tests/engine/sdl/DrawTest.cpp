@@ -416,6 +416,63 @@ TEST_F(DrawTest, AnUnchangedFrameIsNotDrawnAgain) {
   EXPECT_EQ(Split(off.PixelAt(w / 2, h / 2)).r, 0);
 }
 
+TEST_F(DrawTest, RedrawingOnlyTheChangedRowsGivesTheWholeFramesPixels) {
+  auto* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  canvasGo->AddComponent<CanvasScaler>();
+  auto box = [&](const char* name, Vec2 at, Vec2 size, Color c) {
+    auto* go = GameObject::CreateWith<RectTransform>(name, canvasGo->transform());
+    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    go->AddComponent<Image>()->color = c;
+    return go;
+  };
+  box("Back", {0, 0}, {500, 900}, {0.2f, 0.3f, 0.4f, 1});
+  GameObject* walker = box("Walker", {-150, 300}, {120, 90}, {1, 0.5f, 0, 0.6f});
+  GameObject* band = box("Band", {0, -200}, {520, 40}, {0, 1, 0, 0.5f});
+  GameObject* label = GameObject::CreateWith<RectTransform>("Label", canvasGo->transform());
+  dynamic_cast<RectTransform*>(label->transform())->SetSizeDelta({400, 80});
+  {
+    auto* t = label->AddComponent<Text>();
+    t->text = "螳螂 12";
+    t->fontSize = 40;
+  }
+  Step();
+  OffscreenRenderer changed(Screen::width(), Screen::height()), whole(Screen::width(), Screen::height());
+  changed.drawer().SetRedrawChangedRowsOnly(true);
+  const int w = changed.width(), h = changed.height();
+  auto walkerAt = [&](Vec2 p) { dynamic_cast<RectTransform*>(walker->transform())->SetAnchoredPosition(p); };
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool fewRows;  // only part of the frame is drawn again
+  };
+  std::vector<Case> cases = {
+      {"first frame", [] {}, false},
+      {"walks a little", [&] { walkerAt({-140, 296}); }, true},
+      {"walks over the band", [&] { walkerAt({60, -190}); }, true},
+      {"a command fewer", [&] { band->SetActive(false); }, true},
+      {"a command more", [&] { band->SetActive(true); }, true},
+      {"text", [&] { label->GetComponent<Text>()->text = "螳螂 345"; }, true},
+      {"the back box's colour", [&] { canvasGo->transform()->Find("Back")->gameObject()->GetComponent<Image>()->color = {0.5f, 0.1f, 0.1f, 1}; }, true},
+  };
+  for (auto& c : cases) {
+    c.change();
+    Step();
+    ASSERT_TRUE(changed.drawer().DrawFrameIfChanged(w, h)) << c.name;
+    SDL_RenderPresent(changed.renderer());
+    whole.Render();
+    int rows = 0;
+    for (const DrawRows& r : changed.drawer().drawnRows()) rows += std::min(r.to, h) - r.from;
+    EXPECT_EQ(rows < h, c.fewRows) << c.name << ": " << rows << " rows drawn";
+    int differ = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) differ += changed.PixelAt(x, y) != whole.PixelAt(x, y);
+    EXPECT_EQ(differ, 0) << c.name;
+  }
+}
+
 // A surface of noise, the same noise in a second one drawn by SDL's software renderer, and the
 // comparison of the two after each drawing.
 struct DirectDrawBench {

@@ -31,6 +31,9 @@ namespace sdltest {
 
 class WindowTest : public ::testing::Test {
  protected:
+  // Presents without GL wait for the display's next refresh (60 Hz where it reports none).
+  static void WaitOneRefresh() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
+
   void TearDown() override {
     Text::SetGlyphMeasure(nullptr);
     unsetenv("SDL_VIDEODRIVER_OVERRIDE");
@@ -83,6 +86,32 @@ class WindowTest : public ::testing::Test {
     EXPECT_GT(yellow, 100);
     EXPECT_GT(other, w * h / 4);
 
+    // Without GL the same picture reaches the window's own surface when presented.
+    if (b.presentsWithoutGl()) {
+      const int before = b.presents();
+      root->transform()->Find("Title")->gameObject()->SetActive(false);
+      WaitOneRefresh();
+      b.Frame(1 / 60.f);
+      ASSERT_EQ(b.presents(), before + 1);
+      root->transform()->Find("Title")->gameObject()->SetActive(true);
+      WaitOneRefresh();
+      b.Frame(1 / 60.f);
+      SDL_Surface* shown = SDL_GetWindowSurface(b.window());
+      ASSERT_NE(shown, nullptr);
+      ASSERT_EQ(shown->w, w);
+      ASSERT_EQ(shown->h, h);
+      int differ = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          Uint8 r, g, bl;
+          SDL_GetRGB(static_cast<const Uint32*>(shown->pixels)[size_t(y) * size_t(shown->pitch / 4) + size_t(x)],
+                     shown->format, &r, &g, &bl);
+          const uint32_t p = px[size_t(y) * size_t(w) + size_t(x)];
+          differ += r != Uint8(p >> 24) || g != Uint8(p >> 16) || bl != Uint8(p >> 8);
+        }
+      EXPECT_EQ(differ, 0) << "the window surface shows the drawn frame";
+    }
+
     // A press and release pushed into SDL's queue: the button hears one click.
     SDL_Point at = WindowPoint(b, CentreOf(*RectOf(root, "OkButton")));
     PushMouse(b, SDL_MOUSEBUTTONDOWN, at);
@@ -112,20 +141,58 @@ TEST_F(WindowTest, DrawsAndTakesClicksUnderXvfb) {
   XvfbServer x;
   ASSERT_TRUE(x.ready()) << "Xvfb did not start";
   setenv("SDL_VIDEODRIVER", "x11", 1);
-  // The software renderer: no GL driver is loaded (a display without a GPU gains nothing).
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  {
+  // SDL's software renderer, then SDL's own choice: GL on Mesa's software rasteriser where GLX
+  // is there. Either way the drawer's frame goes to the window's surface, without GL.
+  for (const char* driver : {"software", ""}) {
+    SCOPED_TRACE(std::string("SDL_RENDER_DRIVER=") + driver);
+    if (*driver) setenv("SDL_RENDER_DRIVER", driver, 1);
+    else unsetenv("SDL_RENDER_DRIVER");
 #if defined(__SANITIZE_ADDRESS__)
-    // X and D-Bus client libraries keep small allocations for the process's life; the same
+    // X, GL and D-Bus client libraries keep allocations for the process's life; the same
     // backend code runs leak-checked on the dummy driver above.
     __lsan::ScopedDisabler systemLibraries;
 #endif
     SdlBackend b;
+    EXPECT_TRUE(b.presentsWithoutGl());
     DrawAndClick(b);
     SDL_Quit();  // also closes SDL's D-Bus connection
   }
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   unsetenv("SDL_RENDER_DRIVER");
+}
+
+TEST_F(WindowTest, PresentsNoFasterThanTheDisplayRefreshes) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SdlBackend b;
+  ASSERT_TRUE(b.ok());
+  ASSERT_TRUE(b.presentsWithoutGl());
+  GameObject* root = BuildShotScene();
+  ASSERT_NE(root, nullptr);
+  GameObject* title = root->transform()->Find("Title")->gameObject();
+  // A picture that changes on every frame, frames run back to back: at most one present per
+  // refresh.
+  const auto start = std::chrono::steady_clock::now();
+  const int before = b.presents();
+  for (int i = 0; i < 40; ++i) {
+    title->SetActive(i % 2 == 0);
+    b.Frame(1 / 60.f);
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(b.presents() - before, 1);
+  EXPECT_LE(b.presents() - before, 1 + int(ms / (1000.0 / 60) * 1.15) + 1);
+  // One more change, perhaps too soon after the last present: shown by the first frame after
+  // the refresh at the latest, and once.
+  const int paced = b.presents();
+  auto* rt = RectOf(root, "Title");
+  rt->SetAnchoredPosition(rt->anchoredPosition() + Vec2{0, 7});
+  b.Frame(1 / 60.f);
+  WaitOneRefresh();
+  b.Frame(1 / 60.f);
+  EXPECT_EQ(b.presents(), paced + 1) << "the waiting change is presented after the refresh";
+  // Nothing changed since: nothing more is drawn or presented.
+  WaitOneRefresh();
+  b.Frame(1 / 60.f);
+  EXPECT_EQ(b.presents(), paced + 1);
 }
 
 TEST_F(WindowTest, WindowIsPortraitAndReportsFocusAndSize) {

@@ -1,0 +1,5 @@
+#include "game/staticdata/StaticTableLoads.hpp"
+
+namespace game::table_loads {
+template void LoadOfPart<0>(int);
+}  // namespace game::table_loads
