@@ -17,10 +17,18 @@ void ReadDataModelFields(const engine::SaveJson& j, DataModel& v) {
   MANTIS_SAVE_READ_FIELDS(j, v, MANTIS_DATA_MODEL_FIELDS_2);
 }
 
+namespace {
+MANTIS_SAVE_FIELD_TABLE(DataModel, kFirst, MANTIS_DATA_MODEL_FIELDS_1);
+MANTIS_SAVE_FIELD_TABLE(DataModel, kSecond, MANTIS_DATA_MODEL_FIELDS_2);
+}  // namespace
+
 bool ReadDataModelField(engine::SaveReader& r, DataModel& v, std::string_view name, DataModelCursors& cursors) {
-  MANTIS_SAVE_FIELD_TABLE(DataModel, kFirst, MANTIS_DATA_MODEL_FIELDS_1);
-  MANTIS_SAVE_FIELD_TABLE(DataModel, kSecond, MANTIS_DATA_MODEL_FIELDS_2);
   return cursors.first.Read(r, v, kFirst, name) || cursors.second.Read(r, v, kSecond, name);
+}
+
+void WriteDataModelMembers(engine::SaveWriter& w, const DataModel& v) {
+  w.WriteMembers(v, kFirst, true);
+  w.WriteMembers(v, kSecond, false);
 }
 
 }  // namespace game
