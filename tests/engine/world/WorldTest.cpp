@@ -164,6 +164,7 @@ struct ContactLog : Component, ContactListener {
   void OnTriggerEnter2D(Collider2D* o) override { log->push_back(name() + " enter2D " + o->name()); }
   void OnTriggerExit2D(Collider2D* o) override { log->push_back(name() + " exit2D " + o->name()); }
   void OnCollisionEnter(const Collision& c) override { log->push_back(name() + " hit " + c.collider->name()); }
+  void OnCollisionEnter2D(const Collision2D& c) override { log->push_back(name() + " hit2D " + c.collider->name()); }
 };
 
 TEST_F(WorldTest, ContactsReportEnterOnceAndExitWhenApart) {
@@ -196,13 +197,6 @@ TEST_F(WorldTest, ContactsReportEnterOnceAndExitWhenApart) {
   EXPECT_THAT(log, ElementsAre("a hit b"));
 }
 
-struct ContactLog2D : Component, ContactListener {
-  std::vector<std::string>* log = nullptr;
-  void OnTriggerEnter2D(Collider2D* o) override { log->push_back(name() + " enter " + o->name()); }
-  void OnTriggerExit2D(Collider2D* o) override { log->push_back(name() + " exit " + o->name()); }
-  void OnCollisionEnter2D(const Collision2D& c) override { log->push_back(name() + " hit " + c.collider->name()); }
-};
-
 // The contact pass against a test of every pair in list order: the same events in the same order,
 // frame after frame, over a crowd of moving shapes of every kind, including boxes of negative size,
 // a negative radius, shapes that cover everything, a NaN position and two shapes on one object.
@@ -220,7 +214,7 @@ TEST_F(WorldTest, ContactPassMatchesEveryPairTestedInOrder) {
     }
     c->isTrigger = i % 4 == 0;
     if (i % 10 == 7) go->AddComponent<CircleCollider2D>()->offset = {0.3f, 0};  // two on one object
-    go->AddComponent<ContactLog2D>()->log = &log;
+    go->AddComponent<ContactLog>()->log = &log;
     objects.push_back(go);
   }
   objects[4]->GetComponent<BoxCollider2D>()->size = {-2, 1.5f};
@@ -245,7 +239,7 @@ TEST_F(WorldTest, ContactPassMatchesEveryPairTestedInOrder) {
         if (!touching.count(key)) entered.emplace_back(a, b);
       }
     for (auto [a, b] : entered) {
-      const char* what = a->isTrigger || b->isTrigger ? " enter " : " hit ";
+      const char* what = a->isTrigger || b->isTrigger ? " enter2D " : " hit2D ";
       out.push_back(a->name() + what + b->name());
       out.push_back(b->name() + what + a->name());
     }
@@ -254,8 +248,8 @@ TEST_F(WorldTest, ContactPassMatchesEveryPairTestedInOrder) {
       auto* a = dynamic_cast<Collider2D*>(Object::Resolve(key.first));
       auto* b = dynamic_cast<Collider2D*>(Object::Resolve(key.second));
       if (!a || !b || (!a->isTrigger && !b->isTrigger)) continue;
-      out.push_back(a->name() + " exit " + b->name());
-      out.push_back(b->name() + " exit " + a->name());
+      out.push_back(a->name() + " exit2D " + b->name());
+      out.push_back(b->name() + " exit2D " + a->name());
     }
     touching = std::move(now);
     return out;
