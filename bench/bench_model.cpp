@@ -75,6 +75,16 @@ void BM_EncodeRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeRecord)->Unit(benchmark::kMillisecond);
 
+// The same bytes through the record's tree, as the text was written before the direct writer.
+void BM_EncodeRecordThroughTree(benchmark::State& state) {
+  auto u = MakeRecord();
+  for (auto _ : state) {
+    std::string text = u->SerializeThroughTree();
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_EncodeRecordThroughTree)->Unit(benchmark::kMillisecond);
+
 void BM_DecodeRecord(benchmark::State& state) {
   const std::string text = MakeRecord()->Serialize();
   for (auto _ : state) {

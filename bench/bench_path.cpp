@@ -3,8 +3,10 @@
 // otherwise open grid (units walking to it re-plan every time they reach a node), a typical 10 to 20 cell
 // road among a battle's units, a 60-cell diagonal through obstacles, a target penned in one node further
 // out, a field cut in two by a line of units (our worst: the search exhausts its half), and the same line
-// with a gap at the far end (a reachable goal behind most of the field).
-// Prints our time over Boost's per road at the end.
+// with a gap at the far end (a reachable goal behind most of the field); then the four kinds held to half of
+// Boost's time: an open field, 30 % random obstacles from a fixed seed, a maze of long detours, and a goal
+// no road reaches.
+// Prints our CPU time over Boost's per road at the end (min and median of interleaved repetitions).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -44,6 +46,9 @@ void Wall(MapMsg& map, Vec2 c, int distance) {
       if (std::max(std::abs(dx), std::abs(dy)) == distance)
         map.ChangeMapNodeSign({c.x + static_cast<float>(dx), c.y + static_cast<float>(dy)}, MapSign::BAN);
 }
+
+// The kinds from here on are the ones held to half of Boost's time.
+constexpr size_t kFirstHeldKind = 6;
 
 std::vector<RoadCase>& Cases() {
   static std::vector<RoadCase> cases = [] {
@@ -95,6 +100,35 @@ std::vector<RoadCase>& Cases() {
     for (int y = 0; y < 79; ++y) out[5].map.ChangeMapNodeSign({40, static_cast<float>(y)}, MapSign::BAN);
     out[5].start = {5, 5};
     out[5].goal = {70, 5};
+
+    // The four kinds of grid the road search is held against Boost on: an open field, 30 % of the nodes
+    // banned at random, a maze of walls whose gaps alternate ends (every road a long detour), and a goal in
+    // a pen too large for the flood, so the search exhausts the field outside it.
+    out.resize(10);
+    for (size_t i = 6; i < out.size(); ++i) out[i].map.Init();
+    out[6].name = "open_field";
+    out[6].start = {2, 3};
+    out[6].goal = {77, 74};
+
+    out[7].name = "obstacles_30";
+    std::mt19937 obstacles(30);
+    for (game::Mapnode& n : out[7].map.mMapNodeList.Nodes())
+      if (unit(obstacles) < 0.3f) n._mapsign = MapSign::BAN;
+    out[7].start = {2, 3};
+    out[7].goal = {77, 74};
+    for (Vec2 p : {out[7].start, out[7].goal}) out[7].map.ChangeMapNodeSign(p, MapSign::FREE);
+
+    out[8].name = "maze";
+    for (int x = 4; x < 80; x += 4)
+      for (int y = 0; y < 80; ++y)
+        if ((x / 4) % 2 == 1 ? y < 78 : y > 1) out[8].map.ChangeMapNodeSign({static_cast<float>(x), static_cast<float>(y)}, MapSign::BAN);
+    out[8].start = {1, 40};
+    out[8].goal = {78, 40};
+
+    out[9].name = "unreachable";
+    Wall(out[9].map, {60, 60}, 12);
+    out[9].start = {2, 3};
+    out[9].goal = {60, 60};
     return out;
   }();
   return cases;
@@ -215,28 +249,29 @@ void BM_BoostAstar(benchmark::State& state, size_t index) {
   state.counters["road_cost"] = result.second;
 }
 
-// Keeps each benchmark's time for the ratios: the median when repetitions are asked for, else the run.
+// Keeps the CPU time of every repetition of every benchmark (its own time on a loaded machine, without the
+// waits for a core), for the ratios.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      const std::string name = r.run_name.str();
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        medians[name] = r.GetAdjustedRealTime();
-      else if (r.run_type == Run::RT_Iteration)
-        runsByName[name] = r.GetAdjustedRealTime();
-    }
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration) times[r.run_name.str()].push_back(r.GetAdjustedCPUTime());
     ConsoleReporter::ReportRuns(runs);
   }
-  const double* Time(const std::string& name) const {
-    if (auto m = medians.find(name); m != medians.end()) return &m->second;
-    if (auto r = runsByName.find(name); r != runsByName.end()) return &r->second;
-    return nullptr;
+  // The least and the median of a benchmark's repetitions; false when it did not run.
+  bool MinAndMedian(const std::string& name, double& min, double& median) const {
+    auto it = times.find(name);
+    if (it == times.end() || it->second.empty()) return false;
+    std::vector<double> sorted = it->second;
+    std::sort(sorted.begin(), sorted.end());
+    min = sorted.front();
+    median = sorted.size() % 2 ? sorted[sorted.size() / 2]
+                               : (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) / 2;
+    return true;
   }
 
  private:
-  std::map<std::string, double> medians;
-  std::map<std::string, double> runsByName;
+  std::map<std::string, std::vector<double>> times;
 };
 
 }  // namespace
@@ -248,18 +283,35 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("BoostAstar/" + Cases()[i].name).c_str(), BM_BoostAstar, i)
         ->Unit(benchmark::kMicrosecond);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Unless told otherwise: repetitions of ours and Boost's in random interleaving, so that both meet the
+  // same phases of a loaded machine.
+  std::vector<char*> args(argv, argv + argc);
+  auto given = [&](const char* flag) {
+    for (int i = 1; i < argc; ++i)
+      if (std::string(argv[i]).rfind(flag, 0) == 0) return true;
+    return false;
+  };
+  std::string repetitions = "--benchmark_repetitions=7", interleaving = "--benchmark_enable_random_interleaving=true";
+  if (!given("--benchmark_repetitions")) args.push_back(repetitions.data());
+  if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleaving.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  std::printf("\nroad search time, ours / Boost astar_search (same grid, costs and estimate):\n");
-  for (const RoadCase& c : Cases()) {
-    const double* ours = reporter.Time("FindRoad/" + c.name);
-    const double* peer = reporter.Time("BoostAstar/" + c.name);
-    if (ours == nullptr || peer == nullptr) continue;
-    std::printf("  %-14s %9.2f us / %9.2f us = %.2fx\n", c.name.c_str(), *ours, *peer, *ours / *peer);
+  std::printf("\nroad search CPU time, ours / Boost astar_search (same grid, costs and estimate), "
+              "min and median of the repetitions:\n");
+  for (size_t i = 0; i < Cases().size(); ++i) {
+    const RoadCase& c = Cases()[i];
+    double oursMin = 0, oursMedian = 0, peerMin = 0, peerMedian = 0;
+    if (!reporter.MinAndMedian("FindRoad/" + c.name, oursMin, oursMedian) ||
+        !reporter.MinAndMedian("BoostAstar/" + c.name, peerMin, peerMedian))
+      continue;
+    std::printf("  %-14s min %8.2f / %8.2f us = %.2fx   median %8.2f / %8.2f us = %.2fx%s\n", c.name.c_str(), oursMin,
+                peerMin, oursMin / peerMin, oursMedian, peerMedian, oursMedian / peerMedian,
+                i >= kFirstHeldKind ? "   (held to 0.5x)" : "");
   }
   return 0;
 }

@@ -124,10 +124,11 @@ void SaveLexer::Escape(std::string& out) {
   }
 }
 
-// One well-formed multi-byte UTF-8 sequence, copied as it stands.
-void SaveLexer::Utf8(std::string& out) {
-  const auto* u = reinterpret_cast<const unsigned char*>(p);
-  const size_t left = static_cast<size_t>(end - p);
+namespace {
+
+// The length of the well-formed multi-byte UTF-8 sequence at u (left bytes), or 0: the rules of the
+// reader and of the writer alike.
+size_t Utf8Length(const unsigned char* u, size_t left) {
   const unsigned char c = u[0];
   size_t n = 0;
   unsigned char lo = 0x80, hi = 0xBF;
@@ -138,10 +139,19 @@ void SaveLexer::Utf8(std::string& out) {
   else if (c == 0xF0) n = 4, lo = 0x90;
   else if (c >= 0xF1 && c <= 0xF3) n = 4;
   else if (c == 0xF4) n = 4, hi = 0x8F;
-  else Fail("invalid UTF-8");
-  if (left < n || !Continuation(u[1], lo, hi)) Fail("invalid UTF-8");
+  else return 0;
+  if (left < n || !Continuation(u[1], lo, hi)) return 0;
   for (size_t i = 2; i < n; ++i)
-    if (!Continuation(u[i])) Fail("invalid UTF-8");
+    if (!Continuation(u[i])) return 0;
+  return n;
+}
+
+}  // namespace
+
+// One well-formed multi-byte UTF-8 sequence, copied as it stands.
+void SaveLexer::Utf8(std::string& out) {
+  const size_t n = Utf8Length(reinterpret_cast<const unsigned char*>(p), static_cast<size_t>(end - p));
+  if (n == 0) Fail("invalid UTF-8");
   out.append(p, n);
   p += n;
 }
@@ -318,6 +328,45 @@ class Parser {
 void ParseValue(SaveLexer& lex, int depth, int maxDepth, SaveJson& out) { Parser(lex, depth, maxDepth).Value(out); }
 
 }  // namespace save_detail
+
+// The library's escapes: the two-letter ones it has, \u00xx for the other control characters,
+// everything else as it stands.
+void SaveWriter::String(std::string_view s) {
+  out_.push_back('"');
+  size_t run = 0;
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c >= 0x80) {
+      const size_t n = save_detail::Utf8Length(reinterpret_cast<const unsigned char*>(s.data()) + i, s.size() - i);
+      if (n == 0) throw Miss{};
+      i += n;
+      continue;
+    }
+    out_.append(s.data() + run, i - run);
+    switch (c) {
+      case '"': out_.append("\\\"", 2); break;
+      case '\\': out_.append("\\\\", 2); break;
+      case '\b': out_.append("\\b", 2); break;
+      case '\t': out_.append("\\t", 2); break;
+      case '\n': out_.append("\\n", 2); break;
+      case '\f': out_.append("\\f", 2); break;
+      case '\r': out_.append("\\r", 2); break;
+      default: {
+        static constexpr char kHex[] = "0123456789abcdef";
+        const char escape[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+        out_.append(escape, 6);
+      }
+    }
+    run = ++i;
+  }
+  out_.append(s.data() + run, s.size() - run);
+  out_.push_back('"');
+}
+
 
 SaveJson ParseSaveJson(std::string_view text, int maxDepth) {
   save_detail::SaveLexer lex{text.data(), text.data() + text.size(), text.data()};

@@ -14,7 +14,8 @@
 // - OrderedMap is an array of [key, value] pairs in insertion order.
 //
 // Texts are decoded through a tree (SaveJson), or, where the text is plain, straight into the
-// record by SaveReader (below), which gives the same record.
+// record by SaveReader (below), which gives the same record. Records are written straight into
+// their text by SaveWriter, through the same field tables, in the bytes the tree would give.
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -278,6 +279,7 @@ void ParseValue(SaveLexer& lex, int depth, int maxDepth, SaveJson& out);
 }  // namespace save_detail
 
 class SaveReader;
+class SaveWriter;
 
 // How a type is read from the text; specialise it beside the type's SaveSerializer. Without
 // one, a record with MANTIS_SAVE_FIELDS reads its members directly, and any other type reads
@@ -286,10 +288,17 @@ class SaveReader;
 template <class T, class SFINAE = void>
 struct SaveRead;
 
+// How a type is written straight into the text, the bytes the tree would dump; specialise it
+// beside SaveRead. Without one, a record with MANTIS_SAVE_FIELDS writes its members directly,
+// and any other type is written through a tree of its own value.
+template <class T, class SFINAE = void>
+struct SaveWrite;
+
 template <class T>
 struct SaveField {
   std::string_view name;
   void (*read)(SaveReader&, T&);
+  void (*write)(SaveWriter&, const T&);
 };
 
 class SaveReader {
@@ -474,14 +483,166 @@ std::optional<T> TryReadSaveText(std::string_view text) {
   return value;
 }
 
-// A record to its serialised bytes (compact UTF-8 JSON) and back. Deserialize throws SaveError
-// for bytes that are not JSON or do not decode as T.
+// The record's bytes through its tree: the form the direct writer gives the same bytes as.
 template <class T>
-std::string Serialize(const T& value) {
+std::string SerializeThroughTree(const T& value) {
   SaveJson tree(value);
   std::string text = DumpSaveJson(tree);
   ReleaseSaveJson(tree);
   return text;
+}
+
+// ---- Writing straight into the text
+//
+// The same bytes as building the record's tree and dumping it (compact, members in table order,
+// numbers as the library formats them), without the tree. A text member that is not valid UTF-8
+// stops the writer with SaveWriter::Miss; the caller then writes through the tree, which puts
+// U+FFFD in its place and says so.
+
+class SaveWriter {
+ public:
+  struct Miss {};
+
+  explicit SaveWriter(std::string& out) : out_(out) {}
+
+  template <class T>
+  void Write(const T& v) {
+    SaveWrite<T>::Write(*this, v);
+  }
+  void Null() { out_.append("null", 4); }
+  void Bool(bool b) { b ? out_.append("true", 4) : out_.append("false", 5); }
+  void Integer(int64_t v);
+  void Unsigned(uint64_t v);
+  // NaN and the infinities as their texts, as the tree writes them.
+  void Floating(double d);
+  void String(std::string_view s);
+  // A value through a tree of its own.
+  void Tree(const SaveJson& j);
+  void Raw(char c) { out_.push_back(c); }
+  // ',' before every member but the first, then "name":.
+  void Name(std::string_view name, bool first);
+
+  // An object's members by a table of its fields, in table order.
+  template <class T, size_t N>
+  void WriteFields(const T& v, const SaveField<T> (&fields)[N]) {
+    out_.push_back('{');
+    WriteMembers(v, fields, true);
+    out_.push_back('}');
+  }
+  // The members alone, for an object written from more than one table.
+  template <class T, size_t N>
+  void WriteMembers(const T& v, const SaveField<T> (&fields)[N], bool first) {
+    for (const SaveField<T>& f : fields) {
+      Name(f.name, first);
+      first = false;
+      f.write(*this, v);
+    }
+  }
+
+ private:
+  std::string& out_;
+};
+
+template <class T, class SFINAE>
+struct SaveWrite {
+  static void Write(SaveWriter& w, const T& v) {
+    if constexpr (requires { write_save(w, v); }) {
+      write_save(w, v);
+    } else {
+      SaveJson j(v);
+      w.Tree(j);
+      ReleaseSaveJson(j);
+    }
+  }
+};
+
+template <>
+struct SaveWrite<SaveJson, void> {
+  static void Write(SaveWriter& w, const SaveJson& v) { w.Tree(v); }
+};
+template <>
+struct SaveWrite<bool, void> {
+  static void Write(SaveWriter& w, bool v) { w.Bool(v); }
+};
+template <class T>
+struct SaveWrite<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static void Write(SaveWriter& w, T v) {
+    if constexpr (std::is_signed_v<T>) w.Integer(v);
+    else w.Unsigned(v);
+  }
+};
+template <class T>
+struct SaveWrite<T, std::enable_if_t<std::is_enum_v<T>>> {
+  static void Write(SaveWriter& w, T v) { SaveWrite<std::underlying_type_t<T>>::Write(w, static_cast<std::underlying_type_t<T>>(v)); }
+};
+template <>
+struct SaveWrite<float, void> {
+  static void Write(SaveWriter& w, float v) { w.Floating(static_cast<double>(v)); }
+};
+template <>
+struct SaveWrite<double, void> {
+  static void Write(SaveWriter& w, double v) { w.Floating(v); }
+};
+template <>
+struct SaveWrite<std::string, void> {
+  static void Write(SaveWriter& w, const std::string& v) { w.String(v); }
+};
+template <class T>
+struct SaveWrite<std::optional<T>, void> {
+  static void Write(SaveWriter& w, const std::optional<T>& v) {
+    if (v) w.Write(*v);
+    else w.Null();
+  }
+};
+// Not the byte lists, which the library writes as binary values; nor the bit lists.
+template <class T, class A>
+struct SaveWrite<std::vector<T, A>, std::enable_if_t<!std::is_same_v<T, std::uint8_t> && !std::is_same_v<T, bool>>> {
+  static void Write(SaveWriter& w, const std::vector<T, A>& v) {
+    w.Raw('[');
+    for (size_t i = 0; i < v.size(); ++i) {
+      if (i) w.Raw(',');
+      w.Write(v[i]);
+    }
+    w.Raw(']');
+  }
+};
+template <class K, class V>
+struct SaveWrite<OrderedMap<K, V>, void> {
+  static void Write(SaveWriter& w, const OrderedMap<K, V>& m) {
+    w.Raw('[');
+    bool first = true;
+    for (const auto& [k, v] : m) {
+      if (!first) w.Raw(',');
+      first = false;
+      w.Raw('[');
+      w.Write(k);
+      w.Raw(',');
+      w.Write(v);
+      w.Raw(']');
+    }
+    w.Raw(']');
+  }
+};
+
+// write(writer) into a fresh text; none where the text must be written through the tree.
+template <class F>
+std::optional<std::string> WriteSaveTextWith(F&& write) {
+  std::optional<std::string> text(std::in_place);
+  try {
+    SaveWriter writer(*text);
+    write(writer);
+  } catch (const SaveWriter::Miss&) {
+    text.reset();
+  }
+  return text;
+}
+
+// A record to its serialised bytes (compact UTF-8 JSON) and back. Deserialize throws SaveError
+// for bytes that are not JSON or do not decode as T.
+template <class T>
+std::string Serialize(const T& value) {
+  if (auto direct = WriteSaveTextWith([&](SaveWriter& w) { w.Write(value); })) return std::move(*direct);
+  return SerializeThroughTree(value);
 }
 
 template <class T>
@@ -505,7 +666,9 @@ T Deserialize(std::string_view bytes) {
 #define MANTIS_SAVE_READ_ONE(field) \
   ::engine::save_detail::ReadMember(mantis_save_j, #field, mantis_save_v.field, mantis_save_next);
 #define MANTIS_SAVE_COUNT_ONE(field) +1
-#define MANTIS_SAVE_FIELD_ONE(field) {#field, [](::engine::SaveReader& mantis_save_r, auto& mantis_save_v) { mantis_save_r.Read(mantis_save_v.field); }},
+#define MANTIS_SAVE_FIELD_ONE(field)                                                                           \
+  {#field, [](::engine::SaveReader& mantis_save_r, auto& mantis_save_v) { mantis_save_r.Read(mantis_save_v.field); }, \
+   [](::engine::SaveWriter& mantis_save_w, const auto& mantis_save_v) { mantis_save_w.Write(mantis_save_v.field); }},
 
 // A field table for SaveReader::ReadFields or SaveFieldCursor, in declaration order (at most 64).
 #define MANTIS_SAVE_FIELD_TABLE(Type, name, ...) \
@@ -530,7 +693,7 @@ T Deserialize(std::string_view bytes) {
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MANTIS_SAVE_READ_ONE, __VA_ARGS__))     \
   } while (0)
 
-// Defines to_json/from_json and the direct reader for a record; use it in the record's namespace.
+// Defines to_json/from_json and the direct reader and writer for a record; use it in the record's namespace.
 #define MANTIS_SAVE_FIELDS(Type, ...)                                                       \
   inline void to_json(::engine::SaveJson& j, const Type& v) {                               \
     j = ::engine::SaveJson::object();                                                       \
@@ -543,4 +706,8 @@ T Deserialize(std::string_view bytes) {
   inline void read_save(::engine::SaveReader& r, Type& v) {                                 \
     MANTIS_SAVE_FIELD_TABLE(Type, mantis_save_fields, __VA_ARGS__);                         \
     r.ReadFields(v, mantis_save_fields);                                                    \
+  }                                                                                         \
+  inline void write_save(::engine::SaveWriter& w, const Type& v) {                          \
+    MANTIS_SAVE_FIELD_TABLE(Type, mantis_save_fields, __VA_ARGS__);                         \
+    w.WriteFields(v, mantis_save_fields);                                                   \
   }

@@ -1,5 +1,8 @@
 #include "engine/world/World.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
@@ -75,25 +78,101 @@ void WorldRunner::Step() {
 }
 
 namespace {
-template <class C, class Touching, class Enter, class Exit>
-void ContactPass(std::vector<C*> live, Touching& touching, Enter&& enter, Exit&& exit) {
-  std::set<std::pair<uint64_t, uint64_t>> now;
+
+// One enabled collider of a pass: its world shape, taken once, and a box round it.
+struct PassEntry {
+  physics::Shape shape;
+  Vec3 lo, hi;
+  const void* object;
+  uint32_t index;  // in the pass's collider list
+};
+
+// A box round the shape, widened by a margin far above the rounding of the narrow test, so that the
+// boxes of two shapes that test as touching always overlap.
+void Bound(PassEntry& e) {
+  // A box of negative size or a negative radius still tests as touching some shapes: the box round it
+  // takes the corners in order and the radius as its size.
+  const physics::Shape& s = e.shape;
+  const bool box = s.kind == physics::Shape::Kind::Box;
+  const Vec3 p = box ? s.min : s.a, q = box ? s.max : s.b;
+  const float r = box ? 0.f : std::fabs(s.radius);
+  Vec3 lo{std::min(p.x, q.x) - r, std::min(p.y, q.y) - r, std::min(p.z, q.z) - r};
+  Vec3 hi{std::max(p.x, q.x) + r, std::max(p.y, q.y) + r, std::max(p.z, q.z) + r};
+  auto widen = [](float& l, float& h) {
+    const float m = (std::fabs(l) + std::fabs(h)) * 1e-4f + 1e-6f;
+    l -= m;
+    h += m;
+  };
+  widen(lo.x, hi.x);
+  widen(lo.y, hi.y);
+  widen(lo.z, hi.z);
+  e.lo = lo;
+  e.hi = hi;
+}
+
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// The shape's own coordinates too: std::min and std::max can drop a NaN.
+bool Finite(const PassEntry& e) {
+  const physics::Shape& s = e.shape;
+  const bool shape = s.kind == physics::Shape::Kind::Box
+                         ? Finite(s.min) && Finite(s.max)
+                         : Finite(s.a) && Finite(s.b) && std::isfinite(s.radius);
+  return shape && Finite(e.lo) && Finite(e.hi);
+}
+
+bool BoxesMeet(const PassEntry& a, const PassEntry& b) {
+  return a.lo.y <= b.hi.y && b.lo.y <= a.hi.y && a.lo.z <= b.hi.z && b.lo.z <= a.hi.z;
+}
+
+// Reports what began and ended touching since the last pass, exactly as a test of every pair in list
+// order would: a sweep along x finds the pairs whose boxes meet, the shapes decide, and the touching
+// pairs are taken in list order. touching holds the pairs of handles (lower first), sorted.
+template <class C, class Enter, class Exit>
+void ContactPass(std::vector<C*> live, std::vector<std::pair<uint64_t, uint64_t>>& touching, Enter&& enter,
+                 Exit&& exit) {
+  std::vector<PassEntry> entries, unbounded;
+  entries.reserve(live.size());
+  for (size_t i = 0; i < live.size(); ++i) {
+    C* c = live[i];
+    if (!c->isActiveAndEnabled()) continue;
+    PassEntry e{c->WorldShape(), {}, {}, c->gameObject(), static_cast<uint32_t>(i)};
+    Bound(e);
+    (Finite(e) ? entries : unbounded).push_back(e);
+  }
+  std::sort(entries.begin(), entries.end(), [](const PassEntry& a, const PassEntry& b) { return a.lo.x < b.lo.x; });
+
+  std::vector<std::pair<uint32_t, uint32_t>> pairs;
+  auto test = [&](const PassEntry& a, const PassEntry& b) {
+    if (a.object == b.object) return;
+    const PassEntry& first = a.index < b.index ? a : b;
+    const PassEntry& second = a.index < b.index ? b : a;
+    if (physics::Overlaps(first.shape, second.shape)) pairs.emplace_back(first.index, second.index);
+  };
+  for (size_t i = 0; i < entries.size(); ++i)
+    for (size_t j = i + 1; j < entries.size() && entries[j].lo.x <= entries[i].hi.x; ++j)
+      if (BoxesMeet(entries[i], entries[j])) test(entries[i], entries[j]);
+  // A shape without a finite box (infinite or NaN coordinates) is tested against every other.
+  for (size_t i = 0; i < unbounded.size(); ++i) {
+    for (const PassEntry& e : entries) test(unbounded[i], e);
+    for (size_t j = i + 1; j < unbounded.size(); ++j) test(unbounded[i], unbounded[j]);
+  }
+  std::sort(pairs.begin(), pairs.end());
+
+  std::vector<std::pair<uint64_t, uint64_t>> now;
+  now.reserve(pairs.size());
   std::vector<std::pair<C*, C*>> entered;
-  for (size_t i = 0; i < live.size(); ++i)
-    for (size_t j = i + 1; j < live.size(); ++j) {
-      C* a = live[i];
-      C* b = live[j];
-      if (a->gameObject() == b->gameObject()) continue;
-      if (!a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
-      if (!physics::Overlaps(a->WorldShape(), b->WorldShape())) continue;
-      uint64_t ha = a->handle(), hb = b->handle();
-      std::pair<uint64_t, uint64_t> key{std::min(ha, hb), std::max(ha, hb)};
-      now.insert(key);
-      if (!touching.count(key)) entered.emplace_back(a, b);
-    }
+  for (auto [i, j] : pairs) {
+    C* a = live[i];
+    C* b = live[j];
+    uint64_t ha = a->handle(), hb = b->handle();
+    std::pair<uint64_t, uint64_t> key{std::min(ha, hb), std::max(ha, hb)};
+    now.push_back(key);
+    if (!std::binary_search(touching.begin(), touching.end(), key)) entered.emplace_back(a, b);
+  }
+  std::sort(now.begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end()), now.end());
   std::vector<std::pair<uint64_t, uint64_t>> left;
-  for (auto& k : touching)
-    if (!now.count(k)) left.push_back(k);
+  std::set_difference(touching.begin(), touching.end(), now.begin(), now.end(), std::back_inserter(left));
   touching = std::move(now);
   for (auto& [a, b] : entered) {
     Ref<C> ra(a), rb(b);

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Input.hpp"
@@ -56,7 +56,8 @@ class WorldRunner : public EngineService {
 
   int lateSystem_ = 0, earlySystem_ = 0, inputHandler_ = 0, voice_ = 0;
   std::map<int, Press> presses_;
-  std::set<std::pair<uint64_t, uint64_t>> touching2D_, touching3D_;
+  // Pairs of collider handles touching at the last pass (lower first), sorted.
+  std::vector<std::pair<uint64_t, uint64_t>> touching2D_, touching3D_;
 };
 
 }  // namespace engine

@@ -43,14 +43,7 @@ int32_t ForBase(std::vector<AttributeData>& list, int32_t code, F f) {
 
 const std::vector<int32_t>& AttributeComponent::BaseCodes() {
   static const std::vector<int32_t> codes = [] {
-    std::vector<int32_t> out;
-#define MANTIS_BASE_CODE(name, code) out.push_back(code);
-    MANTIS_BASE_ATTRIBUTES(MANTIS_BASE_CODE)
-#undef MANTIS_BASE_CODE
-    out.push_back(ToCode(AttributeType::MantisSellExpPercent));
-    out.push_back(ToCode(AttributeType::MantisFallGoldPercent));
-    out.push_back(ToCode(AttributeType::AttackRange));
-    std::sort(out.begin(), out.end());
+    std::vector<int32_t> out(attribute_slots::kCodes.begin(), attribute_slots::kCodes.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
   }();
@@ -66,30 +59,20 @@ void AttributeComponent::Init() {
 
 namespace {
 // The entry of a type in a list built by Init (one entry per base code, in code order), found
-// through a table instead of a walk; null when the list is not such a list or lacks the type.
+// through the slot table instead of a walk; null when the list is not such a list or lacks the type.
 const AttributeData* InitListEntry(const std::vector<AttributeData>& list, int32_t type) {
-  static const std::vector<int16_t> index = [] {
-    const auto& codes = AttributeComponent::BaseCodes();
-    std::vector<int16_t> out(static_cast<size_t>(codes.empty() ? 0 : codes.back() + 1), -1);
-    for (size_t i = 0; i < codes.size(); ++i)
-      if (codes[i] >= 0) out[static_cast<size_t>(codes[i])] = static_cast<int16_t>(i);
-    return out;
-  }();
-  if (list.size() != AttributeComponent::BaseCodes().size() || type < 0 ||
-      static_cast<size_t>(type) >= index.size())
+  if (list.size() != attribute_slots::kCount || type < 0 ||
+      static_cast<size_t>(type) >= attribute_slots::kSlotOf.size())
     return nullptr;
-  const int16_t i = index[static_cast<size_t>(type)];
+  const int16_t i = attribute_slots::kSlotOf[static_cast<size_t>(type)];
   if (i < 0) return nullptr;
   const AttributeData& d = list[static_cast<size_t>(i)];
   return d.mType == type ? &d : nullptr;
 }
 }  // namespace
 
-float AttributeComponent::GetAbilityByType(int32_t code) const {
-  // The hottest read of a battle: every target search asks several values of every unit. The
-  // last entry of a type answers, so any other list is read from the back.
+float AttributeComponent::GetAbilityByTypeWalked(int32_t code) const {
   if (code < kPartCodeStart) {
-    if (const AttributeData* d = InitListEntry(mAttributeList, code)) return d->Get();
     for (auto it = mAttributeList.rbegin(); it != mAttributeList.rend(); ++it)
       if (it->mType == code) return it->Get();
     return 0;

@@ -3,6 +3,8 @@
 // Codes below 10000 address an attribute as a whole (writes go to its base part); a code of
 // 10000 or more addresses one part: attribute code / 100, part code % 10 (1..5).
 #pragma once
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +51,39 @@ class AttributeData {
   void ChangeFinalPercentValue(float d) { mFinalPercentValue += d; }
 };
 
+namespace attribute_slots {
+
+// Every distinct base code, in code order: the entries of a list built by Init.
+constexpr auto kCodes = [] {
+  constexpr int32_t kAll[] = {
+#define MANTIS_BASE_CODE(name, code) code,
+      MANTIS_BASE_ATTRIBUTES(MANTIS_BASE_CODE)
+#undef MANTIS_BASE_CODE
+      ToCode(AttributeType::MantisSellExpPercent), ToCode(AttributeType::MantisFallGoldPercent),
+      ToCode(AttributeType::AttackRange)};
+  std::array<int32_t, std::size(kAll)> sorted{};
+  std::copy(std::begin(kAll), std::end(kAll), sorted.begin());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}();
+constexpr size_t kCount = [] {
+  size_t n = 0;
+  for (size_t i = 0; i < kCodes.size(); ++i) n += i == 0 || kCodes[i] != kCodes[i - 1];
+  return n;
+}();
+
+// The entry of each base code in such a list, -1 for codes without one.
+constexpr auto kSlotOf = [] {
+  std::array<int16_t, static_cast<size_t>(kCodes.back() + 1)> slots{};
+  slots.fill(-1);
+  int16_t next = 0;
+  for (size_t i = 0; i < kCodes.size(); ++i)
+    if (i == 0 || kCodes[i] != kCodes[i - 1]) slots[static_cast<size_t>(kCodes[i])] = next++;
+  return slots;
+}();
+
+}  // namespace attribute_slots
+
 class AttributeComponent {
  public:
   // Empty until Init.
@@ -57,7 +92,20 @@ class AttributeComponent {
   // One fresh entry per distinct base code (207 is shared by CurHunger and AttackRange).
   void Init();
 
-  float GetAbilityByType(int32_t code) const;
+  // The hottest read of a battle: every target search asks several values of every unit. A list
+  // built by Init is read at its code's entry; any other list is walked (the last entry of a
+  // type answers).
+  float GetAbilityByType(int32_t code) const {
+    if (static_cast<uint32_t>(code) < attribute_slots::kSlotOf.size() &&
+        mAttributeList.size() == attribute_slots::kCount) {
+      const int16_t slot = attribute_slots::kSlotOf[static_cast<size_t>(code)];
+      if (slot >= 0) {
+        const AttributeData& d = mAttributeList[static_cast<size_t>(slot)];
+        if (d.mType == code) return d.Get();
+      }
+    }
+    return GetAbilityByTypeWalked(code);
+  }
   void SetAbilityByType(int32_t code, float value);
   void ChangeAbilityByType(int32_t code, float delta);
   int32_t SetBaseAbilityByType(int32_t code, float value);
@@ -73,6 +121,9 @@ class AttributeComponent {
 
   // Every distinct base code of AttributeType, in code order.
   static const std::vector<int32_t>& BaseCodes();
+
+ private:
+  float GetAbilityByTypeWalked(int32_t code) const;
 };
 
 }  // namespace game

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <any>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Log.hpp"
 #include "game/battlefield/BattleEffectObjectData.hpp"
@@ -196,6 +199,7 @@ void BattleManagerBase::UpdateResultDelay(float& overTimer, float time) {
 }
 
 void BattleManagerBase::StepObjects(float time) {
+  ++mObjectFrame;
   StepBattleObjects(mBattleObjectList, time);
   RemoveInactiveBattleObjects(mBattleObjectList);
   UpdateBattleObjectDepth(mBattleObjectList);
@@ -309,9 +313,65 @@ BattleUnitList BattleManagerBase::GetCanAttackBattleEnemyListInRangeWithoutTarge
 bool BattleManagerBase::IsUnitInList(const BattleBaseObjectData* unit, const BattleUnitList& list) {
   return q::IsUnitInList(unit, list);
 }
+const BattleManagerBase::CampUnits& BattleManagerBase::UnitsOfCamp(BattleObjectCampType cType, bool retake) const {
+  CampUnits& c = mCampUnits[cType == BattleObjectCampType::PLAYER ? 0 : 1];
+  const BattleObjectList& list = mBattleObjectList;
+  if (!retake && c.frame == mObjectFrame && c.storage == list.data() && c.size == list.size() &&
+      (list.empty() ? c.back == nullptr : c.back == list.back().get()))
+    return c;
+  // Objects added at the end since (effects, mostly): only they are read, the camp's units before them
+  // being checked as they are used.
+  size_t from = 0;
+  if (!retake && c.frame == mObjectFrame && c.size > 0 && c.size < list.size() && list[c.size - 1].get() == c.back)
+    from = c.size;
+  else
+    c.units.clear();
+  c.frame = mObjectFrame;
+  c.storage = list.data();
+  c.size = list.size();
+  c.back = list.empty() ? nullptr : list.back().get();
+  for (size_t i = from; i < list.size(); ++i) {
+    const auto& data = list[i];
+    if (data->mCampType != cType || data->mBaseType != BattleBaseObjectType::UNIT) continue;
+    if (auto* unit = data->AsUnitData()) c.units.emplace_back(i, unit);
+  }
+  return c;
+}
+
+// The same answer as the walk of the whole list (the first of the nearest in list order, among the units
+// that can be attacked), over the camp's units alone. Only a unit nearer than the best so far can be the
+// answer, so only such a unit is asked whether it can be attacked; and as the root keeps the order of the
+// squares, only a unit whose squared distance is no greater than the best's needs its root (the distance
+// is GameFunction::getDistanceByPoint's, computed in place).
 std::shared_ptr<BattleUnitObjectData> BattleManagerBase::GetOneNearestEnemyByPos(const engine::Vec3& pos,
                                                                                 BattleObjectCampType cType) const {
-  return q::GetOneNearestEnemyByPos(mBattleObjectList, pos, cType);
+  if (cType != BattleObjectCampType::PLAYER && cType != BattleObjectCampType::ENEMY)
+    return q::GetOneNearestEnemyByPos(mBattleObjectList, pos, cType);
+  const CampUnits* camp = &UnitsOfCamp(cType, false);
+  float bestDis = 999999;
+  float bestSquare = std::numeric_limits<float>::infinity();
+  size_t best = SIZE_MAX;
+  for (size_t k = 0; k < camp->units.size(); ++k) {
+    const auto [at, unit] = camp->units[k];
+    if (mBattleObjectList[at].get() != unit) {  // an object moved in the list: take the camp again
+      camp = &UnitsOfCamp(cType, true);
+      bestDis = 999999;
+      bestSquare = std::numeric_limits<float>::infinity();
+      best = SIZE_MAX;
+      k = SIZE_MAX;  // the next pass starts at 0
+      continue;
+    }
+    const float dx = unit->mPos.x - pos.x, dy = unit->mPos.y - pos.y;
+    const float square = dx * dx + dy * dy;
+    if (square > bestSquare) continue;
+    const float dis = std::sqrt(square);
+    if (!(dis < bestDis) || !unit->IsEnableAttacked()) continue;
+    bestDis = dis;
+    bestSquare = square;
+    best = at;
+  }
+  if (best == SIZE_MAX) return nullptr;
+  return std::static_pointer_cast<BattleUnitObjectData>(mBattleObjectList[best]);
 }
 float BattleManagerBase::GetNearestEnemyDis(const engine::Vec3& selfPos, BattleObjectCampType cType) const {
   return q::GetNearestEnemyDis(mBattleObjectList, selfPos, cType);

@@ -223,6 +223,20 @@ class BattleManagerBase : public IBattleObjectRegistry {
   BattleObjectList mBattleObjectKeepAlive;
   // The unregistered owners of the battlefield executions.
   std::vector<std::shared_ptr<BattleUnitObjectData>> mBattlefieldOwners;
+  // The units of one camp in the object list, by list position, taken once per frame for the
+  // nearest-enemy query (every unit asks it every frame); taken again whenever the list is seen
+  // to have changed since.
+  struct CampUnits {
+    uint64_t frame = 0;
+    const void* storage = nullptr;
+    size_t size = 0;
+    const BattleBaseObjectData* back = nullptr;
+    std::vector<std::pair<size_t, BattleUnitObjectData*>> units;
+  };
+  // The camp's units, taken again when retake is set or the list's storage, length or last object changed.
+  const CampUnits& UnitsOfCamp(BattleObjectCampType cType, bool retake) const;
+  mutable CampUnits mCampUnits[2];
+  uint64_t mObjectFrame = 1;
 };
 
 }  // namespace game

@@ -110,80 +110,111 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
 int32_t MapMsg::Search(int32_t start, int32_t goal) {
   const size_t count = static_cast<size_t>(mRowNum) * static_cast<size_t>(mColNum);
   PrepareBuffers(count);
-  // One byte per node keeps the stamps of the whole grid in the nearest cache; they wrap every 127 searches.
-  mSearchStamp = static_cast<uint8_t>(mSearchStamp + 2);
-  if (mSearchStamp < 2) {
+  // One byte per node keeps the stamps of the whole grid in the nearest cache; they wrap every 84 searches.
+  if (mSearchStamp == 0 || mSearchStamp > 255 - 5) {
     std::fill(mStamps.begin(), mStamps.end(), uint8_t{0});
     std::fill(mFloodStamps.begin(), mFloodStamps.end(), uint8_t{0});
-    mSearchStamp = 2;
+    mSearchStamp = 3;
+  } else {
+    mSearchStamp = static_cast<uint8_t>(mSearchStamp + 3);
   }
   const uint8_t open = mSearchStamp;
   const uint8_t closed = static_cast<uint8_t>(mSearchStamp + 1);
+  // A wall the search has met: skipped like a closed node, without reading its mark again.
+  const uint8_t wall = static_cast<uint8_t>(mSearchStamp + 2);
   uint8_t* stamps = mStamps.data();
 
+  // Steps of at most one node each way (the eight of Init) let a node away from the border skip the bounds.
   mScanSteps.clear();
-  for (const engine::Vec2& d : mScanList)
-    mScanSteps.push_back({static_cast<int32_t>(d.x), static_cast<int32_t>(d.y), d.Length()});
+  bool unitSteps = true;
+  for (const engine::Vec2& d : mScanList) {
+    const auto dx = static_cast<int32_t>(d.x), dy = static_cast<int32_t>(d.y);
+    mScanSteps.push_back({dx, dy, dx * mColNum + dy, d.Length()});
+    unitSteps = unitSteps && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+  }
+  const ScanStep* stepsBegin = mScanSteps.data();
+  const ScanStep* stepsEnd = stepsBegin + mScanSteps.size();
 
-  const auto rows = static_cast<uint32_t>(mRowNum);
-  const auto cols = static_cast<uint32_t>(mColNum);
-  const float goalX = static_cast<float>(goal / mColNum);
-  const float goalY = static_cast<float>(goal % mColNum);
+  const int32_t rows = mRowNum;
+  const int32_t cols = mColNum;
+  const int32_t goalRow = goal / cols;
+  const int32_t goalCol = goal % cols;
+  // The estimate is the straight distance between nodes, the root of a whole number of squared steps: the
+  // roots of all of them are taken once per grid size, the same floats the search would compute.
+  const size_t squares = static_cast<size_t>((rows - 1) * (rows - 1) + (cols - 1) * (cols - 1)) + 1;
+  if (mRoots.size() < squares) {
+    const size_t from = mRoots.size();
+    mRoots.resize(squares);
+    for (size_t i = from; i < squares; ++i) mRoots[i] = std::sqrt(static_cast<float>(i));
+  }
+  const float* roots = mRoots.data();
   const Mapnode* marks = mMapNodeList.Nodes().data();
   SearchNode* nodes = mSearchNodes.data();
-  int32_t* opened = mOpenedNodes.data();
+  OpenedNode* opened = mOpenedNodes.data();
 
   uint8_t* flooded = mFloodStamps.data();
-  int32_t* floodQueue = mFloodQueue.data();
+  OpenedNode* floodQueue = mFloodQueue.data();
   size_t floodHead = 0;
   size_t floodTail = 0;
   bool floodDone = false;
-  floodQueue[floodTail++] = goal;
+  floodQueue[floodTail++] = {goal, goal / cols, goal % cols};
   flooded[goal] = open;
 
-  mOpenHeap.clear();
+  OpenBegin();
   uint32_t seq = 0;
   nodes[start] = SearchNode{0.f, 0.f, -1, seq};
   stamps[start] = open;
-  opened[seq] = start;
-  HeapPush(OpenKey(0.f, seq++));
+  opened[seq] = {start, start / cols, start % cols};
+  OpenPush(OpenKey(0.f, seq++), 0.f);
 
-  while (!mOpenHeap.empty()) {
-    const uint64_t key = HeapPop();
-    const int32_t pick = opened[static_cast<uint32_t>(key)];
+  uint64_t key = 0;
+  while (OpenPop(key)) {
+    const OpenedNode picked = opened[static_cast<uint32_t>(key)];
+    const int32_t pick = picked.node;
     SearchNode& p = nodes[pick];
     if (stamps[pick] != open || OpenKey(p.cost, static_cast<uint32_t>(key)) != key) continue;  // outdated entry
     stamps[pick] = closed;
     if (pick == goal) return pick;
-    const int32_t px = pick / mColNum;
-    const int32_t py = pick % mColNum;
-    for (const ScanStep& d : mScanSteps) {
-      const int32_t nx = px + d.dx;
-      const int32_t ny = py + d.dy;
-      if (static_cast<uint32_t>(nx) >= rows || static_cast<uint32_t>(ny) >= cols) continue;
-      const int32_t n = nx * mColNum + ny;
+    const int32_t px = picked.x;
+    const int32_t py = picked.y;
+    const float pg = p.startcost;
+    auto visit = [&](int32_t n, int32_t nx, int32_t ny, float length) {
       const uint8_t stamp = stamps[n];
-      if (stamp == closed) continue;
+      if (static_cast<uint8_t>(stamp - closed) <= 1) return;  // closed or a wall
       SearchNode& s = nodes[n];
-      const float g = p.startcost + d.length;
+      const float g = pg + length;
       if (stamp == open) {
-        if (!(g < s.startcost)) continue;
+        if (!(g < s.startcost)) return;
         // Keeps its opening number, so it keeps its place among equal costs.
         s.father = pick;
         s.cost = g + (s.cost - s.startcost);
         s.startcost = g;
-        HeapPush(OpenKey(s.cost, s.openSeq));
-        continue;
+        OpenPush(OpenKey(s.cost, s.openSeq), s.cost);
+        return;
       }
       // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
-      if (n != goal && marks[n]._mapsign != MapSign::FREE) continue;
-      const float hx = static_cast<float>(nx) - goalX;
-      const float hy = static_cast<float>(ny) - goalY;
-      const float cost = g + std::sqrt(hx * hx + hy * hy);
+      if (n != goal && marks[n]._mapsign != MapSign::FREE) {
+        stamps[n] = wall;
+        return;
+      }
+      const int32_t hx = nx - goalRow;
+      const int32_t hy = ny - goalCol;
+      const float cost = g + roots[hx * hx + hy * hy];
       s = SearchNode{g, cost, pick, seq};
       stamps[n] = open;
-      opened[seq] = n;
-      HeapPush(OpenKey(cost, seq++));
+      opened[seq] = {n, nx, ny};
+      OpenPush(OpenKey(cost, seq++), cost);
+    };
+    if (unitSteps && px > 0 && py > 0 && px < rows - 1 && py < cols - 1) {
+      for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) visit(pick + d->offset, px + d->dx, py + d->dy, d->length);
+    } else {
+      for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) {
+        const int32_t nx = px + d->dx;
+        const int32_t ny = py + d->dy;
+        if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(rows) || static_cast<uint32_t>(ny) >= static_cast<uint32_t>(cols))
+          continue;
+        visit(nx * cols + ny, nx, ny, d->length);
+      }
     }
 
     if (floodDone) continue;
@@ -192,14 +223,13 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
       floodDone = true;
       continue;
     }
-    const int32_t q = floodQueue[floodHead++];
-    const int32_t qx = q / mColNum;
-    const int32_t qy = q % mColNum;
-    for (const ScanStep& d : mScanSteps) {
-      const int32_t fx = qx - d.dx;
-      const int32_t fy = qy - d.dy;
-      if (static_cast<uint32_t>(fx) >= rows || static_cast<uint32_t>(fy) >= cols) continue;
-      const int32_t f = fx * mColNum + fy;
+    const OpenedNode q = floodQueue[floodHead++];
+    for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) {
+      const int32_t fx = q.x - d->dx;
+      const int32_t fy = q.y - d->dy;
+      if (static_cast<uint32_t>(fx) >= static_cast<uint32_t>(rows) || static_cast<uint32_t>(fy) >= static_cast<uint32_t>(cols))
+        continue;
+      const int32_t f = fx * cols + fy;
       if (flooded[f] == open) continue;
       if (stamps[f] == open || stamps[f] == closed) {  // the search reached it (the start included)
         floodDone = true;
@@ -207,7 +237,7 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
       }
       if (marks[f]._mapsign != MapSign::FREE) continue;
       flooded[f] = open;
-      floodQueue[floodTail++] = f;
+      floodQueue[floodTail++] = {f, fx, fy};
     }
   }
   return -1;
@@ -218,12 +248,73 @@ void MapMsg::PrepareBuffers(size_t count) {
   mSearchNodes.assign(count, SearchNode{});
   mStamps.assign(count, uint8_t{0});
   mFloodStamps.assign(count, uint8_t{0});
-  mFloodQueue.assign(count, -1);
+  mFloodQueue.assign(count, OpenedNode{});
   mSearchStamp = 0;
-  mOpenedNodes.assign(count, -1);
+  mOpenedNodes.assign(count, OpenedNode{});
   // A node enters once when first reached and once more per better road; on open ground fewer than one node
   // in two is bettered. A search that needs more grows it once and it stays grown.
   mOpenHeap.reserve(2 * count);
+  mBandEntries.reserve(2 * count);
+}
+
+// The open entries in two tiers: a heap holding the entries of the lowest cost band reached, and a ring of
+// unsorted bands above it, each 1/kBandsPerUnit wide. Popping takes the heap's least; an empty heap takes
+// the next band that holds entries. Every entry in the heap costs less than every entry in the ring, so
+// the order is the single heap's. A pick's neighbours cost at most twice the longest step more than the
+// pick (the estimate is a straight-line distance), so the ring is never outrun; were a cost ever to reach
+// past it, every band would move into the heap and the search go on with the heap alone.
+void MapMsg::OpenBegin() {
+  mOpenHeap.clear();
+  std::fill(std::begin(mBandHeads), std::end(mBandHeads), -1);
+  mBandEntries.clear();
+  mBandsPending = 0;
+  mBand = 0;
+  float longest = 0;
+  for (const ScanStep& d : mScanSteps) longest = std::max(longest, d.length);
+  // Room for the widest rise with a band to spare.
+  mBandScale = longest > 0 ? static_cast<float>(kBandCount - 2) / (2.f * longest + 1.f) : 0.f;
+  mBanded = mBandScale >= 1.f;
+}
+
+void MapMsg::OpenPush(uint64_t key, float cost) {
+  if (mBanded) {
+    const auto band = static_cast<int64_t>(cost * mBandScale);
+    // With nothing open the heap may start at any band (the start costs 0, its neighbours far more).
+    if (mOpenHeap.empty() && mBandsPending == 0) mBand = band;
+    if (band > mBand) {
+      if (band - mBand < static_cast<int64_t>(kBandCount)) {
+        int32_t& head = mBandHeads[static_cast<size_t>(band) & (kBandCount - 1)];
+        mBandEntries.push_back({key, head});
+        head = static_cast<int32_t>(mBandEntries.size() - 1);
+        ++mBandsPending;
+        return;
+      }
+      for (int32_t& head : mBandHeads) {
+        for (int32_t e = head; e >= 0; e = mBandEntries[static_cast<size_t>(e)].next)
+          HeapPush(mBandEntries[static_cast<size_t>(e)].key);
+        head = -1;
+      }
+      mBandsPending = 0;
+      mBanded = false;
+    }
+  }
+  HeapPush(key);
+}
+
+bool MapMsg::OpenPop(uint64_t& key) {
+  if (mOpenHeap.empty()) {
+    if (mBandsPending == 0) return false;
+    int32_t* head = nullptr;
+    do head = &mBandHeads[static_cast<size_t>(++mBand) & (kBandCount - 1)];
+    while (*head < 0);
+    for (int32_t e = *head; e >= 0; e = mBandEntries[static_cast<size_t>(e)].next) {
+      HeapPush(mBandEntries[static_cast<size_t>(e)].key);
+      --mBandsPending;
+    }
+    *head = -1;
+  }
+  key = HeapPop();
+  return true;
 }
 
 // A four-way heap of plain keys: shallower than a binary one, and the children share a cache line.

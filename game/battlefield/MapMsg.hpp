@@ -78,8 +78,8 @@ class MapMsg {
 
  private:
   // A node the current search has touched: open when its stamp is the search's open stamp, closed when it is
-  // the closed stamp (one above); openSeq is its opening number. A node with an older stamp still has its
-  // grid mark, read when the search first reaches it.
+  // the closed stamp (one above), a wall met when it is two above; openSeq is its opening number. A node with
+  // an older stamp still has its grid mark, read when the search first reaches it.
   struct SearchNode {
     float startcost = 0;
     float cost = 0;
@@ -89,11 +89,21 @@ class MapMsg {
   struct ScanStep {
     int32_t dx;
     int32_t dy;
+    int32_t offset;  // dx rows and dy columns as an index step
     float length;
+  };
+  // A node with its row and column, so that no step divides its index.
+  struct OpenedNode {
+    int32_t node = -1;
+    int32_t x = 0;
+    int32_t y = 0;
   };
 
   int32_t Search(int32_t start, int32_t goal);
   void PrepareBuffers(size_t count);
+  void OpenBegin();
+  void OpenPush(uint64_t key, float cost);
+  bool OpenPop(uint64_t& key);
   void HeapPush(uint64_t key);
   uint64_t HeapPop();
 
@@ -102,14 +112,27 @@ class MapMsg {
   std::vector<int32_t> mMarkedNodes;
   std::vector<uint8_t> mStamps;
   std::vector<uint8_t> mFloodStamps;  // flooded from the goal when equal to the search's open stamp
-  std::vector<int32_t> mFloodQueue;
+  std::vector<OpenedNode> mFloodQueue;
   static constexpr size_t kFloodLimit = 256;
   // Open entries keyed by cost, then by the order their nodes were first opened: the order a linear scan of
   // an insertion-ordered open list with "strictly smaller wins" picks them in. Key = cost bits << 32 | opening
   // number; a cost that changes pushes a new entry and the outdated one is skipped when it comes up.
   std::vector<uint64_t> mOpenHeap;
-  std::vector<int32_t> mOpenedNodes;  // node by opening number
+  // Open entries above the heap's band, by band modulo the ring (see OpenPush).
+  static constexpr size_t kBandCount = 64;
+  struct BandEntry {
+    uint64_t key;
+    int32_t next;  // the band's next entry, -1 at its end
+  };
+  int32_t mBandHeads[kBandCount] = {};
+  std::vector<BandEntry> mBandEntries;
+  size_t mBandsPending = 0;
+  int64_t mBand = 0;
+  float mBandScale = 0;
+  bool mBanded = false;
+  std::vector<OpenedNode> mOpenedNodes;  // node by opening number
   std::vector<ScanStep> mScanSteps;
+  std::vector<float> mRoots;  // the root of each whole number up to the grid's longest squared distance
   uint8_t mSearchStamp = 0;
 };
 

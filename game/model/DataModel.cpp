@@ -21,21 +21,27 @@ void ReadDataModelFields(const engine::SaveJson& j, DataModel& v) {
   MANTIS_SAVE_READ_FIELDS(j, v, MANTIS_DATA_MODEL_FIELDS_2);
 }
 
+namespace {
+MANTIS_SAVE_FIELD_TABLE(DataModel, kFirst, MANTIS_DATA_MODEL_FIELDS_1);
+MANTIS_SAVE_FIELD_TABLE(DataModel, kSecond, MANTIS_DATA_MODEL_FIELDS_2);
+}  // namespace
+
 bool ReadDataModelField(engine::SaveReader& r, DataModel& v, std::string_view name, DataModelCursors& cursors) {
-  MANTIS_SAVE_FIELD_TABLE(DataModel, kFirst, MANTIS_DATA_MODEL_FIELDS_1);
-  MANTIS_SAVE_FIELD_TABLE(DataModel, kSecond, MANTIS_DATA_MODEL_FIELDS_2);
   return cursors.first.Read(r, v, kFirst, name) || cursors.second.Read(r, v, kSecond, name);
 }
 
 std::string_view MissingDataModelField(const engine::SaveJson& j) {
-  MANTIS_SAVE_FIELD_TABLE(DataModel, kFirst, MANTIS_DATA_MODEL_FIELDS_1);
-  MANTIS_SAVE_FIELD_TABLE(DataModel, kSecond, MANTIS_DATA_MODEL_FIELDS_2);
   for (const auto* table : {std::data(kFirst), std::data(kSecond)}) {
     const size_t n = table == std::data(kFirst) ? std::size(kFirst) : std::size(kSecond);
     for (size_t i = 0; i < n; ++i)
       if (!j.contains(table[i].name)) return table[i].name;
   }
   return {};
+}
+
+void WriteDataModelMembers(engine::SaveWriter& w, const DataModel& v) {
+  w.WriteMembers(v, kFirst, true);
+  w.WriteMembers(v, kSecond, false);
 }
 
 }  // namespace game

@@ -153,5 +153,7 @@ struct DataModelCursors {
   engine::SaveFieldCursor first, second;
 };
 bool ReadDataModelField(engine::SaveReader& r, DataModel& v, std::string_view name, DataModelCursors& cursors);
+// The direct writer's form: every member as "name":value, comma-separated, without the braces.
+void WriteDataModelMembers(engine::SaveWriter& w, const DataModel& v);
 
 }  // namespace game

@@ -47,6 +47,14 @@ struct SaveRead<std::shared_ptr<T>, void> {
   }
 };
 
+template <typename T>
+struct SaveWrite<std::shared_ptr<T>, void> {
+  static void Write(SaveWriter& w, const std::shared_ptr<T>& p) {
+    if (p) w.Write(*p);
+    else w.Null();
+  }
+};
+
 }  // namespace engine
 
 namespace game {

@@ -216,6 +216,24 @@ std::unique_ptr<UserModel> UserModel::Decode(const engine::SaveJson& envelope) {
 }
 
 std::string UserModel::Serialize() const {
+  // Straight into the text, the bytes of Encode's tree; through the tree where the writer stops.
+  auto direct = engine::WriteSaveTextWith([&](engine::SaveWriter& w) {
+    w.Raw('{');
+    w.Name("version", true);
+    w.Write(kUserRecordVersion);
+    w.Name("record", false);
+    w.Raw('{');
+    WriteDataModelMembers(w, *this);
+    w.Name("mDataIsChanged", false);
+    w.Write(mDataIsChanged);
+    w.Raw('}');
+    w.Raw('}');
+  });
+  if (direct) return std::move(*direct);
+  return SerializeThroughTree();
+}
+
+std::string UserModel::SerializeThroughTree() const {
   engine::SaveJson tree = Encode();
   std::string text = engine::DumpSaveJson(tree);
   engine::ReleaseSaveJson(tree);

@@ -273,7 +273,9 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   // same bytes. Decode throws engine::SaveError for anything that is not such a record.
   engine::SaveJson Encode() const;
   static std::unique_ptr<UserModel> Decode(const engine::SaveJson& envelope);
+  // Written straight into the text; SerializeThroughTree dumps Encode's tree, the same bytes.
   std::string Serialize() const;
+  std::string SerializeThroughTree() const;
   static std::unique_ptr<UserModel> Deserialize(std::string_view bytes);
   // Deserialize's direct read of the text, without the tree: null for any text it leaves to
   // Decode (which then reads the same record, or names the fault).

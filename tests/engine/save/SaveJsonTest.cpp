@@ -303,6 +303,45 @@ TEST(SaveJson, DirectReadAgreesWithTheTreeOnDamagedTexts) {
   EXPECT_GT(readDirectly, 100);
 }
 
+// The direct writer gives the tree's bytes: for awkward values of every kind, for every record the
+// damaged texts above decode to, and for a text that is not UTF-8 (left to the tree, which replaces it).
+TEST(SaveJson, DirectWriteGivesTheTreesBytes) {
+  std::vector<Player> players{SamplePlayer(), Player{}};
+  Player odd = SamplePlayer();
+  odd.appVersion = std::string("q\"b\\s/\b\f\n\r\t\x01\x1f\x7f", 15) + std::string(1, '\0') + "é€🐛";
+  odd.saveDes = "";
+  odd.saveTimestamp = std::numeric_limits<int64_t>::min();
+  odd.signInDay = std::numeric_limits<int32_t>::max();
+  odd.mantises[0] = Mantis{0, -1, std::numeric_limits<float>::quiet_NaN(), Place::Tree, "x", {}};
+  odd.mantises[1] = Mantis{1, 0, -std::numeric_limits<float>::infinity(), Place::Ground, std::nullopt, {0}};
+  odd.mantises[2] = Mantis{2, 0, std::numeric_limits<float>::denorm_min(), Place::Ground, std::nullopt, {}};
+  odd.mantises[3] = Mantis{3, 0, 1e20f, Place::Ground, std::nullopt, {}};
+  odd.swallowProgress = std::numeric_limits<float>::infinity();
+  players.push_back(odd);
+
+  const std::string plain = Serialize(SamplePlayer());
+  const std::string pieces[] = {"\"", ",", ":", "{", "}", "[", "]", "null", "1", "-", ".5", "e9", " ", "\\",
+                                "\\u0041", "\\u001F", "\"uid\":1,", "\"speed\":1e-40,", "\xC3\xA9", "9999999999"};
+  std::mt19937 rng(20261230);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = plain;
+    for (int e = 0; e < 1 + static_cast<int>(rng() % 3); ++e) {
+      const size_t at = rng() % text.size();
+      if (rng() % 2) text.insert(at, pieces[rng() % std::size(pieces)]);
+      else text.replace(at, 1, pieces[rng() % std::size(pieces)]);
+    }
+    if (std::optional<Player> p = TreeDecode(text)) players.push_back(std::move(*p));
+  }
+  ASSERT_GT(players.size(), 300u);
+  for (const Player& p : players) ASSERT_EQ(Serialize(p), SerializeThroughTree(p));
+
+  Player broken = SamplePlayer();
+  broken.giftCodes.push_back("a\xC3(b");
+  const std::string bytes = Serialize(broken);
+  EXPECT_EQ(bytes, SerializeThroughTree(broken));
+  EXPECT_NE(bytes.find("a\xEF\xBF\xBD(b"), std::string::npos);
+}
+
 TEST(SaveJson, DeepNestingIsRefused) {
   EXPECT_NO_THROW(ParseSaveJson(std::string(200, '[') + std::string(200, ']')));
   EXPECT_THROW(ParseSaveJson(std::string(201, '[') + std::string(201, ']')), SaveError);

@@ -2,9 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/backend/headless/EngineTest.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/world/Animator.hpp"
@@ -13,6 +19,7 @@
 #include "engine/world/ParticleSystem.hpp"
 #include "engine/world/Physics.hpp"
 #include "engine/world/Renderer.hpp"
+#include "engine/world/World.hpp"
 
 namespace engine {
 namespace {
@@ -157,6 +164,7 @@ struct ContactLog : Component, ContactListener {
   void OnTriggerEnter2D(Collider2D* o) override { log->push_back(name() + " enter2D " + o->name()); }
   void OnTriggerExit2D(Collider2D* o) override { log->push_back(name() + " exit2D " + o->name()); }
   void OnCollisionEnter(const Collision& c) override { log->push_back(name() + " hit " + c.collider->name()); }
+  void OnCollisionEnter2D(const Collision2D& c) override { log->push_back(name() + " hit2D " + c.collider->name()); }
 };
 
 TEST_F(WorldTest, ContactsReportEnterOnceAndExitWhenApart) {
@@ -187,6 +195,81 @@ TEST_F(WorldTest, ContactsReportEnterOnceAndExitWhenApart) {
   b->AddComponent<SphereCollider>();
   Step(2);
   EXPECT_THAT(log, ElementsAre("a hit b"));
+}
+
+// The contact pass against a test of every pair in list order: the same events in the same order,
+// frame after frame, over a crowd of moving shapes of every kind, including boxes of negative size,
+// a negative radius, shapes that cover everything, a NaN position and two shapes on one object.
+TEST_F(WorldTest, ContactPassMatchesEveryPairTestedInOrder) {
+  std::vector<std::string> log;
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 60; ++i) {
+    auto* go = GameObject::Create("o" + std::to_string(i));
+    go->transform()->SetPosition({Random::Range(0.f, 12.f), Random::Range(0.f, 12.f), 0});
+    Collider2D* c = nullptr;
+    switch (i % 3) {
+      case 0: c = go->AddComponent<CircleCollider2D>(); break;
+      case 1: c = go->AddComponent<BoxCollider2D>(); break;
+      default: c = go->AddComponent<CapsuleCollider2D>(); break;
+    }
+    c->isTrigger = i % 4 == 0;
+    if (i % 10 == 7) go->AddComponent<CircleCollider2D>()->offset = {0.3f, 0};  // two on one object
+    go->AddComponent<ContactLog>()->log = &log;
+    objects.push_back(go);
+  }
+  objects[4]->GetComponent<BoxCollider2D>()->size = {-2, 1.5f};
+  objects[9]->GetComponent<CircleCollider2D>()->radius = -0.7f;
+  objects[13]->GetComponent<BoxCollider2D>()->size = {std::numeric_limits<float>::infinity(), 1};
+  objects[21]->transform()->SetPosition({std::numeric_limits<float>::quiet_NaN(), 3, 0});
+
+  // The reference: every pair in list order, the touching pairs as a sorted set of handles.
+  std::set<std::pair<uint64_t, uint64_t>> touching;
+  auto expected = [&] {
+    std::vector<std::string> out;
+    auto live = WorldRunner::Get().colliders2D.Snapshot();
+    std::set<std::pair<uint64_t, uint64_t>> now;
+    std::vector<std::pair<Collider2D*, Collider2D*>> entered;
+    for (size_t i = 0; i < live.size(); ++i)
+      for (size_t j = i + 1; j < live.size(); ++j) {
+        Collider2D *a = live[i], *b = live[j];
+        if (a->gameObject() == b->gameObject() || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
+        if (!physics::Overlaps(a->WorldShape(), b->WorldShape())) continue;
+        std::pair key{std::min(a->handle(), b->handle()), std::max(a->handle(), b->handle())};
+        now.insert(key);
+        if (!touching.count(key)) entered.emplace_back(a, b);
+      }
+    for (auto [a, b] : entered) {
+      const char* what = a->isTrigger || b->isTrigger ? " enter2D " : " hit2D ";
+      out.push_back(a->name() + what + b->name());
+      out.push_back(b->name() + what + a->name());
+    }
+    for (auto& key : touching) {
+      if (now.count(key)) continue;
+      auto* a = dynamic_cast<Collider2D*>(Object::Resolve(key.first));
+      auto* b = dynamic_cast<Collider2D*>(Object::Resolve(key.second));
+      if (!a || !b || (!a->isTrigger && !b->isTrigger)) continue;
+      out.push_back(a->name() + " exit2D " + b->name());
+      out.push_back(b->name() + " exit2D " + a->name());
+    }
+    touching = std::move(now);
+    return out;
+  };
+
+  size_t events = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    for (size_t i = 0; i < objects.size(); ++i) {
+      Transform* t = objects[i]->transform();
+      t->SetPosition(t->position() + Vec3{Random::Range(-0.4f, 0.4f), Random::Range(-0.4f, 0.4f), 0});
+    }
+    if (frame == 10) objects[3]->SetActive(false);
+    if (frame == 20) objects[3]->SetActive(true);
+    const std::vector<std::string> want = expected();
+    log.clear();
+    WorldRunner::Get().StepContacts();
+    ASSERT_EQ(log, want) << "frame " << frame;
+    events += want.size();
+  }
+  EXPECT_GT(events, 200u);
 }
 
 const char* kController = R"({

@@ -51,6 +51,32 @@ TEST_F(QueryTest, NearestEnemyTakesTheFirstOnATieAndOnlyAttackableUnits) {
   EXPECT_FLOAT_EQ(m->GetNearestEnemyDis({0, 0, 0}, Camp::NONE), 99999);
 }
 
+// The manager keeps each camp's units between its steps; whatever happens to the list meanwhile, its
+// answer is the walk of the whole list.
+TEST_F(QueryTest, NearestEnemyFollowsTheListBetweenSteps) {
+  auto& list = m->mBattleObjectList;
+  const engine::Vec3 at{0, 0, 0};
+  auto walk = [&] { return battle_queries::GetOneNearestEnemyByPos(list, at, Camp::ENEMY); };
+  auto far = Unit(Camp::ENEMY, {5, 0, 0});
+  Unit(Camp::PLAYER, {0.1f, 0, 0});
+  EXPECT_EQ(m->GetOneNearestEnemyByPos(at, Camp::ENEMY), far);
+  auto nearer = Unit(Camp::ENEMY, {2, 0, 0});  // added after the camp was taken
+  EXPECT_EQ(m->GetOneNearestEnemyByPos(at, Camp::ENEMY), nearer);
+  nearer->mIsHide = true;
+  EXPECT_EQ(m->GetOneNearestEnemyByPos(at, Camp::ENEMY), far);
+  nearer->mIsHide = false;
+  // One object out and another in: the same length, the units in other places.
+  list.erase(list.begin());
+  auto last = Unit(Camp::ENEMY, {1, 0, 0});
+  EXPECT_EQ(m->GetOneNearestEnemyByPos(at, Camp::ENEMY), walk());
+  EXPECT_EQ(walk(), last);
+  std::swap(list.front(), list.back());
+  last->SetPos(2, 0, 0);  // a tie with nearer: the first in list order wins
+  EXPECT_EQ(m->GetOneNearestEnemyByPos(at, Camp::ENEMY), walk());
+  list.clear();
+  EXPECT_EQ(m->GetOneNearestEnemyByPos(at, Camp::ENEMY), nullptr);
+}
+
 TEST_F(QueryTest, RangeListsAreStrictAndSkipTheAlreadyHit) {
   auto atRange = Unit(Camp::ENEMY, {2, 0, 0});
   auto inside = Unit(Camp::ENEMY, {1.9f, 0, 0});

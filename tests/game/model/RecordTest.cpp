@@ -203,6 +203,21 @@ TEST_F(ModelTest, FullRecordRoundTripsMemberByMember) {
   EXPECT_TRUE(back->mDataIsChanged);
 }
 
+// The record written straight into its text has the bytes of its tree, full or fresh; a text that is not
+// UTF-8 is left to the tree, which replaces it.
+TEST_F(ModelTest, DirectWriteGivesTheTreesBytes) {
+  SetStandardTables();
+  Load();
+  UserModel full;
+  Populate(full);
+  UserModel fresh;
+  UserModel broken;
+  Populate(broken);
+  broken.mAppVersion = "1.\xC3";
+  for (const UserModel* u : {&full, &fresh, &broken}) EXPECT_EQ(u->Serialize(), u->SerializeThroughTree());
+  EXPECT_NE(broken.Serialize().find("1.\xEF\xBF\xBD"), std::string::npos);
+}
+
 // The direct read of the text gives the record the tree decode gives, or leaves the text to it.
 TEST_F(ModelTest, DirectReadGivesTheTreesRecord) {
   SetStandardTables();
