@@ -197,7 +197,7 @@ def land_view():
              [stretch("Label", [text("挑战", 44)])], tag="entry"),
         node("GM", [140, 70], [420, -830], [image("#555555", True),
                                            button("OccupyDialog", "GM_ZHANLING", target="@lands")],
-             [stretch("Label", [text("GM占领", 26)])], tag="gmLand"),
+             [stretch("Label", [text("GM占领", 26)])], tag="gmLand", active=False),
     ], tag="lands")
 
 
@@ -218,7 +218,7 @@ def chapter_map():
         tab("LandTab", "领地", [170, 880], 1, "tabLand", [lock]),
         text_button("Close", "X", [470, 880], [90, 90], "#9E3B3B", "ChapterMapDialog", "ButtonClick", "Close"),
         text_button("GM", "GM通关", [-440, 880], [160, 70], "#555555", "ChapterMapDialog", "GMButtonClick",
-                    "skilChapter"),
+                    "skilChapter", active=False),
     ])
 
 

@@ -16,8 +16,6 @@
 #include "game/ui/UiHooks.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/breeding/BreedDialogs.hpp"
-#include "game/breeding/BreedManager.hpp"
-#include "game/breeding/BreedScene.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/mainscreen/GmConfig.hpp"
 #include "game/mainscreen/HudBars.hpp"
@@ -96,6 +94,14 @@ engine::GameObject* HudButton(const std::string& name, engine::Transform* parent
 void PropIcon(engine::Transform* parent, const std::string& file, float size) {
   Rect(Picture("Icon", parent, "Common/ImageRes/Props/" + file, false), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0},
        {size, size});
+}
+
+// A template of the main scene's widgets, instantiated under parent.
+engine::GameObject* PlaceTemplate(const std::string& path, engine::Transform* parent) {
+  auto tpl = engine::AssetCatalogue::Instance().Load<engine::Template>(path + std::string(Constant::TemplateExtension));
+  engine::GameObject* go = tpl ? tpl->Instantiate(parent) : nullptr;
+  if (!go) engine::Log::Error("MainScene: the template " + path + " did not load");
+  return go;
 }
 
 engine::GameObject* Group(const std::string& name, engine::Transform* parent) {
@@ -248,6 +254,9 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
   column(normal->transform(), false, 6, "TalentCanteen", "标本", "btn_3B8ED0.png", open("TalentCanteen"));
   RedDot(column(normal->transform(), false, 7, "Handbook", "图鉴", "btn_3B8ED0.png", open("Handbook")),
          RedType::HandBook);
+  // The breed helper's badge, under the feature buttons of the right column.
+  if (engine::GameObject* helper = PlaceTemplate("Scene/MainScene/CrazyMutation", normal->transform()))
+    Rect(helper, {1, 1}, {1, 1}, {1, 1}, {-14, -270.f - 112.f * 9}, {170, 130});
   // The windfall box: its content shows only while the player model offers the box.
   auto* windfallObj = engine::GameObject::CreateWith<engine::RectTransform>("WindfallOfFortune", normal->transform());
   Rect(windfallObj, {0, 1}, {0, 1}, {0, 1}, {14, -270.f - 112.f * 6}, {170, 130});
@@ -319,16 +328,14 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
   RedDot(column(heroArea->transform(), true, 0, "TempleEnergy", "神殿能量", "btn_C98B4F.png", open("TempleEnergy")),
          RedType::TempleEnergy);
   column(heroArea->transform(), true, 1, "DivineGiftPack", "神圣礼包", "btn_C98B4F.png", open("DivineGiftPack"));
+  // The hero pack store's button stands with the hero offers; it shows only while a pack is pushed.
+  if (engine::GameObject* store = PlaceTemplate("Scene/MainScene/DivineGiftPackButton", heroArea->transform()))
+    Rect(store, {0, 1}, {0, 1}, {0, 1}, {14, -270.f - 112.f * 2}, {170, 190});
   column(heroArea->transform(), false, 0, "Population", "族群", "btn_3B8ED0.png", open("Population"));
-  auto* back = HudButton("Back", heroArea->transform(), "返回", "btn_3A6EA5.png", [] {
-    if (AudioManager::Instance) AudioManager::Instance->PlayDefaultClickSound();
-    auto& bus = MessageManager::Instance();
-    bus.EmitMessage(Constant::MSG_REFRESH_SCENE_UI, false);
-    bus.EmitMessage(Constant::MSG_NOTIFY_HEIGHT_HIDEIAMONDGOD);
-    if (BreedManager* manager = BreedManager::Instance())
-      if (BreedScene* scene = manager->mScene.get()) scene->ChangeCameraToDefault();
-  });
-  Rect(back, {1, 0}, {1, 0}, {1, 0}, {-14, 230}, {170, 96});
+  // The hero scene bar over the bottom navigation: gallery, appointment, temple upgrade and the way
+  // back to the breeding ground ("Close").
+  if (engine::GameObject* bar = PlaceTemplate("Scene/MainScene/HeroMantisSceneUI", heroArea->transform()))
+    Rect(bar, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 212}, {1080, 160});
 
   // The flying egg, copied for each flight.
   auto* egg = Picture("FlyEgg", h, "Common/ImageRes/MantisEggs/img_fanyu_chongjian100.png", false);
