@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
+from make_guide_templates import step  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, point_refs, stretch,  # noqa: E402
                                         tag_paths, text, text_button, write)
 
@@ -201,6 +202,16 @@ def land_view():
     ], tag="lands")
 
 
+def first_fight_steps():
+    """The lead to the first fight, second step: the challenge button of the current level, framed
+    (the main screen's chapter button carries the first)."""
+    steps = [step("ClickChallengeGuide", "Click", mGuideGroupID=104, mGuideInx=2,
+                  mClickImage="Main/ChapterMsg/Down/StartChapter", mGuideShape="Rect", mDelayTime=0.6,
+                  mGuideTipsPosition="Top")]
+    return {"name": "GuideSteps", "transform": {"$type": "RectTransform"},
+            "components": [{"$type": "GuideCtrl", "mGuideList": steps}]}
+
+
 def chapter_map():
     lock = node("Lock", [56, 56], [120, 30], [image("#3A3F46")], [stretch("Label", [text("锁", 30)])],
                 tag="landLock", active=False)
@@ -219,6 +230,7 @@ def chapter_map():
         text_button("Close", "X", [470, 880], [90, 90], "#9E3B3B", "ChapterMapDialog", "ButtonClick", "Close"),
         text_button("GM", "GM通关", [-440, 880], [160, 70], "#555555", "ChapterMapDialog", "GMButtonClick",
                     "skilChapter", active=False),
+        first_fight_steps(),
     ])
 
 

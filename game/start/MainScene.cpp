@@ -25,6 +25,7 @@
 #include "game/mainscreen/RedTipWidget.hpp"
 #include "game/mainscreen/VipDialogs.hpp"
 #include "game/mainscreen/WindfallBox.hpp"
+#include "game/model/GuideSteps.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/GuidePlacement.hpp"
 
@@ -390,9 +391,30 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
   nav->mBuildUnlockObj = LockMark(buttons[5]->transform());
   for (auto* c : captions) c->transform()->SetAsLastSibling();
   nav->mDialogRoot = Group("Pages", h)->transform();
+
+  // The lead to the first fight once the first egg is hatched: the chapter button, framed (the
+  // chapter map's challenge button carries the group's second step).
+  auto* steps = Group("GuideSteps", h);
+  auto toChapter = std::make_shared<GuideItem>();
+  toChapter->mGuideID = "ClickChapterGuide";
+  toChapter->mGuideGroupID = 104;
+  toChapter->mGuideInx = 1;
+  toChapter->mGuideType = GuideType::Click;
+  toChapter->mGuideShape = GuideShape::Rect;
+  toChapter->mGuideTipsPosition = GuidePosition::Top;
+  toChapter->mDelayTime = 0.5f;
+  toChapter->mClickImage = buttons[3]->GetComponent<engine::Image>();
+  steps->AddComponent<GuideCtrl>()->mGuideList.push_back(toChapter);
+  hudObj->AddComponent<GuideStepsGate>()->mSteps = steps;
 }
 
 }  // namespace
+
+// The HUD's tutorial steps are checked only while no dialog is open: a step that frames a HUD
+// button waits until the hatch's result (or any other dialog) has been read and closed.
+void GuideStepsGate::Update() {
+  if (engine::GameObject* steps = mSteps.get()) steps->SetActive(!DialogManager::IsDialogExist());
+}
 
 void BuildMainScene(engine::Scene&) {
   RegisterBreedTypes();
