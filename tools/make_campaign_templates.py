@@ -206,7 +206,7 @@ def first_fight_steps():
     """The lead to the first fight, second step: the challenge button of the current level, framed
     (the main screen's chapter button carries the first)."""
     steps = [step("ClickChallengeGuide", "Click", mGuideGroupID=104, mGuideInx=2,
-                  mClickImage="Main/ChapterMsg/Down/StartChapter", mGuideShape="Rect", mDelayTime=0.6,
+                  mClickImage="Main/ChapterMsg/Down/StartChapter", mGuideShape="Rect", mDelayTime=0.3,
                   mGuideTipsPosition="Top")]
     return {"name": "GuideSteps", "transform": {"$type": "RectTransform"},
             "components": [{"$type": "GuideCtrl", "mGuideList": steps}]}

@@ -402,7 +402,7 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
   toChapter->mGuideType = GuideType::Click;
   toChapter->mGuideShape = GuideShape::Rect;
   toChapter->mGuideTipsPosition = GuidePosition::Top;
-  toChapter->mDelayTime = 0.5f;
+  toChapter->mDelayTime = 0.3f;
   toChapter->mClickImage = buttons[3]->GetComponent<engine::Image>();
   steps->AddComponent<GuideCtrl>()->mGuideList.push_back(toChapter);
   hudObj->AddComponent<GuideStepsGate>()->mSteps = steps;
