@@ -680,6 +680,9 @@ def check_guide_steps(asset_root):
                     else:
                         authored.add(gid)
     # A group the scenes begin is authored whole: a missing step would stall the tutorial there.
+    # (A copy of the assets alone, as the fixtures make, cannot show the code's steps.)
+    if not os.path.isdir(code_root):
+        return
     for gid in sorted({int(by_id[a]['ID']) for a in authored}):
         for r in rows('Guide'):
             if int(r['ID']) == gid and r['GuideID'] not in authored:
