@@ -153,10 +153,11 @@ def ad_tip_open_dialog():
 
 # ---- result, quick sell, sell tip, aptitude help ----
 
-def aptitude_help(n):
+def aptitude_help(n, tag):
     """An aptitude label that opens the aptitude help page when tapped."""
+    n["_tag"] = tag
     n["components"][0]["raycastTarget"] = True
-    n["components"] += [{"$type": "ZhiZiQualityWeight"}, button("ZhiZiQualityWeight", "ButtonClick")]
+    n["components"] += [{"$type": "ZhiZiQualityWeight"}, button("ZhiZiQualityWeight", "ButtonClick", target="@" + tag)]
     return n
 
 
@@ -182,7 +183,7 @@ def show_reward_mantis_dialog():
         node("StarBadge", [80, 56], [-240, 480], [image("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")], active=False),
         label("Name", "", 48, [0, 5], [700, 70], GOLD, tag="name"),
-        aptitude_help(label("ZiZhiLabel", "资质", 36, [-200, -400], [160, 56], SOFT)),
+        aptitude_help(label("ZiZhiLabel", "资质", 36, [-200, -400], [160, 56], SOFT), "zizhiHelp"),
         node("ZiZhiGrade", [56, 56], [-80, -400], [image()], tag="grade"),
         label("ZiZhi", "0", 36, [40, -400], [160, 56], WHITE, tag="zizhi", align="MiddleLeft"),
         node("Arrow", [40, 48], [150, -400], [image()], [

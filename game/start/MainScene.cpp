@@ -4,6 +4,7 @@
 #include "engine/assets/Template.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -410,10 +411,16 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
 
 }  // namespace
 
-// The HUD's tutorial steps are checked only while no dialog is open: a step that frames a HUD
-// button waits until the hatch's result (or any other dialog) has been read and closed.
+// The HUD's tutorial steps are checked only once no dialog has been open for a while: a step that
+// frames a HUD button waits until the hatch's result (or any other dialog) has been read and
+// closed, and is not taken in the short gaps between one dialog and the next (the cocoon opening
+// between the hatching dialog and its result).
 void GuideStepsGate::Update() {
-  if (engine::GameObject* steps = mSteps.get()) steps->SetActive(!DialogManager::IsDialogExist());
+  engine::GameObject* steps = mSteps.get();
+  if (!steps) return;
+  mQuietTime = DialogManager::IsDialogExist() ? 0.f : mQuietTime + engine::Time::unscaledDeltaTime();
+  const bool open = mQuietTime >= kQuietSeconds;
+  if (steps->activeSelf() != open) steps->SetActive(open);
 }
 
 void BuildMainScene(engine::Scene&) {

@@ -20,7 +20,9 @@ using MainSceneCurrencyBar = HeadWidget;
 // Keeps the HUD's tutorial steps unchecked while a dialog is open.
 class GuideStepsGate : public CustomBehaviour {
  public:
+  static constexpr float kQuietSeconds = 3.f;
   engine::Ref<engine::GameObject> mSteps;
+  float mQuietTime = 0;
   void Update() override;
 };
 
