@@ -107,8 +107,14 @@ int Finish(const Options& o) {
 }
 
 // Without a desktop session SDL quietly takes its offscreen or dummy driver, whose window
-// nobody sees.
+// nobody sees. With no display named at all SDL is not asked: its drivers' start-up complaints
+// (a missing XDG_RUNTIME_DIR) would land on a normal run's terminal.
 bool DisplayAvailable() {
+  auto named = [](const char* var) {
+    const char* v = std::getenv(var);
+    return v && *v;
+  };
+  if (!named("DISPLAY") && !named("WAYLAND_DISPLAY") && !named("SDL_VIDEODRIVER")) return false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool shown = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
@@ -127,7 +133,10 @@ int main(int argc, char** argv) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, OnStopSignal);
 
   if (!o.headless && !DisplayAvailable()) {
-    std::fprintf(stderr, "no display found: running headless; pass --headless to silence this\n");
+    std::fprintf(stderr, o.autoEnter ? "no display found: running headless; pass --headless to silence this\n"
+                                     : "no display found: running headless; nobody taps the start, so add "
+                                       "--auto-enter to play the first start unattended (guest login, enter "
+                                       "button), or --headless to silence this\n");
     o.headless = true;
   }
   if (!o.headless) {

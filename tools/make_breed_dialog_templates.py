@@ -153,6 +153,14 @@ def ad_tip_open_dialog():
 
 # ---- result, quick sell, sell tip, aptitude help ----
 
+def aptitude_help(n, tag):
+    """An aptitude label that opens the aptitude help page when tapped."""
+    n["_tag"] = tag
+    n["components"][0]["raycastTarget"] = True
+    n["components"] += [{"$type": "ZhiZiQualityWeight"}, button("ZhiZiQualityWeight", "ButtonClick", target="@" + tag)]
+    return n
+
+
 def show_reward_mantis_dialog():
     c = "ShowRewardMantisDialog"
     w, h = 940, 1500
@@ -175,7 +183,7 @@ def show_reward_mantis_dialog():
         node("StarBadge", [80, 56], [-240, 480], [image("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")], active=False),
         label("Name", "", 48, [0, 5], [700, 70], GOLD, tag="name"),
-        label("ZiZhiLabel", "资质", 36, [-200, -400], [160, 56], SOFT),
+        aptitude_help(label("ZiZhiLabel", "资质", 36, [-200, -400], [160, 56], SOFT), "zizhiHelp"),
         node("ZiZhiGrade", [56, 56], [-80, -400], [image()], tag="grade"),
         label("ZiZhi", "0", 36, [40, -400], [160, 56], WHITE, tag="zizhi", align="MiddleLeft"),
         node("Arrow", [40, 48], [150, -400], [image()], [
@@ -302,6 +310,21 @@ def crazy_mutation_dialog():
         ])])
 
 
+def crazy_mutation_widget():
+    """The main screen's breed helper badge: the flame while the breeding privilege is held, the
+    running mark while helper time is left; a tap leads to the privilege's offer."""
+    c = "CrazyMutation"
+    return node("CrazyMutation", [170, 130], [0, 0], [{"$type": c, "mFireSkeltonG": "@fire", "mContentObj": "@content",
+                                                        "mDownTimeTxt": "@running"}], [
+        node("Content", [170, 130], None, [dict(image(WHITE, True, UI + "btn_C98B4F.png"), type="Sliced"),
+                                           button(c, "ButtonClick")], [
+            node("Fire", [150, 110], [0, 0], [{"$type": "SkeletonGraphic"}, image("#FF7A2A60")], tag="fire",
+                 active=False),
+            label("Caption", "繁育助手", 28, [0, 12], [160, 44], WHITE),
+            label("Running", "生效中", 22, [0, -34], [160, 32], "#9BE15D", tag="running"),
+        ], tag="content", active=False)])
+
+
 def main():
     write("Dialog/CocoonBreakDialog/CocoonBreakDialog.json", cocoon_break_dialog())
     write("Dialog/Common/AdTipOpenDialog.json", ad_tip_open_dialog())
@@ -312,6 +335,7 @@ def main():
     write("Dialog/StableBreedMsgDialog/StableBreedMsgDialog.json", stable_breed_msg_dialog())
     write("Dialog/AutoBreedEggDialog/AutoBreedEggDialog.json", auto_breed_egg_dialog())
     write("Dialog/CrazyMutationDialog/CrazyMutationDialog.json", crazy_mutation_dialog())
+    write("Scene/MainScene/CrazyMutation.json", crazy_mutation_widget())
 
 
 if __name__ == "__main__":

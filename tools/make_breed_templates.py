@@ -298,7 +298,8 @@ def guide_objects():
     return node("Guide", children=[
         node("MoveTarget", (2, 0, -0.5), 1.2, [sprite(GROUND + "guide_ring.png", 6)], active=False),
         node("MoveLine", (0, 0.4, -0.5), 0.8, [sprite(GROUND + "guide_line.png", 6)], active=False),
-        node("Gold", (0, 0, -0.5), children=[node("Hand", (0.2, 0.9, 0), 0.9, [sprite(GROUND + "guide_hand.png", 7)])],
+        node("Gold", (0, 0, -0.5), children=[node("Ring", (0, 0, 0), 0.7, [sprite(GROUND + "guide_ring.png", 6)]),
+                                             node("Hand", (0.2, 0.9, 0), 0.9, [sprite(GROUND + "guide_hand.png", 7)])],
              active=False),
     ])
 

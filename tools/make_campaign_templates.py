@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
+from make_guide_templates import step  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, point_refs, stretch,  # noqa: E402
                                         tag_paths, text, text_button, write)
 
@@ -197,8 +198,18 @@ def land_view():
              [stretch("Label", [text("挑战", 44)])], tag="entry"),
         node("GM", [140, 70], [420, -830], [image("#555555", True),
                                            button("OccupyDialog", "GM_ZHANLING", target="@lands")],
-             [stretch("Label", [text("GM占领", 26)])], tag="gmLand"),
+             [stretch("Label", [text("GM占领", 26)])], tag="gmLand", active=False),
     ], tag="lands")
+
+
+def first_fight_steps():
+    """The lead to the first fight, second step: the challenge button of the current level, framed
+    (the main screen's chapter button carries the first)."""
+    steps = [step("ClickChallengeGuide", "Click", mGuideGroupID=104, mGuideInx=2,
+                  mClickImage="Main/ChapterMsg/Down/StartChapter", mGuideShape="Rect", mDelayTime=0.3,
+                  mGuideTipsPosition="Top")]
+    return {"name": "GuideSteps", "transform": {"$type": "RectTransform"},
+            "components": [{"$type": "GuideCtrl", "mGuideList": steps}]}
 
 
 def chapter_map():
@@ -218,7 +229,8 @@ def chapter_map():
         tab("LandTab", "领地", [170, 880], 1, "tabLand", [lock]),
         text_button("Close", "X", [470, 880], [90, 90], "#9E3B3B", "ChapterMapDialog", "ButtonClick", "Close"),
         text_button("GM", "GM通关", [-440, 880], [160, 70], "#555555", "ChapterMapDialog", "GMButtonClick",
-                    "skilChapter"),
+                    "skilChapter", active=False),
+        first_fight_steps(),
     ])
 
 

@@ -39,8 +39,11 @@ def hand(name, tag, trail=None):
     if trail:
         comp["mDrawTarget"] = "@" + trail
     return node(name, [120, 120], [0, 0], [comp], [
-        # The fingertip sits on the root's origin: the picture hangs below and right of it.
-        node("HandImage", [110, 110], [48, -62], [image(sprite=HAND)], tag=tag + ".image"),
+        # The hand object is put on the root's origin (the target's centre) for every guide; its
+        # picture hangs below and right of it with the fingertip (the picture's top-left) just
+        # under the centre, so a button's label stays readable.
+        node("HandImage", [10, 10], [0, 0], children=[
+            node("Picture", [110, 110], [60, -90], [image(sprite=HAND)])], tag=tag + ".image"),
     ], tag=tag, active=False)
 
 
@@ -121,8 +124,12 @@ def breed_steps():
              mGuideTipsPosition="Top", **scene_events("FinsihBreed")),
         step("BreedGoldStart", "Dialogue", mGuideGroupID=102, mGuideInx=1, mIsMaskBlack=True,
              **scene_events("BreedGoldStart")),
-        step("BreedPickStart", "Custom", mGuideGroupID=102, mGuideInx=2, mFinishedCommand="WaitPickGold",
-             mGuideTipsPosition="Top", mDelayTime=1.0, **scene_events("BreedPickStart")),
+        # The coin is framed (the ground's pointer stands on it, a ring marks its size): only a tap on
+        # it reaches the ground, which picks it up and finishes the step.
+        step("BreedPickStart", "Click", mGuideGroupID=102, mGuideInx=2, mFinishedCommand="WaitPickGold",
+             mGuideTipsPosition="Top", mDelayTime=1.0, mIsMaskBlack=True, mIsShowHand=False,
+             mClickImage="GuideSteps/CoinArea", mIsTempArea=True, mSceneFixSpriteRenderer="ShakeRoot/Guide/Gold/Ring",
+             **scene_events("BreedPickStart")),
         step("BreedGoldFinish", "Dialogue", mGuideGroupID=102, mGuideInx=3, mIsMaskBlack=True,
              **scene_events("BreedGoldFinish")),
         # The hand and the cut-out frame the first nest (the first egg is laid there); the tap
@@ -157,10 +164,11 @@ def breed_steps():
     ]
     # A screen canvas of its own for the steps' temporary hit areas over the ground.
     area = node("EggArea", [100, 100], [0, 0], [image(CLEAR)], active=False)
+    coin = node("CoinArea", [100, 100], [0, 0], [image(CLEAR)], active=False)
     return {"name": "GuideSteps", "transform": {"$type": "RectTransform"},
             "components": [{"$type": "Canvas", "sortingOrder": 5}, {"$type": "CanvasScaler"},
                            {"$type": "GuideCtrl", "mGuideList": steps}],
-            "children": [area]}
+            "children": [area, coin]}
 
 
 def hatch_steps(button):

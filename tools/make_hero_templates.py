@@ -267,7 +267,8 @@ def draw_card_dialog():
             label("N", "", 44, [-110, 0], [100, 60], "#FFB24A", tag="remain"),
             label("B", "次必得稀有神品螳螂", 36, [150, 0], [420, 60], WHITE)]),
         normal, ad,
-        text_button("GM", "GM:神钻", [-440, -780], [180, 70], "#9E3B3B", c, "GMButtonClick", "addDiamondGod"),
+        text_button("GM", "GM:神钻", [-440, -780], [180, 70], "#9E3B3B", c, "GMButtonClick", "addDiamondGod",
+                    active=False),
     ], tag="group")
     return stretch(c, [{
         "$type": c, "mCanvasGroup": "@group", "mOpenAnimSpeed": 0.2,

@@ -63,7 +63,7 @@ def main_quest_dialog():
         sprite_button("Receive", "领取", [0, -300], [340, 120], "btn_3F8E5A.png", c, "ButtonClick", "Receive",
                       tag="receive", active=False),
         sprite_button("GM", "GM完成", [340, -300], [150, 80], "btn_9E3B3B.png", c, "GMButtonClick", tag="gm",
-                      font=28),
+                      font=28, active=False),
     ])
     return dialog_root(c, [{"$type": c, "_QuestDes": "@des", "_QuestProgress": "@progress", "_Progress": "@fill",
                             "_ReceiveButton": "@receive", "_GoButton": "@go", "_PropPrefab": "@goods",

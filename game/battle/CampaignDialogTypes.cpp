@@ -9,6 +9,7 @@
 #include "game/battle/ChapterMapDialog.hpp"
 #include "game/battle/ClimbingTowerDialog.hpp"
 #include "game/battle/OccupyDialog.hpp"
+#include "game/model/GuideSteps.hpp"
 #include "game/ui/PanelAnim.hpp"
 #include "game/ui/UiTypes.hpp"
 #include "game/widgets/GoodsItem.hpp"
@@ -22,6 +23,8 @@ void RegisterChapterMapDialogTypes() {
   if (done) return;
   done = true;
   RegisterWidgetTypes();
+  // The map's template carries the first fight's tutorial step.
+  RegisterGuideStepTypes();
   ComponentRegistry::Register<Point>("Point")
       .Field("mPointTxt", &Point::mPointTxt)
       .Field("mPointIconImg", &Point::mPointIconImg)

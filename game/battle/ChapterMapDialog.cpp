@@ -412,6 +412,11 @@ int32_t ChapterMapDialog::CurrentChapter() {
 
 void ChapterMapDialog::Start() {
   mChapterPointTrans.clear();
+  // The GM pass shows only with the GM tools on; its template keeps it hidden.
+  if (engine::Transform* gm = transform()->Find("GM")) {
+    const GameSettings* settings = GameSettings::Instance();
+    gm->gameObject()->SetActive(settings && settings->GM_TOOL_ENBALE);
+  }
   if (Has(*this, "PassLevel")) {
     if (ChapterMsgDialog* panel = mChapterMsgDialog.get()) panel->gameObject()->SetActive(false);
     SetActive(mLandChapterObj, false);

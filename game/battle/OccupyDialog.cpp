@@ -140,9 +140,10 @@ void OccupyDialog::Start() {
   const size_t look = allOccupied ? 0 : 1;
   if (look < mBgBtnSprites.size() && mStartChallengeBgImg)
     RunaHelper::UpdateSprite(mBgBtnSprites[look], mStartChallengeBgImg, false);
+  // The GM occupation shows only with the GM tools on; its template keeps it hidden.
   if (engine::Button* gm = mGMBtn.get()) {
     const GameSettings* settings = GameSettings::Instance();
-    gm->set_enabled(settings && settings->GM_TOOL_ENBALE);
+    gm->gameObject()->SetActive(settings && settings->GM_TOOL_ENBALE);
   }
 }
 

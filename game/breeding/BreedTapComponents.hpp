@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonComponent.hpp"
 #include "engine/assets/Event.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/world/Physics.hpp"
 #include "game/breeding/BreedCreatures.hpp"
 #include "game/core/CustomBehaviour.hpp"
@@ -36,7 +37,11 @@ class BreedHoleComponent : public CustomBehaviour, public engine::WorldPointerHa
 class BreedWorldButton : public CustomBehaviour, public engine::WorldPointerHandler {
  public:
   engine::Event<> onClick;
-  void OnWorldPointerClick(const engine::WorldPointerEvent&) override { onClick.Invoke(); }
+  // A tap on the HUD over the button is the HUD's: the world hears presses under the interface too.
+  void OnWorldPointerClick(const engine::WorldPointerEvent& e) override {
+    if (engine::EventSystem::current().IsPointerOverUI(e.pressPosition)) return;
+    onClick.Invoke();
+  }
 };
 
 // Marks the tree's position for the camera; a tap does nothing.

@@ -69,6 +69,11 @@ void DrawCardDialog::Start() {
   const std::any cb = GetParameter("callBack");
   if (const auto* f = std::any_cast<std::function<void(int64_t)>>(&cb)) mCallBack = *f;
   MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REFRESH_DOWNCARD_MARK, false);
+  // The GM grant shows only with the GM tools on; its template keeps it hidden.
+  if (engine::Transform* gm = transform()->Find("Body/GM")) {
+    const GameSettings* settings = GameSettings::Instance();
+    gm->gameObject()->SetActive(settings && settings->GM_TOOL_ENBALE);
+  }
   RefreshUI();
 }
 

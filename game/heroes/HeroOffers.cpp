@@ -334,7 +334,8 @@ void DivineGiftPackButtonWidget::Start() {
 }
 
 void DivineGiftPackButtonWidget::Refresh() {
-  SetActive(mRoot, false);
+  // The root is switched once per refresh: hiding and showing it again would drop a press that
+  // is under way on it.
   for (const auto& [id, info] : UserModel::Instance()->mGiftPushInfos) {
     const auto* row = StaticDataInterface::PayShop.GetPayShop(id);
     if (!row || !info || (row->GiftType != kHeroPack && row->GiftType != kStarPack)) continue;
@@ -342,6 +343,7 @@ void DivineGiftPackButtonWidget::Refresh() {
     SetText(mTimeTxt, Utils::GetTimeDHMS(info->limitTime));
     return;
   }
+  SetActive(mRoot, false);
 }
 
 void DivineGiftPackButtonWidget::ButtonClick(const std::string& param) {

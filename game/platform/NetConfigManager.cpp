@@ -37,6 +37,15 @@ bool ParseDay(const std::string& text, int (&out)[3]) {
   return true;
 }
 
+// A day of the calendar the date type holds (years 1 to 9999); the server's text could name any.
+bool IsCalendarDay(const int (&d)[3]) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int year = d[0], month = d[1], day = d[2];
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 std::string FormatDay(const DateTime& t) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%04d年%02d月%02d日", t.Year(), t.Month(), t.Day());
@@ -123,6 +132,10 @@ void NetConfigManager::UpdateLotteryActiveOpenStatus() {
   Log::Debug("抽奖活动时间：" + start + "——" + end);
   int a[3], b[3];
   if (!ParseDay(start, a) || !ParseDay(end, b)) return;
+  if (!IsCalendarDay(a) || !IsCalendarDay(b)) {
+    Log::Warning("抽奖活动时间不是日历中的日期：" + start + "——" + end);
+    return;
+  }
   mStartTime = DateTime::FromCivil(a[0], a[1], a[2], 0, 0, 0);
   mEndTime = DateTime::FromCivil(b[0], b[1], b[2], 23, 59, 59);
   const int64_t now = Now();

@@ -31,7 +31,9 @@
 #include "game/modes/DuelScene.hpp"
 #include "game/modes/ModesTypes.hpp"
 #include "game/modes/PkScene.hpp"
+#include "game/platform/LocalNotificationManager.hpp"
 #include "game/platform/LoginDialog.hpp"
+#include "game/platform/NetConfigManager.hpp"
 #include "game/platform/NetManager.hpp"
 #include "game/platform/PlatformSeams.hpp"
 #include "game/platform/PlatformTypes.hpp"
@@ -100,6 +102,8 @@ void BuildStartScene(engine::Scene&) {
   Manager<NetManager>("NetManager");
   Manager<SDKManager>("SDKManager");
   Manager<RemoteDataManager>("RemoteDataManager");
+  Manager<NetConfigManager>("NetConfigManager");
+  Manager<LocalNotificationManager>("LocalNotificationManager");
   engine::GameObject::Create("StartScene")->AddComponent<StartScene>();
   engine::StartUpPhases::Done("templates", started);
 }

@@ -4,6 +4,7 @@
 #include "engine/assets/Template.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -16,8 +17,6 @@
 #include "game/ui/UiHooks.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/breeding/BreedDialogs.hpp"
-#include "game/breeding/BreedManager.hpp"
-#include "game/breeding/BreedScene.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/mainscreen/GmConfig.hpp"
 #include "game/mainscreen/HudBars.hpp"
@@ -27,6 +26,7 @@
 #include "game/mainscreen/RedTipWidget.hpp"
 #include "game/mainscreen/VipDialogs.hpp"
 #include "game/mainscreen/WindfallBox.hpp"
+#include "game/model/GuideSteps.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/GuidePlacement.hpp"
 
@@ -96,6 +96,14 @@ engine::GameObject* HudButton(const std::string& name, engine::Transform* parent
 void PropIcon(engine::Transform* parent, const std::string& file, float size) {
   Rect(Picture("Icon", parent, "Common/ImageRes/Props/" + file, false), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0},
        {size, size});
+}
+
+// A template of the main scene's widgets, instantiated under parent.
+engine::GameObject* PlaceTemplate(const std::string& path, engine::Transform* parent) {
+  auto tpl = engine::AssetCatalogue::Instance().Load<engine::Template>(path + std::string(Constant::TemplateExtension));
+  engine::GameObject* go = tpl ? tpl->Instantiate(parent) : nullptr;
+  if (!go) engine::Log::Error("MainScene: the template " + path + " did not load");
+  return go;
 }
 
 engine::GameObject* Group(const std::string& name, engine::Transform* parent) {
@@ -248,6 +256,9 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
   column(normal->transform(), false, 6, "TalentCanteen", "标本", "btn_3B8ED0.png", open("TalentCanteen"));
   RedDot(column(normal->transform(), false, 7, "Handbook", "图鉴", "btn_3B8ED0.png", open("Handbook")),
          RedType::HandBook);
+  // The breed helper's badge, under the feature buttons of the right column.
+  if (engine::GameObject* helper = PlaceTemplate("Scene/MainScene/CrazyMutation", normal->transform()))
+    Rect(helper, {1, 1}, {1, 1}, {1, 1}, {-14, -270.f - 112.f * 9}, {170, 130});
   // The windfall box: its content shows only while the player model offers the box.
   auto* windfallObj = engine::GameObject::CreateWith<engine::RectTransform>("WindfallOfFortune", normal->transform());
   Rect(windfallObj, {0, 1}, {0, 1}, {0, 1}, {14, -270.f - 112.f * 6}, {170, 130});
@@ -319,16 +330,14 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
   RedDot(column(heroArea->transform(), true, 0, "TempleEnergy", "神殿能量", "btn_C98B4F.png", open("TempleEnergy")),
          RedType::TempleEnergy);
   column(heroArea->transform(), true, 1, "DivineGiftPack", "神圣礼包", "btn_C98B4F.png", open("DivineGiftPack"));
+  // The hero pack store's button stands with the hero offers; it shows only while a pack is pushed.
+  if (engine::GameObject* store = PlaceTemplate("Scene/MainScene/DivineGiftPackButton", heroArea->transform()))
+    Rect(store, {0, 1}, {0, 1}, {0, 1}, {14, -270.f - 112.f * 2}, {170, 190});
   column(heroArea->transform(), false, 0, "Population", "族群", "btn_3B8ED0.png", open("Population"));
-  auto* back = HudButton("Back", heroArea->transform(), "返回", "btn_3A6EA5.png", [] {
-    if (AudioManager::Instance) AudioManager::Instance->PlayDefaultClickSound();
-    auto& bus = MessageManager::Instance();
-    bus.EmitMessage(Constant::MSG_REFRESH_SCENE_UI, false);
-    bus.EmitMessage(Constant::MSG_NOTIFY_HEIGHT_HIDEIAMONDGOD);
-    if (BreedManager* manager = BreedManager::Instance())
-      if (BreedScene* scene = manager->mScene.get()) scene->ChangeCameraToDefault();
-  });
-  Rect(back, {1, 0}, {1, 0}, {1, 0}, {-14, 230}, {170, 96});
+  // The hero scene bar over the bottom navigation: gallery, appointment, temple upgrade and the way
+  // back to the breeding ground ("Close").
+  if (engine::GameObject* bar = PlaceTemplate("Scene/MainScene/HeroMantisSceneUI", heroArea->transform()))
+    Rect(bar, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 212}, {1080, 160});
 
   // The flying egg, copied for each flight.
   auto* egg = Picture("FlyEgg", h, "Common/ImageRes/MantisEggs/img_fanyu_chongjian100.png", false);
@@ -383,9 +392,36 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
   nav->mBuildUnlockObj = LockMark(buttons[5]->transform());
   for (auto* c : captions) c->transform()->SetAsLastSibling();
   nav->mDialogRoot = Group("Pages", h)->transform();
+
+  // The lead to the first fight once the first egg is hatched: the chapter button, framed (the
+  // chapter map's challenge button carries the group's second step).
+  auto* steps = Group("GuideSteps", h);
+  auto toChapter = std::make_shared<GuideItem>();
+  toChapter->mGuideID = "ClickChapterGuide";
+  toChapter->mGuideGroupID = 104;
+  toChapter->mGuideInx = 1;
+  toChapter->mGuideType = GuideType::Click;
+  toChapter->mGuideShape = GuideShape::Rect;
+  toChapter->mGuideTipsPosition = GuidePosition::Top;
+  toChapter->mDelayTime = 0.3f;
+  toChapter->mClickImage = buttons[3]->GetComponent<engine::Image>();
+  steps->AddComponent<GuideCtrl>()->mGuideList.push_back(toChapter);
+  hudObj->AddComponent<GuideStepsGate>()->mSteps = steps;
 }
 
 }  // namespace
+
+// The HUD's tutorial steps are checked only once no dialog has been open for a while: a step that
+// frames a HUD button waits until the hatch's result (or any other dialog) has been read and
+// closed, and is not taken in the short gaps between one dialog and the next (the cocoon opening
+// between the hatching dialog and its result).
+void GuideStepsGate::Update() {
+  engine::GameObject* steps = mSteps.get();
+  if (!steps) return;
+  mQuietTime = DialogManager::IsDialogExist() ? 0.f : mQuietTime + engine::Time::unscaledDeltaTime();
+  const bool open = mQuietTime >= kQuietSeconds;
+  if (steps->activeSelf() != open) steps->SetActive(open);
+}
 
 void BuildMainScene(engine::Scene&) {
   RegisterBreedTypes();

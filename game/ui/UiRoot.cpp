@@ -18,7 +18,8 @@ engine::GameObject* UiRoot::Create(bool persistent) {
   root->AddComponent<engine::Canvas>()->sortingOrder = 100;
   root->AddComponent<engine::CanvasScaler>();
   if (persistent) engine::SceneManager::DontDestroyOnLoad(root);
-  for (std::string_view path : {LoadingScreen, DialogLayer, FinishedEffect, RewardEffects, TipLayer, PopDialog, TransitionMask, LoadingCricle}) {
+  for (std::string_view path : {LoadingScreen, DialogLayer, FinishedEffect, RewardEffects, TipLayer, PopDialog, TransitionMask, LoadingCricle,
+                                FrameRateOverlay}) {
     auto tpl = engine::AssetCatalogue::Instance().Load<engine::Template>(std::string(path));
     if (!tpl) {
       Log::Error("UI layer missing: " + std::string(path));

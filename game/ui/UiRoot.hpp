@@ -21,6 +21,8 @@ struct UiRoot {
   static constexpr std::string_view PopDialog = "Dialog/Common/PopComponent.json";
   static constexpr std::string_view TransitionMask = "Dialog/Common/TransitionScene.json";
   static constexpr std::string_view LoadingCricle = "Dialog/Common/LoadingCricleComponent.json";
+  // The frame-rate overlay ("DebugInfo"), over every scene; the settings show and hide it.
+  static constexpr std::string_view FrameRateOverlay = "Dialog/Common/DebugInfo.json";
 
   // Builds the canvas and its layers (registering the UI types first); persistent keeps it
   // across scene changes. A layer whose template cannot be loaded is logged and left out.

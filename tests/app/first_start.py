@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """A first start of the executable where SDL finds no display (the offscreen driver): it says so
 in one line, runs headless for its seconds, writes the screenshot relative to the folder it was
-started in, and the shipped settings log no error on the way."""
+started in, and the shipped settings log no error on the way. With no display named at all, the
+terminal's first line is that notice, saying how to play the first start unattended, and no
+library's start-up complaint comes before it."""
 import os
 import subprocess
 import sys
@@ -27,8 +29,17 @@ def main() -> int:
         errors = [line for line in run.stderr.splitlines() if line.startswith(("[error]", "[exception]"))]
         if errors:
             faults.append("error lines: " + "; ".join(errors))
+        bare = {k: v for k, v in env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+                                                          "XDG_RUNTIME_DIR")}
+        plain = subprocess.run([game, "--seconds", "1"], cwd=work, env=bare, capture_output=True, text=True,
+                               timeout=100)
+        first = plain.stderr.splitlines()[0] if plain.stderr else ""
+        if not first.startswith("no display found: running headless") or "--auto-enter" not in first:
+            faults.append("without a display the first line is not the notice naming --auto-enter: " + repr(first))
+        if "XDG_RUNTIME_DIR" in plain.stderr:
+            faults.append("a library's start-up complaint reached the terminal")
         if faults:
-            print("stdout:\n" + run.stdout + "\nstderr:\n" + run.stderr)
+            print("stdout:\n" + run.stdout + "\nstderr:\n" + run.stderr + "\nwithout a display:\n" + plain.stderr)
             print("FAILED: " + ", ".join(faults))
             return 1
     print("ok")

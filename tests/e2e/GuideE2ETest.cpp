@@ -120,6 +120,13 @@ TEST_F(GuideE2ETest, ANewPlayerFollowsTheFirstGroupsToTheFirstHatchedEgg) {
   Shoot("e2e_guide_6_pick_coin.png");
   auto coin = BreedManager::Instance()->GetNearestGold(nullptr);
   ASSERT_NE(coin, nullptr);
+  // The coin is framed: taps beside it reach neither the ground's buttons nor the HUD.
+  for (engine::Vec2 beside : {engine::Vec2{540, 1500}, engine::Vec2{150, 1000}, engine::Vec2{900, 700}}) {
+    backend->Tap(beside, engine::Input::kMousePointer);
+    backend->Step(5);
+    EXPECT_FALSE(DialogManager::IsDialogExist()) << beside.x << "," << beside.y;
+    EXPECT_EQ(Current(), "BreedPickStart");
+  }
   const int64_t goldBefore = user->GetPropCount("Gold");
   backend->Tap(ScreenOf(ViewOf(coin.get())), engine::Input::kMousePointer);
   ASSERT_TRUE(Until([] { return Current() != "BreedPickStart"; }));
@@ -160,6 +167,39 @@ TEST_F(GuideE2ETest, ANewPlayerFollowsTheFirstGroupsToTheFirstHatchedEgg) {
         << group;
   backend->Step(120);
   Shoot("e2e_guide_10_hatched.png");
+
+  // Group 104: once the hatch's result is closed the chapter button is framed; beside it a tap does
+  // nothing. Its tap opens the chapter map, where the challenge button is framed; that tap starts
+  // the first fight, whose own tutorial (group 13) begins.
+  EXPECT_EQ(Current(), "") << "no step is framed over the hatch's result";
+  DialogManager::DestroyAllDialog();
+  ASSERT_TRUE(Until([] { return Showing("ClickChapterGuide"); })) << Current();
+  backend->Step(40);
+  Shoot("e2e_guide_11_chapter_button.png");
+  backend->Tap({540, 900});
+  backend->Step(5);
+  EXPECT_EQ(Current(), "ClickChapterGuide");
+  EXPECT_FALSE(DialogManager::IsDialogExist());
+  engine::GameObject* hud = engine::GameObject::Find("MainCanvas/MainDialog");
+  ASSERT_NE(hud, nullptr);
+  auto* chapter = dynamic_cast<engine::RectTransform*>(hud->transform()->Find("DownBar/Nav_Chapter"));
+  ASSERT_NE(chapter, nullptr);
+  backend->Tap(ScreenOf(chapter));
+  ASSERT_TRUE(Until([] { return Showing("ClickChallengeGuide"); })) << Current();
+  backend->Step(40);
+  Shoot("e2e_guide_12_challenge_button.png");
+  const std::string map(Constant::ChapterMapDialog);
+  BaseDialog* mapDialog = DialogManager::Instance->FindDialog(map);
+  ASSERT_NE(mapDialog, nullptr);
+  auto* challenge =
+      dynamic_cast<engine::RectTransform*>(mapDialog->transform()->Find("Main/ChapterMsg/Down/StartChapter"));
+  ASSERT_NE(challenge, nullptr);
+  backend->Tap(ScreenOf(challenge));
+  ASSERT_TRUE(Until([] { return InScene(Constant::BattleScene) && Showing("FirstBattleGuide"); })) << Current();
+  EXPECT_NE(std::find(user->mFinishedGuideGroupList.begin(), user->mFinishedGuideGroupList.end(), 104),
+            user->mFinishedGuideGroupList.end());
+  backend->Step(40);
+  Shoot("e2e_guide_13_first_fight.png");
 
   for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
 }

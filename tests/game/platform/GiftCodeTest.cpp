@@ -172,6 +172,22 @@ TEST_F(GiftCodeTest, GroupAndLotteryFallBackToTheSettingsWithoutServerConfigurat
     EXPECT_EQ(config->mIsLotteryActiveOpen, open) << now;
   }
   EXPECT_EQ(config->GetLotteryActiveTime(), "2023年06月16日-2023年06月22日");
+  // A window whose dates are not days of the calendar is refused with a warning; the flag stays.
+  clock->SetUnixMs(start + 1);
+  config->UpdateLotteryActiveOpenStatus();
+  ASSERT_TRUE(config->mIsLotteryActiveOpen);
+  for (const char* bad : {"2147483647-1-1", "99999-1-1", "0-1-1", "2023-13-1", "2023-2-29", "2023-4-31", "2023-1-0"}) {
+    config->mNetConfig["lotteryStartTime"] = bad;
+    engine::LogCapture log;
+    config->UpdateLotteryActiveOpenStatus();
+    EXPECT_TRUE(config->mIsLotteryActiveOpen) << bad;
+    EXPECT_TRUE(log.Contains("抽奖活动时间不是日历中的日期")) << bad;
+  }
+  config->mNetConfig["lotteryStartTime"] = "2024-2-29";  // a leap day is a day
+  config->mNetConfig["lotteryEndTime"] = "2024-3-1";
+  clock->SetUnixMs(1709136000000 + 1);  // 2024-02-29 00:00:00 +08:00
+  config->UpdateLotteryActiveOpenStatus();
+  EXPECT_TRUE(config->mIsLotteryActiveOpen);
   config->mNetConfig.erase("lotteryEnable");
   config->UpdateLotteryActiveOpenStatus();
   EXPECT_FALSE(config->mIsLotteryActiveOpen);
