@@ -4,13 +4,25 @@
 
 namespace game {
 
+bool StaticTranslationText::Init() {
+  KeyedTable::Init();
+  mShown.clear();
+  for (const Static_TranslationText_t& row : mDatas) mShown.emplace(row.TW.view());
+  return true;
+}
+
+void StaticTranslationText::DeInit() {
+  KeyedTable::DeInit();
+  mShown.clear();
+}
+
 std::string_view StaticTranslationText::GetTextView(std::string_view textKey) const {
   if (textKey.empty()) return {};
   const Static_TranslationText_t* row = Find(textKey);
   if (!row) {
     // Before the table has loaded every text is missing: the source text shows, and the
     // live texts are looked up again once it has.
-    if (GetCount() == 0) return textKey;
+    if (GetCount() == 0 || mShown.contains(textKey)) return textKey;
     engine::Log::Warning("找不到翻译" + std::string(textKey));
     return textKey;
   }
