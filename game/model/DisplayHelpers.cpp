@@ -27,7 +27,8 @@ std::string GameFunction::GetScienceNumber(int64_t number) { return Science(numb
 std::string GameFunction::GetScienceNumberNormalFont(int64_t number) { return Science(number, "万", "亿"); }
 
 std::string GameFunction::GetTimeHM(int64_t t) {
-  return std::to_string(t / 3600) + "小时" + std::to_string(t % 3600 / 60) + "分钟";
+  const auto& table = StaticDataInterface::TranslationText;
+  return std::to_string(t / 3600) + table.GetText("小时") + std::to_string(t % 3600 / 60) + table.GetText("分钟");
 }
 
 std::string GameFunction::GetTranslationText(const std::string& tip, const std::string& replace,

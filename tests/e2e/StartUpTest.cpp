@@ -259,7 +259,7 @@ TEST_F(StartUpTest, AFirstLaunchWithNoServerReachesTheMainSceneAsAGuest) {
   backend->Step(60);  // the transition mask opens
   EXPECT_EQ(Shown("Gold"), std::to_string(UserModel::Instance()->GetPropCount("Gold")));
   Shoot("e2e_main_scene.png");
-  EXPECT_FALSE(log.Contains("静态表加载失败"));
+  EXPECT_FALSE(log.Contains("靜態表載入失敗"));
 }
 
 // The shipped player build: no internal-test notice; the login panel is the first modal.
