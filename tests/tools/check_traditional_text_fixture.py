@@ -47,10 +47,10 @@ with tempfile.TemporaryDirectory() as d:
     expect = ['Dialog/Title: label "获得螳螂" is not Traditional',
               'Dialog/Tip: label "虫茧孵化" has a translation component but no translation row',
               'row "吃饭": shown column "吃饭" is not Traditional',
-              'game/Dialog.cpp:4: code text "网络未初始化" has no translation row',
+              'game/Dialog.cpp:4: code text without a translation row "网络未初始化" is not Traditional',
               'game/Dialog.cpp:5: code text "吃饭" shown as "吃饭" is not Traditional']
     missing = [e for e in expect if e not in out]
-    unexpected = [t for t in ('日志', '注释', 'Dialog/Ok', '干擾') if t in out]
+    unexpected = [t for t in ('日志', '注释', 'Dialog/Ok', '干擾', '"12/30"') if t in out]
     if rc != 1 or missing or unexpected:
         failures.append('bad checkout: exit %d, not reported %s, wrongly reported %s:\n%s'
                         % (rc, missing, unexpected, out))
