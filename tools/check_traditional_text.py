@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Every text a player sees must be written in Traditional characters. Checks, under a checkout:
 - every template label (assets/**/*.json) as the player sees it: a label with a translation component
-  shows its translation-table row (so it needs one), any other label shows as written;
+  shows its translation-table row (so it needs one, unless it is written as a shown text already),
+  any other label shows as written;
 - the shown column (TW) of assets/CSV/TranslationText.txt;
 - the player texts written in the code (string literals with Chinese characters in game/ and app/,
   other than log lines and the internal names listed below): each needs a translation row.
@@ -174,8 +175,10 @@ def main():
     problems = []
     checked = []  # (shown text, where, what)
 
+    shown_texts = set(rows.values())
     for rel, path, text, translated in template_labels(root):
-        if translated and text not in rows:
+        # A label shown before the table loads is written in Traditional: its lookup finds a shown text.
+        if translated and text not in rows and text not in shown_texts:
             problems.append('%s %s: label "%s" has a translation component but no translation row' % (rel, path, text))
         shown_text = shown(rows, text) if translated else text
         checked.append((shown_text, '%s %s' % (rel, path), 'label'))

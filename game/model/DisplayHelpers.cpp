@@ -24,7 +24,11 @@ std::string Science(int64_t number, const char* tenThousand, const char* hundred
 }  // namespace
 
 std::string GameFunction::GetScienceNumber(int64_t number) { return Science(number, "m", "b"); }
-std::string GameFunction::GetScienceNumberNormalFont(int64_t number) { return Science(number, "万", "亿"); }
+std::string GameFunction::GetScienceNumberNormalFont(int64_t number) {
+  if (number <= 9999) return std::to_string(number);
+  const auto& table = StaticDataInterface::TranslationText;
+  return Science(number, table.GetText("万").c_str(), table.GetText("亿").c_str());
+}
 
 std::string GameFunction::GetTimeHM(int64_t t) {
   const auto& table = StaticDataInterface::TranslationText;

@@ -1,8 +1,27 @@
 #include "game/staticdata/StaticTranslationText.hpp"
 
+#include <set>
+#include <string>
+
 #include "engine/core/Log.hpp"
+#include "game/staticdata/ShownTexts.hpp"
 
 namespace game {
+
+namespace {
+// Composed texts may carry counts or times: the set is bounded, not a record of every one.
+constexpr size_t kComposedKept = 4096;
+std::set<std::string, std::less<>>& Composed() {
+  static std::set<std::string, std::less<>> texts;
+  return texts;
+}
+}  // namespace
+
+void NoteShownText(std::string_view text) {
+  if (text.empty()) return;
+  if (Composed().size() >= kComposedKept) Composed().clear();
+  Composed().emplace(text);
+}
 
 bool StaticTranslationText::Init() {
   KeyedTable::Init();
@@ -14,6 +33,7 @@ bool StaticTranslationText::Init() {
 void StaticTranslationText::DeInit() {
   KeyedTable::DeInit();
   mShown.clear();
+  Composed().clear();
 }
 
 std::string_view StaticTranslationText::GetTextView(std::string_view textKey) const {
@@ -22,7 +42,7 @@ std::string_view StaticTranslationText::GetTextView(std::string_view textKey) co
   if (!row) {
     // Before the table has loaded every text is missing: the source text shows, and the
     // live texts are looked up again once it has.
-    if (GetCount() == 0 || mShown.contains(textKey)) return textKey;
+    if (GetCount() == 0 || mShown.contains(textKey) || Composed().contains(textKey)) return textKey;
     engine::Log::Warning("找不到翻译" + std::string(textKey));
     return textKey;
   }

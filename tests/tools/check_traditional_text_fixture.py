@@ -55,7 +55,8 @@ with tempfile.TemporaryDirectory() as d:
         failures.append('bad checkout: exit %d, not reported %s, wrongly reported %s:\n%s'
                         % (rc, missing, unexpected, out))
 with tempfile.TemporaryDirectory() as d:
-    rc, out = checkout(d, GOOD_ROWS, [('Title', '獲得螳螂', False), ('Ok', '获得螳螂', True), ('N', '12/30', False)],
+    rc, out = checkout(d, GOOD_ROWS, [('Title', '獲得螳螂', False), ('Ok', '获得螳螂', True), ('N', '12/30', False),
+                                          ('Early', '獲得螳螂', True)],
                        CODE % '网络未初始化')
     if rc != 0:
         failures.append('mended checkout refused (exit %d):\n%s' % (rc, out))
