@@ -8,6 +8,7 @@ import os
 
 from make_chapter_end_template import ROOT, UI, goods_cell, rebase, rect
 from make_guide_templates import three_bowl_steps
+from template_text import localise
 
 SIGN_RES = "Dialog/SignIn/Res/"
 SEVEN_RES = "Dialog/SevenChallenge/Res/"
@@ -91,7 +92,7 @@ def write(rel, tree):
     out = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(out), exist_ok=True)
     with open(out, "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
+        json.dump(localise(tree), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

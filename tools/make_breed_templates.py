@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_mantis_info_templates import image, text  # noqa: E402
 from make_mantis_info_templates import node as ui_node  # noqa: E402
 from make_guide_templates import breed_steps  # noqa: E402
+from template_text import localise  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 GROUND = "Scene/MainScene/BreedGround/"
@@ -59,7 +60,7 @@ def write(rel, tree):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
+        json.dump(localise(tree), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

@@ -6,6 +6,8 @@ import copy
 import json
 import os
 
+from template_text import localise
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 OUT = os.path.join(ROOT, "Dialog", "ChapterEndDialog", "ChapterEndDialog.json")
 SLOTS = 4
@@ -127,7 +129,7 @@ def main():
             "children": [panel]}
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(root, f, ensure_ascii=False, indent=1)
+        json.dump(localise(root), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

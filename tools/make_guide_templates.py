@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_mantis_info_templates import ROOT, image, node, stretch, text, write  # noqa: E402
+from template_text import localise  # noqa: E402
 
 DRIVER = "Common/Prefab/Guide/GuideManager.json"
 HAND = "Scene/MainScene/BreedGround/guide_hand.png"
@@ -235,7 +236,7 @@ def add_steps_to_battle_scene():
     canvas["children"] = [c for c in canvas["children"] if c["name"] != "GuideFightArea"] + [area]
     scene["children"] = [c for c in scene.get("children", []) if c["name"] != "GuideSteps"] + [battle_steps()]
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
+        json.dump(localise(scene), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_battle_popup_templates import sprite_figure  # noqa: E402
 from make_mantis_info_templates import (GOLD, ROOT, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
+from template_text import localise  # noqa: E402
 
 UI = "Common/ImageRes/UI/"
 D = "ChapterMantisDialog"
@@ -159,7 +160,7 @@ def add_reminder_to_battle_scene():
                                      "sprite": "Common/ImageRes/UI/btn_9E3B3B.png"}]})
     button_node["children"] = children
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
+        json.dump(localise(scene), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

@@ -9,6 +9,8 @@ import copy
 import json
 import os
 
+from template_text import localise
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 GOLD = "#FFE9A8"
@@ -122,7 +124,7 @@ def write(path, tree):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
-        json.dump(resolve(tree), f, ensure_ascii=False, indent=1)
+        json.dump(localise(resolve(tree)), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

@@ -197,7 +197,7 @@ void OccupyDialog::GM_ZHANLING() {
     if (code != 0) return;
     ApiHelper::EndOccupyLand(land, true, 1, [self, land](int32_t endCode, const ApiHelper::GoodsList&) {
       if (endCode != 0) return;
-      DialogManager::AddTipDialog("GM_占领成功" + std::to_string(land));
+      DialogManager::AddTipDialog(TranslateText("GM_占领成功") + std::to_string(land));
       OccupyDialog* d = self.get();
       if (!d) return;
       d->mChooseLandID = User().mUnlcokLandID;

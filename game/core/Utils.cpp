@@ -187,7 +187,7 @@ std::string Utils::GetTimeHMS(int64_t t) {
 
 std::string Utils::GetTimeMS(int64_t t) { return text::PadDigits(t % 3600 / 60) + ":" + text::PadDigits(t % 60); }
 
-std::string Utils::GetTimeHM(int64_t t) { return text::PadDigits(t / 3600) + "时"; }
+std::string Utils::GetTimeHM(int64_t t) { return text::PadDigits(t / 3600) + "時"; }
 
 std::string Utils::GetTimeDHMS(int64_t t) {
   if (t <= 86400) return GetTimeHMS(t);

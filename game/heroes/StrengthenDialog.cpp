@@ -82,7 +82,8 @@ std::string PageWord(int page) {
 
 std::string ValueText(float atrValue, int condition, const std::string& addString) {
   const auto v = static_cast<int64_t>(std::trunc(static_cast<double>(atrValue) * condition));
-  return addString.empty() ? GameFunction::GetScienceNumberNormalFont(v) : std::to_string(v) + addString;
+  // The suffix is translated, not the value and suffix together ("60秒" has no row of its own).
+  return addString.empty() ? GameFunction::GetScienceNumberNormalFont(v) : std::to_string(v) + TranslateText(addString);
 }
 
 }  // namespace strengthen
@@ -116,7 +117,7 @@ void EnvironmentalUPItem::UpdataInit() {
   SetActive(UpLevelMax, atMax);
   SetActive(UPButtonObj, !atMax);
   SetText(UPLevel, "lv." + std::to_string(row->Level));
-  SetText(AdditionAttribute, TranslateText(strengthen::ValueText(row->ATRValue, row->Condition, row->AddString)));
+  SetText(AdditionAttribute, strengthen::ValueText(row->ATRValue, row->Condition, row->AddString));
   SetActive(mRedObj, false);
   if (engine::Text* t = ConditionText.get())
     if (engine::Transform* parent = t->transform()->parent()) parent->gameObject()->SetActive(false);

@@ -17,6 +17,7 @@
 #include "game/platform/NetManager.hpp"
 #include "game/platform/SDKManager.hpp"
 #include "game/ui/DialogManager.hpp"
+#include "game/ui/UiHooks.hpp"
 
 namespace game {
 
@@ -154,7 +155,7 @@ void GameConfigSwitchComponent::GetPermission(std::function<void(int)> success,
         }
         const JsonObject& code = (*reply)["code"];
         if (!code.is_number_integer() || code.get<int64_t>() != 0) {
-          failWith("code错误:" + (code.is_number() ? code.dump() : std::string(code.type_name())));
+          failWith(TranslateText("code错误:") + (code.is_number() ? code.dump() : std::string(code.type_name())));
           return;
         }
         if (!reply->contains("permissions") || !(*reply)["permissions"].is_number_integer()) {

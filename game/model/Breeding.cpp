@@ -74,7 +74,7 @@ std::shared_ptr<MyMantisInfo> Snapshot(const MyMantisInfo& parent) {
 
 bool BadWareIndex(int32_t index) {
   if (index >= 0 && static_cast<size_t>(index) < User().mWareHouseEggInfos.size()) return false;
-  DialogManager::AddTipDialog("不存在的仓库索引" + std::to_string(index));
+  DialogManager::AddTipDialog(StaticDataInterface::TranslationText.GetText("不存在的仓库索引") + std::to_string(index));
   return true;
 }
 
@@ -85,7 +85,7 @@ std::shared_ptr<MantisEggInfo> NestEgg(int32_t slotIndex) {
 
 bool NoNestEgg(int32_t slotIndex) {
   if (NestEgg(slotIndex)) return false;
-  DialogManager::AddTipDialog(std::to_string(slotIndex) + "槽位不存在蛋");
+  DialogManager::AddTipDialog(std::to_string(slotIndex) + StaticDataInterface::TranslationText.GetText("槽位不存在蛋"));
   return true;
 }
 
@@ -406,7 +406,7 @@ void ApiHelper::GenerateEgg(int64_t mantisUID1, int64_t mantisUID2, int32_t slot
     return;
   }
   if (user.mMantisEggInfos.Contains(slotIndex)) {
-    DialogManager::AddTipDialog(std::to_string(slotIndex) + " 槽位已经有蛋了");
+    DialogManager::AddTipDialog(std::to_string(slotIndex) + " " + StaticDataInterface::TranslationText.GetText("槽位已经有蛋了"));
     if (callBack) callBack(10, nullptr);
     return;
   }

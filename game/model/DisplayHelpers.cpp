@@ -24,10 +24,15 @@ std::string Science(int64_t number, const char* tenThousand, const char* hundred
 }  // namespace
 
 std::string GameFunction::GetScienceNumber(int64_t number) { return Science(number, "m", "b"); }
-std::string GameFunction::GetScienceNumberNormalFont(int64_t number) { return Science(number, "万", "亿"); }
+std::string GameFunction::GetScienceNumberNormalFont(int64_t number) {
+  if (number <= 9999) return std::to_string(number);
+  const auto& table = StaticDataInterface::TranslationText;
+  return Science(number, table.GetText("万").c_str(), table.GetText("亿").c_str());
+}
 
 std::string GameFunction::GetTimeHM(int64_t t) {
-  return std::to_string(t / 3600) + "小时" + std::to_string(t % 3600 / 60) + "分钟";
+  const auto& table = StaticDataInterface::TranslationText;
+  return std::to_string(t / 3600) + table.GetText("小时") + std::to_string(t % 3600 / 60) + table.GetText("分钟");
 }
 
 std::string GameFunction::GetTranslationText(const std::string& tip, const std::string& replace,

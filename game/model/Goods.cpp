@@ -14,6 +14,7 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/ShownTexts.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 
@@ -147,10 +148,15 @@ bool ApiHelper::PropsIsEnough(const std::string& propsID, int64_t count, bool is
   if (ok || !isShowTip) return ok;
   const auto* row = StaticDataInterface::Props.GetProps(propsID);
   if (!row) return ok;
-  if (GameFunction::AdsIsOpen() && GameFunction::IsUnlcokCurreyNotEnoughAd(row->Type, false))
+  if (GameFunction::AdsIsOpen() && GameFunction::IsUnlcokCurreyNotEnoughAd(row->Type, false)) {
     GameFunction::OpenPropIsNotEnough(propsID);
-  else
-    DialogManager::AddTipDialog(row->Name + (propsID == Constant::Exp_ID ? "不足,放生螳螂可获得" : "不足"));
+  } else {
+    auto& texts = StaticDataInterface::TranslationText;
+    const std::string tip =
+        texts.GetText(row->Name) + texts.GetText(propsID == Constant::Exp_ID ? "不足,放生螳螂可获得" : "不足");
+    NoteShownText(tip);
+    DialogManager::AddTipDialog(tip);
+  }
   return ok;
 }
 

@@ -188,7 +188,7 @@ void ApiHelper::StartCatchMantis(int32_t voiceIndex,
     if (callBack) callBack(10, nullptr);
   };
   const auto* voice = StaticDataInterface::CatchMantis.GetCatchData(voiceIndex);
-  if (!voice) return refuse("不存在的叫声" + std::to_string(voiceIndex));
+  if (!voice) return refuse(StaticDataInterface::TranslationText.GetText("不存在的叫声") + std::to_string(voiceIndex));
 
   if (RunningManager::Instance && RunningManager::Instance->GMNextBreedMantisID) {
     const std::string id = *RunningManager::Instance->GMNextBreedMantisID;
@@ -214,10 +214,10 @@ void ApiHelper::StartCatchMantis(int32_t voiceIndex,
   const int32_t q = std::min<int32_t>(a, 107);
   const auto types = StaticDataInterface::MantisType.GetMantisTypeByQuality(q, -1,
                                                                            static_cast<int>(MantisReleaseType::Catch));
-  if (types.empty()) return refuse("抓捕" + std::to_string(q) + "品质的螳螂没有");
+  if (types.empty()) return refuse(StaticDataInterface::TranslationText.GetText("抓捕") + std::to_string(q) + StaticDataInterface::TranslationText.GetText("品质的螳螂没有"));
   const auto* type = RandomHelper::RandomItem(types, 0, -1);
   auto record = type ? GameFunction::GetRewardMantisInfo(type->Id, -1) : nullptr;
-  if (!record) return refuse("抓捕" + std::to_string(q) + "品质的螳螂没有");
+  if (!record) return refuse(StaticDataInterface::TranslationText.GetText("抓捕") + std::to_string(q) + StaticDataInterface::TranslationText.GetText("品质的螳螂没有"));
   record->starQuality = a < 100 ? a - 100 : 0;
   auto goods = AddMyMantis(record, MantisPlace::Breed);
   if (callBack) callBack(0, goods);

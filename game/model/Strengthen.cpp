@@ -59,7 +59,7 @@ bool GameFunction::MantisBuildIsUpLevel(int32_t buildID, bool isCalculateCost, b
   const auto& table = StaticDataInterface::Build;
   const auto* row = table.GetBuild(buildID, level);
   if (!row) {
-    if (showTip) DialogManager::AddTipDialog("不存在的建筑设施:" + std::to_string(buildID));
+    if (showTip) DialogManager::AddTipDialog(StaticDataInterface::TranslationText.GetText("不存在的建筑设施:") + std::to_string(buildID));
     return false;
   }
   if (table.BuildIsMaxLevel(buildID, level)) {
@@ -151,8 +151,12 @@ void ApiHelper::UpLevelStrength(StrengthType strengthType, std::function<void(in
   if (level >= max) return Refuse("已达最大等级", callBack);
   const auto* row = table.GetStrength(kind, level);
   // A line the record does not hold could be paid for and never raised.
-  if (!row || !held)
-    return Refuse("不存在的" + StrengthTypeName(strengthType) + "等级" + std::to_string(level), callBack);
+  if (!row || !held) {
+    const auto& texts = StaticDataInterface::TranslationText;
+    return Refuse(texts.GetText("不存在的") + StrengthTypeName(strengthType) + texts.GetText("等级") +
+                      std::to_string(level),
+                  callBack);
+  }
   if (!GameFunction::IsUnlockFunction(row->Unlock, true)) return Refuse("", callBack);
   if (!PropsIsEnough(row->ConsumeProp, row->ConsumeNum, true)) return Refuse("", callBack);
   if (!CostProps(row->ConsumeProp, row->ConsumeNum, true)) return Refuse("", callBack);
@@ -178,7 +182,7 @@ void ApiHelper::MantisBuildUpLevel(int32_t buildID, std::function<void(int32_t)>
   UserModel& user = User();
   // A building the record does not hold could be paid for and never raised.
   const auto* info = user.mMantisBuildInfos.Find(buildID);
-  if (!info || !*info) return Refuse("不存在的建筑设施:" + std::to_string(buildID), callBack);
+  if (!info || !*info) return Refuse(StaticDataInterface::TranslationText.GetText("不存在的建筑设施:") + std::to_string(buildID), callBack);
   const auto* row = StaticDataInterface::Build.GetBuild(buildID, (*info)->buildLevel);
   if (!row || !CostProps(row->UseGoodsIDs, row->UseGoodsCounts, true)) return Refuse("", callBack);
   user.MantisBuildUpLevel(buildID);
@@ -200,7 +204,7 @@ void ApiHelper::PopulationUpLevel(GoodsCallback callBack) {
   const auto& table = StaticDataInterface::PopulationLevel;
   if (table.PopulationlLevelIsMax(user.mPopulationLevel)) return refuse("种群等级已达上限");
   const auto* row = table.GetPopulationLevelData(user.mPopulationLevel);
-  if (!row) return refuse("不存在的种群等级" + std::to_string(user.mPopulationLevel));
+  if (!row) return refuse(StaticDataInterface::TranslationText.GetText("不存在的种群等级") + std::to_string(user.mPopulationLevel));
   if (!GameFunction::PopulationLevelTaskIsComplete()) return refuse("请先完成任务");
   // Row n pays the step from n to n + 1.
   const GoodsList goods = UpdateGoods(row->RewardTypes, row->RewardIDs, row->RewardCounts);

@@ -25,7 +25,9 @@ void Refuse(const std::string& tip, const std::function<void(int32_t)>& callBack
   if (callBack) callBack(10);
 }
 
-std::string ChapterGateTip(int32_t chapterUnlock) { return "通过第" + std::to_string(chapterUnlock) + "关可升级"; }
+std::string ChapterGateTip(int32_t chapterUnlock) {
+  return StaticDataInterface::TranslationText.GetText("通过第") + std::to_string(chapterUnlock) + StaticDataInterface::TranslationText.GetText("关可升级");
+}
 
 }  // namespace
 

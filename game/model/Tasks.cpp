@@ -9,6 +9,7 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/ShownTexts.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 
@@ -311,7 +312,9 @@ void UserModel::UpdateMainTaskInfo(TaskType taskType, int32_t condition, int64_t
   if (!row || row->TaskType != static_cast<int32_t>(taskType)) return;
   if (Advance(mMainTaskTimes, mMainTaskStatus, *row, taskType, condition, times, cType)) {
     const std::string description = StaticDataInterface::Task.GetDiscription(row->ID);
-    RewardEffectSeam::Get().ShowFinishedEffect("完成主线：" + description);
+    const std::string banner = StaticDataInterface::TranslationText.GetText("完成主线：") + description;
+    NoteShownText(banner);
+    RewardEffectSeam::Get().ShowFinishedEffect(banner);
     AnalyticsSeam::Get().TaskMainThread(row->ID, description);
   }
   mDataIsChanged = true;

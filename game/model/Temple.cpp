@@ -125,7 +125,8 @@ void ApiHelper::UplevelHeroMantisTotem(int32_t totemID, CodeCallback callBack) {
   if (totems.IsMaxLevel(totemID, totem->totemLevel)) return AnswerThenTip(callBack, "图腾已达最大等级");
   const auto* row = totems.GetHeroMantisTotem(totemID, totem->totemLevel);
   if (!row)
-    return AnswerThenTip(callBack, "不存在的图腾:" + std::to_string(totemID) + "," + std::to_string(totem->totemLevel));
+    return AnswerThenTip(callBack, StaticDataInterface::TranslationText.GetText("不存在的图腾:") + std::to_string(totemID) + "," +
+                                       std::to_string(totem->totemLevel));
   if (!PropsIsEnough(row->UseGoodsIDs, row->UseGoodsCounts, true)) {
     if (callBack) callBack(10);
     return;

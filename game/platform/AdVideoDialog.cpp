@@ -33,8 +33,9 @@ void AdVideoDialog::Tick() {
 }
 
 void AdVideoDialog::Refresh() {
-  if (mTimeText) mTimeText->text = mIsRewarded ? "已获得奖励" : std::to_string(mRemainTime) + "秒后获得奖励";
-  if (mCloseText) mCloseText->text = mIsRewarded ? "关闭" : "跳过";
+  if (mTimeText)
+    mTimeText->text = mIsRewarded ? TranslateText("已获得奖励") : std::to_string(mRemainTime) + TranslateText("秒后获得奖励");
+  if (mCloseText) mCloseText->text = TranslateText(mIsRewarded ? "关闭" : "跳过");
   if (mProgressBar) {
     auto* track = dynamic_cast<engine::RectTransform*>(mProgressBar->parent());
     const float whole = track ? track->sizeDelta().x : 0.f;

@@ -10,6 +10,7 @@
 #include "game/model/RunningManager.hpp"
 #include "game/platform/PlatformLog.hpp"
 #include "game/platform/SDKManager.hpp"
+#include "game/ui/UiHooks.hpp"
 
 namespace game {
 
@@ -41,7 +42,7 @@ void Send(const std::string& path, const JsonObject& body, std::function<void(co
 
 std::string CodeError(const JsonObject& reply) {
   const auto code = NetAPI::ReadCode(reply);
-  return "code错误:" + (code ? std::to_string(*code) : NetAPI::ReadText(reply, "code"));
+  return TranslateText("code错误:") + (code ? std::to_string(*code) : NetAPI::ReadText(reply, "code"));
 }
 
 // The common check of the text-failing endpoints: the error text, or none when the reply is usable.

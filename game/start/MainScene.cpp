@@ -29,6 +29,7 @@
 #include "game/model/GuideSteps.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/GuidePlacement.hpp"
+#include "game/ui/Translation.hpp"
 
 namespace game {
 
@@ -72,7 +73,7 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const st
                     Color color, engine::TextAnchor alignment) {
   auto* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
   auto* t = go->AddComponent<engine::Text>();
-  t->text = text;
+  t->text = HasChineseCharacter(text) ? TranslateText(text) : text;
   t->fontSize = fontSize;
   t->color = color;
   t->alignment = alignment;
@@ -371,7 +372,7 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
     Rect(Picture("Icon", b->transform(), std::string("Common/ImageRes/Props/") + entries[i].icon, false), {0.5f, 1},
          {0.5f, 1}, {0.5f, 1}, {0, -10}, {96, 96});
     auto* caption = b->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
-    caption->text = entries[i].caption;
+    caption->text = TranslateText(entries[i].caption);
     caption->alignment = engine::TextAnchor::LowerCenter;
     captions.push_back(caption);
     buttons.push_back(b);

@@ -21,6 +21,7 @@
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/LoadingComponent.hpp"
+#include "game/ui/UiHooks.hpp"
 
 namespace game {
 
@@ -84,7 +85,8 @@ engine::Routine StartScene::StartInit() {
     StaticDataInterface::Init(ResourceManager::TableTextSource(), ABTestManager::Instance().GetStaticDataPath());
   } catch (const StaticDataError& e) {
     // Every later step reads the tables: start-up stops here.
-    StopStartUp(std::string("静态表加载失败: ") + e.what());
+    // The translation table is among what failed to load: the text is written as it shows.
+    StopStartUp(std::string("靜態表載入失敗: ") + e.what());
     co_return;
   }
   Report(DataGameInitSetp::LoadStaticData);
@@ -141,7 +143,7 @@ engine::Routine StartScene::ExecLogin() {
   // A plain pointer in the awaited condition: g++ 12 destroys a shared_ptr captured there twice.
   const bool* loginFailed = failed.get();
   co_await engine::WaitUntil{[this, loginFailed] { return mLoginFinished || *loginFailed; }};
-  if (!mLoginFinished) StopStartUp("登录界面加载失败: " + std::string(Constant::LoginDialog));
+  if (!mLoginFinished) StopStartUp(TranslateText("登录界面加载失败: ") + std::string(Constant::LoginDialog));
 }
 
 engine::Routine StartScene::PreloadRes(std::function<void(int64_t)> callback) {

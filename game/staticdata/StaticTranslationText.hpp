@@ -1,5 +1,6 @@
 // The translation table: every shown text is a Chinese source text looked up here.
 #pragma once
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,12 +21,21 @@ class StaticTranslationText : public KeyedTable<Static_TranslationText_t, &Stati
   // Source texts may repeat; the first row of a text is the one used.
   StaticTranslationText() : KeyedTable("TranslationText", Duplicates::KeepFirst) {}
 
+  // Loads the rows and notes every shown text.
+  bool Init();
+  void DeInit();
+
   // The TW text of the row (the key itself when TW is empty); the key, after a warning, when
-  // there is no row (without the warning while the table is empty); the empty text for an empty key.
+  // there is no row (without the warning while the table is empty, or when the key is already a
+  // shown TW text: tips and labels look up what was translated once more); the empty text for an
+  // empty key.
   std::string GetText(std::string_view textKey) const { return std::string(GetTextView(textKey)); }
   // The same text without a copy: it points into the table or is textKey itself.
   std::string_view GetTextView(std::string_view textKey) const;
   const Static_TranslationText_t* GetTranslationTextData(std::string_view textKey) const;
+
+ private:
+  std::set<std::string, std::less<>> mShown;
 };
 
 }  // namespace game

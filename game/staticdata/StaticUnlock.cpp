@@ -1,5 +1,6 @@
 #include "game/staticdata/StaticUnlock.hpp"
 
+#include "game/staticdata/ShownTexts.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 
 namespace game {
@@ -27,6 +28,9 @@ bool StaticUnlock::Init() {
     mDescriptionText.append(text.substr(from));
     mDescriptionSpans.emplace_back(static_cast<uint32_t>(start), static_cast<uint32_t>(mDescriptionText.size() - start));
   }
+  // The descriptions are shown texts: a tip of one looks it up once more.
+  for (const auto& [start, size] : mDescriptionSpans)
+    NoteShownText(std::string_view(mDescriptionText).substr(start, size));
   return true;
 }
 

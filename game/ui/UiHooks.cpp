@@ -1,6 +1,7 @@
 #include "game/ui/UiHooks.hpp"
 
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/Translation.hpp"
 
 namespace game {
 
@@ -11,6 +12,9 @@ std::string GetLanguageResPath(const std::string& path) {
   return UiHooks::IsEnglish() ? "TranslationImage/EN/" + rest : rest;
 }
 
-std::string TranslateText(const std::string& text) { return StaticDataInterface::TranslationText.GetText(text); }
+// The translation rule: a text without a Chinese character (a count, a level name "1-6") has no row.
+std::string TranslateText(const std::string& text) {
+  return HasChineseCharacter(text) ? StaticDataInterface::TranslationText.GetText(text) : text;
+}
 
 }  // namespace game

@@ -934,7 +934,11 @@ TEST_F(PlayThroughE2ETest, ANewPlayersRoadThroughTheScreensPlaysTheSameTwice) {
     ASSERT_EQ(levels.size(), firstLevels.size());
     for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i].won, firstLevels[i].won) << levels[i].level;
   }
-  for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+  for (const auto& e : log.entries()) {
+    EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+    // Every text on the road has its row in the translation table.
+    EXPECT_EQ(e.text.find("找不到翻译"), std::string::npos) << e.text;
+  }
 }
 
 // The same road, cut after the first two chapter levels, headless and then in a real window on an X

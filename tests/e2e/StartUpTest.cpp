@@ -260,7 +260,7 @@ TEST_F(StartUpTest, AFirstLaunchWithNoServerReachesTheMainSceneAsAGuest) {
   backend->Step(60);  // the transition mask opens
   EXPECT_EQ(Shown("Gold"), std::to_string(UserModel::Instance()->GetPropCount("Gold")));
   Shoot("e2e_main_scene.png");
-  EXPECT_FALSE(log.Contains("静态表加载失败"));
+  EXPECT_FALSE(log.Contains("靜態表載入失敗"));
 }
 
 // With info lines let through, each start-up phase logs one line with its milliseconds and the

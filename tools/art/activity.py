@@ -161,8 +161,8 @@ def glow(colour):
 def bowl_pieces(d):
     out = {SPINE + "wan.png": (bowl(False), None), SPINE + "wan_kai.png": (bowl(True), None),
            SPINE + "guang.png": (sparkle(), None),
-           BOWL + "txt_sxgd_kaishi.png": (caption("开始一局", 220, 60, 40, rgb("FFF4DC")), None),
-           BOWL + "txt_sxgd_guanggao.png": (caption("看广告再玩", 260, 60, 40, rgb("FFF4DC")), None)}
+           BOWL + "txt_sxgd_kaishi.png": (caption("開始一局", 220, 60, 40, rgb("FFF4DC")), None),
+           BOWL + "txt_sxgd_guanggao.png": (caption("看廣告再玩", 260, 60, 40, rgb("FFF4DC")), None)}
     # Glows by quality: props 1 to 5, mantis types 100 to 107 (hero glows take 104 - quality).
     mantis = {100: "B0B7BF", 101: "F2A93B", 102: "E8744A", 103: "B065E0", 104: "4A9FE8", 105: "6CC24A",
               106: "9ACD32", 107: "B0B7BF"}

@@ -9,7 +9,7 @@ from art.style import dark, fill_stroke, light, rgb, set_rgb, surface
 
 EGGS = "Common/ImageRes/MantisEggs/"
 RES = "Dialog/Common/Res/"
-AD_TITLES = ["同茧双生", "必定继承", "稳定变异", "稳定进化"]
+AD_TITLES = ["同繭雙生", "必定繼承", "穩定變異", "穩定進化"]
 AD_COLOURS = ["F6A83A", "4A9CE8", "B06CE8", "E84A4A"]
 
 
@@ -82,7 +82,7 @@ def draw_path(path, d):
         if m.group(1) == "title":
             return pill(560, 110, colour, AD_TITLES[i], font=58)
         if m.group(1) == "btn":
-            return pill(300, 70, dark(colour, 0.8), "免费领取" if i == 1 else "观看视频领取", font=36)
+            return pill(300, 70, dark(colour, 0.8), "免費領取" if i == 1 else "觀看視頻領取", font=36)
         return big_egg([3, 5, 4, 8][i], glow=AD_COLOURS[i])
     return None
 

@@ -90,11 +90,11 @@ def pieces(d):
     for p in d.props:
         if p["Type"] == "300" and p["Icon"]:
             out[STATUE + p["Icon"] + ".png"] = (statue_piece(p["Icon"]), None)
-    out["Dialog/MantisHandbook/Res/txt_tujian_tujianshuxing2.png"] = (caption("图鉴属性", True), None)
-    out["Dialog/MantisHandbook/Res/txt_tujian_tujianshuxing3.png"] = (caption("图鉴属性", False), None)
-    out["Dialog/MantisHandbook/Image/txt_tujian_huodetanglang.png"] = (caption("获得螳螂", True), None)
-    out["Dialog/MantisHandbook/Image/txt_tujian_huodetanglang2.png"] = (caption("获得螳螂", False), None)
-    for name, word in (("tou", "头部"), ("zhua", "前爪"), ("shen", "身体")):
+    out["Dialog/MantisHandbook/Res/txt_tujian_tujianshuxing2.png"] = (caption("圖鑑屬性", True), None)
+    out["Dialog/MantisHandbook/Res/txt_tujian_tujianshuxing3.png"] = (caption("圖鑑屬性", False), None)
+    out["Dialog/MantisHandbook/Image/txt_tujian_huodetanglang.png"] = (caption("獲得螳螂", True), None)
+    out["Dialog/MantisHandbook/Image/txt_tujian_huodetanglang2.png"] = (caption("獲得螳螂", False), None)
+    for name, word in (("tou", "頭部"), ("zhua", "前爪"), ("shen", "身體")):
         out["Dialog/MantisSpecimenDialog/Res/txt_biaoben_%s.png" % name] = (caption(word, True), None)
     out["Common/ImageBest/btn_tongyong_guanggaoniu.png"] = (ad_badge(True), None)
     out["Common/ImageBest/btn_tongyong_guanggaoniu2.png"] = (ad_badge(False), None)

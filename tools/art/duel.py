@@ -179,7 +179,7 @@ def fight_start():
     s, ctx = surface(520, 200)
     rounded_rect(ctx, 10, 40, 500, 120, 30)
     fill_stroke(ctx, rgb("D8553A"), rgb("F2C14E"), 8)
-    text(ctx, "开战!", 260, 128, 84, (1, 1, 1), outline=INK)
+    text(ctx, "開戰!", 260, 128, 84, (1, 1, 1), outline=INK)
     return s
 
 

@@ -81,8 +81,8 @@ def pieces(d):
         DRAW + "icon_ad_off.png": (ad_icon(False), None),
         BUILD + "img_richang_qiye1.png": (plate(rgb("3F8E5A")), None),
         BUILD + "img_richang_qiye2.png": (plate(rgb("7A7F86")), None),
-        "Common/ImageBest/txt_ssjz_shengji.png": (caption("升级", rgb("FFF4C8")), None),
-        "Common/ImageBest/txt_spxg_shengji.png": (caption("升级", rgb("C8CCD2")), None),
+        "Common/ImageBest/txt_ssjz_shengji.png": (caption("升級", rgb("FFF4C8")), None),
+        "Common/ImageBest/txt_spxg_shengji.png": (caption("升級", rgb("C8CCD2")), None),
     }
     for name, kind in (("jinbidui", "gold"), ("zuanshidui", "leaf"), ("icon_daoju_jingyan1", "exp")):
         out[PROPS + name + ".png"] = (pile(kind), None)

@@ -291,7 +291,7 @@ def prop_icon(icon, d):
     elif "godexp" in name:
         orb(ctx, x, y, r, rgb("F6A83A"), "神")
     elif "exp" in name:
-        orb(ctx, x, y, r, rgb("4A9CE8"), "经")
+        orb(ctx, x, y, r, rgb("4A9CE8"), "經")
     elif "mantissoul" in name:
         flame(ctx, x, y, r, rgb("7FC8F8"))
     elif "diamond_god" in name:
@@ -477,7 +477,7 @@ def order_button(up):
 
 
 def kind_mark(n):
-    label, colour = {1: ("珍", rgb("4A9CE8")), 2: ("异", rgb("B06CE8")), 10: ("神", rgb("F6A83A"))}.get(n, ("?", rgb("8A8F96")))
+    label, colour = {1: ("珍", rgb("4A9CE8")), 2: ("異", rgb("B06CE8")), 10: ("神", rgb("F6A83A"))}.get(n, ("?", rgb("8A8F96")))
     s, ctx = surface(56, 56)
     star_path(ctx, 28, 28, 27, 21, points=8)
     fill_stroke(ctx, colour, dark(colour, 0.45), 2.5)

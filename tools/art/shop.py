@@ -138,7 +138,7 @@ def pieces(d):
         icon = row.get("RewardIcon")
         if icon:
             out[SHOP + icon + ".png"] = (icon_for(icon), None)
-    out[SHOP + "txt_sc_lbz.png"] = (title("超值礼包", BOX), None)
+    out[SHOP + "txt_sc_lbz.png"] = (title("超值禮包", BOX), None)
     for i, c in enumerate(("5B7DB1", "B1645B")):
         out[VIP + "img_vip_desbg%d.png" % i] = (description_bg(rgb(c)), None)
     out[WINDFALL + "img_tjhc_peitu.png"] = (windfall("gold"), None)

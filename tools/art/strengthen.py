@@ -5,7 +5,7 @@ from art.style import dark, fill_stroke, light, rgb, rounded_rect, surface, text
 
 IMAGE = "Dialog/EnvironmentalUP/Image/"
 RES = "Dialog/EnvironmentalUP/Res/"
-PAGES = (("shouyi", "收益"), ("zhandou", "战斗"), ("chongwu", "宠物"), ("qita", "其他"))
+PAGES = (("shouyi", "收益"), ("zhandou", "戰鬥"), ("chongwu", "寵物"), ("qita", "其他"))
 # Icon colour by page type; the kind's number is written on it.
 PAGE_COLOURS = {"1": "E0A030", "2": "D9534F", "3": "6CC24A", "4": "4A90D9"}
 

@@ -54,8 +54,8 @@ def pieces(d):
     cards = {"Common/ImageRes/SkillQuality/img_shenpin_tianfudi%d.png" % (i + 1): (offer_card(rgb(c)), None)
              for i, c in enumerate(LEVEL_COLOURS)}
     return {**cards,
-        RES + "txt_tianfu_shengji.png": (caption("升级"), None),
-        RES + "txt_tianfu_shengjie.png": (caption("升阶"), None),
+        RES + "txt_tianfu_shengji.png": (caption("升級"), None),
+        RES + "txt_tianfu_shengjie.png": (caption("升階"), None),
         RES + "img_tianfu_shuliangdi1.png": (count_cell(rgb("4A7FB0")), None),
         RES + "img_tianfu_shuliangdi2.png": (count_cell(rgb("7A5AB0")), None),
         "Spine/TalentTree/guang.png": (glow(), None),

@@ -94,9 +94,9 @@ TEST(UtilsTexts, Countdowns) {
   EXPECT_EQ(Utils::GetTimeHMS(90000), "25:00:00");
   EXPECT_EQ(Utils::GetTimeHMS(360000), "100:00:00");
   EXPECT_EQ(Utils::GetTimeMS(3725), "02:05");
-  EXPECT_EQ(Utils::GetTimeHM(3725), "01时");
+  EXPECT_EQ(Utils::GetTimeHM(3725), "01時");
   EXPECT_EQ(Utils::GetTimeDHMS(86400), "24:00:00");
-  EXPECT_EQ(Utils::GetTimeDHMS(90061), "1天01时");
+  EXPECT_EQ(Utils::GetTimeDHMS(90061), "1天01時");
   EXPECT_EQ(Utils::GetTimeHMS(0), "00:00:00");
   EXPECT_EQ(game::TimeHelper::ToTimeFormat(3725.9f), "02:05");
 }

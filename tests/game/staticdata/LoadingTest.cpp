@@ -108,6 +108,8 @@ TEST_F(StaticDataTest, ListTablesKeepEveryRowAndTranslationKeepsTheFirst) {
   EXPECT_EQ(SDI::TranslationText.GetText("金币"), "金幣");
   EXPECT_EQ(SDI::TranslationText.GetText("空"), "空");  // empty TW: the text itself
   EXPECT_EQ(SDI::TranslationText.GetText(""), "");
+  // A shown text looked up again (a tip of a translated text) is no miss.
+  EXPECT_EQ(SDI::TranslationText.GetText("金幣"), "金幣");
   EXPECT_EQ(log.entries().size(), 0u);
   EXPECT_EQ(SDI::TranslationText.GetText("没有"), "没有");
   EXPECT_TRUE(log.Contains("找不到翻译没有"));
