@@ -934,7 +934,12 @@ TEST_F(PlayThroughE2ETest, ANewPlayersRoadThroughTheScreensPlaysTheSameTwice) {
     ASSERT_EQ(levels.size(), firstLevels.size());
     for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i].won, firstLevels[i].won) << levels[i].level;
   }
-  for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+  for (const auto& e : log.entries()) {
+    EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+    // Every figure and unit the road shows is drawn: no slot, asset or reference is missing.
+    for (const char* missing : {"no slot", "Asset not found", "资源加载失败", "nothing is shown for it"})
+      EXPECT_EQ(e.text.find(missing), std::string::npos) << e.text;
+  }
 }
 
 // The same road, cut after the first two chapter levels, headless and then in a real window on an X
