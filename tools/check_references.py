@@ -33,6 +33,11 @@ PLAYS = {
     ("BattleScene", "mSkeletonMecanimBox"): {"animations": ["huode"]},
     ("TalentCanteenDialog", "mSkeletonG"): {"animations": ["animation"]},
     ("TalentCanteenDialog", "mYuStartSkeletonG"): {"animations": ["animation"]},
+    ("BreedGoldComponent", "mAnimGold"): {"animations": ["shiqu", "xiaoshi"]},
+    ("ChapterEndDialog", "mLabelSkeletonG"): {"animations": ["shengli", "shengli2", "shibai", "shibai2"]},
+    ("ChapterEndDialog", "mCaiDaiSkeletonG"): {"animations": ["shengli", "shibai"]},
+    ("MantisHandbookDialog", "skeletonGraphic"): {"animations": ["animation"]},
+    ("NewVipPushDialog", "mSkeletonAnim"): {"animations": ["animation"]},
     ("BattleUnitConfig", "mSkeletonMecanim"): {"attachments": {"yingzi": ["yingzi_2", "yingzi_3", "yingzi_4", "yingzi_5"]}},
 }
 
@@ -52,12 +57,7 @@ UNSET = {
 
 # Figures still to be drawn, declared like the missing art: the check names how many remain.
 NOT_DRAWN_YET = {
-    ("Common/Battle/Prefab/Gold.json", "BreedGoldComponent", "mAnimGold"): "the coin's pick-up and vanish",
-    ("Dialog/ChapterEndDialog/ChapterEndDialog.json", "ChapterEndDialog", "mLabelSkeletonG"): "the result's title",
-    ("Dialog/ChapterEndDialog/ChapterEndDialog.json", "ChapterEndDialog", "mCaiDaiSkeletonG"): "the result's ribbons",
     ("Dialog/Common/ShowFinishedEffectComponent.json", "ShowFinishedEffectComponent", "mEffectAnim"): "the done effect",
-    ("Dialog/MantisHandbook/MantisHandbookDialog.json", "MantisHandbookDialog", "skeletonGraphic"): "the redeem effect",
-    ("Dialog/PrivilegeDialog/NewVipPushDialog.json", "NewVipPushDialog", "mSkeletonAnim"): "the offer's shine",
     ("Scene/*", "BattleShowInfoManager", "mSkillAnimator"): "the skill banner",
     ("Scene/*", "BattleShowInfoManager", "mKillSkeletonGraphic"): "the kill streak mark",
 }

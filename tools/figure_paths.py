@@ -15,3 +15,7 @@ CANTEEN_MOLT = "Common/Spine/Canteen/MoltStart.json"
 GUIDE_HAND = "Common/Spine/Guide/Hand.json"
 GUIDE_HAND_ANIMATOR = "Common/Animator/GuideHand.json"
 
+GOLD = "Common/Spine/Gold/Gold.json"
+CHAPTER_LABEL = "Common/Spine/ChapterEnd/Label.json"
+CHAPTER_RIBBON = "Common/Spine/ChapterEnd/Ribbon.json"
+BURST = "Common/Spine/Effect/Burst.json"

@@ -9,8 +9,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_mantis_info_templates import image, text  # noqa: E402
 from make_mantis_info_templates import node as ui_node  # noqa: E402
 from make_guide_templates import breed_steps  # noqa: E402
-from figure_paths import (CHANGE_GOD_SCENE, CHANGE_SCENE, FLOWER_WATER, NEST_EGG, NEST_EGG_READY, TOAD,  # noqa: E402
-                          TOAD_ANIMATOR)
+from figure_paths import (CHANGE_GOD_SCENE, CHANGE_SCENE, FLOWER_WATER, GOLD, NEST_EGG, NEST_EGG_READY,  # noqa: E402
+                          TOAD, TOAD_ANIMATOR)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 GROUND = "Scene/MainScene/BreedGround/"
@@ -604,7 +604,10 @@ def main():
               unit(name, node("Figure", scale=1.0, components=[sprite(GROUND + "intruder_%d.png" % i, 1)]), drag=True))
     write("Common/Battle/Prefab/DuJiaoXian" + EXT,
           unit("DuJiaoXian", node("Figure", scale=1.2, components=[sprite(GROUND + "unicorn_fairy.png", 1)])))
-    write("Common/Battle/Prefab/Gold" + EXT, node("Gold", components=[sprite(GROUND + "coin.png", 2), {"$type": "BreedGoldComponent"}, tap(0.6)]))
+    write("Common/Battle/Prefab/Gold" + EXT, node("Gold", components=[
+        sprite(GROUND + "coin.png", 2), {"$type": "BreedGoldComponent", "mAnimGold": "Anim"}, tap(0.6)], children=[
+        node("Anim", (0, 0, -0.05), components=[{"$type": "SkeletonAnimation", "skeletonDataPath": GOLD},
+                                                 {"$type": "Renderer", "sortingOrder": 3}])]))
     write("Common/Battle/Prefab/Food" + EXT, node("Food", components=[sprite(GROUND + "food.png", 2)]))
 
 

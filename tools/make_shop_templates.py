@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from figure_paths import MARKET_LOCK  # noqa: E402
+from figure_paths import BURST, MARKET_LOCK  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, ROOT, WHITE, button, image, label, node,  # noqa: E402
                                         stretch, text, text_button, write)
 
@@ -274,6 +274,8 @@ def new_vip_push_dialog():
              [stretch("Label", [text("半价", 36)])], tag="half", active=False),
         price_button("Buy", None, [0, -h / 2 + 80], [360, 100], "NewVipPushDialog", "buy", "", price_tag="real"),
         text_button("Close", "X", [w / 2 - 60, h / 2 - 60], [86, 86], RED, "NewVipPushDialog", "ButtonClick", "close"),
+        # The shine that crosses the offer every two seconds.
+        node("Shine", [500, 500], [0, 120], [{"$type": "SkeletonGraphic", "skeletonDataPath": BURST}], tag="shine"),
     ]
     return stretch("NewVipPushDialog", [
         {"$type": "NewVipPushDialog", "mFakePrice": "@push.fake", "mDisPrice": "@push.dis", "mRealPrice": "@real",
@@ -281,7 +283,7 @@ def new_vip_push_dialog():
          "mExtraDes": ["@extra%d" % i for i in range(2)], "mDesBG": ["@desbg%d" % i for i in range(DES_LINES)],
          "mDesBGSprites": [VIP_RES + "img_vip_desbg0.png", VIP_RES + "img_vip_desbg1.png"],
          "mRewardRoot": "@rewards", "mGoodsItem": "@goods", "mScrollRoot": "@scroll",
-         "mVipIconRoots": ["@icon%d" % t for t, _ in VIP_TYPES]},
+         "mVipIconRoots": ["@icon%d" % t for t, _ in VIP_TYPES], "mSkeletonAnim": "@shine"},
         image("#000000B0", True)], [node("Panel", [w, h], [0, 0], [panel_image("#3B2E4A")], children)])
 
 

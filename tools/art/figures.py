@@ -1,7 +1,8 @@
 """The small skeletal figures the screens play: the egg opening of the hatching dialog, the nests'
 eggs, the flying egg's landing, the toad, the ground's scene changes, the flower's watering, the
-market's lock looks, the boss stage box, the canteen's waiting and molt-start effects and the
-tutorial hand; with the animator controllers whose states the toad and the hand follow.
+market's lock looks, the boss stage box, the canteen's waiting and molt-start effects, the coins'
+pick-up, the fight result's banner and confetti, a burst of light, and the tutorial hand; with the
+animator controllers whose states the toad and the hand follow.
 
 Each figure is a skeleton in the engine's format (slots, attachments from skins, animations of
 attachment and colour keys) with the animation and slot names the game's code plays. A slot the
@@ -16,9 +17,9 @@ from art.breedground import ellipse, glow
 from art.items import EGG_COLOURS
 from art.style import dark, draw_pictures, fill_stroke, light, rgb, rounded_rect, set_rgb, star_path, surface
 
-from figure_paths import (BOSS_BOX, CANTEEN_MOLT, CANTEEN_WAIT, CHANGE_GOD_SCENE, CHANGE_SCENE, FLOWER_WATER,  # noqa: E402
-                          FLY_EGG, GUIDE_HAND, GUIDE_HAND_ANIMATOR, MARKET_LOCK, NEST_EGG, NEST_EGG_READY, OPEN_EGG,
-                          TOAD, TOAD_ANIMATOR)
+from figure_paths import (BOSS_BOX, BURST, CANTEEN_MOLT, CANTEEN_WAIT, CHANGE_GOD_SCENE, CHANGE_SCENE,  # noqa: E402
+                          CHAPTER_LABEL, CHAPTER_RIBBON, FLOWER_WATER, FLY_EGG, GOLD, GUIDE_HAND, GUIDE_HAND_ANIMATOR,
+                          MARKET_LOCK, NEST_EGG, NEST_EGG_READY, OPEN_EGG, TOAD, TOAD_ANIMATOR)
 
 PIC = "Spine/Figures/"
 MODS = range(1, 9)  # the MantisEgg table's egg models
@@ -408,6 +409,90 @@ def canteen_molt():
         anim("animation", 1.2, False, {"guang": alpha((0, 0), (0.3, 1), (1.2, 0)), "xing": alpha((0, 0), (0.5, 1), (1.2, 0))})])
 
 
+# ---- the ground's coins, the fight's result, the bursts of the collection book and the offers ---
+
+def gold():
+    """Over a coin on the ground: a flash and sparkles when it is picked ("shiqu"), a grey puff
+    when it fades away ("xiaoshi")."""
+    skin = {"guang": {"guang": att("coin_light.png", 150, 150), "yan": att("coin_puff.png", 130, 130)},
+            "xing": {"xing": att("molt_stars.png", 150, 150)}}
+    slots = [{"name": "guang", "attachment": "guang", "color": HIDDEN}, {"name": "xing", "attachment": "xing", "color": HIDDEN}]
+    return skeleton("Gold", slots, skin, [
+        anim("shiqu", 0.6, False, {"guang": {"attachment": [{"time": 0, "name": "guang"}], **alpha((0, 1), (0.6, 0))},
+                                   "xing": alpha((0, 0), (0.15, 1), (0.6, 0))}),
+        anim("xiaoshi", 0.5, False, {"guang": {"attachment": [{"time": 0, "name": "yan"}], **alpha((0, 0.9), (0.5, 0))}}),
+    ])
+
+
+def banner(c):
+    s, ctx = surface(640, 160)
+    ctx.move_to(10, 40)
+    ctx.line_to(80, 80)
+    ctx.line_to(10, 120)
+    ctx.line_to(110, 120)
+    ctx.line_to(110, 40)
+    ctx.close_path()
+    ctx.move_to(630, 40)
+    ctx.line_to(560, 80)
+    ctx.line_to(630, 120)
+    ctx.line_to(530, 120)
+    ctx.line_to(530, 40)
+    ctx.close_path()
+    fill_stroke(ctx, dark(c, 0.75), dark(c, 0.45), 4)
+    rounded_rect(ctx, 70, 20, 500, 110, 20)
+    fill_stroke(ctx, c, dark(c, 0.5), 5)
+    return s
+
+
+def confetti(k):
+    s, ctx = surface(200, 200)
+    colours = ["F28AB2", "F2C94C", "7AC8F0", "8AC05A", "B48AF2"]
+    for i in range(18):
+        x, y = (i * 47 + k * 23) % 190 + 5, (i * 31 + k * 61) % 190 + 5
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.rotate((i + k) * 0.7)
+        ctx.rectangle(-7, -3, 14, 6)
+        ctx.restore()
+        set_rgb(ctx, rgb(colours[i % len(colours)]))
+        ctx.fill()
+    return s
+
+
+def chapter_label():
+    """Behind the result's title: the banner of a win ("shengli", then "shengli2" glowing) or of a
+    loss ("shibai", then "shibai2")."""
+    skin = {"guang": {"guang": att("banner_light.png", 760, 300)},
+            "di": {"di_win": att("banner_win.png", 640, 160), "di_lose": att("banner_lose.png", 640, 160)}}
+    slots = [{"name": "guang", "attachment": "guang", "color": HIDDEN}, {"name": "di", "attachment": "di_win"}]
+    win = {"attachment": [{"time": 0, "name": "di_win"}]}
+    lose = {"attachment": [{"time": 0, "name": "di_lose"}]}
+    return skeleton("ChapterEndLabel", slots, skin, [
+        anim("shengli", 0.6, False, {"di": dict(win, **alpha((0, 0), (0.25, 1))), "guang": alpha((0, 0), (0.3, 1))}),
+        anim("shengli2", 1.6, True, {"di": dict(win, **alpha((0, 1))), "guang": alpha((0, 1), (0.8, 0.5), (1.6, 1))}),
+        anim("shibai", 0.6, False, {"di": dict(lose, **alpha((0, 0), (0.4, 1))), "guang": alpha((0, 0))}),
+        anim("shibai2", 1.0, True, {"di": dict(lose, **alpha((0, 1))), "guang": alpha((0, 0))}),
+    ])
+
+
+def chapter_ribbon():
+    """The win's confetti; a loss has none."""
+    skin = {"caidai": {"caidai_%d" % k: att("confetti_%d.png" % k, 900, 900) for k in (1, 2, 3)}}
+    frames = [{"time": 0.2 * i, "name": "caidai_%d" % (i % 3 + 1)} for i in range(8)]
+    return skeleton("ChapterEndRibbon", [{"name": "caidai", "attachment": "caidai_1", "color": HIDDEN}], skin, [
+        anim("shengli", 1.6, False, {"caidai": {"attachment": frames, **alpha((0, 1), (1.2, 1), (1.6, 0))}}),
+        anim("shibai", 0.1, False, {"caidai": alpha((0, 0))}),
+    ])
+
+
+def burst():
+    """A burst of light and stars ("animation"), over what has just opened or is on offer."""
+    skin = {"guang": {"guang": att("burst_light.png", 500, 500)}, "xing": {"xing": att("molt_stars.png", 420, 420)}}
+    slots = [{"name": "guang", "attachment": "guang", "color": HIDDEN}, {"name": "xing", "attachment": "xing", "color": HIDDEN}]
+    return skeleton("Burst", slots, skin, [
+        anim("animation", 1.0, False, {"guang": alpha((0, 0), (0.25, 1), (1.0, 0)), "xing": alpha((0, 0), (0.4, 1), (1.0, 0))})])
+
+
 # ---- the tutorial hand ---------------------------------------------------------------------------
 
 def tap_ring():
@@ -461,6 +546,13 @@ def other_pictures():
         PIC + "molt_light.png": lambda: glow(rgb("B8F0A0"), 300),
         PIC + "molt_stars.png": lambda: sparkles(4),
         PIC + "tap_ring.png": tap_ring,
+        PIC + "coin_light.png": lambda: glow(rgb("FFE066"), 160),
+        PIC + "coin_puff.png": lambda: glow(rgb("C8C8C8"), 140),
+        PIC + "banner_win.png": lambda: banner(rgb("C89A30")),
+        PIC + "banner_lose.png": lambda: banner(rgb("6A6A78")),
+        PIC + "banner_light.png": lambda: glow(rgb("FFE066"), 300),
+        PIC + "burst_light.png": lambda: glow(rgb("FFF2B0"), 300),
+        **{PIC + "confetti_%d.png" % k: (lambda k=k: confetti(k)) for k in (1, 2, 3)},
     }
 
 
@@ -474,6 +566,7 @@ def files():
         FLOWER_WATER: flower_water(), MARKET_LOCK: market_lock(), BOSS_BOX: boss_box(),
         CANTEEN_WAIT: canteen_wait(), CANTEEN_MOLT: canteen_molt(),
         GUIDE_HAND: guide_hand(), GUIDE_HAND_ANIMATOR: guide_hand_animator(),
+        GOLD: gold(), CHAPTER_LABEL: chapter_label(), CHAPTER_RIBBON: chapter_ribbon(), BURST: burst(),
     }
 
 
