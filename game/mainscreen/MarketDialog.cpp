@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonComponent.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/assets/Template.hpp"
+#include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
@@ -74,6 +75,7 @@ void MarketDialog::ButtonClick(const std::string& parameter) {
 }
 
 void RegisterMarketTypes() {
+  RegisterBattlefieldTypes();  // the figures its templates carry
   engine::ComponentRegistry::Register<MarketDialog>("MarketDialog", "BaseDialog")
       .Field("mSanXianGuidong", &MarketDialog::mSanXianGuidong)
       .Field("mSpecimen", &MarketDialog::mSpecimen)
