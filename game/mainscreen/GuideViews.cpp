@@ -389,7 +389,7 @@ void GuideUnforceNode::Init(const std::shared_ptr<UnforceGuideItem>& item) {
   hand->EndGuide();
   hand->transform()->SetPosition(item->mPositionObj->transform()->position());
   hand->gameObject()->SetActive(true);
-  hand->Play("ClickLoop");
+  if (engine::Animator* a = engine::NeededRef(hand, "mHandAnimator", hand->mHandAnimator)) a->Play("ClickLoop", -1, 0);
 }
 
 void GuideUnforceNode::StopGuide() {

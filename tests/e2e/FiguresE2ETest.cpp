@@ -138,6 +138,17 @@ TEST_F(FiguresE2ETest, TheGroundTheHatchTheFlyingEggAndTheMarketPlayTheirFigures
   auto* market = Open<MarketDialog>(Constant::MarketDialog);
   EXPECT_EQ(Playing(market->mBossDungeon.get()), "weijiesuo");
   Shoot("e2e_figures_market.png");
+  DialogManager::DestroyDialog(market);
+  backend->Step(10);
+
+  // The hero draw frames the divine cocoon, which idles in its place under the dialog.
+  scene->ChangeCameraToChrysalisAni();
+  DialogManager::CreateDialog(std::string(Constant::DrawCardDialog), nullptr, nullptr);
+  backend->Step(90);
+  ASSERT_NE(scene->mChrysalisBaseAni.get(), nullptr);
+  EXPECT_TRUE(scene->mChrysalisBaseAni->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Playing(scene->mChrysalisBaseAni.get()), "daiji");
+  Shoot("e2e_figures_hero_draw.png");
   NoMissingArt(log);
 }
 
@@ -148,7 +159,6 @@ TEST_F(FiguresE2ETest, TheTutorialHandTheCanteenAndTheBattlePlayTheirFigures) {
   GuideHand* hand = GuideManager::Instance() ? GuideManager::Instance()->mGuideHand.get() : nullptr;
   ASSERT_NE(hand, nullptr);
   hand->StartClickGuideByPos({540, 900, 0});
-  hand->Play("ClickLoop");
   backend->Step(24);  // pressed
   auto* figure = hand->mHandAnimator->gameObject()->GetComponent<engine::SkeletonGraphic>();
   ASSERT_NE(figure, nullptr);
