@@ -82,11 +82,14 @@ TEST_F(FiguresE2ETest, TheGroundTheHatchTheFlyingEggAndTheMarketPlayTheirFigures
   EXPECT_TRUE(toad->mSkeletonMecanim->valid());
   EXPECT_EQ(Dressed(toad->mSkeletonMecanim.get(), "shenti").rfind("shenti_", 0), 0u);
   Shoot("e2e_figures_ground.png");
-  // The toad opens its mouth while its animator says so.
+  // A new player's toad is still locked (grey); unlocked, it opens its mouth while its animator says so.
+  EXPECT_EQ(Playing(toad->mSkeletonMecanim.get()), "Lock");
+  toad->SetCommonBool("Unlock", false);
   toad->SetCommonBool("ZhangZui", true);
   backend->Step(3);
   EXPECT_EQ(Playing(toad->mSkeletonMecanim.get()), "ZhangZui");
   toad->SetCommonBool("ZhangZui", false);
+  toad->SetCommonBool("Unlock", true);
 
   // Ready: the ready egg; the hatching dialog opens on it and the hatch plays the egg opening.
   egg->downTime = 0;
@@ -141,7 +144,8 @@ TEST_F(FiguresE2ETest, TheGroundTheHatchTheFlyingEggAndTheMarketPlayTheirFigures
   DialogManager::DestroyDialog(market);
   backend->Step(10);
 
-  // The hero draw frames the divine cocoon, which idles in its place under the dialog.
+  // At the tree hole the hero draw frames the divine cocoon, which idles in its place under the dialog.
+  scene->ChangeCameraToHole();
   scene->ChangeCameraToChrysalisAni();
   DialogManager::CreateDialog(std::string(Constant::DrawCardDialog), nullptr, nullptr);
   backend->Step(90);
