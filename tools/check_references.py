@@ -6,7 +6,8 @@ members its fields set, with the members' declared types), then walks every temp
 asset root. A field whose member is a figure (a skeleton component or an animator) must be
 authored and point at an object that carries one; a skeleton component must name skeleton data
 that exists; the animations and slots the code plays on a field (PLAYS) must be in that skeleton;
-the unit templates the code preloads must exist. A reference may be left unset only where
+the unit templates the code preloads must exist; the breeding ground has one building object per
+building type, each with level looks and a lock that resolve. A reference may be left unset only where
 UNSET declares why.
 
 usage: check_references.py ASSET_ROOT SOURCE_ROOT   (exit 1 and one line per fault)"""
@@ -61,6 +62,10 @@ NOT_DRAWN_YET = {
     ("Scene/*", "BattleShowInfoManager", "mSkillAnimator"): "the skill banner",
     ("Scene/*", "BattleShowInfoManager", "mKillSkeletonGraphic"): "the kill streak mark",
 }
+
+# The building types of the breeding ground (the player's building ids); each stands on the ground
+# as one building object, whose level looks and lock the scene shows.
+BUILDING_TYPES = {1: "leaf hut", 2: "flower", 3: "toad", 4: "nests", 5: "snail", 6: "scarecrow", 7: "butterfly"}
 
 # Skeleton components that need no data: (template pattern, object path pattern) -> why.
 NO_DATA = {
@@ -223,9 +228,39 @@ class Checker:
                 return c
         return None
 
+    def check_buildings(self, rel, nodes, where, scene):
+        """Every building type has its building object; each level look shows a picture that exists
+        (the toad's come from its dressed skeleton) and the lock resolves."""
+        ids = set()
+        for r in scene.get("mBreedBuildingComponentList") or []:
+            comps = (nodes.get(r) or {}).get("components", [])
+            b = next((c for c in comps if c.get("$type") == "BreedBuildingComponent"), None)
+            if b is None:
+                self.fault(where, "mBreedBuildingComponentList: %s carries no BreedBuildingComponent" % r)
+                continue
+            ids.add(b.get("mBuildingId", 1))
+            dressed = any(c.get("$type") == "BreedSellComponent" for c in comps)
+            levels = b.get("mBuildingLevelObject") or []
+            if not levels:
+                self.fault(where, "%s: mBuildingLevelObject is unset" % r)
+            for lv in levels:
+                if lv not in nodes:
+                    self.fault(where, "%s: level object %s does not exist" % (r, lv))
+                    continue
+                pics = [c.get("sprite") for c in nodes[lv].get("components", []) if c.get("$type") == "SpriteRenderer"]
+                if not dressed and not any(x and os.path.isfile(os.path.join(self.root, x)) for x in pics):
+                    self.fault(where, "%s: level object %s shows no picture that exists" % (r, lv))
+            lock = b.get("mObjectLock")
+            if not lock or lock not in nodes:
+                self.fault(where, "%s: mObjectLock %s does not resolve" % (r, lock))
+        for k in sorted(set(BUILDING_TYPES) - ids):
+            self.fault(where, "no building object for building type %d (%s)" % (k, BUILDING_TYPES[k]))
+
     def check_component(self, rel, nodes, path, c):
         ctype = c.get("$type", "")
         where = "%s %s %s" % (rel, path or "(root)", ctype)
+        if ctype == "BreedScene":
+            self.check_buildings(rel, nodes, where, c)
         if is_a(self.types, ctype, "SkeletonComponent"):
             data = c.get("skeletonDataPath")
             if data:

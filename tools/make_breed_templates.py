@@ -82,6 +82,9 @@ BUILDINGS = [
     ("Flower", 2, "flower", (4.7, 2.6), 1.0),
     ("Toad", 3, "toad", (4.4, -3.6), 1.1),
     ("Scarecrow", 6, "scarecrow", (-4.9, 2.4), 1.0),
+    ("NestHouse", 4, "nest_house", (-2.3, 3.4), 0.8),
+    ("SnailHouse", 5, "snail_house", (4.7, -6.2), 0.9),
+    ("ButterflyHouse", 7, "butterfly_house", (4.7, 5.4), 0.9),
 ]
 TOTEMS = [(-2.2, 5.7), (0, 6.1), (2.2, 5.7)]
 TREE_HOLE = (14.0, 0.0)

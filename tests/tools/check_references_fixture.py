@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The reference checker fails on a figure a template leaves unset, on skeleton data that lacks
 what the code plays or dresses, on a skeleton component without data and on a preloaded unit
-template that does not exist; it passes once each is set and drawn.
+template that does not exist, on a building type missing from the breeding ground and on a
+building look without its picture; it passes once each is set and drawn.
 Run: check_references_fixture.py CHECKER SOURCE_ROOT"""
 import json
 import os
@@ -70,6 +71,24 @@ with tempfile.TemporaryDirectory() as root:
     code, out = run(root)
     if code != 1 or "SkeletonAnimation: names no skeleton data" not in out:
         failed.append("a figure without data was not reported:\n" + out)
+# The breeding ground: a building type without its object, and a level look whose picture is missing.
+def ground(picture):
+    hut = {"name": "Hut", "components": [{"$type": "BreedBuildingComponent", "mBuildingId": 1,
+                                          "mBuildingLevelObject": ["Hut/Lv1"], "mObjectLock": "Hut/Lock"}],
+           "children": [{"name": "Lv1", "components": [{"$type": "SpriteRenderer", "sprite": picture}]},
+                        {"name": "Lock"}]}
+    return {"name": "Ground", "components": [{"$type": "BreedScene", "mBreedBuildingComponentList": ["Hut"]}],
+            "children": [hut]}
+
+
+with tempfile.TemporaryDirectory() as root:
+    put(root, "Common/Battle/Prefab/MantisMonkey.json", {"name": "MantisMonkey"})
+    put(root, "Scene/G.json", ground("Pics/none.png"))
+    code, out = run(root)
+    missing = ["no building object for building type %d" % k for k in range(2, 8)]
+    if code != 1 or any(m not in out for m in missing + ["Hut: level object Hut/Lv1 shows no picture that exists"]) \
+            or "building type 1 " in out:
+        failed.append("the ground's missing buildings were not all reported:\n" + out)
 if failed:
     sys.exit("\n".join(failed))
 print("the checker names every unset or unresolved figure and passes a complete one")
