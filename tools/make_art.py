@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import breeding, breedground, breedtouch, breedworld, catch, statue, mantis, items, screens  # noqa: E402
+from art import breeding, breedground, breedtouch, breedworld, catch, figures, statue, mantis, items, screens  # noqa: E402
 import sprite_paths  # noqa: E402
 from art.style import Writer, fitted, surface, text, rgb  # noqa: E402
 
@@ -168,6 +168,7 @@ def main():
     drawn |= breedworld.draw_all(d, out, ROOT)
     drawn |= catch.draw_all(d, out, ROOT)
     drawn |= statue.draw_all(d, out, ROOT)
+    drawn |= figures.draw_all(d, out, ROOT)
     undrawn = [p for p in items.draw_all(d, out, ROOT, skip=drawn)]
     # What is named but not drawn stays declared missing, so it shows as a placeholder; a declared
     # folder stays as it was until the paths under it are listed here.

@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from figure_paths import OPEN_EGG  # noqa: E402
 from make_guide_templates import hatch_steps  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, WHITE, button, image, label, mantis_figure, node,  # noqa: E402
                                         skill_item, stretch, text, text_button, write)
@@ -107,8 +108,10 @@ def cocoon_break_dialog():
         sprite_button("Throw", "遗弃", [170, -20], [280, 120], UI + "btn_9E9E9E.png", c, "ButtonClick", "ThrowEgg"),
     ], tag="brood", active=False)
     down = node("Down", [w, 320], [0, -420], [], [wait, brood], tag="down")
-    # The egg-open skeleton is art still to come: without it the controller only keeps the timing.
-    open_egg = node("OpenEgg", [600, 600], [0, 250], [{"$type": "OpenEggSkeleGCtr"}], tag="openEgg")
+    # The egg opens where it lay; the figure wakes hidden until the controller plays it.
+    open_egg = node("OpenEgg", [600, 600], [0, 250], [{"$type": "OpenEggSkeleGCtr", "mSkeleG": "@openEgg.figure"}], [
+        node("Figure", [600, 600], [0, 50], [{"$type": "SkeletonGraphic", "skeletonDataPath": OPEN_EGG}],
+             tag="openEgg.figure", active=False)], tag="openEgg")
     bg = stretch("Bg", [dict(image(WHITE, True, UI + "panel_2B3A4A.png"), type="Sliced")], [
         title("虫茧孵化", h / 2 - 50, w),
         # Each parent is mirrored to face the egg between them.

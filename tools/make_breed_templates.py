@@ -10,6 +10,8 @@ from make_mantis_info_templates import image, text  # noqa: E402
 from make_mantis_info_templates import node as ui_node  # noqa: E402
 from make_guide_templates import breed_steps  # noqa: E402
 from template_text import localise  # noqa: E402
+from figure_paths import (CHANGE_GOD_SCENE, CHANGE_SCENE, FLOWER_WATER, GOLD, NEST_EGG, NEST_EGG_READY,  # noqa: E402
+                          TOAD, TOAD_ANIMATOR)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 GROUND = "Scene/MainScene/BreedGround/"
@@ -81,6 +83,9 @@ BUILDINGS = [
     ("Flower", 2, "flower", (4.7, 2.6), 1.0),
     ("Toad", 3, "toad", (4.4, -3.6), 1.1),
     ("Scarecrow", 6, "scarecrow", (-4.9, 2.4), 1.0),
+    ("NestHouse", 4, "nest_house", (-2.3, 3.4), 0.8),
+    ("SnailHouse", 5, "snail_house", (4.7, -6.2), 0.9),
+    ("ButterflyHouse", 7, "butterfly_house", (4.7, 5.4), 0.9),
 ]
 TOTEMS = [(-2.2, 5.7), (0, 6.1), (2.2, 5.7)]
 TREE_HOLE = (14.0, 0.0)
@@ -158,7 +163,9 @@ def counter(pos):
 
 def building(name, btype, pic, pos, size):
     at = "ShakeRoot/Buildings/%s/" % name  # references run from the template's root
-    levels = [node("Lv%d" % v, components=[sprite(GROUND + "%s_%d.png" % (pic, v), 1)], active=False) for v in (1, 2, 3)]
+    # The toad is one skeleton dressed by its art variant: its level objects are left empty.
+    levels = [node("Lv%d" % v, components=None if btype == 3 else [sprite(GROUND + "%s_%d.png" % (pic, v), 1)],
+                   active=False) for v in (1, 2, 3)]
     lock = node("Lock", children=[
         node("Shade", components=[dict(sprite(GROUND + "%s_1.png" % pic, 1), color="#5A5A5A99")]),
         node("Icon", (0, 0, -0.1), 0.6, [sprite(GROUND + "lock.png", 2)])])
@@ -166,7 +173,16 @@ def building(name, btype, pic, pos, size):
               "mBuildingLevelObject": [at + "Lv%d" % v for v in (1, 2, 3)], "mObjectLock": at + "Lock"}]
     children = levels + [lock]
     if btype == 3:
-        comps.append({"$type": "BreedSellComponent"})
+        comps.append({"$type": "BreedSellComponent", "mAnimator": at + "Figure", "mSkeletonMecanim": at + "Figure"})
+        children.insert(0, node("Figure", (0, -0.75, 0), components=[
+            {"$type": "SkeletonAnimation", "skeletonDataPath": TOAD, "startingAnimation": "Idle", "startingLoop": True,
+             "followAnimator": True},
+            {"$type": "Animator", "controller": TOAD_ANIMATOR}, {"$type": "Renderer", "sortingOrder": 1}]))
+    if btype == 2:
+        # The watering the mantises' play action shows over the flower.
+        children.append(node("Water", (0, 0.2, -0.1), components=[
+            {"$type": "SkeletonAnimation", "skeletonDataPath": FLOWER_WATER}, {"$type": "Renderer", "sortingOrder": 2}]))
+        comps[0]["mSkeletonAnimation"] = [at + "Water"]
     if btype == 6:
         children.append(node("Support", (0.75, 0.55, -0.1), 0.7, [sprite(GROUND + "support_flag.png", 2)], active=False))
         comps += world_button("SupportSkill", box(1.4, 2.0))
@@ -347,10 +363,16 @@ def ground():
         # One nest picture per level of the nest building; the plain one until the level says otherwise.
         arts = [node("Lv%d" % v, components=[sprite(GROUND + ("nest.png" if v == 1 else "nest_%d.png" % v))],
                      active=v == 1) for v in (1, 2, 3)]
+        # The egg counting down and the egg ready to open, dressed by the egg's model.
+        eggs = [node(name, components=[{"$type": "SkeletonAnimation", "skeletonDataPath": data,
+                                         "startingAnimation": "daiji", "startingLoop": True},
+                                        {"$type": "Renderer", "sortingOrder": 1}], active=name == "Normal")
+                for name, data in (("Normal", NEST_EGG), ("Finish", NEST_EGG_READY))]
         return node("Nest%d" % i, (x, y, 0.5), 1.6, [
             {"$type": "BreedNestComponent", "mIndex": i, "mEggObject": at + "Egg",
+             "mAnimEggNormal": at + "Egg/Normal", "mAnimEggFinish": at + "Egg/Finish",
              "mBuildingLevelObject": [at + "Lv%d" % v for v in (1, 2, 3)]}, tap(0.6)],
-            arts + [node("Egg", (0, 0.35, -0.01), 0.8, [sprite(GROUND + "egg_1.png", 1)], active=False)])
+            arts + [node("Egg", (0, 0.35, -0.01), 0.8, children=eggs, active=False)])
     nests = [nest(i, x, y) for i, (x, y) in enumerate(NEST_SLOTS)]
     layouts = [node("Layout%d" % i, components=[{
         "$type": "BreedSceneComponent", "mSceneId": i, "mCameraPos": [0, 0], "mCameraOrthographicSize": l["size"],
@@ -387,6 +409,7 @@ def ground():
         "mHoleCenterObject": "ShakeRoot/Markers/HoleCenter", "mOutCenterObject": "ShakeRoot/Markers/OutCenter",
         "mGuideGoldObject": "ShakeRoot/Guide/Gold", "mGuideMoveTargetObject": "ShakeRoot/Guide/MoveTarget",
         "mGuideMoveLineObject": "ShakeRoot/Guide/MoveLine",
+        "mChangeSceneAni": "ChangeScene", "mChangeGodSceneAni": "ChangeGodScene",
     }
     cave_node, cave_fields = cave()
     scene.update(cave_fields)
@@ -445,6 +468,12 @@ def ground():
         node("Camera", (0, 0, -135), components=[{"$type": "Camera", "orthographicSize": 12,
                                                   "backgroundColor": "#6FA34A"}]),
         node("Layouts", children=layouts),
+        # The covers of a population re-layout and of the jump to the hero area, over everything.
+        node("ChangeScene", (0, 0, -10), components=[{"$type": "SkeletonAnimation", "skeletonDataPath": CHANGE_SCENE},
+                                                     {"$type": "Renderer", "sortingOrder": 50}], active=False),
+        node("ChangeGodScene", (TREE_HOLE[0], 0, -10), components=[
+            {"$type": "SkeletonAnimation", "skeletonDataPath": CHANGE_GOD_SCENE},
+            {"$type": "Renderer", "sortingOrder": 50}], active=False),
         breed_steps(),
         # The tutorial's egg pointer lives on the screen, over nest 0.
         {"name": "GuideCanvas", "transform": {"$type": "RectTransform"},
@@ -552,6 +581,8 @@ def main():
     g["children"][0]["children"][0]["components"] = [sprite("Scene/MainScene/Image/img_breed_ground.png", -10)]
     write("Scene/MainScene/BreedScene" + EXT, g)
     write("Common/Battle/Prefab/Mantis" + EXT, mantis_unit())
+    # The unit the battle preloads beside its skills: the same dressed mantis under its own name.
+    write("Common/Battle/Prefab/MantisMonkey" + EXT, dict(mantis_unit(), name="MantisMonkey"))
     write(STATUE_TEMPLATE + EXT, statue())
     base, opening = chrysalis_skeletons()
     write(CHRYSALIS_BASE, base)
@@ -578,7 +609,10 @@ def main():
               unit(name, node("Figure", scale=1.0, components=[sprite(GROUND + "intruder_%d.png" % i, 1)]), drag=True))
     write("Common/Battle/Prefab/DuJiaoXian" + EXT,
           unit("DuJiaoXian", node("Figure", scale=1.2, components=[sprite(GROUND + "unicorn_fairy.png", 1)])))
-    write("Common/Battle/Prefab/Gold" + EXT, node("Gold", components=[sprite(GROUND + "coin.png", 2), {"$type": "BreedGoldComponent"}, tap(0.6)]))
+    write("Common/Battle/Prefab/Gold" + EXT, node("Gold", components=[
+        sprite(GROUND + "coin.png", 2), {"$type": "BreedGoldComponent", "mAnimGold": "Anim"}, tap(0.6)], children=[
+        node("Anim", (0, 0, -0.05), components=[{"$type": "SkeletonAnimation", "skeletonDataPath": GOLD},
+                                                 {"$type": "Renderer", "sortingOrder": 3}])]))
     write("Common/Battle/Prefab/Food" + EXT, node("Food", components=[sprite(GROUND + "food.png", 2)]))
 
 

@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
 from make_guide_templates import step  # noqa: E402
-from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, point_refs, stretch,  # noqa: E402
+from make_mantis_info_templates import (GOLD, LOCK, WHITE, button, image, label, node, point_refs, stretch,  # noqa: E402
                                         tag_paths, text, text_button, write)
 
 UI = "Common/ImageRes/UI/"
@@ -213,8 +213,8 @@ def first_fight_steps():
 
 
 def chapter_map():
-    lock = node("Lock", [56, 56], [120, 30], [image("#3A3F46")], [stretch("Label", [text("锁", 30)])],
-                tag="landLock", active=False)
+    lock = node("Lock", [46, 56], [120, 30], [dict(image(sprite=LOCK), preserveAspect=True)], tag="landLock",
+                active=False)
     return stretch("ChapterMapDialog", [
         {"$type": "ChapterMapDialog", "mHideLowerDialog": True, "mMainChapterAllObj": "@main",
          "mLandChapterObj": "@lands", "mOccupyDialog": "@lands", "mZhuXianImg": "@tabMain", "mToLandImg": "@tabLand",

@@ -5,6 +5,10 @@ dialog's template, so the three stay alike."""
 import copy
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from figure_paths import CHAPTER_LABEL, CHAPTER_RIBBON  # noqa: E402
 
 from template_text import localise
 
@@ -107,13 +111,18 @@ def main():
                          button("EnvironmentalUp", "去强化", (-220, -380), "btn_3F8E5A.png", "ButtonClick",
                                 "EnvironmentalUp"),
                          button("CocoonBreak", "返回", (220, -380), "btn_9E9E9E.png", "ButtonClick", "CocoonBreak")]}
+    # The banner behind the title and the win's confetti over the panel.
+    label = {"name": "Label", "transform": rect((640, 160), (0, 560)),
+             "components": [{"$type": "SkeletonGraphic", "skeletonDataPath": CHAPTER_LABEL}]}
+    ribbon = {"name": "CaiDai", "transform": rect((900, 900), (0, 300)),
+              "components": [{"$type": "SkeletonGraphic", "skeletonDataPath": CHAPTER_RIBBON}]}
     # The name sits between the figure and the reward list.
     name = text("Name", "", (700, 80), (0, 100), 48)
 
     panel = {"name": "Panel", "transform": rect((940, 1300)),
              "components": [{"$type": "Image", "color": "#FFFFFF", "raycastTarget": True,
                              "sprite": UI + "panel_2B3A4A.png", "type": "Sliced"}],
-             "children": [figure_root, name, win, lose]}
+             "children": [figure_root, name, label, win, lose, ribbon]}
     root = {"name": "ChapterEndDialog",
             "transform": {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             "components": [{"$type": "ChapterEndDialog",
@@ -124,7 +133,8 @@ def main():
                             "mWinObj": "Panel/Win",
                             "mLoseObj": "Panel/Lose",
                             "mRewardItems": ["Panel/Win/Rewards/Slot%d" % i for i in range(SLOTS)],
-                            "mAdsObj": "Panel/Win/Ads"},
+                            "mAdsObj": "Panel/Win/Ads",
+                            "mLabelSkeletonG": "Panel/Label", "mCaiDaiSkeletonG": "Panel/CaiDai"},
                            {"$type": "Image", "color": "#000000C0", "raycastTarget": True}],
             "children": [panel]}
     os.makedirs(os.path.dirname(OUT), exist_ok=True)

@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from figure_paths import BURST  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, skill_item, stretch,  # noqa: E402
                                         text, write)
 from make_battle_popup_templates import sprite_figure  # noqa: E402
@@ -132,13 +133,14 @@ def mantis_handbook_dialog():
                   "childAlignment": "UpperCenter", "constraint": "FixedColumnCount", "constraintCount": 3}],
                 [handbook_item()], tag="grid")
     lock = stretch("UnlockAnim", [{"$type": "CanvasGroup", "alpha": 1}, image("#000000C0", True)], [
+        node("Burst", [500, 500], [0, 0], [{"$type": "SkeletonGraphic", "skeletonDataPath": BURST}], tag="lockBurst"),
         label("Text", "新品质解锁!", 72, [0, 0], [900, 120], GOLD)], tag="lockAnim", active=False)
     body = panel("Panel", [w, h], [0, 0], [title("螳螂图鉴", h / 2 - 50, w), close("MantisHandbookDialog",
                                                                                  [w / 2 - 50, h / 2 - 50])]
                  + tabs + [info, grid])
     return dialog("MantisHandbookDialog", {
         "mUnlockStarObj": "@starObj", "mUnlockStarTxt": "@star", "mItemTemplate": "@item", "mItemParent": "@grid",
-        "lockAnimation": "@lockAnim", "mLockCanvasGroup": "@lockAnim",
+        "lockAnimation": "@lockAnim", "mLockCanvasGroup": "@lockAnim", "skeletonGraphic": "@lockBurst",
         "mAttributyeTypes": ["@bn%d" % i for i in range(4)], "mAttributyeValues": ["@bv%d" % i for i in range(4)],
         "statusUiObj": "@statue", "_QulityTabs": tab_refs, "mTextTotalSorce": "@score"}, [body, lock])
 

@@ -7,11 +7,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from figure_paths import GUIDE_HAND, GUIDE_HAND_ANIMATOR  # noqa: E402
 from make_mantis_info_templates import ROOT, image, node, stretch, text, write  # noqa: E402
 from template_text import localise  # noqa: E402
 
 DRIVER = "Common/Prefab/Guide/GuideManager.json"
-HAND = "Scene/MainScene/BreedGround/guide_hand.png"
 TRAIL = "Scene/MainScene/BreedGround/guide_line.png"
 PANEL = "Common/ImageRes/UI/panel_F4EBD0.png"
 INK = "#3A2A1A"
@@ -36,15 +36,16 @@ def cut(name, tag):
 
 
 def hand(name, tag, trail=None):
-    comp = {"$type": "GuideHand", "mHandObject": "@%s.image" % tag}
+    comp = {"$type": "GuideHand", "mHandObject": "@%s.image" % tag, "mHandAnimator": "@%s.image" % tag}
     if trail:
         comp["mDrawTarget"] = "@" + trail
     return node(name, [120, 120], [0, 0], [comp], [
-        # The hand object is put on the root's origin (the target's centre) for every guide; its
-        # picture hangs below and right of it with the fingertip (the picture's top-left) just
-        # under the centre, so a button's label stays readable.
-        node("HandImage", [10, 10], [0, 0], children=[
-            node("Picture", [110, 110], [60, -90], [image(sprite=HAND)])], tag=tag + ".image"),
+        # The fingertip sits on the root's origin; the animator's states ("Idle", "ClickLoop") play
+        # on the figure.
+        node("HandImage", [110, 110], [0, 0], [
+            {"$type": "Animator", "controller": GUIDE_HAND_ANIMATOR},
+            {"$type": "SkeletonGraphic", "skeletonDataPath": GUIDE_HAND, "startingAnimation": "Idle",
+             "startingLoop": True, "followAnimator": True}], tag=tag + ".image"),
     ], tag=tag, active=False)
 
 

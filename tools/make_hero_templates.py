@@ -403,7 +403,8 @@ def totem_item(i, y):
 
 def build_dialog():
     c = "MantisHeroBuildDialog"
-    light = node("Light", [60, 60], None, [image("#FFE066")], [label("S", "✦", 40, [0, 0], [60, 60], "#FFFFFF")],
+    # The shipped font has no sparkle glyph: the light is the star picture.
+    light = node("Light", [60, 60], None, [image(WHITE, sprite="Common/ImageRes/MantisHeroStars/img_shenpin_xingxing1.png")],
                  tag="light", active=False)
     items = [totem_item(i, 40 - 230 * i) for i in range(TOTEMS)]
     timing = node("Timing", [960, 130], [0, 360], children=[

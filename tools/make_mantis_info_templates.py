@@ -15,6 +15,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 GOLD = "#FFE9A8"
 WHITE = "#FFFFFF"
+# The lock mark over what is not open yet.
+LOCK = "Scene/MainScene/BreedGround/lock.png"
 PANEL = "#2B3A4A"
 # The information panel's quality plate, as tools/art/items.py draws it (QUALITY_PLATE there).
 QUALITY_PLATE = (440, 690)

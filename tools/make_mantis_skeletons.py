@@ -33,6 +33,30 @@ ANIMS = [("daiji", 1.2), ("daiji2", 1.6), ("daiji3", 2.0), ("tunshi", 1.0), ("be
          ("tuipi_jump", 0.8), ("tuipi_old", 1.0), ("tuipi_newchu", 1.0)]
 
 
+# The shadow under a unit's feet, first so it is drawn behind the figure, empty until a screen sets
+# it: the battle's own side (2) and the enemies (3), the breeding ground's special units (4, 5).
+SHADOWS = {2: "2A3A5A", 3: "5A2A2A", 4: "C8A040", 5: "8A4AC8"}
+
+
+def shadow_picture(colour):
+    from art.breedground import ellipse
+    from art.style import rgb, set_rgb, surface
+    s, ctx = surface(160, 48)
+    ellipse(ctx, 80, 24, 76, 20)
+    set_rgb(ctx, rgb(colour), 0.45)
+    ctx.fill()
+    return s
+
+
+def add_shadow(skeleton, pictures, folder, y):
+    skeleton["slots"].insert(0, {"name": "yingzi"})
+    skeleton["skins"]["default"]["yingzi"] = {
+        "yingzi_%d" % k: {"image": folder + "yingzi_%d.png" % k, "width": 300, "height": 90, "x": 0, "y": y}
+        for k in SHADOWS}
+    for k, colour in SHADOWS.items():
+        pictures[folder + "yingzi_%d.png" % k] = shadow_picture(colour)
+
+
 def family(slot):
     return slot.rstrip("0123456789")
 
@@ -65,7 +89,9 @@ def mantis():
         first = f"{slot}_0" if fam == "chibang" else f"{slot}_{by_pos[PART_OF[fam]][0]}"
         slots.append({"name": slot, "attachment": first})
     anims = [{"name": n, "duration": d, "loop": False, "slots": {}} for n, d in ANIMS]
-    return {"name": "MantisSpine", "slots": slots, "skins": {"default": skin}, "animations": anims}, pictures
+    sk = {"name": "MantisSpine", "slots": slots, "skins": {"default": skin}, "animations": anims}
+    add_shadow(sk, pictures, "Spine/Mantis/", -150)
+    return sk, pictures
 
 
 def hero(n):
@@ -79,7 +105,9 @@ def hero(n):
         slots.append({"name": slot, "attachment": name})
     anims = [{"name": "idle", "duration": 1.5, "loop": True, "slots": {}},
              {"name": "idle2", "duration": 1.5, "loop": True, "slots": {}}]
-    return {"name": f"HeroSpine{n}", "slots": slots, "skins": {"default": skin}, "animations": anims}, pictures
+    sk = {"name": f"HeroSpine{n}", "slots": slots, "skins": {"default": skin}, "animations": anims}
+    add_shadow(sk, pictures, "Spine/Hero/hero%d_" % n, -148)
+    return sk, pictures
 
 
 def write_pictures(folder, pictures):

@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_hero_templates import backdrop, panel  # noqa: E402
-from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, stretch, text,  # noqa: E402
+from make_mantis_info_templates import (GOLD, LOCK, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
 
 P = "PopulationDialog"
@@ -65,8 +65,9 @@ def condition(i):
         node("GM", [70, 40], [220, 32], [image("#9E3B3B", True), button(C, "ButtonClick", "GM", target="@" + t)],
              [stretch("L", [text("GM", 24, WHITE)])], tag=t + ".gm", active=False),
     ], tag=t + ".des")
-    lock = stretch("Lock", [image("#0A1016C0")], [label("Txt", "锁 暂未开放", 34, [0, 0], [600, 60], DIM)],
-                   tag=t + ".lock", active=False)
+    lock = stretch("Lock", [image("#0A1016C0")], [
+        node("Icon", [40, 48], [-150, 0], [dict(image(sprite=LOCK), preserveAspect=True)]),
+        label("Txt", "暂未开放", 34, [40, 0], [300, 60], DIM)], tag=t + ".lock", active=False)
     return node("Condition%d" % i, [900, 120], [0, -70 - 135 * i], [
         {"$type": C, "mName": "@%s.name" % t, "mValue": "@%s.value" % t, "mSlider": "@%s.bar" % t,
          "mLock": "@%s.lock" % t, "mDesRoot": "@%s.des" % t, "mGMObj": "@%s.gm" % t}, image("#22303C")], [des, lock],

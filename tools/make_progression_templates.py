@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_hero_templates import backdrop, panel  # noqa: E402
-from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, stretch, text,  # noqa: E402
+from make_mantis_info_templates import (GOLD, LOCK, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
 
 D = "EnvironmentalUPDialog"
@@ -28,8 +28,9 @@ def tab(i, arg, word):
         dict(image(WHITE, True, "Common/ImageBest/btn_tongyong_anniu3.png"), type="Sliced"), button(D, "ButtonClick", arg)], [
         node("Caption", [150, 60], [0, 0], [dict(image(WHITE, False, "Dialog/EnvironmentalUP/Image/txt_shengji_%szi2.png"
                                                        % word), preserveAspect=True)], tag=t + ".caption"),
-        stretch("Lock", [image("#101820F0")], [label("Icon", "锁", 40, [0, 0], [80, 60], DIM)], tag=t + ".lock",
-                active=False),
+        # Dimmed with the lock mark in the corner, so the caption still reads.
+        stretch("Lock", [image("#10182099")], [node("Icon", [34, 40], [90, 22], [dict(image(sprite=LOCK), preserveAspect=True)])],
+                tag=t + ".lock", active=False),
         node("Red", [28, 28], [100, 36], [image("#E53935")], tag=t + ".red", active=False),
     ], tag=t)
 
@@ -61,13 +62,14 @@ def item():
         node("Red", [26, 26], [448, 46], [image("#E53935")], tag=t + ".red", active=False),
         node("GM", [90, 50], [150, 40], [image("#9E3B3B", True), button(I, "GMBUTTONCLICK", target="@" + t)],
              [stretch("L", [text("GM", 24, WHITE)])], active=False),
-        node("Fx", [10, 10], [340, -10], tag=t + ".fx"),
+        # The level-up effect shows above the button, clear of its caption.
+        node("Fx", [10, 10], [340, 76], tag=t + ".fx"),
     ], tag=t, active=False)
 
 
 def effect():
-    return node("UpLvEffect", [260, 160], None, [image("#FFE06660")],
-                [label("Txt", "Level Up!", 40, [0, 0], [260, 80], GOLD)], tag="effect", active=False)
+    return node("UpLvEffect", [260, 64], None, [image("#FFE06660")],
+                [label("Txt", "Level Up!", 40, [0, 0], [260, 64], GOLD)], tag="effect", active=False)
 
 
 def dialog():
@@ -110,7 +112,8 @@ def building_cell():
         stretch("Lock", [image("#0A1016C0")], [label("Icon", "锁", 48, [0, 0], [100, 70], DIM)], tag=t + ".lock",
                 active=False),
         node("Red", [28, 28], [200, 80], [image("#E53935")], tag=t + ".red", active=False),
-        node("Fx", CELL, None, [image("#FFE06660")], [label("Txt", "Level Up!", 40, [0, 0], [300, 70], GOLD)],
+        # The flash covers the cell; its words stand over the level, clear of it.
+        node("Fx", CELL, None, [image("#FFE06660")], [label("Txt", "Level Up!", 36, [90, 64], [260, 60], GOLD)],
              tag=t + ".fx", active=False),
     ], tag=t, active=False)
 

@@ -10,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from figure_paths import BURST, MARKET_LOCK  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, ROOT, WHITE, button, image, label, node,  # noqa: E402
                                         stretch, text, text_button, write)
 
@@ -273,6 +274,8 @@ def new_vip_push_dialog():
              [stretch("Label", [text("半价", 36)])], tag="half", active=False),
         price_button("Buy", None, [0, -h / 2 + 80], [360, 100], "NewVipPushDialog", "buy", "", price_tag="real"),
         text_button("Close", "X", [w / 2 - 60, h / 2 - 60], [86, 86], RED, "NewVipPushDialog", "ButtonClick", "close"),
+        # The shine that crosses the offer every two seconds.
+        node("Shine", [500, 500], [0, 120], [{"$type": "SkeletonGraphic", "skeletonDataPath": BURST}], tag="shine"),
     ]
     return stretch("NewVipPushDialog", [
         {"$type": "NewVipPushDialog", "mFakePrice": "@push.fake", "mDisPrice": "@push.dis", "mRealPrice": "@real",
@@ -280,7 +283,7 @@ def new_vip_push_dialog():
          "mExtraDes": ["@extra%d" % i for i in range(2)], "mDesBG": ["@desbg%d" % i for i in range(DES_LINES)],
          "mDesBGSprites": [VIP_RES + "img_vip_desbg0.png", VIP_RES + "img_vip_desbg1.png"],
          "mRewardRoot": "@rewards", "mGoodsItem": "@goods", "mScrollRoot": "@scroll",
-         "mVipIconRoots": ["@icon%d" % t for t, _ in VIP_TYPES]},
+         "mVipIconRoots": ["@icon%d" % t for t, _ in VIP_TYPES], "mSkeletonAnim": "@shine"},
         image("#000000B0", True)], [node("Panel", [w, h], [0, 0], [panel_image("#3B2E4A")], children)])
 
 
@@ -406,17 +409,26 @@ MARKET = [("SanXianGuiDong", "三仙归洞"), ("Specimen", "标本"), ("oneByOne
           ("Talent", "天赋")]
 
 
+# The entry's lock look ("jiesuo" open, "weijiesuo" locked) by the dialog's field; the talent entry has none.
+MARKET_LOCKS = {"SanXianGuiDong": "mSanXianGuidong", "Specimen": "mSpecimen", "oneByOne": "mOneByOne",
+                "catchMantis": "mCatchMantis", "DayDungeon": "mDayDungeon", "TowerDungeon": "mTowerDungeon",
+                "BossDungeon": "mBossDungeon", "YuHua": "mYuHua"}
+
+
 def market_dialog():
     w, h = 1000, 1500
     cells = []
     for i, (arg, caption) in enumerate(MARKET):
+        lock = [node("Lock", [290, 290], [0, 0], [{"$type": "SkeletonGraphic", "skeletonDataPath": MARKET_LOCK}],
+                     tag="lock." + arg)] if arg in MARKET_LOCKS else []
         cells.append(node(arg, [290, 290], [-310 + (i % 3) * 310, 420 - (i // 3) * 330],
                           [panel_image("#3B4F63"), button("MarketDialog", "ButtonClick", arg)], [
             node("Figure", [200, 180], [0, 30], [image("#6B8E5A")]),
             label("Name", caption, 38, [0, -105], [270, 56], GOLD),
-        ]))
+        ] + lock))
     children = title_bar("集市", w, h / 2 - 55, "MarketDialog", "close") + cells
-    return stretch("MarketDialog", [{"$type": "MarketDialog"}, image("#000000B0", True)],
+    fields = {field: "@lock." + arg for arg, field in MARKET_LOCKS.items()}
+    return stretch("MarketDialog", [dict({"$type": "MarketDialog"}, **fields), image("#000000B0", True)],
                    [node("Panel", [w, h], [0, 0], [panel_image()], children)])
 
 

@@ -8,6 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from figure_paths import CANTEEN_MOLT, CANTEEN_WAIT  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, mantis_figure, node,  # noqa: E402
                                         skill_item, stretch, text)
 from make_collection_templates import DIM, SOFT, btn, close, dialog, figure, panel, title  # noqa: E402
@@ -234,9 +235,10 @@ def canteen_dialog():
         panel("Panel", [w, h], [0, 0], [
             node("Table", [w - 60, 760], [0, 160], [image(WHITE, False, CANTEEN_RES + "img_canteen_table.png")]),
             canteen_slot(0, -230), canteen_slot(1, 230),
-            node("Waiting", [200, 200], [0, 160], [{"$type": "SkeletonGraphic"}], tag="waiting", active=False),
-            node("MoltStart", [400, 400], [-230, 130], [{"$type": "SkeletonGraphic"}], tag="moltStart",
-                 active=False),
+            node("Waiting", [200, 200], [0, 160], [{"$type": "SkeletonGraphic", "skeletonDataPath": CANTEEN_WAIT}],
+                 tag="waiting", active=False),
+            node("MoltStart", [400, 400], [-230, 130], [{"$type": "SkeletonGraphic", "skeletonDataPath": CANTEEN_MOLT}],
+                 tag="moltStart", active=False),
             node("JumpEnd", [10, 10], [0, 130], [], tag="jumpEnd"),
             node("NewLook", [360, 360], [0, 130], [{"$type": "CanvasGroup", "alpha": 0}],
                  [small_figure("Figure", [0, 0], "newFig")], tag="newLook"),

@@ -1,6 +1,8 @@
 #include "engine/anim/SkeletonComponent.hpp"
 
 #include "engine/anim/Tween.hpp"
+#include "engine/assets/Template.hpp"
+#include "engine/world/Animator.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 
@@ -18,7 +20,7 @@ void SkeletonComponent::Initialize(bool overwrite) {
   skeleton_.reset();
   state_.reset();
   if (!skeletonDataAsset) {
-    Log::Warning("Skeleton on " + name() + " has no data asset");
+    WarnUnsetReference(this, "skeletonDataPath");
     return;
   }
   skeleton_ = std::make_unique<Skeleton>(skeletonDataAsset);
@@ -51,10 +53,19 @@ void SkeletonComponent::SetColor(Color c) {
 
 void SkeletonComponent::Advance(float scaledDt, float unscaledDt) {
   if (!state_) return;
+  if (followAnimator) Follow();
   Ref<Component> self(this);
   state_->Update((unscaledTime ? unscaledDt : scaledDt) * timeScale);
   // A listener may have destroyed the figure or rebuilt it.
   if (self && state_ && skeleton_) state_->Apply(*skeleton_);
+}
+
+void SkeletonComponent::Follow() {
+  const Animator* a = gameObject()->GetComponent<Animator>();
+  if (!a || a->enterCount() == followed_) return;
+  followed_ = a->enterCount();
+  const auto* s = a->controller() ? a->controller()->FindState(a->currentState()) : nullptr;
+  if (s && skeleton_ && skeleton_->data().FindAnimation(s->name)) state_->SetAnimation(0, s->name, s->loop);
 }
 
 SkeletonRunner::SkeletonRunner() {

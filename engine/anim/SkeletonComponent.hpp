@@ -24,6 +24,9 @@ class SkeletonComponent : public Component {
   std::string initialSkinName;
   float timeScale = 1;
   bool unscaledTime = false;
+  // The figure plays the animation named as the state its object's animator enters (the phone
+  // engine's animator-driven skeleton); a state without such an animation leaves it as it is.
+  bool followAnimator = false;
 
   // Builds skeleton and state from the data asset; overwrite rebuilds a figure already built.
   void Initialize(bool overwrite = false);
@@ -48,9 +51,11 @@ class SkeletonComponent : public Component {
   void OnDisable() override;
 
  private:
+  void Follow();
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<engine::AnimationState> state_;
   Color tint_ = Color::white();
+  int followed_ = 0;  // the animator's enter count last played
 };
 
 class SkeletonAnimation : public SkeletonComponent {};

@@ -1,6 +1,9 @@
 #include "engine/assets/Template.hpp"
 
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <unordered_map>
 
 #include "engine/core/Log.hpp"
 
@@ -71,6 +74,23 @@ std::string NodePath(const std::vector<Template::Node>& nodes, int i) {
   std::string p;
   for (; i >= 0; i = nodes[i].parent) p = p.empty() ? nodes[i].name : nodes[i].name + "/" + p;
   return p;
+}
+
+// The template each instance root was made from, by object handle (handles are never reused).
+std::unordered_map<uint64_t, std::string>& MadeFrom() {
+  static std::unordered_map<uint64_t, std::string> made;
+  return made;
+}
+
+void NoteTemplate(const GameObject* root, const std::string& path) {
+  auto& made = MadeFrom();
+  // Forget destroyed instances whenever the table doubles, so it stays near the size of what is alive.
+  static size_t limit = 4096;
+  if (made.size() >= limit) {
+    for (auto it = made.begin(); it != made.end();) it = Object::IsAlive(it->first) ? std::next(it) : made.erase(it);
+    limit = std::max<size_t>(4096, made.size() * 2);
+  }
+  if (!path.empty()) made[root->handle()] = path;
 }
 
 // Deeper object trees than any dialog are refused rather than recursed into.
@@ -209,6 +229,7 @@ GameObject* Template::Instantiate(Transform* parent) const {
     // Nothing wakes before the whole tree has its values.
     if (i == 0) {
       go->SetActive(false);
+      NoteTemplate(go, path);
       scope.root = go;
     }
     objects[i] = go;
@@ -282,6 +303,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
   InstantiateScope scope;
   CopyShape(original, parent, pairs, cc, comps);
   scope.root = pairs[0].to;
+  NoteTemplate(pairs[0].to, TemplatePathOf(original));
   for (auto& [from, to] : comps) {
     const TypeEntry* e = ComponentRegistry::TypeOf(from);
     if (!e) e = ComponentRegistry::Find("Transform");
@@ -294,6 +316,24 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
   Ref<GameObject> root = pairs[0].to;
   root->SetActive(original->activeSelf());
   return root.get();
+}
+
+std::string TemplatePathOf(const GameObject* go) {
+  auto& made = MadeFrom();
+  for (; go; go = go->parent())
+    if (auto it = made.find(go->handle()); it != made.end()) return it->second;
+  return "";
+}
+
+void WarnUnsetReference(const Component* c, const std::string& field, const std::string& what) {
+  if (!c) return;
+  static std::set<std::string> warned;
+  const TypeEntry* type = ComponentRegistry::TypeOf(c);
+  std::string where = TemplatePathOf(c->gameObject());
+  where = where.empty() ? "object \"" + c->gameObject()->name + "\"" : "template " + where;
+  std::string key = where + ": " + (type ? type->name : std::string("a component")) + "." + field + " " + what;
+  if (!warned.insert(key).second) return;
+  Log::Warning(key + "; nothing is shown for it");
 }
 
 }  // namespace engine

@@ -63,6 +63,19 @@ class Template : public Asset {
 // their declared fields; references into the original's subtree point into the copy.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
 
+// The template an object belongs to: the one its nearest instance root was made from ("" for none).
+std::string TemplatePathOf(const GameObject* go);
+// A component needs this reference to show something and it is unset or does not resolve:
+// one warning per template, component type and field, naming them, instead of silence.
+void WarnUnsetReference(const Component* c, const std::string& field, const std::string& what = "is unset");
+// The referenced object, or null after the warning above (the field's name is only spelled out then).
+template <class T>
+T* NeededRef(const Component* c, const char* field, const Ref<T>& r) {
+  T* p = r.get();
+  if (!p) WarnUnsetReference(c, field);
+  return p;
+}
+
 // The template's own form (for the pools' "template or live object" calls).
 inline GameObject* Instantiate(const Template& t, Transform* parent = nullptr) { return t.Instantiate(parent); }
 

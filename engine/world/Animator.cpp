@@ -146,6 +146,7 @@ float Animator::GetFloat(const std::string& n) const {
 
 void Animator::Enter(const std::string& state, float normalizedTime) {
   current_ = state;
+  ++enterCount_;
   const auto* s = controller_ ? controller_->FindState(state) : nullptr;
   stateTime_ = s ? normalizedTime * s->length : 0;
 }

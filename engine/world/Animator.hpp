@@ -99,6 +99,8 @@ class Animator : public Component {
   void Play(const std::string& state, int layer = -1, float normalizedTime = 0);
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
   const std::string& currentState() const { return current_; }
+  // Grows each time a state is entered (again), so a follower sees a replay of the same state.
+  int enterCount() const { return enterCount_; }
 
   // Every trigger set so far, in order (tests read what a behaviour asked for).
   const std::vector<std::string>& triggerLog() const { return triggerLog_; }
@@ -119,6 +121,7 @@ class Animator : public Component {
   std::map<std::string, float> values_;  // bools and triggers as 0/1
   std::string current_;
   float stateTime_ = 0;  // seconds in the current state
+  int enterCount_ = 0;
   std::vector<std::string> triggerLog_;
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/SkeletonComponent.hpp"
 #include "engine/assets/AssetCatalogue.hpp"
+#include "engine/assets/Template.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
@@ -254,14 +256,19 @@ void BattleScene::UpdateBossData(float t) {
     SetFill(mImageBossHpValue2, fill);
     SetText(mTextBossHp, std::to_string(curDamage) + "/" + std::to_string(maxDamage));
     SetActive(mObjectTimeNum, true);
-    SetActive(mSkeletonMecanimBox, true);
+    engine::SkeletonGraphic* box = engine::NeededRef(this, "mSkeletonMecanimBox", mSkeletonMecanimBox);
+    if (box) box->gameObject()->SetActive(true);
     SetText(mTextTimeNum, Utils::GetTimeMS(static_cast<int64_t>(mBattleManager->mBossTimer)));
     const int32_t stage = mBattleManager->GetCurDamageState();
     SetText(mTextDamageState, "x" + std::to_string(stage));
-    if (stage != mBattleManager->mBossState) mBattleManager->mBossState = stage;
+    if (stage != mBattleManager->mBossState) {
+      mBattleManager->mBossState = stage;
+      if (box && !box->valid()) box->Initialize();
+      if (box && box->valid()) box->animationState()->SetAnimation(0, "huode", false);
+    }
   } else {
     SetActive(mObjectTimeNum, false);
-    SetActive(mSkeletonMecanimBox, false);
+    if (engine::SkeletonGraphic* box = mSkeletonMecanimBox.get()) box->gameObject()->SetActive(false);
     if (max > 0) {
       SetFill(mImageBossHpValue1, mCurPaintBossHpValue / max);
       SetFill(mImageBossHpValue2, cur / max);

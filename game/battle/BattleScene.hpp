@@ -21,6 +21,7 @@
 
 namespace engine {
 class Scene;
+class SkeletonGraphic;
 }
 
 namespace game {
@@ -54,7 +55,7 @@ class BattleScene : public BattleViewBase {
   engine::Ref<engine::Text> mTextBossHp, mTextTimeNum;
   engine::Ref<engine::GameObject> mObjectTimeNum;
   engine::Ref<engine::Text> mTextDamageState;
-  engine::Ref<engine::GameObject> mSkeletonMecanimBox;
+  engine::Ref<engine::SkeletonGraphic> mSkeletonMecanimBox;
   float mChangeHpValueNeedTime = 1;
 
   engine::Ref<engine::GameObject> mBattleSpeedBaseObject, mBattleSpeedObject1, mBattleSpeedObject2,

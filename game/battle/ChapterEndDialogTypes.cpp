@@ -3,6 +3,7 @@
 #include "engine/assets/Registry.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/battle/ChapterEndDialog.hpp"
+#include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
@@ -16,6 +17,7 @@ void RegisterChapterEndDialogTypes() {
   if (done) return;
   done = true;
   RegisterWidgetTypes();
+  RegisterBattlefieldTypes();  // the figures its templates carry
   using D = ChapterEndDialog;
   ComponentRegistry::Register<D>("ChapterEndDialog", "BaseDialog")
       .Field("mToEnvironmentalObj", &D::mToEnvironmentalObj)

@@ -83,7 +83,7 @@ std::vector<std::string> BattleManager::BattlePreloadList() {
       "NormalAttack19", "NormalAttack20",    "NormalAttack21",   "NormalAttack23"};
   std::vector<std::string> list;
   for (const char* id : kSkills) list.push_back(SkillDataObject::AssetPath(id));
-  list.emplace_back("Common/Battle/Prefab/MantisMonkey");
+  list.push_back("Common/Battle/Prefab/MantisMonkey" + std::string(Constant::TemplateExtension));
   for (const auto* talent : StaticDataInterface::Talent.GetAllTalent())
     if (!talent->SkillConfig.empty() && talent->SkillConfig != "0")
       list.push_back(SkillDataObject::AssetPath(talent->SkillConfig));

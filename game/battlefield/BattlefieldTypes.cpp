@@ -1,8 +1,13 @@
 #include "game/battlefield/BattlefieldTypes.hpp"
 
+#include <map>
+
 #include "engine/anim/SkeletonComponent.hpp"
+#include "engine/assets/AssetCatalogue.hpp"
 #include "engine/assets/Registry.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/ui/Widgets.hpp"
+#include "engine/world/Animator.hpp"
 #include "engine/world/Camera.hpp"
 #include "engine/world/Renderer.hpp"
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
@@ -14,6 +19,21 @@
 namespace game {
 
 namespace {
+
+std::shared_ptr<engine::AnimatorController> LoadAnimatorController(const std::string& path) {
+  static std::map<std::string, std::shared_ptr<engine::AnimatorController>> cache;
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  std::shared_ptr<engine::AnimatorController> c;
+  if (auto text = engine::AssetCatalogue::Instance().Load<engine::TextAsset>(path)) {
+    std::string error;
+    c = engine::AnimatorController::Parse(text->text, &error);
+    if (!c) engine::Log::Error("animator controller " + path + ": " + error);
+  } else {
+    engine::Log::Error("animator controller not found: " + path);
+  }
+  cache[path] = c;
+  return c;
+}
 
 // The world pieces every battle-like scene's templates author, named once for all of them.
 void RegisterWorldTypes() {
@@ -30,14 +50,23 @@ void RegisterWorldTypes() {
   // The figure's data is named by its path; the figure is built when it wakes.
   ComponentRegistry::Register<engine::SkeletonComponent>("SkeletonComponent")
       .Property(
-          "skeletonDataPath", [](const engine::SkeletonComponent&) { return std::string(); },
+          "skeletonDataPath",
+          [](const engine::SkeletonComponent& s) { return SkeletonDataPath(s.skeletonDataAsset.get()); },
           [](engine::SkeletonComponent& s, const std::string& path) {
             if (!path.empty()) s.skeletonDataAsset = LoadSkeletonData(path);
           })
       .Field("startingAnimation", &engine::SkeletonComponent::startingAnimation)
       .Field("startingLoop", &engine::SkeletonComponent::startingLoop)
-      .Field("timeScale", &engine::SkeletonComponent::timeScale);
+      .Field("timeScale", &engine::SkeletonComponent::timeScale)
+      .Field("followAnimator", &engine::SkeletonComponent::followAnimator);
+  // An animator's states and parameters are named by the path of its controller file.
+  ComponentRegistry::Register<engine::Animator>("Animator").Property(
+      "controller", [](const engine::Animator&) { return std::string(); },
+      [](engine::Animator& a, const std::string& path) {
+        if (!path.empty()) a.SetController(LoadAnimatorController(path));
+      });
   ComponentRegistry::Register<engine::SkeletonAnimation>("SkeletonAnimation", "SkeletonComponent");
+  ComponentRegistry::Register<engine::SkeletonGraphic>("SkeletonGraphic", "SkeletonComponent");
 }
 
 // The parts of a unit's view, as the battle and the breeding ground both bind them.

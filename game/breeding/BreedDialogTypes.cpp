@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/model/GuideSteps.hpp"
+#include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/breeding/BreedDialogs.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisSpineRoot.hpp"
@@ -21,6 +22,7 @@ void RegisterBreedDialogTypes() {
   if (done) return;
   done = true;
   RegisterWidgetTypes();
+  RegisterBattlefieldTypes();  // the figures its templates carry
   {
     using C = BreedItemUI;
     ComponentRegistry::Register<C>("BreedItemUI")

@@ -7,6 +7,7 @@
 
 #include "engine/anim/Shortcuts.hpp"
 #include "engine/anim/SkeletonComponent.hpp"
+#include "engine/assets/Template.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -213,7 +214,7 @@ void BreedItemUI::ButtonClick() {
 // ---- egg-open animation ----
 
 void OpenEggSkeleGCtr::PlayAnim(int32_t eggId, std::function<void()> callBack, std::function<void()> callBack1) {
-  engine::SkeletonGraphic* figure = mSkeleG.get();
+  engine::SkeletonGraphic* figure = engine::NeededRef(this, "mSkeleG", mSkeleG);
   if (figure) figure->gameObject()->SetActive(true);
   Dress(figure, {"guangquan", "liangguang", "lianghen", "luan"}, EggMod(eggId));
   PlayOnce(figure, "animation");
@@ -788,8 +789,9 @@ void AutoBreedEggDialog::ButtonClick(const std::string& param) {
 
 void FlyEggWidget::PlayAnim() {
   const int32_t mod = EggMod(mMantisEggInfo ? mMantisEggInfo->quality : 0);
-  Dress(mSkeletonG.get(), {"luan2", "luan3", "luan"}, mod);
-  PlayOnce(mSkeletonG.get(), "wancheng");
+  engine::SkeletonGraphic* figure = engine::NeededRef(this, "mSkeletonG", mSkeletonG);
+  Dress(figure, {"luan2", "luan3", "luan"}, mod);
+  PlayOnce(figure, "wancheng");
 }
 
 // ---- breed helper ----

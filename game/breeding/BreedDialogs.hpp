@@ -273,6 +273,7 @@ class AutoBreedEggDialog : public BaseDialog {
 // The egg the HUD flies from a nest to the warehouse button.
 class FlyEggWidget : public engine::Component {
  public:
+  static constexpr const char* kSkeletonPath = "Common/Spine/Egg/FlyEgg.json";
   engine::Ref<engine::Image> mEggIcon;
   engine::Ref<engine::SkeletonGraphic> mSkeletonG;
   std::shared_ptr<MantisEggInfo> mMantisEggInfo;

@@ -1,5 +1,6 @@
 // A nest slot of the ground: the egg of its slot in the art of its quality, and the tap that
 // opens the hatching dialog.
+#include "engine/assets/Template.hpp"
 #include "engine/core/Log.hpp"
 #include "game/breeding/BreedManager.hpp"
 #include "game/breeding/BreedScene.hpp"
@@ -46,6 +47,8 @@ void BreedNestComponent::BattleUpdate() {
     return;
   }
   if (eggObject) eggObject->SetActive(true);
+  engine::NeededRef(this, "mAnimEggNormal", mAnimEggNormal);
+  engine::NeededRef(this, "mAnimEggFinish", mAnimEggFinish);
   if (const auto* row = StaticDataInterface::ManTisEgg.GetMantisEgg(egg->quality)) {
     Dress(mAnimEggNormal, row->Mod);
     Dress(mAnimEggFinish, row->Mod);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/AssetCatalogue.hpp"
+#include "engine/assets/Template.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
@@ -258,7 +259,7 @@ void BreedSellComponent::SetCommonTrigger(const std::string& name) {
 }
 
 void BreedSellComponent::SetSkin(int variant) {
-  engine::SkeletonComponent* sk = mSkeletonMecanim.get();
+  engine::SkeletonComponent* sk = engine::NeededRef(this, "mSkeletonMecanim", mSkeletonMecanim);
   if (!sk) return;
   if (!sk->valid()) sk->Initialize(false);
   if (!sk->skeleton()) return;
@@ -640,8 +641,8 @@ void BreedScene::UpdateChangeGodScene(float t) {
 }
 
 namespace {
-void PlayTransition(const engine::Ref<engine::SkeletonComponent>& ani) {
-  engine::SkeletonComponent* s = ani.get();
+void PlayTransition(const BreedScene* scene, const char* field, const engine::Ref<engine::SkeletonComponent>& ani) {
+  engine::SkeletonComponent* s = engine::NeededRef(scene, field, ani);
   if (!s) return;
   s->gameObject()->SetActive(true);
   if (!s->valid()) s->Initialize(false);
@@ -655,13 +656,13 @@ void PlayTransition(const engine::Ref<engine::SkeletonComponent>& ani) {
 void BreedScene::StartChangeScene() {
   mChangeSceneTimer = 0;
   mIsChangeScene = true;
-  PlayTransition(mChangeSceneAni);
+  PlayTransition(this, "mChangeSceneAni", mChangeSceneAni);
 }
 
 void BreedScene::StartChangeGodScene() {
   mChangeGodSceneTimer = 0;
   mIsChangeGodScene = true;
-  PlayTransition(mChangeGodSceneAni);
+  PlayTransition(this, "mChangeGodSceneAni", mChangeGodSceneAni);
 }
 
 float BreedScene::GetBattleLeftBoundary() const { return LocalX(mBgLeftBoundaryObject); }

@@ -1,6 +1,7 @@
 #include "game/mainscreen/GuideTypes.hpp"
 
 #include "engine/assets/Registry.hpp"
+#include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/mainscreen/GuideManager.hpp"
 #include "game/mainscreen/GuideViews.hpp"
 
@@ -9,6 +10,7 @@ namespace game {
 void RegisterGuideTypes() {
   using engine::ComponentRegistry;
   RegisterGuideStepTypes();
+  RegisterBattlefieldTypes();  // the figures its templates carry
   using M = GuideManager;
   ComponentRegistry::Register<GuideManager>("GuideManager")
       .Field("mCircleCtrl", &M::mCircleCtrl)

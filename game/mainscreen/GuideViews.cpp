@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/anim/UiShortcuts.hpp"
+#include "engine/assets/Template.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
@@ -109,7 +110,7 @@ void GuidanceCut::UpdateHole() {
 // ---- GuideHand ----
 
 void GuideHand::Play(const std::string& state) {
-  if (engine::Animator* a = mHandAnimator.get()) a->Play(state, -1, 0);
+  if (engine::Animator* a = engine::NeededRef(this, "mHandAnimator", mHandAnimator)) a->Play(state, -1, 0);
 }
 
 void GuideHand::EndGuide() {
@@ -388,7 +389,7 @@ void GuideUnforceNode::Init(const std::shared_ptr<UnforceGuideItem>& item) {
   hand->EndGuide();
   hand->transform()->SetPosition(item->mPositionObj->transform()->position());
   hand->gameObject()->SetActive(true);
-  if (engine::Animator* a = hand->mHandAnimator.get()) a->Play("ClickLoop", -1, 0);
+  if (engine::Animator* a = engine::NeededRef(hand, "mHandAnimator", hand->mHandAnimator)) a->Play("ClickLoop", -1, 0);
 }
 
 void GuideUnforceNode::StopGuide() {

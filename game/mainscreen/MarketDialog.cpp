@@ -2,6 +2,8 @@
 
 #include "engine/anim/SkeletonComponent.hpp"
 #include "engine/assets/Registry.hpp"
+#include "engine/assets/Template.hpp"
+#include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
@@ -10,11 +12,14 @@ namespace game {
 
 namespace {
 
-void PlayLoop(engine::SkeletonGraphic* s, bool open) {
+// The entry's lock look: open or locked.
+void PlayLoop(const MarketDialog* d, const char* field, const engine::Ref<engine::SkeletonGraphic>& ref, bool open) {
+  engine::SkeletonGraphic* s = engine::NeededRef(d, field, ref);
   if (!s) return;
   if (!s->valid()) s->Initialize();
   const char* name = open ? "jiesuo" : "weijiesuo";
   if (s->skeleton() && s->skeleton()->data().FindAnimation(name)) s->animationState()->SetAnimation(0, name, true);
+  else engine::WarnUnsetReference(d, field, std::string("has no animation ") + name);
 }
 
 // Activities behind a gate that tips its unlock condition when closed.
@@ -36,14 +41,14 @@ constexpr GatedEntry kEntries[] = {
 }  // namespace
 
 void MarketDialog::Start() {
-  PlayLoop(mSanXianGuidong.get(), GameFunction::IsUnlockSanXianGuiDong(false));
-  PlayLoop(mSpecimen.get(), GameFunction::IsUnlcokSpecimen(false));
-  PlayLoop(mOneByOne.get(), GameFunction::IsUnlcokOneByOne(false));
-  PlayLoop(mCatchMantis.get(), GameFunction::IsUnlcokCatch(false));
-  PlayLoop(mDayDungeon.get(), GameFunction::IsUnlcokDayDungeon(false));
-  PlayLoop(mTowerDungeon.get(), GameFunction::IsUnlcokTowerDungeon(false));
-  PlayLoop(mBossDungeon.get(), GameFunction::IsUnlcokBossDungeon(false));
-  PlayLoop(mYuHua.get(), GameFunction::IsUnlockCave(false));
+  PlayLoop(this, "mSanXianGuidong", mSanXianGuidong, GameFunction::IsUnlockSanXianGuiDong(false));
+  PlayLoop(this, "mSpecimen", mSpecimen, GameFunction::IsUnlcokSpecimen(false));
+  PlayLoop(this, "mOneByOne", mOneByOne, GameFunction::IsUnlcokOneByOne(false));
+  PlayLoop(this, "mCatchMantis", mCatchMantis, GameFunction::IsUnlcokCatch(false));
+  PlayLoop(this, "mDayDungeon", mDayDungeon, GameFunction::IsUnlcokDayDungeon(false));
+  PlayLoop(this, "mTowerDungeon", mTowerDungeon, GameFunction::IsUnlcokTowerDungeon(false));
+  PlayLoop(this, "mBossDungeon", mBossDungeon, GameFunction::IsUnlcokBossDungeon(false));
+  PlayLoop(this, "mYuHua", mYuHua, GameFunction::IsUnlockCave(false));
 }
 
 void MarketDialog::ButtonClick(const std::string& parameter) {
@@ -70,6 +75,7 @@ void MarketDialog::ButtonClick(const std::string& parameter) {
 }
 
 void RegisterMarketTypes() {
+  RegisterBattlefieldTypes();  // the figures its templates carry
   engine::ComponentRegistry::Register<MarketDialog>("MarketDialog", "BaseDialog")
       .Field("mSanXianGuidong", &MarketDialog::mSanXianGuidong)
       .Field("mSpecimen", &MarketDialog::mSpecimen)

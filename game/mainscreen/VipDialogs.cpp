@@ -7,6 +7,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/core/Utils.hpp"
 #include "game/mainscreen/ShopDialog.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -338,6 +339,7 @@ void PushTipWidget::ButtonClick() {
 
 void RegisterVipTypes() {
   using engine::ComponentRegistry;
+  RegisterBattlefieldTypes();  // the figures its templates carry
   ComponentRegistry::Register<NewPrivacyDialog>("NewPrivacyDialog", "BaseDialog")
       .Method("ButtonClick", &NewPrivacyDialog::ButtonClick);
   ComponentRegistry::Register<VipGoodsItem>("VipGoodsItem")

@@ -1,5 +1,6 @@
 // Template types of the catch mini-game.
 #include "engine/assets/Registry.hpp"
+#include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/modes/CatchDialogs.hpp"
 #include "game/modes/CatchScene.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -12,6 +13,7 @@ namespace game {
 
 void RegisterCatchTypes() {
   using engine::ComponentRegistry;
+  RegisterBattlefieldTypes();  // the figures its templates carry
   ComponentRegistry::Register<CatchVoiceWidget>("CatchVoiceWidget")
       .Field("mVoiceAnim", &CatchVoiceWidget::mVoiceAnim)
       .Field("mLightAnim", &CatchVoiceWidget::mLightAnim)

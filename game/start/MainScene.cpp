@@ -1,5 +1,6 @@
 #include "game/start/MainScene.hpp"
 
+#include "engine/anim/SkeletonComponent.hpp"
 #include "engine/assets/AssetCatalogue.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/core/Log.hpp"
@@ -30,6 +31,7 @@
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/GuidePlacement.hpp"
 #include "game/ui/Translation.hpp"
+#include "game/widgets/MantisSpineRoot.hpp"
 
 namespace game {
 
@@ -343,7 +345,12 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
   // The flying egg, copied for each flight.
   auto* egg = Picture("FlyEgg", h, "Common/ImageRes/MantisEggs/img_fanyu_chongjian100.png", false);
   Rect(egg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {96, 96});
-  egg->AddComponent<FlyEggWidget>()->mEggIcon = egg->GetComponent<engine::Image>();
+  auto* flyer = egg->AddComponent<FlyEggWidget>();
+  flyer->mEggIcon = egg->GetComponent<engine::Image>();
+  // Its landing flash, dressed by the egg's model as it sets off.
+  auto* landing = engine::GameObject::CreateWith<engine::RectTransform>("Landing", egg->transform());
+  flyer->mSkeletonG = landing->AddComponent<engine::SkeletonGraphic>();
+  flyer->mSkeletonG->skeletonDataAsset = LoadSkeletonData(FlyEggWidget::kSkeletonPath);
   egg->SetActive(false);
   hud->mFlyEggObj = egg;
 

@@ -13,8 +13,22 @@
 
 namespace game {
 
-std::shared_ptr<engine::SkeletonData> LoadSkeletonData(const std::string& path) {
+namespace {
+std::map<std::string, std::shared_ptr<engine::SkeletonData>>& SkeletonCache() {
   static std::map<std::string, std::shared_ptr<engine::SkeletonData>> cache;
+  return cache;
+}
+}  // namespace
+
+std::string SkeletonDataPath(const engine::SkeletonData* data) {
+  if (data)
+    for (const auto& [path, d] : SkeletonCache())
+      if (d.get() == data) return path;
+  return "";
+}
+
+std::shared_ptr<engine::SkeletonData> LoadSkeletonData(const std::string& path) {
+  auto& cache = SkeletonCache();
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::shared_ptr<engine::SkeletonData> data;
   if (auto text = engine::AssetCatalogue::Instance().Load<engine::TextAsset>(path)) {

@@ -21,6 +21,8 @@ struct MantisBaseInfo;
 // Parsed skeleton data by asset path, shared by every figure of the run; null on a missing
 // or malformed file (reported once).
 std::shared_ptr<engine::SkeletonData> LoadSkeletonData(const std::string& path);
+// The path LoadSkeletonData read the data from ("" for data it did not load), so a copied figure keeps it.
+std::string SkeletonDataPath(const engine::SkeletonData* data);
 
 class MantisSpineRoot : public BaseDialog {
  public:

@@ -938,6 +938,9 @@ TEST_F(PlayThroughE2ETest, ANewPlayersRoadThroughTheScreensPlaysTheSameTwice) {
     EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
     // Every text on the road has its row in the translation table.
     EXPECT_EQ(e.text.find("找不到翻译"), std::string::npos) << e.text;
+    // Every figure and unit the road shows is drawn: no slot, asset or reference is missing.
+    for (const char* missing : {"no slot", "Asset not found", "资源加载失败", "nothing is shown for it"})
+      EXPECT_EQ(e.text.find(missing), std::string::npos) << e.text;
   }
 }
 

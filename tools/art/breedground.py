@@ -97,6 +97,72 @@ def scarecrow(v):
     return s
 
 
+def snail_house(v):
+    """The snail's shed: a round shell house on a mossy stone, its door in the variant's trim."""
+    s, ctx = surface(200, 170)
+    trim = rgb(VARIANT_TRIM[v])
+    ellipse(ctx, 100, 150, 90, 18)
+    fill_stroke(ctx, rgb("8A9A7A"), rgb("4A5A3A"), 3)
+    shell = {1: "D9A066", 2: "C98AB0", 3: "E8C85A"}[v]
+    ellipse(ctx, 100, 92, 70, 62)
+    fill_stroke(ctx, rgb(shell), dark(rgb(shell), 0.5), 4)
+    set_rgb(ctx, dark(rgb(shell), 0.45))
+    ctx.set_line_width(5)
+    for k in range(3 + v):  # the spiral of the shell, one turn more per variant
+        r = 56 - k * (44 / (3 + v))
+        ctx.arc(100, 92, r, math.pi * (0.9 + 0.3 * k), math.pi * (1.9 + 0.3 * k))
+        ctx.stroke()
+    rounded_rect(ctx, 82, 110, 36, 42, 14)
+    fill_stroke(ctx, rgb("5A3A20"), trim, 4)
+    return s
+
+
+def butterfly_house(v):
+    """The butterfly's bush: a flowering shrub with a little wooden perch."""
+    s, ctx = surface(200, 190)
+    set_rgb(ctx, rgb("8A5A2E"))
+    ctx.set_line_width(8)
+    ctx.move_to(100, 186)
+    ctx.line_to(100, 60)
+    ctx.stroke()
+    for x, y, r in ((60, 110, 44), (140, 110, 44), (100, 80, 52)):
+        ellipse(ctx, x, y, r, r * 0.8)
+        fill_stroke(ctx, rgb("4E9A3A"), dark(rgb("4E9A3A"), 0.5), 4)
+    bloom = {1: "F28AB2", 2: "8AC0F0", 3: "F2C94C"}[v]
+    for k in range(3 + 2 * v):
+        a = k * 2 * math.pi / (3 + 2 * v)
+        ellipse(ctx, 100 + 58 * math.cos(a), 96 + 40 * math.sin(a), 9, 9)
+        fill_stroke(ctx, rgb(bloom), dark(rgb(bloom), 0.6), 2)
+    rounded_rect(ctx, 70, 30, 60, 12, 5)
+    fill_stroke(ctx, rgb(VARIANT_TRIM[v]), rgb("6E4A28"), 3)
+    return s
+
+
+def nest_house(v):
+    """The nest building: a woven basket on a post, one more band of weave per variant."""
+    s, ctx = surface(180, 190)
+    set_rgb(ctx, rgb("8A5A2E"))
+    ctx.set_line_width(12)
+    ctx.move_to(90, 186)
+    ctx.line_to(90, 110)
+    ctx.stroke()
+    ellipse(ctx, 90, 86, 80, 46)
+    fill_stroke(ctx, rgb("C89B62"), rgb("6E4A28"), 4)
+    set_rgb(ctx, dark(rgb("C89B62"), 0.6))
+    ctx.set_line_width(3)
+    for k in range(1 + v):
+        y = 74 + k * (36 / (1 + v))
+        ctx.move_to(18, y)
+        ctx.curve_to(60, y + 12, 120, y + 12, 162, y)
+        ctx.stroke()
+    ellipse(ctx, 90, 62, 62, 18)
+    fill_stroke(ctx, rgb("5A3A20"), rgb(VARIANT_TRIM[v]), 4)
+    for x in (74, 92, 110):
+        ellipse(ctx, x, 56, 10, 13)
+        fill_stroke(ctx, rgb("F4EBD0"), rgb("B0A080"), 2)
+    return s
+
+
 def tree_hole():
     s, ctx = surface(260, 240)
     ellipse(ctx, 130, 140, 120, 96)
@@ -342,6 +408,9 @@ def pictures():
         p[GROUND + "flower_%d.png" % v] = lambda v=v: flower(v)
         p[GROUND + "toad_%d.png" % v] = lambda v=v: toad(v)
         p[GROUND + "scarecrow_%d.png" % v] = lambda v=v: scarecrow(v)
+        p[GROUND + "snail_house_%d.png" % v] = lambda v=v: snail_house(v)
+        p[GROUND + "butterfly_house_%d.png" % v] = lambda v=v: butterfly_house(v)
+        p[GROUND + "nest_house_%d.png" % v] = lambda v=v: nest_house(v)
     for k in (1, 2, 3):
         for t in range(1, 7):
             p[IMAGE + "Totem_%d_%d.png" % (k, t)] = lambda k=k, t=t: totem(k, t)

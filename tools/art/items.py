@@ -3,6 +3,8 @@ import math
 import os
 import re
 
+import cairo
+
 import sprite_paths
 from art import mantis
 from art.style import (dark, fill_stroke, fitted, light, mix, polyline, rgb, rounded_rect, set_rgb, stroke, surface,
@@ -52,6 +54,31 @@ def frame(w, h, border, fill, radius=22, width=8):
     ctx.restore()
     rounded_rect(ctx, 1, 1, w - 2, h - 2, radius)
     fill_stroke(ctx, None, dark(border, 0.5), 2)
+    return s
+
+
+def talent_frame(level, border, fill):
+    """A talent's icon: the level's frame with the talent mark (a claw crossed by a spark) and a
+    pip per level, so a talent reads as one and not as an empty slot."""
+    s = frame(100, 100, border, fill, radius=18, width=7)
+    ctx = cairo.Context(s)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    mark = light(fill, 0.65)
+    ctx.move_to(34, 74)
+    ctx.curve_to(30, 48, 44, 28, 68, 22)
+    ctx.curve_to(56, 36, 52, 54, 58, 72)
+    ctx.close_path()
+    fill_stroke(ctx, mark, dark(border, 0.45), 3)
+    ctx.move_to(60, 30)
+    for x, y in ((50, 50), (60, 50), (48, 74)):
+        ctx.line_to(x, y)
+    set_rgb(ctx, rgb("FFE066"))
+    ctx.set_line_width(5)
+    ctx.stroke()
+    for k in range(level):
+        ctx.arc(50 + (k - (level - 1) / 2) * 12, 86, 4, 0, 2 * math.pi)
+        fill_stroke(ctx, rgb("FFF6C8"), dark(border, 0.45), 1.5)
     return s
 
 
@@ -582,7 +609,7 @@ def draw_path(path, d):
     m = re.fullmatch(r"img_liebiao_tianfudi(\d+)\.png", name)
     if m:
         b, f = quality_colours(TALENT_LEVEL_QUALITY.get(int(m.group(1)), 107))
-        return frame(100, 100, b, f, radius=18, width=7)
+        return talent_frame(int(m.group(1)), b, f)
     if name == "img_liebiao_tianfudikong.png":
         return frame(100, 100, rgb("6A7078"), rgb("2E3338"), radius=18, width=5)
     if name == "img_liebiao_tianfudisuo.png":

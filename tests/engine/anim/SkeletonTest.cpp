@@ -166,6 +166,50 @@ TEST_F(SkeletonTest, BadDataIsRefused) {
 }
 
 // The same inputs and seed give the same frame-by-frame state.
+// A figure that follows its object's animator plays each state the animator enters that it has
+// an animation of, again on a replay of the same state, and keeps its pose on a state it lacks.
+TEST_F(SkeletonTest, AFollowingFigurePlaysTheStatesItsAnimatorEnters) {
+  SkeletonAnimation* fig = MakeFigure();
+  fig->followAnimator = true;
+  auto* anim = fig->gameObject()->AddComponent<Animator>();
+  anim->SetController(AnimatorController::Parse(
+      R"({"defaultState": "daiji", "states": [{"name": "daiji"}, {"name": "tunshi", "length": 0.3, "loop": false},
+                                               {"name": "Lock"}],
+          "parameters": [{"name": "Chi", "type": "trigger"}],
+          "transitions": [{"from": "daiji", "to": "tunshi", "conditions": [{"parameter": "Chi"}]}]})"));
+  Step();
+  EXPECT_EQ(fig->AnimationName(), "daiji");
+  anim->SetTrigger("Chi");
+  Step(2);
+  EXPECT_EQ(fig->AnimationName(), "tunshi");
+  EXPECT_EQ(fig->skeleton()->FindSlot("tou")->attachmentName, "tou_2");
+  anim->Play("tunshi");
+  Step();
+  EXPECT_LT(fig->animationState()->GetCurrent(0)->trackTime, 0.15f);  // started again
+  anim->Play("Lock");
+  Step();
+  EXPECT_EQ(fig->AnimationName(), "tunshi");
+  // Without the flag the animator does not touch the figure.
+  SkeletonAnimation* plain = MakeFigure();
+  plain->gameObject()->AddComponent<Animator>()->SetController(anim->controller());
+  plain->animationState()->SetAnimation(0, "animation", true);
+  plain->gameObject()->GetComponent<Animator>()->Play("tunshi");
+  Step();
+  EXPECT_EQ(plain->AnimationName(), "animation");
+}
+
+// A figure without data says so once per object, naming the field, instead of staying blank in silence.
+TEST_F(SkeletonTest, AFigureWithoutDataWarnsOnceNamingTheField) {
+  LogCapture log;
+  auto* s = GameObject::Create("blank")->AddComponent<SkeletonAnimation>();
+  s->Initialize();
+  s->Initialize();
+  int warned = 0;
+  for (const auto& e : log.entries())
+    warned += e.text.find("skeletonDataPath is unset") != std::string::npos && e.text.find("blank") != std::string::npos;
+  EXPECT_EQ(warned, 1);
+}
+
 std::vector<std::string> RunScene(EngineTest* /*fixture*/, const std::shared_ptr<SkeletonData>& data,
                                   const std::function<void()>& step) {
   Random::InitState(777);

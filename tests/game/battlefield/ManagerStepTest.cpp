@@ -310,7 +310,7 @@ TEST_F(ManagerStepTest, OpenBattleSceneClearsTheModeFlagsAndLoadsTheBattleWithIt
   ASSERT_GE(list.size(), 20u);
   EXPECT_EQ(list.front(), "Common/Data/Skill/Skill_NormalAttack.json");
   EXPECT_EQ(list[18], "Common/Data/Skill/Skill_NormalAttack23.json");
-  EXPECT_EQ(list[19], "Common/Battle/Prefab/MantisMonkey");
+  EXPECT_EQ(list[19], "Common/Battle/Prefab/MantisMonkey.json");  // the unit template, by its file
 }
 
 // Boss stages come from the Dungeon table.

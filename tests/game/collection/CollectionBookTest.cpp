@@ -113,7 +113,10 @@ TEST_F(BookTest, SpecialOpeningPlaysTheUnlockLayerOnTheNewQualityAndClosingClear
   EXPECT_TRUE(Active(book->lockAnimation));
   EXPECT_TRUE(TabOf(book, 106)->_IsChoose);
   EXPECT_EQ(ShownEntries(book).front(), "MT10601");
+  // The layer stays while the burst (1 s, from 0.21 s) plays, then fades out in 0.2 s.
   RunFor(0.6f);
+  EXPECT_TRUE(Active(book->lockAnimation));
+  RunFor(1.0f);
   EXPECT_FALSE(Active(book->lockAnimation));
   book->ButtonClick("Close");
   Step(2);

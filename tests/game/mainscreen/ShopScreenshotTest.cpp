@@ -23,7 +23,8 @@ class ShopScreenshotTest : public ShopTest {
   // The shipped tables the offers read, so the screens show the game's own packs and icons.
   void SetTables() override {
     ShopTest::SetTables();
-    for (const char* name : {"PayShop", "Prop", "Unlock", "Chapter", "ThreeDayGift", "Config", "TranslationText", "AdsCountReward"}) {
+    for (const char* name : {"PayShop", "Prop", "Unlock", "Chapter", "ThreeDayGift", "Config", "TranslationText",
+                             "AdsCountReward", "MantisType", "MantisBodyParts", "Quality"}) {
       std::ifstream f(std::string(MANTIS_ASSET_ROOT) + "/CSV/" + name + ".txt");
       std::stringstream text;
       text << f.rdbuf();

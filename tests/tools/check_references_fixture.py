@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""The reference checker fails on a figure a template leaves unset, on skeleton data that lacks
+what the code plays or dresses, on a skeleton component without data and on a preloaded unit
+template that does not exist, on a building type missing from the breeding ground and on a
+building look without its picture; it passes once each is set and drawn.
+Run: check_references_fixture.py CHECKER SOURCE_ROOT"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+checker, source = sys.argv[1], sys.argv[2]
+
+
+def put(root, rel, data):
+    path = os.path.join(root, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(data if isinstance(data, str) else json.dumps(data))
+
+
+def dialog(egg):
+    """The hatching dialog's egg-open controller, its figure as given."""
+    return {"name": "D", "children": [{"name": "OpenEgg", "components": [dict({"$type": "OpenEggSkeleGCtr"}, **egg)],
+                                       "children": [{"name": "Figure", "components": [
+                                           {"$type": "SkeletonGraphic", "skeletonDataPath": "Common/Spine/Egg.json"}]}]}]}
+
+
+def egg_skeleton(animations, mods):
+    slots = ["guangquan", "liangguang", "lianghen", "luan"]
+    return {"name": "Egg", "slots": [{"name": s} for s in slots],
+            "skins": {"default": {s: {"%s_%s" % (s, m): {"image": ""} for m in mods} for s in slots}},
+            "animations": [{"name": a, "duration": 1, "loop": False, "slots": {}} for a in animations]}
+
+
+def run(root):
+    r = subprocess.run([sys.executable, checker, root, source], capture_output=True, text=True)
+    return r.returncode, r.stdout + r.stderr
+
+
+CASES = [
+    # (what is wrong, template, skeleton, settings, expected fault lines)
+    ("unset figure", dialog({}), egg_skeleton(["animation"], "12"), [], ["OpenEggSkeleGCtr: mSkeleG is unset"]),
+    ("reference to an object without a figure", dialog({"mSkeleG": ""}), egg_skeleton(["animation"], "12"), [],
+     ["mSkeleG:  carries no SkeletonComponent"]),
+    ("animation and egg model missing", dialog({"mSkeleG": "OpenEgg/Figure"}), egg_skeleton(["daiji"], "1"), [],
+     ["has no animation animation"] + ["has no attachment %s_2 in slot %s" % (s, s)
+                                       for s in ("guangquan", "liangguang", "lianghen", "luan")]),
+    ("preloaded unit template missing", dialog({"mSkeleG": "OpenEgg/Figure"}), egg_skeleton(["animation"], "12"),
+     ["Common/Battle/Prefab/Nothing"], ["GameSettingsObject.json: names Common/Battle/Prefab/Nothing"]),
+    ("all set and drawn", dialog({"mSkeleG": "OpenEgg/Figure"}), egg_skeleton(["animation"], "12"), [], []),
+]
+
+failed = []
+for what, tpl, skeleton, preload, expected in CASES:
+    with tempfile.TemporaryDirectory() as root:
+        put(root, "CSV/MantisEgg.txt", "a|b|c\nEgg|EggTime|Mod\nint|int|int\n107|60|1\n106|120|2\n")
+        put(root, "Dialog/D/D.json", tpl)
+        put(root, "Common/Spine/Egg.json", skeleton)
+        put(root, "GameSettingsObject.json", {"mPreloadFileList": preload})
+        put(root, "Common/Battle/Prefab/MantisMonkey.json", {"name": "MantisMonkey"})  # the code preloads it
+        code, out = run(root)
+        faults = [x for x in out.splitlines() if not x.startswith(("OK:", "Declared"))]
+        if code != (1 if expected else 0) or len(faults) != len(expected) or \
+                any(not any(e in x for x in faults) for e in expected):
+            failed.append("%s: exit %d, expected %s\n%s" % (what, code, expected, out))
+# A skeleton component with no data is a fault of its own.
+with tempfile.TemporaryDirectory() as root:
+    put(root, "Dialog/D/D.json", {"name": "D", "components": [{"$type": "SkeletonAnimation"}]})
+    code, out = run(root)
+    if code != 1 or "SkeletonAnimation: names no skeleton data" not in out:
+        failed.append("a figure without data was not reported:\n" + out)
+# The breeding ground: a building type without its object, and a level look whose picture is missing.
+def ground(picture):
+    hut = {"name": "Hut", "components": [{"$type": "BreedBuildingComponent", "mBuildingId": 1,
+                                          "mBuildingLevelObject": ["Hut/Lv1"], "mObjectLock": "Hut/Lock"}],
+           "children": [{"name": "Lv1", "components": [{"$type": "SpriteRenderer", "sprite": picture}]},
+                        {"name": "Lock"}]}
+    return {"name": "Ground", "components": [{"$type": "BreedScene", "mBreedBuildingComponentList": ["Hut"]}],
+            "children": [hut]}
+
+
+with tempfile.TemporaryDirectory() as root:
+    put(root, "Common/Battle/Prefab/MantisMonkey.json", {"name": "MantisMonkey"})
+    put(root, "Scene/G.json", ground("Pics/none.png"))
+    code, out = run(root)
+    missing = ["no building object for building type %d" % k for k in range(2, 8)]
+    if code != 1 or any(m not in out for m in missing + ["Hut: level object Hut/Lv1 shows no picture that exists"]) \
+            or "building type 1 " in out:
+        failed.append("the ground's missing buildings were not all reported:\n" + out)
+if failed:
+    sys.exit("\n".join(failed))
+print("the checker names every unset or unresolved figure and passes a complete one")
