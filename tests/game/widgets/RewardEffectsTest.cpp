@@ -199,7 +199,7 @@ TEST_F(RewardEffectsTest, TheInterfaceRootBuildsEveryLayerInDrawOrder) {
   for (int i = 0; i < root->transform()->childCount(); ++i) names.push_back(root->transform()->GetChild(i)->gameObject()->name);
   EXPECT_EQ(names, (std::vector<std::string>{"LoadingComponent", "DialogManager", "ShowFinishedEffectComponent",
                                              "ShowRewardComponent", "TipComponent", "PopComponent", "TransitionScene",
-                                             "LoadingCricleComponent"}));
+                                             "LoadingCricleComponent", "DebugInfo"}));
   EXPECT_EQ(DialogManager::Instance, root->transform()->GetChild(1)->gameObject()->GetComponent<DialogManager>());
   EXPECT_TRUE(TransitionScene::Instance);
   EXPECT_TRUE(ShowFinishedEffectComponent::Instance);
