@@ -71,6 +71,8 @@ BUILDING_TYPES = {1: "leaf hut", 2: "flower", 3: "toad", 4: "nests", 5: "snail",
 NO_DATA = {
     ("Common/Battle/Prefab/*", "Canvas/Status/Expression*"):
         "the status bubble's expressions are only shown and hidden; each shows its picture child",
+    ("Scene/MainScene/CrazyMutation.json", "Content/Fire"):
+        "the breed helper's flame is only shown and hidden; its tinted picture shows",
 }
 
 
