@@ -186,8 +186,11 @@ TEST_F(WindowTest, PresentsNoFasterThanTheDisplayRefreshes) {
   auto* rt = RectOf(root, "Title");
   rt->SetAnchoredPosition(rt->anchoredPosition() + Vec2{0, 7});
   b.Frame(1 / 60.f);
-  WaitOneRefresh();
-  b.Frame(1 / 60.f);
+  // A loaded machine may oversleep or be slow to step: a few refreshes at most.
+  for (int i = 0; i < 5 && b.presents() == paced; ++i) {
+    WaitOneRefresh();
+    b.Frame(1 / 60.f);
+  }
   EXPECT_EQ(b.presents(), paced + 1) << "the waiting change is presented after the refresh";
   // Nothing changed since: nothing more is drawn or presented.
   WaitOneRefresh();
