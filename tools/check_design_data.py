@@ -879,7 +879,7 @@ check_sounds(ROOT, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 # that begins some keys (the range lookups' prefix), names no single row and is left out.
 def check_code_keys(source_root):
     header = open(os.path.join(source_root, 'staticdata', 'StaticDataInterface.hpp'), encoding='utf-8').read()
-    tables = dict((m, t) for t, m in re.findall(r'static inline Static(\w+) (\w+);', header))
+    tables = dict((m, t) for t, m in re.findall(r'static (?:inline )?Static(\w+) (\w+);', header))
     lookup = re.compile(r'StaticDataInterface::(\w+)\.\w+\(\s*"([^"]+)"\s*[,)]')
     goods = re.compile(r'GetGoodsInfo\(\s*GoodsType::Props\s*,\s*"([^"]+)"')
     showcase = re.compile(r'Showcase\s+\w+\s*\{\s*"([^"]+)"\s*,\s*"([^"]+)"\s*\}')

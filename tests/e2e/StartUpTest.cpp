@@ -266,6 +266,8 @@ TEST_F(StartUpTest, AFirstLaunchWithNoServerReachesTheMainSceneAsAGuest) {
 // With info lines let through, each start-up phase logs one line with its milliseconds and the
 // time since launch, in the order start-up runs them.
 TEST_F(StartUpTest, EachStartUpPhaseLogsOneLineWithItsMilliseconds) {
+  // Before the settings apply theirs too (an earlier launch in this process may have left another).
+  engine::Log::SetFilter(engine::LogType::Log);
   tuneSettings = [](GameSettings& s) { s.LOG_TYPE = engine::LogType::Log; };
   engine::LogCapture log;
   Launch(RefusedUrl());

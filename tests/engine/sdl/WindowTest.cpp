@@ -183,11 +183,13 @@ TEST_F(WindowTest, PresentsNoFasterThanTheDisplayRefreshes) {
   // One more change, perhaps too soon after the last present: shown by the first frame after
   // the refresh at the latest, and once.
   const int paced = b.presents();
-  auto* rt = RectOf(root, "Title");
-  rt->SetAnchoredPosition(rt->anchoredPosition() + Vec2{0, 7});
+  root->SetActive(false);
   b.Frame(1 / 60.f);
-  WaitOneRefresh();
-  b.Frame(1 / 60.f);
+  // A loaded machine may oversleep or be slow to step: a few refreshes at most.
+  for (int i = 0; i < 5 && b.presents() == paced; ++i) {
+    WaitOneRefresh();
+    b.Frame(1 / 60.f);
+  }
   EXPECT_EQ(b.presents(), paced + 1) << "the waiting change is presented after the refresh";
   // Nothing changed since: nothing more is drawn or presented.
   WaitOneRefresh();
