@@ -111,9 +111,6 @@ void BreedScene::EndGuideEvent(const std::string& guideID) {
   } else if (guideID == "FinsihBreed") {
     GuideSeam::Get().TriggerCommand(GuideCommand::OpenEgg);
   } else if (guideID == "ClickShenPin") {
-    // The draw's cocoon field looks through to the ground: a dialog left under it (the chapter map
-    // this step is reached from) would fill it instead of the cocoon.
-    DialogManager::DestroyAllDialog();
     ChangeCameraToChrysalisAni();
     OpenDialog(std::string(Constant::DrawCardDialog), std::make_shared<ParamMap>());
   } else if (guideID == "ClickShanDong") {

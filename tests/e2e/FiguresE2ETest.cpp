@@ -224,7 +224,7 @@ TEST_F(FiguresE2ETest, TheTutorialHandTheCanteenAndTheBattlePlayTheirFigures) {
 namespace game::testing {
 namespace {
 
-TEST_F(FiguresE2ETest, TheShopTheBattlePassAndTheTutorialHeroDrawShowTheirPictures) {
+TEST_F(FiguresE2ETest, TheShopAndTheBattlePassShowTheirPictures) {
   ReachMainScene();
   DialogManager::CreateDialog(std::string(Constant::ShopDialog), nullptr, nullptr);
   ASSERT_TRUE(StepUntil([] { return DialogManager::Instance->FindDialog(std::string(Constant::ShopDialog)); }));
@@ -238,22 +238,6 @@ TEST_F(FiguresE2ETest, TheShopTheBattlePassAndTheTutorialHeroDrawShowTheirPictur
   Shoot("e2e_figures_battle_pass.png");
   DialogManager::DestroyAllDialog();
   backend->Step(5);
-
-  // The tutorial opens the hero draw from the chapter map, with the camera still on the ground.
-  DialogManager::CreateDialog(std::string(Constant::ChapterMapDialog), nullptr, nullptr);
-  ASSERT_TRUE(StepUntil([] { return DialogManager::Instance->FindDialog(std::string(Constant::ChapterMapDialog)); }));
-  backend->Step(20);
-  BreedScene* scene = BreedManager::Instance()->mScene.get();
-  ASSERT_NE(scene, nullptr);
-  scene->EndGuideEvent("ClickShenPin");
-  // The map closes under the draw, so the draw's field shows the cocoon once the camera is there.
-  ASSERT_TRUE(StepUntil([] { return DialogManager::Instance->FindDialog(std::string(Constant::DrawCardDialog)); }));
-  EXPECT_EQ(DialogManager::Instance->FindDialog(std::string(Constant::ChapterMapDialog)), nullptr);
-  backend->Step(240);
-  EXPECT_FLOAT_EQ(scene->mBattleCameraPos.x, scene->mBattleCameraTargetPos.x);
-  EXPECT_FLOAT_EQ(scene->mBattleCameraPos.y, scene->mBattleCameraTargetPos.y);
-  Shoot("e2e_figures_hero_draw_tutorial.png");
-  EXPECT_TRUE(scene->mChrysalisBaseAni->gameObject()->activeInHierarchy());
 }
 
 }  // namespace
