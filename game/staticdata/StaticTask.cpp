@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/staticdata/ShownTexts.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 
 namespace game {
@@ -82,6 +83,8 @@ void StaticTask::InitTaskDes() const {
     else if (name)
       cell::ReplaceAll(text, "<FinishCondition>", *name);
     cell::ReplaceAll(text, "<CompleteNumber>", std::to_string(row.CompleteNumber));
+    // Made of translated parts: a label that looks it up again has no miss.
+    NoteShownText(text);
     mDataDes.emplace(row.ID, std::move(text));
   }
 }
