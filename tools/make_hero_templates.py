@@ -270,8 +270,10 @@ def draw_card_dialog():
         text_button("GM", "GM:神钻", [-440, -780], [180, 70], "#9E3B3B", c, "GMButtonClick", "addDiamondGod",
                     active=False),
     ], tag="group")
+    # Full screen: its cocoon field looks through to the ground, so a dialog left under it (the
+    # chapter map the tutorial opens it from) is hidden until it closes.
     return stretch(c, [{
-        "$type": c, "mCanvasGroup": "@group", "mOpenAnimSpeed": 0.2,
+        "$type": c, "mHideLowerDialog": True, "mCanvasGroup": "@group", "mOpenAnimSpeed": 0.2,
         "mBgBtnSprites": ["Common/ImageBest/btn_tongyong_anniu.png", "Common/ImageBest/btn_tongyong_anniu5.png"],
         "mAdIconSprites": ["Dialog/DrawCardDialog/Image/icon_ad_on.png", "Dialog/DrawCardDialog/Image/icon_ad_off.png"],
         "mBgBtnImg": "@oneBg", "mBgTenBtnImg": "@tenBg", "mAdBtnImg": "@adBg", "mAdIconImg": "@adIcon",
