@@ -322,6 +322,42 @@ TEST_F(ShotsE2ETest, EveryDialogOfTheMainScene) {
   Snap("Dialog/Common/DebugInfo");
   GameSettings::Instance()->SetFPSEnable(false);
 
+  // A hero not owned yet, as the gallery shows it.
+  ASSERT_TRUE(ShootDialog("Dialog/Common/MantisHeroMsgDialog", std::make_shared<ParamMap>(ParamMap{
+      {"heroMantisBaseInfo", GameFunction::CreateHeroMantaisBaseInfo("H202")}})));
+  fs::rename(dir + "/" + FileOf("Dialog/Common/MantisHeroMsgDialog"), dir + "/Dialog_Common_MantisHeroMsgDialog_not_owned.png");
+  ASSERT_TRUE(ShootDialog("Dialog/Common/MantisHeroMsgDialog", std::make_shared<ParamMap>(ParamMap{{"heroMantisBaseInfo", FirstHero()}})));
+
+  // The tutorial's hero draw, opened over the chapter map.
+  DialogManager::CreateDialog(std::string(Constant::ChapterMapDialog), nullptr, nullptr);
+  ASSERT_TRUE(StepUntil([] { return DialogManager::Instance->FindDialog(std::string(Constant::ChapterMapDialog)); }));
+  backend->Step(20);
+  BreedManager::Instance()->mScene->EndGuideEvent("ClickShenPin");
+  ASSERT_TRUE(StepUntil([] { return DialogManager::Instance->FindDialog(std::string(Constant::DrawCardDialog)); }));
+  backend->Step(240);
+  Shoot(dir + "/Tutorial_ClickShenPin_hero_draw_over_the_map.png");
+  DialogManager::DestroyDialog(std::string(Constant::DrawCardDialog));
+  backend->Step(60);
+  Shoot(dir + "/Tutorial_ClickShenPin_after_the_draw.png");
+  DialogManager::DestroyAllDialog();
+  StepUntil([] { return !DialogManager::IsDialogExist(); });
+  backend->Step(30);
+
+  // The idle reward opened by its HUD button.
+  {
+    engine::GameObject* main = engine::GameObject::Find("MainCanvas/MainDialog");
+    auto* rt = dynamic_cast<engine::RectTransform*>(main->transform()->Find("NormalMantisScene/OnHook"));
+    ASSERT_NE(rt, nullptr);
+    auto k = rt->GetWorldCorners();
+    backend->Tap({(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2});
+    ASSERT_TRUE(StepUntil([] { return DialogManager::IsDialogExist(std::string(Constant::HangUpDialog)); }));
+    backend->Step(40);
+    Shoot(dir + "/Tapped_OnHook_idle_reward.png");
+    DialogManager::DestroyAllDialog();
+    StepUntil([] { return !DialogManager::IsDialogExist(); });
+    backend->Step(200);
+  }
+
   // The hero area, the scene bar's other half of the ground.
   engine::GameObject* hud = engine::GameObject::Find("MainCanvas/MainDialog");
   ASSERT_NE(hud, nullptr);
@@ -397,8 +433,7 @@ TEST_F(ShotsE2ETest, TheDuelAndThePk) {
 }
 
 TEST_F(ShotsE2ETest, TheCatchScene) {
-  ReachMainScene();
-  FillRecord();
+  ReachMainScene();  // with room on the ground for the catch
   ApiHelper::EntryCatchScene(false, [](int32_t code) {
     if (code == 0) SceneHelper::LoadSceneAsync(std::string(Constant::CatchScene), nullptr, true);
   });
