@@ -25,7 +25,8 @@ WRONG_S2T = {
 }
 
 # Design-table columns (table, column) whose texts a player sees, through the translation table.
-TABLE_TEXTS = [('Quality', 'Name'), ('MantisType', 'Name'), ('MantisHero', 'Name'), ('Prop', 'Name')]
+TABLE_TEXTS = [('Quality', 'Name'), ('MantisType', 'Name'), ('MantisHero', 'Name'), ('Prop', 'Name'), ('Enemy', 'Name'),
+               ('PopulationLevel', 'Name')]
 
 # Code whose Chinese literals the player never sees: analytics events and their parameters, and the
 # GM build's start-up notice (shown before the translation table has loaded, as written).

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "game/battle/BattleScene.hpp"
+#include "game/breeding/BreedDialogs.hpp"
 #include "game/breeding/BreedScene.hpp"
 #include "game/mainscreen/MainDialog.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -195,13 +197,27 @@ class ShotsE2ETest : public GameE2ETest {
       gem->count = 30;
       return std::make_shared<ParamMap>(ParamMap{{"goodlist", GameFunction::GoodsList{gold, gem}}});
     };
-    o["Dialog/Common/ShowRewardMantisDialog"] = [mantis] {
+    o["Dialog/Common/ShowRewardMantisDialog"] = [mantis, none] {
       auto goods = std::make_shared<GoodsInfo>();
       goods->type = GoodsType::Mantis;
       goods->ID = mantis()->ID;
       goods->count = 1;
       goods->mantisInfo = mantis();
-      return std::make_shared<ParamMap>(ParamMap{{"goodlist", GameFunction::GoodsList{goods}}});
+      return std::make_shared<ParamMap>(ParamMap{{"mantisInfo", goods}, {"isBreed", false}, {"callBack", none()}});
+    };
+    o["Dialog/CocoonBreakDialog/CocoonBreakDialog"] = [] {
+      // An egg of the two first mantises, as the warehouse holds it.
+      auto& owned = UserModel::Instance()->mMyMantisInfos;
+      auto it = owned.begin();
+      const int64_t a = it->first;
+      const int64_t b = (++it)->first;
+      std::shared_ptr<MantisEggInfo> egg;
+      ApiHelper::GenerateEgg(a, b, 0, [&egg](int32_t code, const std::shared_ptr<MantisEggInfo>& e) {
+        if (code == 0) egg = e;
+      });
+      return std::make_shared<ParamMap>(ParamMap{{"eggSourceType", EggSourceType::Warehouse}, {"slotIndex", int32_t{0}},
+                                                 {"eggInfo", egg},
+                                                 {"callBack", std::function<void(int32_t)>([](int32_t) {})}});
     };
     o["Dialog/NewGetMantisDialog/NewGetMantisDialog"] = [this, none] {
       return std::make_shared<ParamMap>(ParamMap{{"mantisUid", FirstMantis()}, {"callBack", none()}});
@@ -342,6 +358,26 @@ TEST_F(ShotsE2ETest, EveryDialogOfTheMainScene) {
   DialogManager::DestroyAllDialog();
   StepUntil([] { return !DialogManager::IsDialogExist(); });
   backend->Step(30);
+  // With the camera still on the cocoon, the bottom bar's chapter button opens the map.
+  {
+    engine::GameObject* main = engine::GameObject::Find("MainCanvas/MainDialog");
+    auto* rt = dynamic_cast<engine::RectTransform*>(main->transform()->Find("DownBar/Nav_Chapter"));
+    ASSERT_NE(rt, nullptr);
+    auto k = rt->GetWorldCorners();
+    const engine::Vec2 at{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
+    std::string hits;
+    for (const auto& hit : engine::EventSystem::current().RaycastAll(at))
+      if (engine::GameObject* go = hit.gameObject.get()) hits += go->name + " ";
+    backend->Tap(at);
+    EXPECT_TRUE(StepUntil([] { return DialogManager::IsDialogExist(std::string(Constant::ChapterMapDialog)); }))
+        << "under the tap: " << hits;
+    EXPECT_FALSE(DialogManager::IsDialogExist(std::string(Constant::MantisHandbookDialog))) << "under the tap: " << hits;
+    backend->Step(60);
+    Shoot(dir + "/Tutorial_ClickShenPin_then_the_chapter_button.png");
+    DialogManager::DestroyAllDialog();
+    StepUntil([] { return !DialogManager::IsDialogExist(); });
+    backend->Step(30);
+  }
 
   // The idle reward opened by its HUD button.
   {
