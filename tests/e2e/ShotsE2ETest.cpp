@@ -109,12 +109,29 @@ class ShotsE2ETest : public GameE2ETest {
   void ReachFilledMainScene() {
     ReachMainScene();
     FillRecord();
-    engine::SceneManager::LoadScene(std::string(Constant::MainScene));
-    backend->Step(30);
-    ASSERT_TRUE(StepUntil([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance; }));
-    backend->Step(120);  // the fade-in and the delayed dialogs' first tick
+    ReloadMainScene();
+  }
+  // Taps the HUD object at path (under the main screen's HUD); returns what the tap met, topmost first.
+  std::string TapHud(const std::string& path) {
+    engine::GameObject* hud = engine::GameObject::Find("MainCanvas/MainDialog");
+    engine::Transform* t = hud ? hud->transform()->Find(path) : nullptr;
+    auto* rt = t ? dynamic_cast<engine::RectTransform*>(t) : nullptr;
+    if (!rt) {
+      ADD_FAILURE() << "no HUD object " << path;
+      return {};
+    }
+    auto k = rt->GetWorldCorners();
+    const engine::Vec2 at{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
+    std::string hits;
+    for (const auto& hit : engine::EventSystem::current().RaycastAll(at))
+      if (engine::GameObject* go = hit.gameObject.get()) hits += go->name + " ";
+    backend->Tap(at);
+    return hits;
+  }
+  void CloseAll() {
     DialogManager::DestroyAllDialog();
-    backend->Step(10);
+    StepUntil([] { return !DialogManager::IsDialogExist(); });
+    backend->Step(30);
   }
   int64_t FirstMantis() const { return UserModel::Instance()->mMyMantisInfos.begin()->first; }
   std::shared_ptr<MyHeroMantisInfo> FirstHero() const {
@@ -355,52 +372,28 @@ TEST_F(ShotsE2ETest, EveryDialogOfTheMainScene) {
   DialogManager::DestroyDialog(std::string(Constant::DrawCardDialog));
   backend->Step(60);
   Shoot(dir + "/Tutorial_ClickShenPin_after_the_draw.png");
-  DialogManager::DestroyAllDialog();
-  StepUntil([] { return !DialogManager::IsDialogExist(); });
-  backend->Step(30);
+  CloseAll();
   // With the camera still on the cocoon, the bottom bar's chapter button opens the map.
   {
-    engine::GameObject* main = engine::GameObject::Find("MainCanvas/MainDialog");
-    auto* rt = dynamic_cast<engine::RectTransform*>(main->transform()->Find("DownBar/Nav_Chapter"));
-    ASSERT_NE(rt, nullptr);
-    auto k = rt->GetWorldCorners();
-    const engine::Vec2 at{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
-    std::string hits;
-    for (const auto& hit : engine::EventSystem::current().RaycastAll(at))
-      if (engine::GameObject* go = hit.gameObject.get()) hits += go->name + " ";
-    backend->Tap(at);
+    const std::string hits = TapHud("DownBar/Nav_Chapter");
     EXPECT_TRUE(StepUntil([] { return DialogManager::IsDialogExist(std::string(Constant::ChapterMapDialog)); }))
         << "under the tap: " << hits;
     EXPECT_FALSE(DialogManager::IsDialogExist(std::string(Constant::MantisHandbookDialog))) << "under the tap: " << hits;
     backend->Step(60);
     Shoot(dir + "/Tutorial_ClickShenPin_then_the_chapter_button.png");
-    DialogManager::DestroyAllDialog();
-    StepUntil([] { return !DialogManager::IsDialogExist(); });
-    backend->Step(30);
+    CloseAll();
   }
 
   // The idle reward opened by its HUD button.
-  {
-    engine::GameObject* main = engine::GameObject::Find("MainCanvas/MainDialog");
-    auto* rt = dynamic_cast<engine::RectTransform*>(main->transform()->Find("NormalMantisScene/OnHook"));
-    ASSERT_NE(rt, nullptr);
-    auto k = rt->GetWorldCorners();
-    backend->Tap({(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2});
-    ASSERT_TRUE(StepUntil([] { return DialogManager::IsDialogExist(std::string(Constant::HangUpDialog)); }));
-    backend->Step(40);
-    Shoot(dir + "/Tapped_OnHook_idle_reward.png");
-    DialogManager::DestroyAllDialog();
-    StepUntil([] { return !DialogManager::IsDialogExist(); });
-    backend->Step(200);
-  }
+  TapHud("NormalMantisScene/OnHook");
+  ASSERT_TRUE(StepUntil([] { return DialogManager::IsDialogExist(std::string(Constant::HangUpDialog)); }));
+  backend->Step(40);
+  Shoot(dir + "/Tapped_OnHook_idle_reward.png");
+  CloseAll();
+  backend->Step(170);
 
   // The hero area, the scene bar's other half of the ground.
-  engine::GameObject* hud = engine::GameObject::Find("MainCanvas/MainDialog");
-  ASSERT_NE(hud, nullptr);
-  engine::Transform* heroButton = hud->transform()->Find("DownBar/Nav_MantisHero");
-  ASSERT_NE(heroButton, nullptr);
-  auto c = dynamic_cast<engine::RectTransform*>(heroButton)->GetWorldCorners();
-  backend->Tap({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+  TapHud("DownBar/Nav_MantisHero");
   backend->Step(90);
   Snap("Scene/MainScene/HeroMantisSceneUI");
 }
