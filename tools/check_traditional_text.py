@@ -4,6 +4,8 @@
   shows its translation-table row (so it needs one, unless it is written as a shown text already),
   any other label shows as written;
 - the shown column (TW) of assets/CSV/TranslationText.txt;
+- the design-table columns a player sees (TABLE_TEXTS: names the screens and the drawn pictures show
+  through the translation table): each text needs a row whose shown column is Traditional;
 - the player texts written in the code (string literals with Chinese characters in game/ and app/,
   other than log lines and the internal names listed below): each needs a translation row.
 A text passes when OpenCC's Simplified-to-Traditional conversion leaves it as it is, up to the Taiwan
@@ -21,6 +23,10 @@ TRANSLATING = {'OnComponentTranslationText', 'OnComponentTranslationTextMeshPro'
 WRONG_S2T = {
     '幹擾': '干擾',
 }
+
+# Design-table columns (table, column) whose texts a player sees, through the translation table.
+TABLE_TEXTS = [('Quality', 'Name'), ('MantisType', 'Name'), ('MantisHero', 'Name'), ('Prop', 'Name'), ('Enemy', 'Name'),
+               ('PopulationLevel', 'Name')]
 
 # Code whose Chinese literals the player never sees: analytics events and their parameters, and the
 # GM build's start-up notice (shown before the translation table has loaded, as written).
@@ -74,6 +80,21 @@ def load_translation(path):
         if len(cells) >= 2:
             rows.setdefault(cells[0], cells[1])
     return rows
+
+
+def table_texts(root, table, column):
+    """The Chinese texts of one column of a design table (assets/CSV/<table>.txt: a caption line,
+    the column names, the types, then the rows)."""
+    path = os.path.join(root, 'assets', 'CSV', table + '.txt')
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding='utf-8') as f:
+        lines = [x for x in re.split(r'[\r\n]', f.read()) if x != '']
+    if len(lines) < 2 or column not in lines[1].split('|'):
+        return []
+    i = lines[1].split('|').index(column)
+    cells = (ln.split('|') for ln in lines[3:])
+    return sorted({c[i] for c in cells if len(c) > i and CJK.search(c[i])})
 
 
 def shown(rows, text):
@@ -184,6 +205,13 @@ def main():
         checked.append((shown_text, '%s %s' % (rel, path), 'label'))
     for zh, tw in rows.items():
         checked.append((tw, 'assets/CSV/TranslationText.txt row "%s"' % zh, 'shown column'))
+    for table, column in TABLE_TEXTS:
+        for text in table_texts(root, table, column):
+            where = 'assets/CSV/%s.txt column %s' % (table, column)
+            if text not in rows:
+                problems.append('%s: "%s" has no translation row' % (where, text))
+            else:
+                checked.append((shown(rows, text), where, 'text "%s" shown as' % text))
     for where, text in code_literals(root):
         if text not in rows:
             checked.append((text, where, 'code text without a translation row'))
@@ -200,7 +228,8 @@ def main():
         print('%d texts a player sees are not in Traditional characters through the translation table. A template '
               'label: add its row to assets/CSV/TranslationText.txt (ZH source|TW shown) and run its generator in '
               'tools/ again (tools/template_text.py adds the translation component). A code text: look it up '
-              'through the table and add its row. A shown column: write it in Traditional.' % len(problems))
+              'through the table and add its row. A design-table text: add its row (a picture drawn with it '
+              'comes from ./dev art). A shown column: write it in Traditional.' % len(problems))
         return 1
     return 0
 

@@ -51,7 +51,11 @@ class Data:
         self.props = table("Prop")
         self.heroes = table("MantisHero")
         self.skills = table("Skill")
-        self.quality_names = {num(r["Quality"]): r["Name"] for r in table("Quality")}
+        # The game shows a table's name through the translation table: a picture that carries one does too.
+        self.translations = {}
+        for r in table("TranslationText"):
+            self.translations.setdefault(r["ZH"], r["TW"])
+        self.quality_names = {num(r["Quality"]): self.shown(r["Name"]) for r in table("Quality")}
         self.hero_by_icon = {r["Icon"]: r for r in self.heroes}
         # Mod -> (type id, part row): the type that first names the part gives its look.
         self.mod_owner = {}
@@ -62,6 +66,9 @@ class Data:
                     self.mod_owner[p["Mod"]] = (t["Id"], p)
         for p in self.parts.values():
             self.mod_owner.setdefault(p["Mod"], (p["Id"], p))
+
+    def shown(self, zh):
+        return self.translations.get(zh) or zh
 
     def part_style(self, mod):
         type_id, p = self.mod_owner[mod]

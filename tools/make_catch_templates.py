@@ -230,6 +230,14 @@ def scene():
 
 # ---- entry dialog ----
 
+def quality_badge():
+    # The quality word is set at its picture's own size, small beside the dialog's captions: the
+    # badge is enlarged to read as they do.
+    n = node("Quality", [110, 48], [120, -40], [image()], tag="quality")
+    n["transform"]["localScale"] = [1.6, 1.6, 1]
+    return n
+
+
 def tip_dialog():
     c = "CatchTipDialog"
     w, h = 900, 1080
@@ -254,8 +262,8 @@ def tip_dialog():
         node("Art", [520, 300], [0, 230], [image(sprite=RES + "img_catch_banner.png")]),
         label("Desc", "听声辨位，拖动笼子捕捉野生螳螂", 34, [0, 45], [800, 56], SOFT),
         label("BestLabel", "最高可捕捉品质", 36, [-120, -40], [320, 56], GOLD),
-        node("Quality", [110, 48], [110, -40], [image()], tag="quality"),
-        node("StarBadge", [80, 56], [200, -40], [image("#C9A227")],
+        quality_badge(),
+        node("StarBadge", [80, 56], [260, -40], [image("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")], active=False),
         free, ads,
         node("Close", [76, 76], [w / 2 - 50, h / 2 - 50], [image("#9E3B3B", True), button(c, "ButtonClick", "close")],

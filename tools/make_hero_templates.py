@@ -259,10 +259,12 @@ def draw_card_dialog():
         draw_button("AdBtn", "免费开启", [0, 0], "AdOpenDivineCocoon", "adBg", None, None, "adIcon", "adCount")],
         tag="ad")
     body = stretch("Body", [{"$type": "CanvasGroup"}], [
-        node("Title", [700, 110], [0, 760], [image("#7A4A2E")], [stretch("T", [text("神秘茧", 56, GOLD)])]),
-        text_button("Close", "X", [460, 760], [90, 90], "#9E3B3B", c, "ButtonClick", "Close"),
-        text_button("Msg", "?", [-460, 760], [90, 90], "#3A6EA5", c, "ButtonClick", "MsgBtn"),
-        node("Pity", [760, 80], [0, -470], [image("#00000080")], [
+        # Below the main screen's top bar and between its button columns, which stay shown beside it.
+        node("Title", [700, 110], [0, 570], [image("#7A4A2E")], [stretch("T", [text("神秘茧", 56, GOLD)])]),
+        text_button("Close", "X", [295, 570], [90, 90], "#9E3B3B", c, "ButtonClick", "Close"),
+        text_button("Msg", "?", [-295, 570], [90, 90], "#3A6EA5", c, "ButtonClick", "MsgBtn"),
+        # Dark enough that the ground's own counter under the cocoon does not show through the text.
+        node("Pity", [760, 80], [0, -470], [image("#101010E8")], [
             label("A", "再开", 36, [-230, 0], [140, 60], WHITE),
             label("N", "", 44, [-110, 0], [100, 60], "#FFB24A", tag="remain"),
             label("B", "次必得稀有神品螳螂", 36, [150, 0], [420, 60], WHITE)]),
@@ -270,8 +272,10 @@ def draw_card_dialog():
         text_button("GM", "GM:神钻", [-440, -780], [180, 70], "#9E3B3B", c, "GMButtonClick", "addDiamondGod",
                     active=False),
     ], tag="group")
+    # Full screen: its cocoon field looks through to the ground, so a dialog left under it (the
+    # chapter map the tutorial opens it from) is hidden until it closes.
     return stretch(c, [{
-        "$type": c, "mCanvasGroup": "@group", "mOpenAnimSpeed": 0.2,
+        "$type": c, "mHideLowerDialog": True, "mCanvasGroup": "@group", "mOpenAnimSpeed": 0.2,
         "mBgBtnSprites": ["Common/ImageBest/btn_tongyong_anniu.png", "Common/ImageBest/btn_tongyong_anniu5.png"],
         "mAdIconSprites": ["Dialog/DrawCardDialog/Image/icon_ad_on.png", "Dialog/DrawCardDialog/Image/icon_ad_off.png"],
         "mBgBtnImg": "@oneBg", "mBgTenBtnImg": "@tenBg", "mAdBtnImg": "@adBg", "mAdIconImg": "@adIcon",

@@ -149,7 +149,7 @@ void BossDungeonItem::Init(int32_t id, std::function<void()> action) {
     engine::Log::Error("首领副本数据不完整：" + std::to_string(id));
   } else {
     if (HeroUISkeletonCtr* icon = mIcon.get()) icon->Init(mEnemyData->Spine, "", 0);
-    widgets::SetText(mName, std::string(mEnemyData->Name));
+    widgets::SetText(mName, TranslateText(std::string(mEnemyData->Name)));
   }
   InitRewards();
   InitButtons();

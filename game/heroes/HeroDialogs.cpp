@@ -122,7 +122,17 @@ void MantisHeroMsgDialog::Refresh() {
     Log::Error("不存在的" + h.ID);
     return;
   }
-  const auto d = h.GetRealData();
+  // A hero not owned yet has star 0: without a star-0 row it shows the values it comes with, at star 1,
+  // rather than zeros.
+  std::shared_ptr<HeroMantisProperty> d;
+  if (h.star < 1 && !StaticDataInterface::MantisHeroStar.GetMantisHeroStar(h.star)) {
+    HeroMantisBaseInfo first = h;
+    first.star = 1;
+    first.mantisProperty.reset();
+    d = first.GetRealData();
+  } else {
+    d = h.GetRealData();
+  }
   if (!d) return;
   UserModel& user = *UserModel::Instance();
   const auto& stars = StaticDataInterface::MantisHeroStar;

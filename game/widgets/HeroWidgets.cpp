@@ -57,8 +57,9 @@ engine::SkeletonGraphic* HeroUISkeletonCtr::Spine() {
 void HeroUISkeletonCtr::Init(int spineIndex, const std::string& heroTypeID, int32_t star) {
   mSpineIndex = spineIndex;
   engine::SkeletonGraphic* spine = Spine();
-  if (!spine || spineIndex < 1 || spineIndex > int(mSkeletonDataPaths.size())) return;
-  spine->skeletonDataAsset = LoadSkeletonData(mSkeletonDataPaths[size_t(spineIndex - 1)]);
+  if (!spine || spineIndex < 1 || mSkeletonDataPaths.empty()) return;
+  // Fewer skeletons than heroes are shipped: the later heroes take them in turn rather than none.
+  spine->skeletonDataAsset = LoadSkeletonData(mSkeletonDataPaths[size_t(spineIndex - 1) % mSkeletonDataPaths.size()]);
   if (!spine->skeletonDataAsset) return;
   spine->Initialize(true);
   bool evolved = false;

@@ -24,6 +24,7 @@
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/core/SceneTransitionHooks.hpp"
 #include "game/mainscreen/GuideManager.hpp"
+#include "game/mainscreen/MainDialog.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/platform/LoginDialog.hpp"
@@ -33,6 +34,7 @@
 #include "game/start/MainScene.hpp"
 #include "game/start/StartScene.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/ui/DialogManager.hpp"
 #include "game/ui/LoadingComponent.hpp"
 #include "game/ui/PopComponent.hpp"
 #include "game/ui/UiHooks.hpp"
@@ -121,6 +123,15 @@ class GameE2ETest : public ::testing::Test {
     LoadingComponent::Instance->mEntryButton->Press();
     ASSERT_TRUE(StepUntil([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance; }));
     backend->Step(30);
+  }
+  // The main scene loaded again, as after a change to the record, its delayed dialogs closed.
+  void ReloadMainScene() {
+    engine::SceneManager::LoadScene(std::string(Constant::MainScene));
+    backend->Step(30);
+    ASSERT_TRUE(StepUntil([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance; }));
+    backend->Step(120);  // the fade-in and the delayed dialogs' first tick
+    DialogManager::DestroyAllDialog();
+    backend->Step(10);
   }
   static void Shoot(const std::string& file) {
     engine::OffscreenRenderer r(1080, 1920);

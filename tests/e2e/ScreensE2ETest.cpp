@@ -29,12 +29,7 @@ class ScreensE2ETest : public GameE2ETest {
   void ReachOpenMainScene() {
     ReachMainScene();
     UserModel::Instance()->mChapterID = 90;
-    engine::SceneManager::LoadScene(std::string(Constant::MainScene));
-    backend->Step(30);
-    ASSERT_TRUE(StepUntil([] { return InScene(Constant::MainScene) && MainSceneCurrencyBar::Instance; }));
-    backend->Step(120);  // the fade-in and the delayed dialogs' first tick
-    DialogManager::DestroyAllDialog();
-    backend->Step(10);
+    ReloadMainScene();
   }
   // A HUD object by its path under the HUD, shown or not.
   static engine::RectTransform* Rt(const std::string& path) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The Traditional-text checker, on a small checkout: it names each text a player would see in
 Simplified characters (a label without translation, a translated label without a row, a Simplified
-shown column, a code text without a row) and passes the same checkout once those are mended."""
+shown column, a code text without a row, a quality name of the design table without a row) and passes the same checkout once those are mended."""
 import json, os, subprocess, sys, tempfile
 
 checker = sys.argv[1]
@@ -14,8 +14,11 @@ def label(name, text, translated):
     return {"name": name, "components": comps}
 
 
-def checkout(d, rows, labels, code):
+def checkout(d, rows, labels, code, qualities=()):
     os.makedirs(os.path.join(d, 'assets', 'CSV'))
+    with open(os.path.join(d, 'assets', 'CSV', 'Quality.txt'), 'w', encoding='utf-8') as f:
+        f.write('品质|名称|资质上限\nQuality|Name|LastAptitudeMax\nint|string|int\n')
+        f.writelines('%d|%s|100\n' % (107 - i, q) for i, q in enumerate(qualities))
     os.makedirs(os.path.join(d, 'assets', 'Dialog'))
     os.makedirs(os.path.join(d, 'game'))
     with open(os.path.join(d, 'assets', 'CSV', 'TranslationText.txt'), 'w', encoding='utf-8') as f:
@@ -37,14 +40,16 @@ void Show() {
   Tip("吃" "饭");
 }
 '''
-GOOD_ROWS = [('获得螳螂', '獲得螳螂'), ('吃饭', '吃飯'), ('网络未初始化', '網路未初始化'), ('干扰', '干擾')]
+GOOD_ROWS = [('获得螳螂', '獲得螳螂'), ('吃饭', '吃飯'), ('网络未初始化', '網路未初始化'), ('干扰', '干擾'),
+             ('精良', '精良'), ('传说', '傳說')]
 
 failures = []
 with tempfile.TemporaryDirectory() as d:
-    rc, out = checkout(d, [('获得螳螂', '獲得螳螂'), ('吃饭', '吃饭'), ('干扰', '干擾')],
+    rc, out = checkout(d, [('获得螳螂', '獲得螳螂'), ('吃饭', '吃饭'), ('干扰', '干擾'), ('精良', '精良')],
                        [('Title', '获得螳螂', False), ('Tip', '虫茧孵化', True), ('Ok', '获得螳螂', True)],
-                       CODE % '网络未初始化')
-    expect = ['Dialog/Title: label "获得螳螂" is not Traditional',
+                       CODE % '网络未初始化', ['精良', '传说'])
+    expect = ['assets/CSV/Quality.txt column Name: "传说" has no translation row',
+              'Dialog/Title: label "获得螳螂" is not Traditional',
               'Dialog/Tip: label "虫茧孵化" has a translation component but no translation row',
               'row "吃饭": shown column "吃饭" is not Traditional',
               'game/Dialog.cpp:4: code text without a translation row "网络未初始化" is not Traditional',
@@ -57,7 +62,7 @@ with tempfile.TemporaryDirectory() as d:
 with tempfile.TemporaryDirectory() as d:
     rc, out = checkout(d, GOOD_ROWS, [('Title', '獲得螳螂', False), ('Ok', '获得螳螂', True), ('N', '12/30', False),
                                           ('Early', '獲得螳螂', True)],
-                       CODE % '网络未初始化')
+                       CODE % '网络未初始化', ['精良', '传说'])
     if rc != 0:
         failures.append('mended checkout refused (exit %d):\n%s' % (rc, out))
 sys.exit('\n'.join(failures) if failures else 0)

@@ -81,7 +81,7 @@ def ad_badge(lit):
 
 def pieces(d):
     out = {}
-    names = {int(r["Quality"]): r["Name"] for r in d.rows("Quality") if r["Quality"].isdigit()}
+    names = {int(q): name for q, name in d.quality_names.items()}
     for q in sorted(names):
         out["%s%d_0.png" % (TABS, q)] = (tab(q, names[q], False), None)
         out["%s%d_1.png" % (TABS, q)] = (tab(q, names[q], True), None)

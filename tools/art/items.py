@@ -634,7 +634,8 @@ def draw_path(path, d):
     if m:
         q = int(m.group(1))
         label = d.quality_names.get(q, str(q))
-        return pill(max(76, 28 * len(label) + 24), 36, quality_colours(q)[0], label, font=22)
+        # Shown at its own size beside 30-odd pixel captions: large enough to be read as they are.
+        return pill(max(92, 34 * len(label) + 28), 44, quality_colours(q)[0], label, font=28)
     m = re.fullmatch(r"img_liebiao_zhanshi(\d+)\.png", name)
     if m:
         return career_icon(int(m.group(1)))

@@ -64,6 +64,36 @@ TEST_F(HeroDialogsTest, HeroNotOwnedHidesOwnedControlsAndShowsLevelOneAndStarZer
   for (const auto& e : errors) ADD_FAILURE() << e;
 }
 
+// The shipped star table starts at star 1: a hero not owned (star 0) shows the values it comes
+// with rather than zeros.
+TEST_F(HeroDialogsTest, HeroNotOwnedWithoutAStarZeroRowShowsItsStarOneValues) {
+  std::vector<Cells> stars;
+  for (int s = 1; s <= 10; ++s)
+    stars.push_back({{"Star", std::to_string(s)}, {"PropValue", std::to_string(10 * (s + 1))},
+                     {"AttributeBonus", std::to_string(1 + 0.25 * s)}});
+  Set(StaticDataInterface::MantisHeroStar, stars);
+  Load();
+  auto values = [](const MantisHeroMsgDialog* d) {
+    std::vector<std::string> out;
+    for (const auto& t : d->mAttrTxts) out.push_back(Txt(t));
+    out.push_back(Txt(d->mPowerTxt));
+    return out;
+  };
+  MantisHeroMsgDialog* d = OpenDetail(GameFunction::CreateHeroMantaisBaseInfo("H101"));
+  ASSERT_NE(d, nullptr);
+  ASSERT_FALSE(d->mIsOwned);
+  const auto notOwned = values(d);
+  ASSERT_GE(notOwned.size(), 3u);
+  EXPECT_NE(notOwned[0], "0") << "hit points";
+  EXPECT_NE(notOwned[1], "0") << "attack";
+  DialogManager::DestroyDialog(d);
+  Step(2);
+  d = OpenDetail(OwnHero("H101"));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(values(d), notOwned);
+  for (const auto& e : errors) ADD_FAILURE() << e;
+}
+
 TEST_F(HeroDialogsTest, CostsAndSuperSkillFollowTheTableEnds) {
   struct Case {
     const char* id;
