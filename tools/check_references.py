@@ -56,6 +56,12 @@ UNSET = {
         "only the flower's animations are played (its watering); the other buildings' are never asked",
 }
 
+# White pictures without a sprite that are meant as plain white: (template pattern, object path) -> why.
+BLANK = {
+    ("Dialog/Common/ShowRewardComponent.json", "RewardNumber/PropsIcon"):
+        "each copy of the floating amount is dressed with its prop's icon (the first picture below it)",
+}
+
 # Figures still to be drawn, declared like the missing art: the check names how many remain.
 NOT_DRAWN_YET = {
     ("Dialog/Common/ShowFinishedEffectComponent.json", "ShowFinishedEffectComponent", "mEffectAnim"): "the done effect",
@@ -219,6 +225,34 @@ class Checker:
         for path, n in nodes.items():
             for c in n.get("components", []):
                 self.check_component(rel, nodes, path, c)
+        self.check_blank_pictures(rel, nodes)
+
+    def check_blank_pictures(self, rel, nodes):
+        """A white picture with no sprite shows as a white square unless the code dresses it: some
+        component's picture field (or a field of a type the registry does not know) must name it."""
+        dressed = set()
+        for n in nodes.values():
+            for c in n.get("components", []):
+                fields = all_fields(self.types, c.get("$type", ""))
+                for k, v in c.items():
+                    mtype = fields.get(k)
+                    if mtype is not None and not re.search(r"\b(?:Image|Graphic|MaskableGraphic)\b", mtype):
+                        continue
+                    for r in v if isinstance(v, list) else [v]:
+                        if isinstance(r, str):
+                            dressed.add(r)
+        for path, n in nodes.items():
+            comps = n.get("components", [])
+            if any(c.get("$type") == "Mask" and not c.get("showMaskGraphic", True) for c in comps):
+                continue
+            for c in comps:
+                if c.get("$type") != "Image" or c.get("sprite") or path in dressed:
+                    continue
+                if str(c.get("color", "#FFFFFF")).upper() in ("#FFFFFF", "#FFFFFFFF"):
+                    why = self.declared(BLANK, rel, path)
+                    if not why:
+                        self.fault("%s %s Image" % (rel, path or "(root)"),
+                                   "white with no sprite, and no picture field names it")
 
     def figure_on(self, nodes, path, kind):
         n = nodes.get(path)

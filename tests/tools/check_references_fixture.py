@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The reference checker fails on a figure a template leaves unset, on skeleton data that lacks
 what the code plays or dresses, on a skeleton component without data and on a preloaded unit
-template that does not exist, on a building type missing from the breeding ground and on a
-building look without its picture; it passes once each is set and drawn.
+template that does not exist, on a building type missing from the breeding ground, on a
+building look without its picture and on a white picture without a sprite that no picture field
+names; it passes once each is set and drawn.
 Run: check_references_fixture.py CHECKER SOURCE_ROOT"""
 import json
 import os
@@ -89,6 +90,26 @@ with tempfile.TemporaryDirectory() as root:
     if code != 1 or any(m not in out for m in missing + ["Hut: level object Hut/Lv1 shows no picture that exists"]) \
             or "building type 1 " in out:
         failed.append("the ground's missing buildings were not all reported:\n" + out)
+# A white picture with no sprite: the loading spinner (named only as an object, so never dressed)
+# is a fault; the shortage dialog's icon is named by a picture field the code fills, and passes.
+def overlay(ring):
+    spinner = dict({"$type": "Image", "color": "#FFFFFF"}, **({"sprite": ring} if ring else {}))
+    icon = {"$type": "Image", "color": "#FFFFFF"}
+    return {"name": "L", "components": [{"$type": "LoadingCricleComponent", "cricle": "Root/Cricle", "rootNode": "Root"},
+                                        {"$type": "PropNoEnoughDialog", "mContenIconImg": "Root/Icon"}],
+            "children": [{"name": "Root", "children": [{"name": "Cricle", "components": [spinner]},
+                                                       {"name": "Icon", "components": [icon]}]}]}
+
+
+for ring, expected in ((None, ["L.json Root/Cricle Image: white with no sprite"]), ("Pics/ring.png", [])):
+    with tempfile.TemporaryDirectory() as root:
+        put(root, "Common/Battle/Prefab/MantisMonkey.json", {"name": "MantisMonkey"})
+        put(root, "Dialog/L/L.json", overlay(ring))
+        code, out = run(root)
+        faults = [x for x in out.splitlines() if not x.startswith(("OK:", "Declared"))]
+        if code != (1 if expected else 0) or len(faults) != len(expected) or \
+                any(not any(e in x for x in faults) for e in expected):
+            failed.append("blank picture, sprite %s: exit %d, expected %s\n%s" % (ring, code, expected, out))
 if failed:
     sys.exit("\n".join(failed))
 print("the checker names every unset or unresolved figure and passes a complete one")

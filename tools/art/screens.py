@@ -211,8 +211,24 @@ def field():
 
 
 # path -> (picture, nine-slice borders left, bottom, right, top or None)
+def loading_ring():
+    """The loading overlay's spinner: a thick light ring with a darker rim; the template fills three
+    quarters of it and the overlay turns it."""
+    s, ctx = surface(128, 128)
+    ctx.set_line_width(18)
+    ctx.arc(64, 64, 48, 0, 2 * math.pi)
+    set_rgb(ctx, dark(rgb("F6E7B0"), 0.55))
+    ctx.stroke()
+    ctx.set_line_width(12)
+    ctx.arc(64, 64, 48, 0, 2 * math.pi)
+    set_rgb(ctx, rgb("F6E7B0"))
+    ctx.stroke()
+    return s
+
+
 def pieces(d):
     return {
+        UI + "loading_ring.png": (loading_ring(), None),
         UI + "btn_shade.png": (pill((0, 0, 0), None, 64, 64, alpha=0.45), (30, 30, 30, 30)),
         UI + "input_field.png": (input_field(), (30, 30, 30, 30)),
         UI + "bar_back.png": (pill(rgb("1B2E1F"), rgb("0B140D"), 64, 44, 3), (22, 20, 22, 20)),
