@@ -15,6 +15,7 @@ from make_mantis_info_templates import (GOLD, WHITE, button, image, label, manti
 
 UI = "Common/ImageRes/UI/"
 STAR = "Common/ImageRes/MantisHeroStars/img_shenpin_xingxing1.png"
+STAR_GLOW = "Common/ImageRes/MantisHeroStars/img_shenpin_xingxing_guang.png"
 MAX_STARS = 10
 TALENTS = 6
 ENOUGH = "#EDD9B4"
@@ -152,8 +153,9 @@ def up_star_dialog():
                  label("Old%d" % i, "0", 36, [-120, y], [220, 56], WHITE, tag=old),
                  label("Arrow%d" % i, "→", 36, [40, y], [60, 56], GOLD),
                  label("New%d" % i, "0", 36, [220, y], [240, 56], "#7FF927", tag=new)]
-    effects = [node("Fx%d" % i, [60, 60], [-270 + 60 * i, 440], [image("#FFE06680")], tag="fx%d" % i, active=False)
-               for i in range(MAX_STARS)]
+    # A glow behind each star reached, under the new star row's icons (a tier past five shares their places).
+    effects = [node("Fx%d" % i, [96, 96], [100 + 60 * (i % 5), -110], [image(WHITE, False, STAR_GLOW)],
+                    tag="fx%d" % i, active=False) for i in range(MAX_STARS)]
     children = [
         label("Title", "升星成功", 56, [0, h / 2 - 70], [500, 80], GOLD),
         node("Ring", [420, 420], [0, 170], [image()], tag="ring"),
@@ -163,6 +165,7 @@ def up_star_dialog():
         node("Quality", [84, 36], [-260, -20], [image()], tag="quality"),
         node("Career", [64, 64], [260, -20], [image(), button(c, "ButtonClick", "CarrerBtn")], tag="career"),
         star_row("OldStars", [-220, -110], "old"), label("StarArrow", "→", 40, [0, -110], [60, 56], GOLD),
+    ] + effects + [
         star_row("NewStars", [220, -110], "new"),
         node("Milestone1", [800, 90], [0, -450], [image("#00000050")],
              [stretch("T", [text("2星：属性大幅提升", 34, GOLD)])], tag="ms1", active=False),
@@ -171,7 +174,7 @@ def up_star_dialog():
             hero_skill("Skill1", [80, 0], "ms2a", 120), label("A", "→", 40, [190, 0], [60, 56], GOLD),
             hero_skill("Skill2", [300, 0], "ms2b", 120)], tag="ms2", active=False),
         text_button("Close", "X", [w / 2 - 50, h / 2 - 50], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
-    ] + rows + effects
+    ] + rows
     return backdrop(c, {
         "$type": c, "mNameTxt": "@name", "mQualityImg": "@quality", "mNameBgImg": "@nameBg", "mCarrerImg": "@career",
         "mRingImg": "@ring", "mHeroSkeleton": "@figure", "mOldStarIcons": ["@old%d" % i for i in range(5)],

@@ -161,8 +161,9 @@ void HeroMantisWidget::RefreshLevelAndStars() {
     const auto* starRow = StaticDataInterface::MantisHeroStar.GetMantisHeroStar(h.star);
     const int64_t need = starRow ? starRow->PropValue : 0;
     SetText(mShardTxt, GameFunction::GetScienceNumber(held) + "/" + GameFunction::GetScienceNumber(need));
-    // A star row that asks for nothing counts as a full bar.
-    if (mShardFillImg) mShardFillImg->SetFillAmount(need > 0 ? float(held) / float(need) : 1.f);
+    // No star row (a hero not owned, star 0) asks for nothing: the bar fills only once a shard is held.
+    if (mShardFillImg)
+      mShardFillImg->SetFillAmount(need > 0 ? float(held) / float(need) : held > 0 ? 1.f : 0.f);
     SetActive(mCanUpStarObj, h.star > 0 && !shardID.empty() && ApiHelper::PropsIsEnough(shardID, -need, false));
   }
   SetSprite(HeroStarPath(GameFunction::GetStarImageIndex(h.star)), mStarIcon);

@@ -1,5 +1,8 @@
 """The hero screens' own pictures: the draw screen's advertisement icon, lit and greyed; the
-temple dialog's totem icons (one look per totem and temple stage), its cost plates and captions."""
+temple dialog's totem icons (one look per totem and temple stage), its cost plates and captions; the
+glow behind each star a star-up has reached."""
+import math
+
 from art.style import dark, fill_stroke, light, rgb, rounded_rect, set_rgb, star_path, surface, text
 
 DRAW = "Dialog/DrawCardDialog/Image/"
@@ -16,6 +19,26 @@ def ad_icon(on):
     ctx.line_to(44, 32)
     ctx.close_path()
     set_rgb(ctx, rgb("FFFFFF"))
+    ctx.fill()
+    return s
+
+
+STAR_GLOW = "Common/ImageRes/MantisHeroStars/img_shenpin_xingxing_guang.png"
+
+
+def star_glow():
+    """Soft golden rays around a star's place, fading to clear at the edge."""
+    s, ctx = surface(128, 128)
+    for k in range(8):
+        a = k * math.pi / 4
+        ctx.move_to(64, 64)
+        ctx.line_to(64 + 62 * math.cos(a - 0.16), 64 + 62 * math.sin(a - 0.16))
+        ctx.line_to(64 + 62 * math.cos(a + 0.16), 64 + 62 * math.sin(a + 0.16))
+        ctx.close_path()
+    set_rgb(ctx, rgb("FFE066"), 0.45)
+    ctx.fill()
+    ctx.arc(64, 64, 34, 0, 2 * math.pi)
+    set_rgb(ctx, rgb("FFF4C0"), 0.55)
     ctx.fill()
     return s
 
@@ -79,6 +102,7 @@ def pieces(d):
     out = {
         DRAW + "icon_ad_on.png": (ad_icon(True), None),
         DRAW + "icon_ad_off.png": (ad_icon(False), None),
+        STAR_GLOW: (star_glow(), None),
         BUILD + "img_richang_qiye1.png": (plate(rgb("3F8E5A")), None),
         BUILD + "img_richang_qiye2.png": (plate(rgb("7A7F86")), None),
         "Common/ImageBest/txt_ssjz_shengji.png": (caption("升級", rgb("FFF4C8")), None),
