@@ -188,7 +188,7 @@ def mantis_handbook_info_dialog():
         label("Title", "专属天赋", 32, [-330, 80], [260, 50], SOFT),
         node("Cells", [w - 100, 150], [0, -20], [{"$type": "HorizontalLayoutGroup", "spacing": 24,
                                                    "childAlignment": "MiddleCenter"}],
-             [skill_item("SkillCell", [0, 0], "skill")], tag="cells"),
+             [dict(skill_item("SkillCell", [0, 0], "skill"), active=False)], tag="cells"),
     ], tag="talentBg")
     no_skill = label("NoSkill", "暂无专属天赋", 32, [0, top - 1110], [500, 60], "#8FA3B0", tag="noSkill")
     slots = []
@@ -412,10 +412,14 @@ def mantis_specimen_doing_dialog():
                 tag="start")])])
 
 
+# The advertisement mark the other skip and redraw buttons show, lit and used up.
+AD_ICON = "Dialog/ChapterChooseTalent/Res/"
+
+
 def common_ad_pop_dialog():
     c = "CommonAdPopDialog"
     return dialog(c, {"mDesTxt": "@des", "mResumeCountTxt": "@count", "mAdImg": "@ad",
-                      "mAdSprites": [UI + "btn_F2A93B.png", UI + "btn_9E9E9E.png"], "mAdBtnImg": "@adBtn",
+                      "mAdSprites": [AD_ICON + "icon_ad.png", AD_ICON + "icon_ad_used.png"], "mAdBtnImg": "@adBtn",
                       "mAdBtnSprites": [UI + "btn_3F8E5A.png", UI + "btn_9E9E9E.png"]}, [
         panel("Panel", [800, 640], [0, 0], [
             title("跳过等待", 270, 800), close(c, [350, 270]),
@@ -424,7 +428,7 @@ def common_ad_pop_dialog():
             label("Count", "", 34, [80, -20], [160, 50], GOLD, tag="count"),
             node("AdBtn", [340, 110], [0, -180], [dict(image(WHITE, True, UI + "btn_3F8E5A.png"), type="Sliced"),
                                                   button(c, "ButtonClick", "AdBtn")],
-                 [node("Ad", [56, 56], [-120, 0], [image(WHITE, False, UI + "btn_F2A93B.png")], tag="ad"),
+                 [node("Ad", [64, 64], [-120, 0], [image(WHITE, False, AD_ICON + "icon_ad.png")], tag="ad"),
                   node("Label", [220, 80], [30, 0], [text("看广告", 36, WHITE)])], tag="adBtn")])])
 
 

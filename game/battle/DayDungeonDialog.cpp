@@ -193,7 +193,7 @@ void DayDungeonLevelDialog::Start() {
                                std::to_string(mInfo ? mInfo->difficult : 0)));
     return;
   }
-  widgets::SetText(mName, mDungeonData->TypeName);
+  widgets::SetText(mName, TranslateText(mDungeonData->TypeName));
   widgets::SetSprite(DungeonIcon(mDungeonData->Icon), mIcon);
   RePowerInit();
   ReTimesInit();

@@ -180,10 +180,14 @@ class ShotsE2ETest : public GameE2ETest {
       return std::make_shared<ParamMap>(ParamMap{{"CallBack", none()}});
     };
     o["Dialog/DayDungeonDialog/DayDungeonLevelDialog"] = [none] {
-      return std::make_shared<ParamMap>(ParamMap{{"DungeonType", int32_t{1}}, {"CallBack", none()}});
+      // The gold kind of the daily dungeon (type 1 is the tower, which these dialogs do not serve).
+      return std::make_shared<ParamMap>(ParamMap{{"DungeonType", int32_t{201}}, {"CallBack", none()}});
     };
     o["Dialog/DayDungeonDialog/DungeonPayDialog"] = o["Dialog/DayDungeonDialog/DayDungeonLevelDialog"];
-    o["Dialog/Common/AdTipOpenDialog"] = [none] { return std::make_shared<ParamMap>(ParamMap{{"callBack", none()}}); };
+    // The twin-cocoon offer, as a breeding with that chance opens it.
+    o["Dialog/Common/AdTipOpenDialog"] = [none] {
+      return std::make_shared<ParamMap>(ParamMap{{"adTipType", AdTipType::Twin}, {"callBack", none()}});
+    };
     o["Dialog/Common/CommonAdPopDialog"] = [] { return std::make_shared<ParamMap>(ParamMap{{"slotIndex", int32_t{0}}}); };
     o["Dialog/Common/HeroMantisUpStarDialog"] = [this] {
       auto hero = FirstHero();
@@ -201,8 +205,9 @@ class ShotsE2ETest : public GameE2ETest {
       return std::make_shared<ParamMap>(
           ParamMap{{"propID", std::string(Constant::Diamond_ID)}, {"goodType", GoodsType::Props}});
     };
+    // Gold, the shortage a player meets first; the diamond kinds offer no parcel and no picture.
     o["Dialog/Common/PropNoEnoughDialog"] = [none] {
-      return std::make_shared<ParamMap>(ParamMap{{"propID", std::string(Constant::Diamond_ID)}, {"callBack", none()}});
+      return std::make_shared<ParamMap>(ParamMap{{"propID", std::string(Constant::Gold_ID)}, {"callBack", none()}});
     };
     o["Dialog/Common/ShowRewardPropsDialog"] = [] {
       auto gold = std::make_shared<GoodsInfo>();
