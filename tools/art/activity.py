@@ -3,7 +3,7 @@ seven-day challenge's tab captions and plates, the three-bowl game's bowl and gl
 pass track's line pieces."""
 import math
 
-from art.style import dark, fill_stroke, light, rgb, rounded_rect, set_rgb, star_path, surface, text
+from art.style import dark, fill_stroke, light, rays_path, rgb, rounded_rect, set_rgb, star_path, surface, text
 
 SIGN = "Dialog/SignIn/Res/"
 SEVEN = "Dialog/SevenChallenge/Res/"
@@ -131,12 +131,7 @@ def bowl(lifted_shadow):
 
 def sparkle():
     s, ctx = surface(300, 300)
-    for k in range(12):
-        a = k * math.pi / 6
-        ctx.move_to(150, 150)
-        ctx.line_to(150 + 140 * math.cos(a - 0.08), 150 + 140 * math.sin(a - 0.08))
-        ctx.line_to(150 + 140 * math.cos(a + 0.08), 150 + 140 * math.sin(a + 0.08))
-        ctx.close_path()
+    rays_path(ctx, 150, 150, 140, 12, 0.08)
     set_rgb(ctx, rgb("FFE27A"), 0.55)
     ctx.fill()
     return s
@@ -144,12 +139,7 @@ def sparkle():
 
 def glow(colour):
     s, ctx = surface(240, 240)
-    for k in range(16):
-        a = k * math.pi / 8
-        ctx.move_to(120, 120)
-        ctx.line_to(120 + 116 * math.cos(a - 0.1), 120 + 116 * math.sin(a - 0.1))
-        ctx.line_to(120 + 116 * math.cos(a + 0.1), 120 + 116 * math.sin(a + 0.1))
-        ctx.close_path()
+    rays_path(ctx, 120, 120, 116, 16, 0.1)
     set_rgb(ctx, colour, 0.6)
     ctx.fill()
     ctx.arc(120, 120, 60, 0, 2 * math.pi)

@@ -3,7 +3,7 @@ temple dialog's totem icons (one look per totem and temple stage), its cost plat
 glow behind each star a star-up has reached."""
 import math
 
-from art.style import dark, fill_stroke, light, rgb, rounded_rect, set_rgb, star_path, surface, text
+from art.style import dark, fill_stroke, light, rays_path, rgb, rounded_rect, set_rgb, star_path, surface, text
 
 DRAW = "Dialog/DrawCardDialog/Image/"
 
@@ -29,12 +29,7 @@ STAR_GLOW = "Common/ImageRes/MantisHeroStars/img_shenpin_xingxing_guang.png"
 def star_glow():
     """Soft golden rays around a star's place, fading to clear at the edge."""
     s, ctx = surface(128, 128)
-    for k in range(8):
-        a = k * math.pi / 4
-        ctx.move_to(64, 64)
-        ctx.line_to(64 + 62 * math.cos(a - 0.16), 64 + 62 * math.sin(a - 0.16))
-        ctx.line_to(64 + 62 * math.cos(a + 0.16), 64 + 62 * math.sin(a + 0.16))
-        ctx.close_path()
+    rays_path(ctx, 64, 64, 62, 8, 0.16)
     set_rgb(ctx, rgb("FFE066"), 0.45)
     ctx.fill()
     ctx.arc(64, 64, 34, 0, 2 * math.pi)

@@ -166,6 +166,17 @@ def fitted(draw, cw, ch, size_w, size_h=None, margin=6):
     return s
 
 
+def rays_path(ctx, x, y, r, count, half):
+    """Adds count thin wedges from (x, y) out to radius r, each half radians either side of its angle
+    (the first along +x), to the current path; the caller fills them."""
+    for k in range(count):
+        a = k * 2 * math.pi / count
+        ctx.move_to(x, y)
+        ctx.line_to(x + r * math.cos(a - half), y + r * math.sin(a - half))
+        ctx.line_to(x + r * math.cos(a + half), y + r * math.sin(a + half))
+        ctx.close_path()
+
+
 def star_path(ctx, x, y, r, inner, points=5):
     ctx.new_path()
     for k in range(points * 2):
