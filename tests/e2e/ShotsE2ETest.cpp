@@ -176,8 +176,9 @@ class ShotsE2ETest : public GameE2ETest {
     o["Dialog/ChapterEndDialog/ChapterEndDialog"] = [] {
       return BattleManagerBase::ChapterEndParameters(true, nullptr, UserModel::Instance()->mChapterID);
     };
+    // The tower's daily reward list, as the tower's receive button opens it.
     o["Dialog/ClimbingTowerDialog/ClimbTowerIllustrateDialog"] = [none] {
-      return std::make_shared<ParamMap>(ParamMap{{"CallBack", none()}});
+      return std::make_shared<ParamMap>(ParamMap{{"Type", int32_t{100}}, {"CallBack", none()}});
     };
     o["Dialog/DayDungeonDialog/DayDungeonLevelDialog"] = [none] {
       // The gold kind of the daily dungeon (type 1 is the tower, which these dialogs do not serve).
