@@ -278,10 +278,13 @@ class ShotsE2ETest : public GameE2ETest {
     o["Dialog/PrivilegeDialog/NewVipPushDialog"] = [] {
       return std::make_shared<ParamMap>(ParamMap{{"VIPType", VipType::Breed}});
     };
+    // The offers open as pushed offers do, with their time running (an offer not pushed closes).
     o["Dialog/DivineGiftPackDialog/DivineGiftPackDialog"] = [] {
+      ApiHelper::AddGiftPushInfo("DivineGiftPack1");
       return std::make_shared<ParamMap>(ParamMap{{"PayShopID", std::string("DivineGiftPack1")}});
     };
     o["Dialog/DivineGiftPackDialog/HeroUpStarGiftPackDialog"] = [] {
+      ApiHelper::AddGiftPushInfo("HeroUpStarPack1");
       return std::make_shared<ParamMap>(ParamMap{{"PayShopID", std::string("HeroUpStarPack1")}});
     };
     o["Dialog/TalentCanteenDialog/TalentDevouringDialog"] = [mantis, none] {
