@@ -120,12 +120,14 @@ def breed_steps():
              mGuideTipsPosition="Top", **scene_events("BreedGuideMoveTogether")),
         # The ground holds its mantises still until this dialogue ends: only then does the
         # courtship run on to the laying that ends the next step.
+        # This dialogue and the coin's stand at the top: the courtship and the coin's drop happen
+        # in the middle of the ground, under a centred box.
         step("FinishMoveTogether", "Dialogue", mGuideGroupID=1, mGuideInx=3, mIsMaskBlack=True, mDelayTime=0.5,
-             **scene_events("FinishMoveTogether")),
+             mGuideTipsPosition="Top", **scene_events("FinishMoveTogether")),
         step("FinsihBreed", "Custom", mGuideGroupID=1, mGuideInx=4, mFinishedCommand="WaitFinishBreed",
              mGuideTipsPosition="Top", **scene_events("FinsihBreed")),
         step("BreedGoldStart", "Dialogue", mGuideGroupID=102, mGuideInx=1, mIsMaskBlack=True,
-             **scene_events("BreedGoldStart")),
+             mGuideTipsPosition="Top", **scene_events("BreedGoldStart")),
         # The coin is framed (the ground's pointer stands on it, a ring marks its size): only a tap on
         # it reaches the ground, which picks it up and finishes the step.
         step("BreedPickStart", "Click", mGuideGroupID=102, mGuideInx=2, mFinishedCommand="WaitPickGold",
@@ -176,7 +178,7 @@ def breed_steps():
 def hatch_steps(button):
     """The hatching dialog's step: press the hatch button (the hatch itself runs as usual)."""
     steps = [step("OpenEggConfirm", "Click", mGuideGroupID=103, mGuideInx=2, mClickImage=button, mGuideShape="Rect",
-                  mDelayTime=0.4, mGuideTipsPosition="Bottom")]
+                  mDelayTime=0.4, mGuideTipsPosition="Top")]
     return {"name": "GuideSteps", "transform": {"$type": "RectTransform"},
             "components": [{"$type": "GuideCtrl", "mGuideList": steps}]}
 

@@ -153,7 +153,8 @@ class Physics {
 
 // Pointer events on world tap targets (2D colliders), delivered to the first object from the
 // hit collider upwards that carries a WorldPointerHandler. A press over the UI never reaches
-// the world: pointerOverUI decides, and the UI's event system installs it.
+// the world: pointerOverUI decides, and the game installs it at boot (the world does not link
+// the UI).
 struct WorldPointerEvent {
   int pointerId = 0;
   Vec2 position;       // screen pixels
@@ -176,8 +177,11 @@ class WorldPointerHandler {
 
 class WorldInput {
  public:
-  static inline std::function<bool(int pointerId)> pointerOverUI;
-  static bool PointerOverUI(int pointerId) { return pointerOverUI && pointerOverUI(pointerId); }
+  // Asked with the press's own screen point: the world takes a press as input arrives, before
+  // the event system has seen it, so the event system's pointer state still describes the
+  // pointer's previous event.
+  static inline std::function<bool(int pointerId, Vec2 screen)> pointerOverUI;
+  static bool PointerOverUI(int pointerId, Vec2 screen) { return pointerOverUI && pointerOverUI(pointerId, screen); }
 };
 
 }  // namespace engine

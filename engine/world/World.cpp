@@ -235,7 +235,7 @@ void WorldRunner::OnPointer(const PointerEvent& e) {
   using T = PointerEvent::Type;
   if (e.type == T::Down) {
     presses_.erase(e.pointerId);
-    if (WorldInput::PointerOverUI(e.pointerId)) return;
+    if (WorldInput::PointerOverUI(e.pointerId, e.position)) return;
     Camera* cam = Camera::main();
     Collider2D* hit = cam ? Physics2D::PickAt(e.position, cam) : nullptr;
     GameObject* target = hit ? HandlerObject(hit->gameObject()) : nullptr;

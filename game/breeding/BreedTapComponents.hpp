@@ -8,7 +8,6 @@
 #include "engine/anim/SkeletonComponent.hpp"
 #include "engine/assets/Event.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/ui/EventSystem.hpp"
 #include "engine/world/Physics.hpp"
 #include "game/breeding/BreedCreatures.hpp"
 #include "game/core/CustomBehaviour.hpp"
@@ -37,11 +36,7 @@ class BreedHoleComponent : public CustomBehaviour, public engine::WorldPointerHa
 class BreedWorldButton : public CustomBehaviour, public engine::WorldPointerHandler {
  public:
   engine::Event<> onClick;
-  // A tap on the HUD over the button is the HUD's: the world hears presses under the interface too.
-  void OnWorldPointerClick(const engine::WorldPointerEvent& e) override {
-    if (engine::EventSystem::current().IsPointerOverUI(e.pressPosition)) return;
-    onClick.Invoke();
-  }
+  void OnWorldPointerClick(const engine::WorldPointerEvent&) override { onClick.Invoke(); }
 };
 
 // Marks the tree's position for the camera; a tap does nothing.

@@ -127,9 +127,14 @@ void MainQuest::CheckIdle() {
     lasterTime = nowTime;
     HideHint();
   }
-  if (std::abs(nowTime - lasterTime) > maxTimeOffset && !GuideSeam::Get().IsGuiding() &&
-      !DialogManager::IsDialogExist() && UserModel::Instance() && GameFunction::IsUnlockFunction("SoftBoot", false) &&
-      mIsContainTask)
+  // The hint never stands beside a tutorial step or over a dialog: one shown before either
+  // began goes when it begins, not at the next touch.
+  if (GuideSeam::Get().IsGuiding() || DialogManager::IsDialogExist()) {
+    HideHint();
+    return;
+  }
+  if (std::abs(nowTime - lasterTime) > maxTimeOffset && UserModel::Instance() &&
+      GameFunction::IsUnlockFunction("SoftBoot", false) && mIsContainTask)
     ShowHint();
 }
 

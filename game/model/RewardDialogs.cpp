@@ -11,6 +11,13 @@
 namespace game {
 namespace {
 
+// Closes the dialog of a path only when it is open: closing by path logs an error otherwise, and
+// the usual case here is that none is.
+void CloseIfOpen(std::string_view dialog) {
+  const std::string path(dialog);
+  if (DialogManager::Instance && DialogManager::Instance->FindDialog(path)) DialogManager::DestroyDialog(path);
+}
+
 void Open(std::string_view dialog, std::shared_ptr<ParamMap> params) {
   DialogManager::CreateDialog(std::string(dialog), std::move(params), {});
 }
@@ -21,7 +28,7 @@ void GameFunction::OpenRewardDialog(const GoodsList& goodsList, std::function<vo
   if (goodsList.empty() || !goodsList[0]) return;
   const auto& first = goodsList[0];
   if (first->type == GoodsType::Props || first->type == GoodsType::HeroMantis) {
-    DialogManager::DestroyDialog(std::string(Constant::ShowRewardPropsDialog));
+    CloseIfOpen(Constant::ShowRewardPropsDialog);
     auto params = std::make_shared<ParamMap>();
     (*params)["goodlist"] = goodsList;
     (*params)["callBack"] = callBack;
@@ -29,7 +36,7 @@ void GameFunction::OpenRewardDialog(const GoodsList& goodsList, std::function<vo
     return;
   }
   if (first->type != GoodsType::Mantis) return;
-  DialogManager::DestroyDialog(std::string(Constant::ShowRewardMantisDialog));
+  CloseIfOpen(Constant::ShowRewardMantisDialog);
   auto params = std::make_shared<ParamMap>();
   (*params)["mantisInfo"] = first;
   (*params)["isBreed"] = false;

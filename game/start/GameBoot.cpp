@@ -43,6 +43,7 @@
 #include "game/start/StandInSeams.hpp"
 #include "game/start/StartScene.hpp"
 #include "game/ui/DialogManager.hpp"
+#include "game/ui/UiHooks.hpp"
 #include "game/ui/UiRoot.hpp"
 #include "game/ui/UiTypes.hpp"
 #include "game/widgets/WidgetSeams.hpp"
@@ -88,6 +89,7 @@ void BuildStartScene(engine::Scene&) {
   const int64_t started = engine::StartUpPhases::NowMs();
   RegisterStartTypes();
   InstallCoreDialogHooks();
+  InstallWorldPointerHook();
   InstallPlatformSeams();
   InstallStandInSeams();
   InstallWidgetSeams();

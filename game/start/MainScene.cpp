@@ -375,7 +375,8 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
     const std::string param = entries[i].param;
     auto* b = HudButton(std::string("Nav_") + param, down->transform(), "", "btn_2E4A3A.png",
                         [nav, param] { nav->ButtonClick(param); });
-    Rect(b, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {w * float(i) + 8.f, 0}, {w - 16.f, 176});
+    // Pivot in the middle: the tutorial's hand and the flights to a button go to its position.
+    Rect(b, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {w * (float(i) + 0.5f), 0}, {w - 16.f, 176});
     Rect(Picture("Icon", b->transform(), std::string("Common/ImageRes/Props/") + entries[i].icon, false), {0.5f, 1},
          {0.5f, 1}, {0.5f, 1}, {0, -10}, {96, 96});
     auto* caption = b->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();

@@ -1,9 +1,18 @@
 #include "game/ui/UiHooks.hpp"
 
+#include "engine/ui/EventSystem.hpp"
+#include "engine/world/Physics.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/Translation.hpp"
 
 namespace game {
+
+void InstallWorldPointerHook() {
+  // Raycast at the press itself: the event system has not seen this frame's input yet.
+  engine::WorldInput::pointerOverUI = [](int, engine::Vec2 screen) {
+    return engine::EventSystem::current().IsPointerOverUI(screen);
+  };
+}
 
 std::string GetLanguageResPath(const std::string& path) {
   static const std::string prefix = "Assets/Game/";

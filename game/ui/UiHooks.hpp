@@ -24,6 +24,10 @@ struct UiHooks {
   }
 };
 
+// Presses over the interface stay the interface's: the world's tap targets under the HUD and
+// the dialogs never hear them. Installed at boot.
+void InstallWorldPointerHook();
+
 // The current language's version of an asset path: "Assets/Game/" becomes "TranslationImage/EN/"
 // in English and is dropped otherwise.
 std::string GetLanguageResPath(const std::string& path);

@@ -53,6 +53,18 @@ class GuideE2ETest : public GameE2ETest {
     auto corners = rt->GetWorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
+  // The tutorial's hand stands on the middle of the framed button, not on its edge.
+  static void ExpectHandOn(engine::RectTransform* target) {
+    GuideHand* hand = Driver()->mGuideHand.get();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->gameObject()->activeInHierarchy());
+    const engine::Vec3 at = hand->transform()->position();
+    const auto c = target->GetWorldCorners();
+    const float w = std::abs(c[2].x - c[0].x), h = std::abs(c[2].y - c[0].y);
+    const engine::Vec2 mid = ScreenOf(target);
+    EXPECT_LE(std::abs(at.x - mid.x), w / 4) << target->gameObject()->name << ": hand at x " << at.x;
+    EXPECT_LE(std::abs(at.y - mid.y), h / 4) << target->gameObject()->name << ": hand at y " << at.y;
+  }
   static std::vector<BattleMantisObjectData*> PlayerMantises() {
     std::vector<BattleMantisObjectData*> out;
     for (const auto& o : BreedManager::Instance()->mBattleObjectList)
@@ -184,6 +196,7 @@ TEST_F(GuideE2ETest, ANewPlayerFollowsTheFirstGroupsToTheFirstHatchedEgg) {
   ASSERT_NE(hud, nullptr);
   auto* chapter = dynamic_cast<engine::RectTransform*>(hud->transform()->Find("DownBar/Nav_Chapter"));
   ASSERT_NE(chapter, nullptr);
+  ExpectHandOn(chapter);
   backend->Tap(ScreenOf(chapter));
   ASSERT_TRUE(Until([] { return Showing("ClickChallengeGuide"); })) << Current();
   backend->Step(40);
@@ -194,6 +207,7 @@ TEST_F(GuideE2ETest, ANewPlayerFollowsTheFirstGroupsToTheFirstHatchedEgg) {
   auto* challenge =
       dynamic_cast<engine::RectTransform*>(mapDialog->transform()->Find("Main/ChapterMsg/Down/StartChapter"));
   ASSERT_NE(challenge, nullptr);
+  ExpectHandOn(challenge);
   backend->Tap(ScreenOf(challenge));
   ASSERT_TRUE(Until([] { return InScene(Constant::BattleScene) && Showing("FirstBattleGuide"); })) << Current();
   EXPECT_NE(std::find(user->mFinishedGuideGroupList.begin(), user->mFinishedGuideGroupList.end(), 104),

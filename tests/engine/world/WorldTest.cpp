@@ -113,7 +113,7 @@ TEST_F(WorldTest, TapPicksTheTopColliderAndTheUiWins) {
 
   // With the pointer over the UI the world gets nothing.
   log.clear();
-  WorldInput::pointerOverUI = [](int) { return true; };
+  WorldInput::pointerOverUI = [](int, Vec2) { return true; };
   backend().Tap({500, 500});
   Step();
   WorldInput::pointerOverUI = nullptr;

@@ -111,6 +111,35 @@ TEST_F(MainQuestStripTest, TheIdleHintShowsOnlyWhenNothingElseIsGoingOn) {
   }
 }
 
+TEST_F(MainQuestStripTest, AShownHintGoesWhenATutorialStepOrADialogBegins) {
+  auto guide = std::make_shared<GuidingSeam>();
+  GuideSeam::Install(guide);
+  struct Case {
+    const char* what;
+    std::function<void()> begin;
+  };
+  const Case cases[] = {
+      {"a tutorial step", [&] { guide->guiding = true; }},
+      {"a dialog", [] { DialogManager::CreateDialog(std::string(Constant::MainQuestDialog), nullptr, nullptr); }},
+  };
+  for (const Case& c : cases) {
+    MainTask("T1", 3, TaskStatus::Pending);
+    user->mChapterID = 1001;
+    guide->guiding = false;
+    MainQuest* strip = AddStrip();
+    ASSERT_NE(strip, nullptr) << c.what;
+    RunFor(3.5f);
+    ASSERT_TRUE(HintShown(strip)) << c.what;
+    c.begin();
+    Step(2);
+    EXPECT_FALSE(HintShown(strip)) << c.what;
+    guide->guiding = false;
+    DialogManager::DestroyAllDialog();
+    engine::Destroy(strip->gameObject());
+    Step(2);
+  }
+}
+
 TEST_F(MainQuestStripTest, AnyPressHidesTheHintAndRestartsTheCount) {
   MainTask("T1", 3, TaskStatus::Pending);
   MainQuest* strip = AddStrip();

@@ -162,6 +162,7 @@ TEST_F(RewardEffectsTest, TheFinishedBannerShowsTheTextAWhile) {
 }
 
 TEST_F(RewardEffectsTest, TheRewardListShowsClickableIconsAndCallsBackOnceOnItsTap) {
+  engine::LogCapture log;
   int called = 0;
   GameFunction::OpenRewardDialog({Goods(GoodsType::Props, "Gold", 500), Goods(GoodsType::Props, "Leaf", 20),
                                   Goods(GoodsType::MantisPart, "H1", 1)},
@@ -191,6 +192,8 @@ TEST_F(RewardEffectsTest, TheRewardListShowsClickableIconsAndCallsBackOnceOnItsT
   DialogManager::DestroyDialog(path);
   Step();
   EXPECT_EQ(called, 1);
+  // Opening the list when none is open is no fault: no "no such dialog" line.
+  EXPECT_FALSE(log.Contains("界面不存在"));
 }
 
 TEST_F(RewardEffectsTest, TheInterfaceRootBuildsEveryLayerInDrawOrder) {
