@@ -15,13 +15,18 @@ void Open(std::string_view dialog, std::shared_ptr<ParamMap> params) {
   DialogManager::CreateDialog(std::string(dialog), std::move(params), {});
 }
 
+// A new list replaces the one still open; with none open there is nothing to close.
+void CloseEarlier(std::string_view dialog) {
+  if (DialogManager::IsDialogExist(std::string(dialog))) DialogManager::DestroyDialog(std::string(dialog));
+}
+
 }  // namespace
 
 void GameFunction::OpenRewardDialog(const GoodsList& goodsList, std::function<void()> callBack) {
   if (goodsList.empty() || !goodsList[0]) return;
   const auto& first = goodsList[0];
   if (first->type == GoodsType::Props || first->type == GoodsType::HeroMantis) {
-    DialogManager::DestroyDialog(std::string(Constant::ShowRewardPropsDialog));
+    CloseEarlier(Constant::ShowRewardPropsDialog);
     auto params = std::make_shared<ParamMap>();
     (*params)["goodlist"] = goodsList;
     (*params)["callBack"] = callBack;
@@ -29,7 +34,7 @@ void GameFunction::OpenRewardDialog(const GoodsList& goodsList, std::function<vo
     return;
   }
   if (first->type != GoodsType::Mantis) return;
-  DialogManager::DestroyDialog(std::string(Constant::ShowRewardMantisDialog));
+  CloseEarlier(Constant::ShowRewardMantisDialog);
   auto params = std::make_shared<ParamMap>();
   (*params)["mantisInfo"] = first;
   (*params)["isBreed"] = false;

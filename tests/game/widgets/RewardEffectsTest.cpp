@@ -163,10 +163,13 @@ TEST_F(RewardEffectsTest, TheFinishedBannerShowsTheTextAWhile) {
 
 TEST_F(RewardEffectsTest, TheRewardListShowsClickableIconsAndCallsBackOnceOnItsTap) {
   int called = 0;
+  engine::LogCapture log;
   GameFunction::OpenRewardDialog({Goods(GoodsType::Props, "Gold", 500), Goods(GoodsType::Props, "Leaf", 20),
                                   Goods(GoodsType::MantisPart, "H1", 1)},
                                  [&] { ++called; });
   Step(3);
+  // With no list open before it, there is none to replace: nothing is reported missing.
+  EXPECT_FALSE(log.Contains("界面不存在"));
   const std::string path(Constant::ShowRewardPropsDialog);
   auto* dialog = dynamic_cast<ShowRewardPropsDialog*>(DialogManager::Instance->FindDialog(path));
   ASSERT_NE(dialog, nullptr);
