@@ -434,8 +434,19 @@ class PlayThroughE2ETest : public GameE2ETest {
     UserModel* user = UserModel::Instance();
     const int32_t level = user->mChapterID;
     ASSERT_NO_FATAL_FAILURE(FeatureTutorials());
+    // The lead to the first fight frames the chapter button, then the level's start button.
+    const bool led = !Finished(104);
+    if (led) {
+      ASSERT_TRUE(Until([] { return Showing("ClickChapterGuide"); }, 10)) << Current();
+      Step(20);
+      Shot("ClickChapterGuide");
+    }
     if (!Dialog<ChapterMapDialog>(ChapterMapDialog::Path)) {
       ASSERT_TRUE(TapShown("DownBar/Nav_Chapter"));
+    }
+    if (led) {
+      ASSERT_TRUE(Until([] { return Showing("ClickChallengeGuide"); }, 10)) << Current();
+      Note("tutorial ClickChapterGuide");
     }
     ASSERT_TRUE(Until([] { return Dialog<ChapterMapDialog>(ChapterMapDialog::Path) != nullptr; }));
     Step(40);
@@ -456,6 +467,10 @@ class PlayThroughE2ETest : public GameE2ETest {
       Shot("chapter_" + std::to_string(chapter));
     }
     ASSERT_TRUE(TapShown("Down/StartChapter"));
+    if (led) {
+      EXPECT_TRUE(Finished(104));
+      Note("tutorial ClickChallengeGuide");
+    }
     if (!Until([] { return InScene(Constant::BattleScene) && BattleScene::Instance && BattleScene::Instance->mIsInitFinish; })) {
       Shot("no_fight");
       FAIL() << "level " << level << " did not open its fight";
@@ -1066,7 +1081,13 @@ class PlayThroughE2ETest : public GameE2ETest {
         ASSERT_NO_FATAL_FAILURE(Grow(kGrowSeconds));
       }
     }
-    Note("the road stops at level " + std::to_string(user->mChapterID));
+    std::string groups;
+    for (int32_t g : user->mFinishedGuideGroupList) groups += " " + std::to_string(g);
+    Note("the road stops at level " + std::to_string(user->mChapterID) + ", tutorial groups finished:" + groups);
+    // Every group the road meets, followed through its screens (the window run stops before most).
+    if (lastLevel > kChapterThree) {
+      for (int32_t g : {1, 102, 103, 104, 13, 15, 21, 26, 2601}) EXPECT_TRUE(Finished(g)) << "tutorial group " << g;
+    }
     // Every seed gets past chapter 3's first level (tools/balance_report.py over 20 seeds); the window
     // run stops sooner.
     EXPECT_GE(user->mChapterID, lastLevel) << "seed " << seed;
