@@ -278,7 +278,9 @@ class PlayThroughE2ETest : public GameE2ETest {
     ++shots;
     Step(2);  // with or without pictures, so the road is the same either way
     if (const char* off = std::getenv("MANTIS_PLAYTHROUGH_SHOTS"); off && std::string(off) == "0") return;
-    Shoot("e2e_play_" + std::to_string(run) + "_" + (shots < 10 ? "0" : "") + std::to_string(shots) + "_" + name + ".png");
+    std::string file = name;
+    std::replace(file.begin(), file.end(), ' ', '_');
+    Shoot("e2e_play_" + std::to_string(run) + "_" + (shots < 10 ? "0" : "") + std::to_string(shots) + "_" + file + ".png");
   }
   // Waits up to `seconds` of game time for the object, then taps its centre.
   bool TapShown(const std::string& suffix, int seconds = 20) {
@@ -1262,6 +1264,8 @@ class PlayThroughE2ETest : public GameE2ETest {
     shots = fights = 0;
     transcript.clear();
     levels.clear();
+    pagesSeen.clear();
+    soldOnce = false;
     SetUp();
     ASSERT_NO_FATAL_FAILURE(Play());
   }
