@@ -1104,7 +1104,9 @@ class PlayThroughE2ETest : public GameE2ETest {
       Step(30);
       Shot("map_closed");
     }
-    ASSERT_NO_FATAL_FAILURE(OpenTheFeatures());
+    if (visitFeatures) {
+      ASSERT_NO_FATAL_FAILURE(OpenTheFeatures());
+    }
     if (comeBack) {
       ASSERT_NO_FATAL_FAILURE(QuitAndComeBackLater());
     }
@@ -1288,6 +1290,7 @@ class PlayThroughE2ETest : public GameE2ETest {
   std::set<int> pagesSeen;  // the strengthening pages looked at
   bool inGame = false;
   bool comeBack = true;
+  bool visitFeatures = true;
   int64_t startFrame = 0;
   int run = 1;
   int shots = 0;
@@ -1334,10 +1337,12 @@ TEST_F(PlayThroughE2ETest, TheWindowAndTheHeadlessPathPlayTheSameRoad) {
   if (!sdltest::HaveXvfb())
     GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
   engine::LogCapture log;
-  // Every frame of the window is drawn in software: the road is cut after two levels and the
-  // relaunch is left to the headless runs.
+  // Every frame of the window is drawn in software: the road is cut after two levels, and the
+  // feature visits and the relaunch are left to the headless runs (they would take the run past
+  // three minutes on a busy machine).
   lastLevel = 3;
   comeBack = false;
+  visitFeatures = false;
   ASSERT_NO_FATAL_FAILURE(Play());
   const auto headless = transcript;
   {
