@@ -56,6 +56,7 @@
 #include "game/model/GameFunction.hpp"
 #include "game/modes/CatchScene.hpp"
 #include "game/modes/DuelScene.hpp"
+#include "game/widgets/MantisWidget.hpp"
 #include "game/widgets/MyMantisDialog.hpp"
 #include "game/heroes/StrengthenDialog.hpp"
 #include "game/mainscreen/GuideManager.hpp"
@@ -985,6 +986,11 @@ class PlayThroughE2ETest : public GameE2ETest {
       Note("the catch asks for room");
       ASSERT_NO_FATAL_FAILURE(CloseMarket());
       ASSERT_NO_FATAL_FAILURE(QuickSell());
+      // One of each kind is kept: the weakest of the rest are released from the collection.
+      for (int i = 0; i < 6 && !GameFunction::IsCanCatch(); ++i) {
+        ASSERT_NO_FATAL_FAILURE(ReleaseWeakest());
+      }
+      ASSERT_TRUE(GameFunction::IsCanCatch()) << "room for a catch run";
       ASSERT_NO_FATAL_FAILURE(OpenMarketEntry("catchMantis"));
       ASSERT_TRUE(Until([] { return DialogManager::IsDialogExist(std::string(Constant::CatchTipDialog)); }, 10));
       Step(40);
@@ -1030,6 +1036,33 @@ class PlayThroughE2ETest : public GameE2ETest {
     Step(30);
     ASSERT_TRUE(TapShown("CatchTipDialog/Panel/Close"));
     ASSERT_NO_FATAL_FAILURE(CloseMarket());
+  }
+  // The weakest mantis released from the collection: the list turned weakest first, its first
+  // cell, the release button and the confirmation.
+  void ReleaseWeakest() {
+    UserModel* user = UserModel::Instance();
+    const size_t owned = user->mMyMantisInfos.size();
+    ASSERT_NO_FATAL_FAILURE(ClearToGround());
+    ASSERT_TRUE(TapShown("DownBar/Nav_Mantis"));
+    MyMantisDialog* list = nullptr;
+    ASSERT_TRUE(Until([&] { return (list = Dialog<MyMantisDialog>(Constant::MyMantisDialog)) != nullptr; }, 10));
+    Step(40);
+    ASSERT_TRUE(TapShown("MyMantisDialog/Order"));
+    Step(30);
+    MantisWidget* cell = nullptr;
+    for (MantisWidget* w : list->gameObject()->GetComponentsInChildren<MantisWidget>(false))
+      if (w->mDataIndex == 0 && w->mUID != -1 && w->gameObject()->activeInHierarchy()) cell = w;
+    ASSERT_NE(cell, nullptr) << "the list's first cell";
+    TapWorld(cell->gameObject(), "the weakest mantis");
+    Step(20);
+    ASSERT_TRUE(TapShown("MantisMsg/SellButton"));
+    Step(20);
+    Shot("release_asked");
+    ASSERT_TRUE(TapShown("Buttons/OkButton", 5));
+    ASSERT_TRUE(Until([&] { return user->mMyMantisInfos.size() < owned; }, 5)) << "the release is taken";
+    Step(30);
+    ASSERT_TRUE(TapShown("MyMantisDialog/MantisMsg/Close"));
+    ASSERT_TRUE(Until([] { return !Dialog<MyMantisDialog>(Constant::MyMantisDialog); }, 10));
   }
   // A drag on the throw surface from the cage, aimed so that the arc the dots show ends on `target`.
   void ThrowAt(CatchUIDialog* run, engine::Vec3 target) {
