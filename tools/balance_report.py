@@ -71,6 +71,12 @@ def main():
     through = sum(1 for v in furthest.values() if v >= CHAPTER_THREE)
     print("\nseeds reaching chapter 3: %d of %d" % (through, len(results)))
     print("furthest level per seed: " + " ".join("%d:%d" % (s, furthest[s]) for s in sorted(furthest)))
+    # The simulated play time from the first start to the win that opens chapter 3.
+    to_three = sorted(min(l[4] for l in lines if l[1] and l[0] == CHAPTER_THREE - 1)
+                      for _, _, lines in results if any(l[1] and l[0] == CHAPTER_THREE - 1 for l in lines))
+    if to_three:
+        print("simulated play time to chapter 3: min %.0fs median %.0fs max %.0fs (%d seeds)" %
+              (to_three[0], statistics.median(to_three), to_three[-1], len(to_three)))
     # The simulated play time at each seed's last fight: where the road ends, reached or stopped.
     ends = sorted(lines[-1][4] for _, _, lines in results if lines)
     if ends:

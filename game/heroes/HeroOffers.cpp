@@ -118,7 +118,9 @@ void DivineGiftPackDialog::Start() {
     return;
   }
   CheckTime();
-  if (isDestroy) return;
+  // The main screen's button opens the pack whether it is on offer or not: when it is not, the
+  // tap still gets its answer.
+  if (isDestroy) return DialogManager::AddTipDialog("敬请期待");
   mTimer = StartScheduler([this] { CheckTime(); }, 1.f, -1);
   SetText(mDiscountTxt, text::FloatText(row->Favorable) + "%");
   if (const auto* hero = HeroOf(*row)) {

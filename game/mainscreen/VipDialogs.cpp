@@ -77,11 +77,12 @@ void ShowPrices(const Static_PayShop_t& row, const engine::Ref<engine::Text>& fa
 }  // namespace
 
 void ShowVipDescribe(const Static_PayShop_t& row, const std::vector<engine::Ref<engine::Text>>& lines) {
-  const auto parts = Utils::ParseStrings(TranslateText(row.Describe), ';');
+  // Each line is its own row of the translation table.
+  const auto parts = Utils::ParseStrings(row.Describe, ';');
   for (size_t i = 0; i < lines.size(); ++i) {
     const bool on = i < parts.size();
     SetParentActive(lines[i], on);
-    if (on) SetText(lines[i], parts[i]);
+    if (on) SetText(lines[i], TranslateText(parts[i]));
   }
 }
 
@@ -237,10 +238,10 @@ void NewVipPushDialog::Start() {
     if (row->RewardTypes[i] != kNestedRow || i >= row->RewardIds.size()) continue;
     const auto* nested = StaticDataInterface::PayShop.GetPayShop(row->RewardIds[i]);
     if (!nested) continue;
-    for (const auto& part : Utils::ParseStrings(TranslateText(nested->Describe), ';')) {
+    for (const auto& part : Utils::ParseStrings(nested->Describe, ';')) {
       if (next >= mExtraDes.size()) break;
       SetParentActive(mExtraDes[next], true);
-      SetText(mExtraDes[next++], part);
+      SetText(mExtraDes[next++], TranslateText(part));
     }
   }
 

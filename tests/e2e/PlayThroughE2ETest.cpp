@@ -1,9 +1,12 @@
 // A new player's road played through the screens, headless on the shipped data: the first start
 // with the tutorial on, the guest login, the breeding ground's and the first fight's tutorial
-// groups, chapter levels won from the chapter map until chapter 3 is reached, each main-screen
-// feature opened once, then a quit and a relaunch after eight hours away with the idle reward
-// collected. Between lost fights the player strengthens from the loss screen and breeds on the
-// ground. Every step is a tap or a drag on what a player sees, found by its template name.
+// groups, chapter levels won from the chapter map into chapter 3, and each mode as a level opens
+// it, its first round the tutorial's: the three-bowl game, the duel and the catch mini-game. A
+// full ground's tip leads to the sell guide and the quick sell. Then each main-screen feature and
+// the hero area's screens opened once, and a quit and a relaunch after eight hours away with the
+// idle reward collected. Between lost fights the player strengthens from the loss screen (looking
+// at each page it has opened) and breeds on the ground. Every step is a tap or a drag on what a
+// player sees, found by its template name; no error and no missing translation is logged.
 //
 // The road is written to a transcript: the same seed plays the same transcript, so the test plays
 // it twice and compares. MANTIS_PLAYTHROUGH_SEED picks the seed, MANTIS_PLAYTHROUGH_REPORT names a
@@ -17,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +48,16 @@
 #include "game/breeding/BreedDialogs.hpp"
 #include "game/breeding/BreedScene.hpp"
 #include "game/collection/NewGetMantisDialog.hpp"
+#include "game/battle/ChapterRandomTalentDialog.hpp"
+#include "game/battlefield/DeulManager.hpp"
+#include "game/heroes/ArenaDialog.hpp"
+#include "game/mainscreen/MarketDialog.hpp"
+#include "game/mainscreen/ThreeBowlDialog.hpp"
+#include "game/model/GameFunction.hpp"
+#include "game/modes/CatchScene.hpp"
+#include "game/modes/DuelScene.hpp"
+#include "game/widgets/MantisWidget.hpp"
+#include "game/widgets/MyMantisDialog.hpp"
 #include "game/heroes/StrengthenDialog.hpp"
 #include "game/mainscreen/GuideManager.hpp"
 #include "game/mainscreen/GuideViews.hpp"
@@ -86,6 +100,10 @@ void KeepLoadedLibraries() {
   }
 }
 
+// The fixture points the game at a local server that refuses every connection: the requests'
+// failures are logged as errors by design.
+bool RefusedServer(const std::string& line) { return line.find("Couldn't connect to server") != std::string::npos; }
+
 uint32_t SeedFromEnv() {
   const char* s = std::getenv("MANTIS_PLAYTHROUGH_SEED");
   return s && *s ? static_cast<uint32_t>(std::strtoul(s, nullptr, 10)) : 1u;
@@ -102,6 +120,7 @@ class PlayThroughE2ETest : public GameE2ETest {
     WriteTranscript();
     Close();
     ResetAfterRun();
+    DeulManager::ResetInstance();
     engine::Clock::SetSource(nullptr);
   }
   // A start of the game on this device's data folder, as the shared fixture does it.
@@ -260,7 +279,9 @@ class PlayThroughE2ETest : public GameE2ETest {
     ++shots;
     Step(2);  // with or without pictures, so the road is the same either way
     if (const char* off = std::getenv("MANTIS_PLAYTHROUGH_SHOTS"); off && std::string(off) == "0") return;
-    Shoot("e2e_play_" + std::to_string(run) + "_" + (shots < 10 ? "0" : "") + std::to_string(shots) + "_" + name + ".png");
+    std::string file = name;
+    std::replace(file.begin(), file.end(), ' ', '_');
+    Shoot("e2e_play_" + std::to_string(run) + "_" + (shots < 10 ? "0" : "") + std::to_string(shots) + "_" + file + ".png");
   }
   // Waits up to `seconds` of game time for the object, then taps its centre.
   bool TapShown(const std::string& suffix, int seconds = 20) {
@@ -416,8 +437,19 @@ class PlayThroughE2ETest : public GameE2ETest {
     UserModel* user = UserModel::Instance();
     const int32_t level = user->mChapterID;
     ASSERT_NO_FATAL_FAILURE(FeatureTutorials());
+    // The lead to the first fight frames the chapter button, then the level's start button.
+    const bool led = !Finished(104);
+    if (led) {
+      ASSERT_TRUE(Until([] { return Showing("ClickChapterGuide"); }, 10)) << Current();
+      Step(20);
+      Shot("ClickChapterGuide");
+    }
     if (!Dialog<ChapterMapDialog>(ChapterMapDialog::Path)) {
       ASSERT_TRUE(TapShown("DownBar/Nav_Chapter"));
+    }
+    if (led) {
+      ASSERT_TRUE(Until([] { return Showing("ClickChallengeGuide"); }, 10)) << Current();
+      Note("tutorial ClickChapterGuide");
     }
     ASSERT_TRUE(Until([] { return Dialog<ChapterMapDialog>(ChapterMapDialog::Path) != nullptr; }));
     Step(40);
@@ -438,6 +470,10 @@ class PlayThroughE2ETest : public GameE2ETest {
       Shot("chapter_" + std::to_string(chapter));
     }
     ASSERT_TRUE(TapShown("Down/StartChapter"));
+    if (led) {
+      EXPECT_TRUE(Finished(104));
+      Note("tutorial ClickChallengeGuide");
+    }
     if (!Until([] { return InScene(Constant::BattleScene) && BattleScene::Instance && BattleScene::Instance->mIsInitFinish; })) {
       Shot("no_fight");
       FAIL() << "level " << level << " did not open its fight";
@@ -551,6 +587,23 @@ class PlayThroughE2ETest : public GameE2ETest {
     }
     Note("strengthen: " + std::to_string(bought) + " levels bought, gold " + std::to_string(user->GetPropCount("Gold")) +
          " exp " + std::to_string(user->GetPropCount("Exp")));
+    // Each page once its level opens it, looked at; then back to the page the dialog opened on.
+    dialog = Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path);
+    const int opened = dialog->mChoosePage;
+    bool turned = false;
+    for (int page = 1; page <= 4; ++page) {
+      if (pagesSeen.count(page) || !GameFunction::IsUnlockFunction("StrengthenLevelTab_" + std::to_string(page), false))
+        continue;
+      pagesSeen.insert(page);
+      ASSERT_TRUE(TapShown("Tabs/Tab" + std::to_string(page - 1)));
+      Step(20);
+      EXPECT_EQ(Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path)->mChoosePage, page);
+      Shot("strengthen_page_" + std::to_string(page));
+      turned = true;
+    }
+    if (turned) {
+      ASSERT_TRUE(TapShown("Tabs/Tab" + std::to_string(opened - 1)));
+    }
     ASSERT_TRUE(TapShown("EnvironmentalUPDialog/Panel/Close"));
     ASSERT_TRUE(Until([] { return !Dialog<EnvironmentalUPDialog>(EnvironmentalUPDialog::Path); }, 10));
     Step(30);
@@ -577,7 +630,8 @@ class PlayThroughE2ETest : public GameE2ETest {
   void Dismiss() {
     // A dialog whose template is still on its way has no buttons yet: the player waits for them.
     for (int frame = 0; frame < 120; ++frame, Step())
-      for (const char* close : {"Panel/Close", "Panel/CloseButton", "Panel/Ok", "Content/Close", "Close", "CloseButton"})
+      for (const char* close : {"ShowRewardPropsDialog", "Panel/Close", "Panel/CloseButton", "Panel/Ok", "Content/Close",
+                                "Close", "CloseButton"})
         if (engine::GameObject* go = DialogShown(close)) {
           engine::Transform* top = go->transform();
           while (top->parent() && top->parent()->parent()) top = top->parent();
@@ -608,6 +662,39 @@ class PlayThroughE2ETest : public GameE2ETest {
     return false;
   }
 
+  // A full ground: the tip's release button, the sell guide it starts the first time, then the
+  // quick sell that makes room.
+  void ReleaseSome() {
+    Step(30);
+    Shot("ground_full");
+    ASSERT_TRUE(TapShown("SellMantisTipDialog/Panel/Release"));
+    // The guide needs the quick sell's gate open.
+    if (!Finished(14) && GameFunction::IsUnlockFunction("QuickSale", false)) {
+      TapDialogue("SellMantisGuide");
+      TapDialogue("SellMantisFinish");
+      EXPECT_TRUE(Finished(14));
+    }
+    ASSERT_NO_FATAL_FAILURE(QuickSell());
+  }
+  // The quick sell on the ground: one of each kind is kept, the rest released.
+  void QuickSell() {
+    const size_t owned = UserModel::Instance()->mMyMantisInfos.size();
+    Step(30);
+    if (!Shown("NormalMantisScene/OneSell")) return;  // not open yet: the egg waits
+    ASSERT_TRUE(TapShown("NormalMantisScene/OneSell"));
+    ASSERT_TRUE(Until([] { return DialogManager::IsDialogExist(std::string(Constant::QuickSellDialog)); }, 10));
+    Step(30);
+    if (!soldOnce) Shot("quick_sell");
+    soldOnce = true;
+    ASSERT_TRUE(TapShown("QuickSellDialog/Panel/Sell"));
+    Step(30);
+    for (int i = 0; i < 3 && DialogManager::IsDialogExist(); ++i) {
+      Dismiss();
+      Step(30);
+    }
+    Note("quick sell: " + std::to_string(owned) + " to " + std::to_string(UserModel::Instance()->mMyMantisInfos.size()));
+  }
+
   // --- between fights: the breeding ground ------------------------------------------------------
   // `seconds` of game time on the main screen: each coin on the ground is tapped, each ripe egg
   // the gold pays for is hatched from its nest.
@@ -624,7 +711,15 @@ class PlayThroughE2ETest : public GameE2ETest {
     bool hatchRefused = false;
     while (engine::Time::frameCount() < end) {
       Step(30);
-      // Whatever the game puts up meanwhile (a new-quality notice, a tip) is dismissed first.
+      // Whatever the game puts up meanwhile (a new-quality notice, a tip) is dismissed first; a
+      // tutorial dialogue is read.
+      if (ReadDialogue()) continue;
+      if (DialogManager::IsDialogExist(std::string(Constant::SellMantisTipDialog))) {
+        const size_t owned = user->mMyMantisInfos.size();
+        ASSERT_NO_FATAL_FAILURE(ReleaseSome());
+        hatchRefused = user->mMyMantisInfos.size() >= owned;
+        continue;
+      }
       if (DialogManager::IsDialogExist()) {
         Dismiss();
         continue;
@@ -665,7 +760,6 @@ class PlayThroughE2ETest : public GameE2ETest {
         EXPECT_EQ(user->mMyMantisInfos.size(), owned);
         Note("the hatch is refused");
         hatchRefused = true;
-        Dismiss();
         continue;
       }
       ASSERT_NO_FATAL_FAILURE(AcknowledgeHatch());
@@ -739,6 +833,268 @@ class PlayThroughE2ETest : public GameE2ETest {
     Step(30);
   }
 
+  // --- the modes the chapters open ------------------------------------------------------------
+  // A tutorial dialogue shown now is read and tapped away: true when there was one.
+  bool ReadDialogue() {
+    const std::string id = Current();
+    if (id.empty() || !Showing(id) || !Driver()->mCurGuide || Driver()->mCurGuide->mGuideType != GuideType::Dialogue ||
+        !Driver()->mDialogueGuideCtrl->mIsVailed)
+      return false;
+    TapDialogue(id);
+    return true;
+  }
+  // The breeding ground with nothing over it: the map and what the game queued closed, any
+  // tutorial dialogue read.
+  void ClearToGround() {
+    ASSERT_TRUE(BackOnMain());
+    for (int i = 0; i < 10; ++i) {
+      Step(45);
+      if (ReadDialogue()) continue;
+      if (!DialogManager::IsDialogExist()) return;
+      Dismiss();
+    }
+    EXPECT_FALSE(DialogManager::IsDialogExist()) << "the ground stays covered";
+  }
+  // An entry of the market on the bottom bar.
+  void OpenMarketEntry(const std::string& entry) {
+    ASSERT_NO_FATAL_FAILURE(ClearToGround());
+    ASSERT_TRUE(TapShown("DownBar/Nav_Market"));
+    ASSERT_TRUE(Until([] { return Dialog<MarketDialog>(Constant::MarketDialog) != nullptr; }, 10));
+    Step(40);
+    ASSERT_TRUE(TapShown("MarketDialog/Panel/" + entry));
+    Step(20);
+  }
+  // Back from a mode: the market closed, the ground uncovered.
+  void CloseMarket() {
+    ASSERT_TRUE(BackOnMain());
+    for (int i = 0; i < 6 && Dialog<MarketDialog>(Constant::MarketDialog); ++i) {
+      Step(30);
+      if (!ReadDialogue()) Dismiss();
+    }
+    ASSERT_EQ(Dialog<MarketDialog>(Constant::MarketDialog), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClearToGround());
+  }
+
+  // The three-bowl game (its first round is the tutorial's): the framed start, the shuffle, one
+  // bowl opened, the reward taken, the round given up and the game closed.
+  void ThreeBowlGame() {
+    ASSERT_NO_FATAL_FAILURE(OpenMarketEntry("SanXianGuiDong"));
+    SanYuanGuiDongDialog* bowls = nullptr;
+    ASSERT_TRUE(Until([&] { return (bowls = Dialog<SanYuanGuiDongDialog>(Constant::SanYuanGuiDongDialog)) != nullptr; }, 10));
+    ASSERT_TRUE(Until([] { return Showing("SanXianGuide"); }, 10)) << Current();
+    Step(30);
+    Shot("bowls_guide");
+    ASSERT_TRUE(TapShown("SanYuanGuiDongDialog/Panel/NoStart/StartButton"));
+    ASSERT_TRUE(Until([] { return Current().empty(); }, 10)) << Current();
+    EXPECT_TRUE(Finished(15));
+    ASSERT_TRUE(TapShown("Panel/Ready/StartGame", 10));
+    ASSERT_TRUE(Until([&] { return bowls->mIsStart && bowls->mChangeCount == 0 && !bowls->mIsPlayChange; }, 60));
+    Step(20);
+    Shot("bowls_shuffled");
+    ASSERT_TRUE(TapShown("Bowls/Wan1/WanBtn"));
+    // The bowl opens; what it held (or nothing) is shown and taken.
+    for (int i = 0; i < 10 && !Shown("SanYuanGuiDongDialog/Panel/Pass"); ++i) {
+      Step(30);
+      if (DialogManager::IsDialogExist(std::string(Constant::ShowRewardMantisDialog))) {
+        Step(20);
+        Shot("bowl_reward");
+        ASSERT_TRUE(TapShown("ShowRewardMantisDialog/Panel/Ok"));
+      } else if (DialogManager::IsDialogExist(std::string(Constant::ShowRewardPropsDialog))) {
+        Step(20);
+        Shot("bowl_reward");
+        ASSERT_TRUE(TapShown("ShowRewardPropsDialog"));  // a tap anywhere takes it
+      }
+    }
+    Shot("bowls_opened");
+    ASSERT_TRUE(TapShown("SanYuanGuiDongDialog/Panel/Pass", 10));
+    ASSERT_TRUE(TapShown("SanYuanGuiDongDialog/Panel/Close", 10));
+    ASSERT_TRUE(Until([] { return !Dialog<SanYuanGuiDongDialog>(Constant::SanYuanGuiDongDialog); }, 10));
+    Note("three bowls played");
+    ASSERT_NO_FATAL_FAILURE(CloseMarket());
+  }
+
+  // The duel (its first fight is the tutorial's): a fighter chosen, a skill picked, a move, an
+  // attack and the skill as the steps ask, the rest on auto, the result claimed.
+  void Duel() {
+    ASSERT_NO_FATAL_FAILURE(OpenMarketEntry("oneByOne"));
+    ASSERT_TRUE(Until([] { return Dialog<OneByOneDialog>(OneByOneDialog::Path) != nullptr; }, 10));
+    Step(40);
+    Shot("arena");
+    if (Shown("OnWar/NoSelect/Add")) {
+      ASSERT_TRUE(TapShown("OnWar/NoSelect/Add"));
+      ASSERT_TRUE(Until([] { return Dialog<MyMantisDialog>(Constant::MyMantisDialog) != nullptr; }, 10));
+      Step(40);
+      Shot("arena_choose");
+      ASSERT_TRUE(TapShown("MyMantisDialog/ChooseBtn"));
+      ASSERT_TRUE(Until([] { return !Dialog<MyMantisDialog>(Constant::MyMantisDialog); }, 10));
+      Step(20);
+    }
+    ASSERT_TRUE(TapShown("OnWar/Start"));
+    ASSERT_TRUE(Until([] {
+      return InScene(Constant::DeulScene) && DeulScene::Instance && DeulScene::Instance->mPlayerData &&
+             Dialog<ChapterRandomTalentDialog>(Constant::ChapterRandomTalentDialog);
+    })) << "the duel opens on its skill pick";
+    Step(60);
+    Shot("duel_pick");
+    ASSERT_TRUE(TapShown("ChapterRandomTalentDialog/Panel/Card0"));
+    DeulManager* m = DeulManager::Instance();
+    ASSERT_TRUE(Until([m] { return m->mBattleState == BattleState::COMMON; }, 10));
+    TapDialogue("StartGuide");
+    ASSERT_TRUE(Until([] { return Showing("NeedMove"); }, 10)) << Current();
+    Step(20);
+    Shot("duel_move");
+    const engine::Vec2 pad = ScreenOf(Shown("PlayerControll/DragPad"));
+    DragAt(pad, {pad.x + 120, pad.y}, 20);
+    Note("drag the move pad");
+    ASSERT_TRUE(Until([] { return Showing("NeedAttack"); }, 10)) << Current();
+    Step(20);
+    ASSERT_TRUE(TapShown("PlayerControll/NormalAttack"));
+    ASSERT_TRUE(Until([] { return Showing("NeedSkill"); }, 10)) << Current();
+    Step(20);
+    ASSERT_TRUE(TapShown("PlayerControll/Skill"));
+    TapDialogue("GuideEnd");
+    EXPECT_TRUE(Finished(26));
+    if (!m->mIsAutoFight) {
+      ASSERT_TRUE(TapShown("Canvas/AutoButton"));
+    }
+    Step(60);
+    Shot("duel_fight");
+    ASSERT_TRUE(Frames([m] { return m->mBattleState == BattleState::BATTLE_OVER; }, 60 * kFightSeconds)) << "the duel ends";
+    ASSERT_TRUE(Until([] { return Dialog<ChapterEndDialog>(Constant::ChapterEndDialog) != nullptr; }));
+    Step(60);
+    const bool won = Dialog<ChapterEndDialog>(Constant::ChapterEndDialog)->mIsWin;
+    Shot(won ? "duel_won" : "duel_lost");
+    Note(won ? "the duel won" : "the duel lost");
+    ASSERT_TRUE(TapShown(won ? "Win/Claim" : "Lose/Claim"));
+    ASSERT_TRUE(BackOnMain());
+    ASSERT_NO_FATAL_FAILURE(ClearToGround());
+  }
+
+  // The catch mini-game (its first call is the tutorial's): the cage thrown at each rustling
+  // spot until the run's catches are made or its time is up, the results taken, back home.
+  void CatchGame() {
+    ASSERT_NO_FATAL_FAILURE(OpenMarketEntry("catchMantis"));
+    ASSERT_TRUE(Until([] { return DialogManager::IsDialogExist(std::string(Constant::CatchTipDialog)); }, 10));
+    Step(40);
+    Shot("catch_entry");
+    // A run may catch three: without room for them on the ground the entry refuses with its tip,
+    // and the player makes room by the quick sell.
+    if (!GameFunction::IsCanCatch()) {
+      ASSERT_TRUE(TapShown("FreeGroup/EntryFree"));
+      Step(60);
+      Shot("catch_refused");
+      Note("the catch asks for room");
+      ASSERT_NO_FATAL_FAILURE(CloseMarket());
+      ASSERT_NO_FATAL_FAILURE(QuickSell());
+      // One of each kind is kept: the weakest of the rest are released from the collection.
+      for (int i = 0; i < 6 && !GameFunction::IsCanCatch(); ++i) {
+        ASSERT_NO_FATAL_FAILURE(ReleaseWeakest());
+      }
+      ASSERT_TRUE(GameFunction::IsCanCatch()) << "room for a catch run";
+      ASSERT_NO_FATAL_FAILURE(OpenMarketEntry("catchMantis"));
+      ASSERT_TRUE(Until([] { return DialogManager::IsDialogExist(std::string(Constant::CatchTipDialog)); }, 10));
+      Step(40);
+    }
+    ASSERT_TRUE(TapShown("FreeGroup/EntryFree"));
+    ASSERT_TRUE(Until([] { return InScene(Constant::CatchScene) && CatchUIDialog::Instance(); }));
+    TapDialogue("CatchGuide");
+    TapDialogue("endGuide");
+    EXPECT_TRUE(Finished(2601));
+    CatchUIDialog* run = CatchUIDialog::Instance();
+    int throws = 0;
+    for (int i = 0; i < 120 && InScene(Constant::CatchScene); ++i) {
+      Step(20);
+      run = CatchUIDialog::Instance();
+      if (!run) break;
+      if (Dialog<ShowRewardMantisDialog>(Constant::ShowRewardMantisDialog)) {
+        Step(30);
+        if (throws == 1) Shot("caught");
+        ASSERT_TRUE(TapShown("ShowRewardMantisDialog/Panel/Ok"));
+        continue;
+      }
+      // The time is up: the offer of more time for a video is declined.
+      if (Shown("Buttons/CancelButton")) {
+        ASSERT_TRUE(TapShown("Buttons/CancelButton"));
+        continue;
+      }
+      if (DialogManager::IsDialogExist(std::string(Constant::CatchMantisInfosDialog))) break;
+      if (!run->mIsCanCatch) continue;
+      for (const auto& v : run->mCatachVoiceItems)
+        if (CatchVoiceWidget* spot = v.get(); spot && spot->IsShow()) {
+          ASSERT_NO_FATAL_FAILURE(ThrowAt(run, spot->transform()->position()));
+          ++throws;
+          break;
+        }
+    }
+    Note("catch: " + std::to_string(throws) + " throws, " + std::to_string(run ? run->mCatchMantisInfos.size() : 0) + " caught");
+    ASSERT_TRUE(Until([] { return DialogManager::IsDialogExist(std::string(Constant::CatchMantisInfosDialog)); }, 10));
+    Step(40);
+    Shot("catch_results");
+    ASSERT_TRUE(TapShown("CatchMantisInfosDialog/Panel/Ok"));
+    ASSERT_TRUE(BackOnMain());
+    ASSERT_TRUE(Until([] { return DialogManager::IsDialogExist(std::string(Constant::CatchTipDialog)); }, 10));
+    Step(30);
+    ASSERT_TRUE(TapShown("CatchTipDialog/Panel/Close"));
+    ASSERT_NO_FATAL_FAILURE(CloseMarket());
+  }
+  // The weakest mantis released from the collection: the list turned weakest first, its first
+  // cell, the release button and the confirmation.
+  void ReleaseWeakest() {
+    UserModel* user = UserModel::Instance();
+    const size_t owned = user->mMyMantisInfos.size();
+    ASSERT_NO_FATAL_FAILURE(ClearToGround());
+    ASSERT_TRUE(TapShown("DownBar/Nav_Mantis"));
+    MyMantisDialog* list = nullptr;
+    ASSERT_TRUE(Until([&] { return (list = Dialog<MyMantisDialog>(Constant::MyMantisDialog)) != nullptr; }, 10));
+    Step(40);
+    ASSERT_TRUE(TapShown("MyMantisDialog/Order"));
+    Step(30);
+    MantisWidget* cell = nullptr;
+    for (MantisWidget* w : list->gameObject()->GetComponentsInChildren<MantisWidget>(false))
+      if (w->mDataIndex == 0 && w->mUID != -1 && w->gameObject()->activeInHierarchy()) cell = w;
+    ASSERT_NE(cell, nullptr) << "the list's first cell";
+    TapWorld(cell->gameObject(), "the weakest mantis");
+    Step(20);
+    ASSERT_TRUE(TapShown("MantisMsg/SellButton"));
+    Step(20);
+    Shot("release_asked");
+    ASSERT_TRUE(TapShown("Buttons/OkButton", 5));
+    ASSERT_TRUE(Until([&] { return user->mMyMantisInfos.size() < owned; }, 5)) << "the release is taken";
+    Step(30);
+    ASSERT_TRUE(TapShown("MyMantisDialog/MantisMsg/Close"));
+    ASSERT_TRUE(Until([] { return !Dialog<MyMantisDialog>(Constant::MyMantisDialog); }, 10));
+  }
+  // A drag on the throw surface from the cage, aimed so that the arc the dots show ends on `target`.
+  void ThrowAt(CatchUIDialog* run, engine::Vec3 target) {
+    CastController* cast = run->mCastCtrl.get();
+    ASSERT_NE(cast, nullptr);
+    ASSERT_NE(cast->mCastCtrl.get(), nullptr);
+    const engine::Vec3 origin = cast->mCastCtrl->transform()->position();
+    // The last of n dots stands at origin + force * s1 - (0, 9 * s2).
+    const float n = float(cast->mDotsList.size()), h = cast->dotSpacing;
+    const float s1 = h * n * (n + 1) / 2, s2 = h * h * n * (n + 1) * (2 * n + 1) / 6;
+    const engine::Vec2 force{(target.x - origin.x) / s1, (target.y - origin.y + 9 * s2) / s1};
+    const engine::Vec2 pull = (force - cast->mPowerFix) / (cast->mForce * 0.25f);
+    const engine::Vec2 from = ScreenOf(engine::Vec3{origin.x, origin.y - 1.f, origin.z});
+    const engine::Vec2 to = ScreenOf(engine::Vec3{origin.x + pull.x, origin.y - 1.f + pull.y, origin.z});
+    DragAt(from, to, 12);
+    Note("throw the cage");
+  }
+
+  // Once a level opens a mode, the player tries it (its first round is the tutorial's).
+  void TryOpenedModes() {
+    const int32_t level = UserModel::Instance()->mChapterID;
+    if (level > 15 && !Finished(15)) {
+      ASSERT_NO_FATAL_FAILURE(ThreeBowlGame());
+    }
+    if (level > 20 && !Finished(26)) {
+      ASSERT_NO_FATAL_FAILURE(Duel());
+    }
+    if (level > 21 && !Finished(2601)) {
+      ASSERT_NO_FATAL_FAILURE(CatchGame());
+    }
+  }
+
   // --- the whole road -------------------------------------------------------------------------
   void Play() {
     engine::UseRealGlyphWidths();
@@ -752,13 +1108,23 @@ class PlayThroughE2ETest : public GameE2ETest {
       const int32_t before = user->mChapterID;
       ASSERT_NO_FATAL_FAILURE(PlayLevel());
       losses = user->mChapterID == before ? losses + 1 : 0;
+      if (losses == 0) {
+        ASSERT_NO_FATAL_FAILURE(TryOpenedModes());
+      }
       // A lost fight sends the player to the breeding ground before the next try.
       if (losses > 0 && losses < kLossesAllowed) {
         ASSERT_NO_FATAL_FAILURE(Grow(kGrowSeconds));
       }
     }
-    Note("the road stops at level " + std::to_string(user->mChapterID));
-    // Every seed reaches chapter 3 (tools/balance_report.py over 20 seeds); the window run stops sooner.
+    std::string groups;
+    for (int32_t g : user->mFinishedGuideGroupList) groups += " " + std::to_string(g);
+    Note("the road stops at level " + std::to_string(user->mChapterID) + ", tutorial groups finished:" + groups);
+    // Every group the road meets, followed through its screens (the window run stops before most).
+    if (lastLevel > kChapterThree) {
+      for (int32_t g : {1, 102, 103, 104, 13, 15, 21, 26, 2601}) EXPECT_TRUE(Finished(g)) << "tutorial group " << g;
+    }
+    // Every seed gets past chapter 3's first level (tools/balance_report.py over 20 seeds); the window
+    // run stops sooner.
     EXPECT_GE(user->mChapterID, lastLevel) << "seed " << seed;
     // A lineup clearly stronger than a level's shown power gets past it (a fight may still be lost).
     for (const LevelLine& l : levels) {
@@ -771,58 +1137,100 @@ class PlayThroughE2ETest : public GameE2ETest {
       Step(30);
       Shot("map_closed");
     }
-    ASSERT_NO_FATAL_FAILURE(OpenTheFeatures());
+    if (visitFeatures) {
+      ASSERT_NO_FATAL_FAILURE(OpenTheFeatures());
+    }
     if (comeBack) {
       ASSERT_NO_FATAL_FAILURE(QuitAndComeBackLater());
     }
   }
 
-  // Each main-screen feature once: its button, what it shows, and its close button.
-  void OpenTheFeatures() {
-    struct Feature {
-      const char* button;
-      const char* name;
-    };
-    const Feature features[] = {{"SignIn", "sign-in"},        {"MainQuest", "tasks"},    {"Shop", "shop"},
-                                {"Nav_Mantis", "collection"}, {"Nav_MantisHero", "heroes"}, {"Nav_UpLv", "strengthen"}};
-    for (const Feature& f : features) {
-      SCOPED_TRACE(f.name);
-      ASSERT_TRUE(BackOnMain());
-      Step(30);
-      // Buttons show as the chapters unlock them.
-      if (!Shown(f.button)) {
-        Note(std::string(f.name) + " not shown yet");
-        continue;
-      }
-      ++featuresShown;
-      ASSERT_TRUE(TapShown(f.button));
-      Step(60);
-      Shot(f.name);
-      const bool opened = DialogManager::IsDialogExist();
-      Note(std::string(f.name) + (opened ? " opened" : " answered"));
-      if (!opened) continue;  // a locked feature answers with its tip
-      bool closed = false;
-      for (const char* close : {"Panel/Close", "Panel/CloseButton", "MantisMsg/Close", "Close", "CloseButton", "Panel/Ok"})
-        if (engine::GameObject* button = DialogShown(close)) {
-          TapWorld(button, close);
+  // A main-screen button, what it opens and that dialog's own close button: false when the button
+  // does not show yet or answers with a tip (a locked feature).
+  bool Visit(const std::string& button, const std::string& name) {
+    SCOPED_TRACE(name);
+    Step(30);
+    // Buttons show as the chapters unlock them.
+    if (!Shown(button)) {
+      Note(name + " not shown yet");
+      return false;
+    }
+    if (!TapShown(button)) return false;
+    // A refusal's tip rises and fades: the picture is taken while it shows.
+    Step(20);
+    if (DialogManager::IsDialogExist()) Step(40);
+    Shot(name);
+    const bool opened = DialogManager::IsDialogExist();
+    Note(name + (opened ? " opened" : " answered"));
+    if (!opened) return false;
+    bool closed = false;
+    for (const char* close : {"Panel/Close", "Panel/CloseButton", "MantisMsg/Close", "Close", "CloseButton", "Panel/Ok"})
+      if (engine::GameObject* go = DialogShown(close)) {
+        TapWorld(go, close);
+        closed = Until([] { return !DialogManager::IsDialogExist(); }, 5);
+        // What the game queued behind the feature (a chapter pack's offer) shows next.
+        for (int i = 0; i < 3 && !closed; ++i) {
+          Shot(name + "_then");
+          Dismiss();
           closed = Until([] { return !DialogManager::IsDialogExist(); }, 5);
-          // What the game queued behind the feature (a chapter pack's offer) shows next.
-          for (int i = 0; i < 3 && !closed; ++i) {
-            Shot(std::string(f.name) + "_then");
-            Dismiss();
-            closed = Until([] { return !DialogManager::IsDialogExist(); }, 5);
-          }
-          if (closed) break;
         }
-      EXPECT_TRUE(closed) << "the " << f.name << " closes by its own button (tutorial step " << Current() << ")";
-      if (!closed) DialogManager::DestroyAllDialog();
-    }
-    // The heroes' page moves the view to the hero area; its back button returns.
-    if (engine::GameObject* back = Shown("Back")) {
-      TapWorld(back, "Back");
-    }
+        if (closed) break;
+      }
+    EXPECT_TRUE(closed) << "the " << name << " closes by its own button (tutorial step " << Current() << ")";
+    if (!closed) DialogManager::DestroyAllDialog();
+    return true;
   }
 
+  // Each main-screen feature once, and the hero area with each screen of its bar, back to the
+  // breeding ground after each.
+  struct Feature {
+    const char* button;
+    const char* name;
+    bool open;  // open by the end of the road
+  };
+  void OpenTheFeatures() {
+    const Feature ground[] = {{"SignIn", "sign-in", true},
+                              {"SevenChallenge", "seven-day challenge", true},
+                              {"BattlePassGod", "battle pass", true},
+                              {"MainQuest", "tasks", true},
+                              {"Shop", "shop", true},
+                              {"Vip", "privileges", true},
+                              {"ThreeDay", "three-day pack", true},
+                              {"NormalMantisScene/Handbook", "collection book", true},
+                              {"DownBar/Nav_Mantis", "collection", true},
+                              {"DownBar/Nav_UpLv", "gene modification", true}};
+    for (const Feature& f : ground) {
+      ASSERT_NO_FATAL_FAILURE(ClearToGround());
+      const bool opened = Visit(f.button, f.name);
+      if (f.open && lastLevel > kChapterThree) {
+        EXPECT_TRUE(opened) << f.name << " opens by the end of the road";
+      }
+      featuresShown += opened;
+    }
+    if (!GameFunction::IsUnlcokHeroMantis(false)) return;
+    ASSERT_NO_FATAL_FAILURE(ClearToGround());
+    ASSERT_TRUE(TapShown("DownBar/Nav_MantisHero"));
+    ASSERT_TRUE(Until([] { return Shown("HeroMantisScene/TempleEnergy") != nullptr; }, 10)) << "the hero area";
+    Step(60);
+    Shot("hero_area");
+    const Feature heroes[] = {{"HeroMantisSceneUI/Gallery", "gallery", true},
+                              {"HeroMantisSceneUI/Appoint", "temple appointment", true},
+                              {"HeroMantisSceneUI/Build", "temple", true},
+                              {"HeroMantisScene/TempleEnergy", "temple energy", true},
+                              // No hero pack is on offer yet: the button answers with its tip.
+                              {"HeroMantisScene/DivineGiftPack", "hero offers", false},
+                              {"HeroMantisScene/Population", "population", true}};
+    for (const Feature& f : heroes) {
+      const bool opened = Visit(f.button, f.name);
+      EXPECT_EQ(opened, f.open) << f.name << " in the hero area";
+      featuresShown += opened;
+      EXPECT_TRUE(Shown("HeroMantisScene/TempleEnergy")) << "the hero area stays after the " << f.name;
+    }
+    ASSERT_TRUE(TapShown("HeroMantisSceneUI/Close"));
+    ASSERT_TRUE(Until([] { return Shown("NormalMantisScene/SignIn") != nullptr; }, 10)) << "back on the ground";
+    Step(60);
+    Shot("ground_again");
+  }
   // The record saved, the game closed; eight hours later the same player comes back to the
   // idle reward.
   void QuitAndComeBackLater() {
@@ -837,6 +1245,7 @@ class PlayThroughE2ETest : public GameE2ETest {
     UiHooks::Reset();
     ResetModelSeams();
     BattleManager::ResetInstance();
+    DeulManager::ResetInstance();
     engine::Application::Reset();
     clock->Away(8 * 3600.0);
     ASSERT_NO_FATAL_FAILURE(Launch());
@@ -890,6 +1299,8 @@ class PlayThroughE2ETest : public GameE2ETest {
     shots = fights = 0;
     transcript.clear();
     levels.clear();
+    pagesSeen.clear();
+    soldOnce = false;
     SetUp();
     ASSERT_NO_FATAL_FAILURE(Play());
   }
@@ -902,12 +1313,17 @@ class PlayThroughE2ETest : public GameE2ETest {
   std::shared_ptr<FrameClock> clock = std::make_shared<FrameClock>();
   bool windowed = false;
   std::unique_ptr<engine::SdlBackend> window;
-  int32_t lastLevel = kChapterThree;  // the road is played until this level is reached
+  // The road is played until this level is reached: chapter 3's first level won, which opens the
+  // catch mini-game.
+  int32_t lastLevel = kChapterThree + 1;
   uint32_t seed = SeedFromEnv();
   int fights = 0;
   int featuresShown = 0;
+  bool soldOnce = false;
+  std::set<int> pagesSeen;  // the strengthening pages looked at
   bool inGame = false;
   bool comeBack = true;
+  bool visitFeatures = true;
   int64_t startFrame = 0;
   int run = 1;
   int shots = 0;
@@ -923,7 +1339,7 @@ TEST_F(PlayThroughE2ETest, ANewPlayersRoadThroughTheScreensPlaysTheSameTwice) {
     for (const LevelLine& l : levels)
       out << l.level << ' ' << (l.won ? 1 : 0) << ' ' << l.power << ' ' << l.enemy << ' ' << l.seconds << '\n';
   }
-  EXPECT_EQ(featuresShown, 6) << "by the end of the road every feature's button shows";
+  EXPECT_EQ(featuresShown, 15) << "by the end of the road every feature opens";
   const char* once = std::getenv("MANTIS_PLAYTHROUGH_ONCE");
   if (!(once && std::string(once) == "1")) {
     // The same seed again, from a fresh first start: the same road.
@@ -935,7 +1351,11 @@ TEST_F(PlayThroughE2ETest, ANewPlayersRoadThroughTheScreensPlaysTheSameTwice) {
     for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i].won, firstLevels[i].won) << levels[i].level;
   }
   for (const auto& e : log.entries()) {
-    EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+    // No error on the road (but the refused server's, which the test sets up).
+    if (!RefusedServer(e.text)) {
+      for (engine::LogType bad : {engine::LogType::Exception, engine::LogType::Error, engine::LogType::Assert})
+        EXPECT_NE(e.type, bad) << e.text;
+    }
     // Every text on the road has its row in the translation table.
     EXPECT_EQ(e.text.find("找不到翻译"), std::string::npos) << e.text;
     // Every figure and unit the road shows is drawn: no slot, asset or reference is missing.
@@ -950,10 +1370,12 @@ TEST_F(PlayThroughE2ETest, TheWindowAndTheHeadlessPathPlayTheSameRoad) {
   if (!sdltest::HaveXvfb())
     GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
   engine::LogCapture log;
-  // Every frame of the window is drawn in software: the road is cut after two levels and the
-  // relaunch is left to the headless runs.
+  // Every frame of the window is drawn in software: the road is cut after two levels, and the
+  // feature visits and the relaunch are left to the headless runs (they would take the run past
+  // three minutes on a busy machine).
   lastLevel = 3;
   comeBack = false;
+  visitFeatures = false;
   ASSERT_NO_FATAL_FAILURE(Play());
   const auto headless = transcript;
   {
@@ -968,7 +1390,12 @@ TEST_F(PlayThroughE2ETest, TheWindowAndTheHeadlessPathPlayTheSameRoad) {
     unsetenv("SDL_RENDER_DRIVER");
   }
   EXPECT_EQ(transcript, headless);
-  for (const auto& e : log.entries()) EXPECT_NE(e.type, engine::LogType::Exception) << e.text;
+  for (const auto& e : log.entries()) {
+    if (!RefusedServer(e.text)) {
+      for (engine::LogType bad : {engine::LogType::Exception, engine::LogType::Error, engine::LogType::Assert})
+        EXPECT_NE(e.type, bad) << e.text;
+    }
+  }
 }
 
 }  // namespace

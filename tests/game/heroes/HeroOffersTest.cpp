@@ -110,6 +110,13 @@ TEST_F(HeroOffersTest, HeroPackShowsTheOfferAndClosesWhenItIsNoLongerPushed) {
   user->mGiftPushInfos.Erase("DivineGiftPack1");
   RunFor(1.1f);
   EXPECT_FALSE(IsOpen(Constant::DivineGiftPackDialog));
+  EXPECT_TRUE(tips.empty()) << "an offer that runs out while shown just closes";
+
+  // Opened (from the main screen's button) while the pack is not on offer: it says so and closes.
+  OpenOffer<DivineGiftPackDialog>(Constant::DivineGiftPackDialog, "DivineGiftPack1");
+  Step(2);
+  EXPECT_FALSE(IsOpen(Constant::DivineGiftPackDialog));
+  EXPECT_EQ(tips, std::vector<std::string>{"敬请期待"});
 }
 
 TEST_F(HeroOffersTest, BuyingTheHeroPackPaysThroughTheStoreAndShowsTheRewards) {

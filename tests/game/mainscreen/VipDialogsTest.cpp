@@ -3,6 +3,7 @@
 // and the half-price remover opens, the popup's prices, icons and nested rows, and the tips' swap.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/mainscreen/VipDialogs.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -211,6 +212,32 @@ TEST_F(VipTest, PushPopupPricesIconAndNestedRows) {
   Step(2);
   EXPECT_FALSE(IsOpen(Constant::NewVipPushDialog));
   EXPECT_TRUE(user->mPurchaseGoodsInfos.Contains("VipGroup1"));
+}
+
+// A description holds several lines, each a row of the translation table.
+TEST_F(VipTest, DescriptionLinesAreTranslatedEachOnItsOwn) {
+  auto& table = StaticDataInterface::TranslationText;
+  for (const auto& [zh, tw] : {std::pair<std::string, std::string>{"免除广告", "免除廣告"}, {"每日钻石", "每日鑽石"},
+                               {"额外一", "額外一"}}) {
+    Static_TranslationText_t row;
+    row.ZH = table.Keep().Keep(zh);
+    row.TW = table.Keep().Keep(tw);
+    table.mDatas.Add(row.ZH, row);
+  }
+  engine::LogCapture log;
+  NewPrivacyDialog* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  NewVipPrefab* card = Card(page, VipType::RemoveAD);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(Txt(card->mDes[0]), "免除廣告");
+  EXPECT_EQ(Txt(card->mDes[1]), "每日鑽石");
+  DialogManager::DestroyDialog(page);
+  Step(2);
+  NewVipPushDialog* push = OpenPush(VipType::RemoveAD_Breed);
+  ASSERT_NE(push, nullptr);
+  EXPECT_EQ(Txt(push->mExtraDes[0]), "額外一");
+  EXPECT_FALSE(log.Contains("免除广告;每日钻石")) << "the whole description is not looked up";
+  table.DeInit();
 }
 
 TEST_F(VipTest, PushPopupWithABadTypeOrALoopingRowDoesNotFail) {

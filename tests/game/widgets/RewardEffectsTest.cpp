@@ -168,6 +168,8 @@ TEST_F(RewardEffectsTest, TheRewardListShowsClickableIconsAndCallsBackOnceOnItsT
                                   Goods(GoodsType::MantisPart, "H1", 1)},
                                  [&] { ++called; });
   Step(3);
+  // With no list open before it, there is none to replace: nothing is reported missing.
+  EXPECT_FALSE(log.Contains("界面不存在"));
   const std::string path(Constant::ShowRewardPropsDialog);
   auto* dialog = dynamic_cast<ShowRewardPropsDialog*>(DialogManager::Instance->FindDialog(path));
   ASSERT_NE(dialog, nullptr);
