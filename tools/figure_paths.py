@@ -19,3 +19,7 @@ GOLD = "Common/Spine/Gold/Gold.json"
 CHAPTER_LABEL = "Common/Spine/ChapterEnd/Label.json"
 CHAPTER_RIBBON = "Common/Spine/ChapterEnd/Ribbon.json"
 BURST = "Common/Spine/Effect/Burst.json"
+
+# The catch game's skeleton frames (tools/art/catch.py draws them, make_catch_templates.py names them).
+CAGE_FRAMES = ["cage_idle", "cage_idle2", "cage_up", "cage_fly", "cage_shut", "cage_caught", "cage_miss"]
+GRASS_FRAMES = ["grass_still", "grass_left", "grass_right"]

@@ -19,5 +19,9 @@ def debug_info():
     return stretch("DebugInfo", [{"$type": "DebugInfo", "mFps": "@fps"}], [overlay])
 
 
-if __name__ == "__main__":
+def main():
     write("Dialog/Common/DebugInfo.json", debug_info())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""The template regeneration check, against a committed folder of its own: it passes on what the
+generators write, and fails naming each template edited by hand or missing (and no other)."""
+import json, os, subprocess, sys, tempfile
+
+driver = sys.argv[1]
+
+
+def check(committed):
+    run = subprocess.run([sys.executable, driver, "--check", "--committed", committed], capture_output=True, text=True)
+    return run.returncode, run.stdout + run.stderr
+
+
+with tempfile.TemporaryDirectory() as d:
+    subprocess.run([sys.executable, driver, "--out", d], check=True, capture_output=True)
+    rc, out = check(d)
+    assert rc == 0, out
+    # A hand edit inside a patched scene, one in a plain dialog, and a template not committed at all.
+    scene = os.path.join(d, "Scene/BattleScene/BattleScene.json")
+    with open(scene, encoding="utf-8") as f:
+        tree = json.load(f)
+    tree["children"] = [c for c in tree["children"] if c["name"] != "GuideSteps"]
+    with open(scene, "w", encoding="utf-8") as f:
+        json.dump(tree, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    debug = os.path.join(d, "Dialog/Common/DebugInfo.json")
+    with open(debug, encoding="utf-8") as f:
+        text = f.read()
+    with open(debug, "w", encoding="utf-8") as f:
+        f.write(text.replace('"name": "DebugInfo"', '"name": "DebugInfo2"', 1))
+    os.remove(os.path.join(d, "Dialog/Catch/CatchTipDialog.json"))
+    rc, out = check(d)
+    assert rc == 1, out
+    named = sorted(line.split(": ")[0] for line in out.splitlines() if ".json: " in line and line[0] != " ")
+    assert named == ["Dialog/Catch/CatchTipDialog.json", "Dialog/Common/DebugInfo.json",
+                     "Scene/BattleScene/BattleScene.json"], out
+    assert "3 of " in out and "./dev templates" in out, out
+print("template check fixture: ok")

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Writes every generated template from nothing (`./dev templates`): each generator's entry point in
+a fixed order, then the battle scene, which takes pieces from three of them. The generators read
+only the design tables and the hand-kept templates, never another generator's output, so the same
+inputs give the same bytes whatever the folder holds.
+
+  make_templates.py              write into assets/
+  make_templates.py --out DIR    write into DIR instead
+  make_templates.py --check      write into a temporary folder and fail, naming the files, where
+                                 the committed templates differ from what the generators write now
+
+The pictures and the skeletons drawn with them are written by `./dev art` (python3-cairo); nothing
+here draws, so the check runs with a bare python3."""
+import argparse
+import difflib
+import importlib
+import os
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import template_out  # noqa: E402
+
+# Module names under tools/; each has a main() that writes its templates.
+GENERATORS = [
+    "make_activity_templates",
+    "make_battle_popup_templates",
+    "make_breed_dialog_templates",
+    "make_breed_templates",
+    "make_breed_touch_templates",
+    "make_campaign_dialog_templates",
+    "make_campaign_templates",
+    "make_catch_templates",
+    "make_chapter_end_template",
+    "make_collection_templates",
+    "make_debug_templates",
+    "make_duel_templates",
+    "make_gm_templates",
+    "make_guide_templates",
+    "make_hero_templates",
+    "make_lineup_templates",
+    "make_maintask_templates",
+    "make_mantis_info_templates",
+    "make_population_templates",
+    "make_progression_templates",
+    "make_shop_templates",
+    "make_supportskill_templates",
+    "make_talent_tree_templates",
+    "make_train_canteen_templates",
+    # Last: the scene patched with the lineup's, the tutorial's and the boss box's pieces.
+    "make_battle_scene_template",
+]
+
+
+def generate(folder):
+    """Writes every template into folder; answers the paths written, relative to it."""
+    template_out.set_root(folder)
+    del template_out.written[:]
+    for name in GENERATORS:
+        importlib.import_module(name).main()
+    return sorted(template_out.written)
+
+
+def differences(written, fresh, committed):
+    """Lines naming each generated file that differs from its committed copy, with the first lines
+    of the difference."""
+    out = []
+    for rel in written:
+        new_path, old_path = os.path.join(fresh, rel), os.path.join(committed, rel)
+        with open(new_path, encoding="utf-8") as f:
+            new = f.read()
+        if not os.path.exists(old_path):
+            out.append("%s: generated but not committed" % rel)
+            continue
+        with open(old_path, encoding="utf-8") as f:
+            old = f.read()
+        if old != new:
+            diff = list(difflib.unified_diff(old.splitlines(), new.splitlines(), "committed/" + rel,
+                                             "generated/" + rel, n=1, lineterm=""))
+            out.append("%s: differs from what its generator writes" % rel)
+            out += ["    " + line for line in diff[:12]]
+            if len(diff) > 12:
+                out.append("    ... (%d more lines)" % (len(diff) - 12))
+    return out
+
+
+def check(committed):
+    fresh = tempfile.mkdtemp(prefix="templates.")
+    try:
+        written = generate(fresh)
+        problems = differences(written, fresh, committed)
+    finally:
+        shutil.rmtree(fresh, ignore_errors=True)
+    if problems:
+        print("\n".join(problems))
+        print("%d of %d generated templates differ: change their generator, then run ./dev templates"
+              % (sum(1 for p in problems if not p.startswith("    ")), len(written)))
+        return 1
+    print("%d generated templates match their generators" % len(written))
+    return 0
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--out", help="folder to write into (default: assets/)")
+    ap.add_argument("--check", action="store_true", help="compare with the committed templates instead")
+    ap.add_argument("--committed", default=template_out.ASSETS, help="the committed folder --check compares with")
+    args = ap.parse_args(argv)
+    if args.check:
+        return check(args.committed)
+    written = generate(os.path.abspath(args.out) if args.out else template_out.ASSETS)
+    print("wrote %d templates" % len(written))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
