@@ -52,6 +52,36 @@ GENERATORS = [
     "make_battle_scene_template",
 ]
 
+# The folders whose templates the game loads by path.
+TEMPLATE_FOLDERS = ["Dialog", "Scene", "Common/Battle/Prefab", "Common/Prefab"]
+# Templates there that no generator writes yet: kept by hand, and read as inputs by some generators
+# (the reward list and the shortage dialog). Any other template there must come from a generator.
+HAND_KEPT = [
+    "Common/Battle/Prefab/DamageNum.json",
+    "Common/Battle/Prefab/SupportUnit1.json",
+    "Common/Battle/Prefab/SupportUnit2.json",
+    "Common/Battle/Prefab/SupportUnit3.json",
+    "Dialog/AdVideo/AdVideoDialog.json",
+    "Dialog/Common/DialogManager.json",
+    "Dialog/Common/GoodsItemInfoDialog.json",
+    "Dialog/Common/LoadingComponent.json",
+    "Dialog/Common/LoadingCricleComponent.json",
+    "Dialog/Common/PopComponent.json",
+    "Dialog/Common/PropNoEnoughDialog.json",
+    "Dialog/Common/ShowFinishedEffectComponent.json",
+    "Dialog/Common/ShowRewardComponent.json",
+    "Dialog/Common/ShowRewardPropsDialog.json",
+    "Dialog/Common/TextTipDialog.json",
+    "Dialog/Common/TipComponent.json",
+    "Dialog/Common/TransitionScene.json",
+    "Dialog/FiveStarAppraise/AppraiseDialog.json",
+    "Dialog/FiveStarAppraise/FiveStarAppraiseDialog.json",
+    "Dialog/GiftBagExChangeDialog/GiftBagExchangeDialog.json",
+    "Dialog/Login/LoginDialog.json",
+    "Scene/BattleScene/BattleHud.json",
+    "Scene/BattleScene/MapNode.json",
+]
+
 
 def generate(folder):
     """Writes every template into folder; answers the paths written, relative to it."""
@@ -85,19 +115,34 @@ def differences(written, fresh, committed):
     return out
 
 
+def unaccounted(written, committed):
+    """Lines naming each committed template that is neither generated nor declared hand-kept, and
+    each declared one a generator writes after all."""
+    out = []
+    known = set(written) | set(HAND_KEPT)
+    for base in TEMPLATE_FOLDERS:
+        for folder, _, files in sorted(os.walk(os.path.join(committed, base))):
+            for f in sorted(files):
+                rel = os.path.relpath(os.path.join(folder, f), committed).replace(os.sep, "/")
+                if f.endswith(".json") and rel not in known:
+                    out.append("%s: neither generated nor declared hand-kept (tools/make_templates.py)" % rel)
+    out += ["%s: declared hand-kept but generated" % rel for rel in sorted(set(written) & set(HAND_KEPT))]
+    return out
+
+
 def check(committed):
     fresh = tempfile.mkdtemp(prefix="templates.")
     try:
         written = generate(fresh)
-        problems = differences(written, fresh, committed)
+        problems = differences(written, fresh, committed) + unaccounted(written, committed)
     finally:
         shutil.rmtree(fresh, ignore_errors=True)
     if problems:
         print("\n".join(problems))
-        print("%d of %d generated templates differ: change their generator, then run ./dev templates"
-              % (sum(1 for p in problems if not p.startswith("    ")), len(written)))
+        print("%d templates are not what the generators write (%d generated): change the generator, "
+              "then run ./dev templates" % (sum(1 for p in problems if not p.startswith("    ")), len(written)))
         return 1
-    print("%d generated templates match their generators" % len(written))
+    print("%d generated templates match their generators; %d kept by hand" % (len(written), len(HAND_KEPT)))
     return 0
 
 

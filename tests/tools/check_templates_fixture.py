@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The template regeneration check, against a committed folder of its own: it passes on what the
-generators write, and fails naming each template edited by hand or missing (and no other)."""
+generators write, and fails naming each template edited by hand or missing, and a template that is
+neither generated nor declared kept by hand (and no other)."""
 import json, os, subprocess, sys, tempfile
 
 driver = sys.argv[1]
@@ -29,10 +30,13 @@ with tempfile.TemporaryDirectory() as d:
     with open(debug, "w", encoding="utf-8") as f:
         f.write(text.replace('"name": "DebugInfo"', '"name": "DebugInfo2"', 1))
     os.remove(os.path.join(d, "Dialog/Catch/CatchTipDialog.json"))
+    os.makedirs(os.path.join(d, "Dialog/Stray"))
+    with open(os.path.join(d, "Dialog/Stray/StrayDialog.json"), "w", encoding="utf-8") as f:
+        f.write("{}\n")
     rc, out = check(d)
     assert rc == 1, out
     named = sorted(line.split(": ")[0] for line in out.splitlines() if ".json: " in line and line[0] != " ")
     assert named == ["Dialog/Catch/CatchTipDialog.json", "Dialog/Common/DebugInfo.json",
-                     "Scene/BattleScene/BattleScene.json"], out
-    assert "3 of " in out and "./dev templates" in out, out
+                     "Dialog/Stray/StrayDialog.json", "Scene/BattleScene/BattleScene.json"], out
+    assert "4 templates are not" in out and "./dev templates" in out, out
 print("template check fixture: ok")
