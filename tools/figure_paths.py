@@ -1,8 +1,10 @@
 """Where the skeletal figures of tools/art/figures.py are written, for the template generators."""
+import template_names
+
 OPEN_EGG = "Common/Spine/Egg/OpenEgg.json"
 NEST_EGG = "Common/Spine/Egg/NestEgg.json"
 NEST_EGG_READY = "Common/Spine/Egg/NestEggReady.json"
-FLY_EGG = "Common/Spine/Egg/FlyEgg.json"
+FLY_EGG = template_names.FlyEgg
 TOAD = "Common/Spine/Toad/Toad.json"
 TOAD_ANIMATOR = "Common/Animator/Toad.json"
 CHANGE_SCENE = "Common/Spine/Scene/ChangeScene.json"

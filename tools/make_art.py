@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from art import breeding, breedground, breedtouch, breedworld, catch, figures, statue, mantis, items, screens  # noqa: E402
 import sprite_paths  # noqa: E402
+import template_names  # noqa: E402
 from art.data import ROOT, Data, num  # noqa: E402
 from art.style import Writer, fitted, surface, text, rgb  # noqa: E402
 
@@ -69,7 +70,7 @@ def skeleton_sheet(d):
     """Every type's skeletal figure put together from the skeleton file and its pictures (molted),
     as the game dresses it, to lay beside the contact sheet."""
     import cairo
-    sk = json.load(open(os.path.join(ROOT, "Common/Spine/Mantis/MantisSpine.json"), encoding="utf-8"))
+    sk = json.load(open(os.path.join(ROOT, template_names.MantisSkeleton), encoding="utf-8"))
     skin = sk["skins"]["default"]
     k = 0.5  # sheet pixels per skeleton unit
     cols, cw, ch = 6, 220, 206

@@ -8,6 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import template_names  # noqa: E402
 from make_mantis_info_templates import image, node, stretch, text, write  # noqa: E402
 
 
@@ -20,7 +21,7 @@ def debug_info():
 
 
 def main():
-    write("Dialog/Common/DebugInfo.json", debug_info())
+    write(template_names.FrameRateOverlay, debug_info())
 
 
 if __name__ == "__main__":

@@ -7,9 +7,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import GUIDE_HAND, GUIDE_HAND_ANIMATOR  # noqa: E402
+import template_names  # noqa: E402
 from make_mantis_info_templates import image, node, stretch, text, write  # noqa: E402
 
-DRIVER = "Common/Prefab/Guide/GuideManager.json"
+DRIVER = template_names.GuideDriver
 TRAIL = "Scene/MainScene/BreedGround/guide_line.png"
 PANEL = "Common/ImageRes/UI/panel_F4EBD0.png"
 INK = "#3A2A1A"

@@ -10,6 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from art.data import Data  # noqa: E402
+import template_names  # noqa: E402
 from art import mantis as mantis_art  # noqa: E402
 from art.items import hero_styles  # noqa: E402
 
@@ -132,7 +133,7 @@ def write(rel, data):
 
 if __name__ == "__main__":
     skeleton, pictures = mantis()
-    write("Common/Spine/Mantis/MantisSpine.json", skeleton)
+    write(template_names.MantisSkeleton, skeleton)
     write_pictures(os.path.join("Spine", "Mantis"), pictures)
     heroes = {}
     for i in (1, 2, 3):

@@ -12,11 +12,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_mantis_info_templates import GOLD, WHITE, button, image, label, node, skill_item, stretch, text  # noqa: E402
 from make_collection_templates import DIM, SOFT, btn, close, dialog, panel, title  # noqa: E402
 from make_campaign_dialog_templates import save  # noqa: E402
+import template_names  # noqa: E402
 import template_out  # noqa: E402
 
 RES = "Dialog/TalentCultivationDialog/Res/"
 REFRESH_RES = "Dialog/TalentEnhancementDialog/Res/"
-EFFECT = "Common/Spine/TalentTree/TalentLight.json"
+EFFECT = template_names.TalentLight
 EFFECT_PIC = "Spine/TalentTree/guang.png"
 PROPS = "Common/ImageRes/Props/"
 

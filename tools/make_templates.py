@@ -7,7 +7,9 @@ inputs give the same bytes whatever the folder holds.
   make_templates.py              write into assets/
   make_templates.py --out DIR    write into DIR instead
   make_templates.py --check      write into a temporary folder and fail, naming the files, where
-                                 the committed templates differ from what the generators write now
+                                 the committed templates differ from what the generators write now,
+                                 where a template is neither generated nor declared kept by hand, or
+                                 where a path the code loads by name has no template
 
 The pictures and the skeletons drawn with them are written by `./dev art` (python3-cairo); nothing
 here draws, so the check runs with a bare python3."""
@@ -20,6 +22,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import template_names  # noqa: E402
 import template_out  # noqa: E402
 
 # Module names under tools/; each has a main() that writes its templates.
@@ -81,6 +84,12 @@ HAND_KEPT = [
     "Scene/BattleScene/BattleHud.json",
     "Scene/BattleScene/MapNode.json",
 ]
+# Dialog names of ConstantList.inc without a template file of their own.
+NAMED_WITHOUT_TEMPLATE = [
+    "Dialog/ChapterMsgDialog/ChapterMsgDialog.json",  # a part of the chapter map's template
+    "Dialog/TikTok/TikTokCreateShortcutDialog.json",  # a platform this build has no service for
+    "Dialog/TikTok/TikTokSideBarDialog.json",
+]
 
 
 def generate(folder):
@@ -130,17 +139,29 @@ def unaccounted(written, committed):
     return out
 
 
-def check(committed):
+def unnamed(written, committed, source):
+    """Lines naming each path the code loads (TemplatePaths.hpp, the dialogs of ConstantList.inc)
+    that no template answers: not generated, not kept by hand, and (a skeleton drawn with its
+    pictures by ./dev art) not committed either."""
+    known = set(written) | set(HAND_KEPT) | set(NAMED_WITHOUT_TEMPLATE)
+    named = list(template_names.paths(source).values()) + list(template_names.dialogs(source).values())
+    return ["%s: the code loads it, but no template is written there" % rel for rel in sorted(set(named))
+            if rel not in known and not os.path.exists(os.path.join(committed, rel))]
+
+
+def check(committed, source):
     fresh = tempfile.mkdtemp(prefix="templates.")
     try:
         written = generate(fresh)
-        problems = differences(written, fresh, committed) + unaccounted(written, committed)
+        problems = (differences(written, fresh, committed) + unaccounted(written, committed)
+                    + unnamed(written, committed, source))
     finally:
         shutil.rmtree(fresh, ignore_errors=True)
     if problems:
         print("\n".join(problems))
-        print("%d templates are not what the generators write (%d generated): change the generator, "
-              "then run ./dev templates" % (sum(1 for p in problems if not p.startswith("    ")), len(written)))
+        print("%d templates are not as the generators and the code's names say (%d generated): change the "
+              "generator, then run ./dev templates" % (sum(1 for p in problems if not p.startswith("    ")),
+                                                      len(written)))
         return 1
     print("%d generated templates match their generators; %d kept by hand" % (len(written), len(HAND_KEPT)))
     return 0
@@ -151,9 +172,10 @@ def main(argv):
     ap.add_argument("--out", help="folder to write into (default: assets/)")
     ap.add_argument("--check", action="store_true", help="compare with the committed templates instead")
     ap.add_argument("--committed", default=template_out.ASSETS, help="the committed folder --check compares with")
+    ap.add_argument("--source", default=template_names.SOURCE, help="the checkout whose code's names --check reads")
     args = ap.parse_args(argv)
     if args.check:
-        return check(args.committed)
+        return check(args.committed, args.source)
     written = generate(os.path.abspath(args.out) if args.out else template_out.ASSETS)
     print("wrote %d templates" % len(written))
     return 0

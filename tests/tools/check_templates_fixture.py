@@ -1,20 +1,37 @@
 #!/usr/bin/env python3
-"""The template regeneration check, against a committed folder of its own: it passes on what the
-generators write, and fails naming each template edited by hand or missing, and a template that is
-neither generated nor declared kept by hand (and no other)."""
+"""The template regeneration check, against a committed folder and code names of its own: it passes on
+what the generators write, and fails naming each template edited by hand or missing, a template that
+is neither generated nor declared kept by hand, and a path the code loads that no template answers
+(and no other)."""
 import json, os, subprocess, sys, tempfile
 
 driver = sys.argv[1]
 
 
-def check(committed):
-    run = subprocess.run([sys.executable, driver, "--check", "--committed", committed], capture_output=True, text=True)
+def check(committed, source):
+    run = subprocess.run([sys.executable, driver, "--check", "--committed", committed, "--source", source],
+                         capture_output=True, text=True)
     return run.returncode, run.stdout + run.stderr
 
 
-with tempfile.TemporaryDirectory() as d:
+def code_names(source, dialogs):
+    """A checkout's name lists: one generated template by path, the given dialog lines."""
+    os.makedirs(os.path.join(source, "game", "core"), exist_ok=True)
+    with open(os.path.join(source, "game", "core", "TemplatePaths.hpp"), "w", encoding="utf-8") as f:
+        f.write('inline constexpr std::string_view GuideDriver = "Common/Prefab/Guide/GuideManager.json";\n')
+    with open(os.path.join(source, "game", "core", "Constant.hpp"), "w", encoding="utf-8") as f:
+        f.write('#define MANTIS_TEMPLATE_EXTENSION ".json"\n')
+    with open(os.path.join(source, "game", "core", "ConstantList.inc"), "w", encoding="utf-8") as f:
+        f.write("".join(line + "\n" for line in dialogs))
+
+
+KNOWN = ['DIALOG("Catch", CatchTipDialog)', 'DIALOG("Login", LoginDialog)',
+         'DIALOG_FILE("GiftBagExChangeDialog", ExchangeRewardDialog, "GiftBagExchangeDialog")']
+
+with tempfile.TemporaryDirectory() as d, tempfile.TemporaryDirectory() as source:
+    code_names(source, KNOWN)
     subprocess.run([sys.executable, driver, "--out", d], check=True, capture_output=True)
-    rc, out = check(d)
+    rc, out = check(d, source)
     assert rc == 0, out
     # A hand edit inside a patched scene, one in a plain dialog, and a template not committed at all.
     scene = os.path.join(d, "Scene/BattleScene/BattleScene.json")
@@ -33,10 +50,12 @@ with tempfile.TemporaryDirectory() as d:
     os.makedirs(os.path.join(d, "Dialog/Stray"))
     with open(os.path.join(d, "Dialog/Stray/StrayDialog.json"), "w", encoding="utf-8") as f:
         f.write("{}\n")
-    rc, out = check(d)
+    code_names(source, KNOWN + ['DIALOG("Nowhere", NowhereDialog)'])
+    rc, out = check(d, source)
     assert rc == 1, out
     named = sorted(line.split(": ")[0] for line in out.splitlines() if ".json: " in line and line[0] != " ")
     assert named == ["Dialog/Catch/CatchTipDialog.json", "Dialog/Common/DebugInfo.json",
-                     "Dialog/Stray/StrayDialog.json", "Scene/BattleScene/BattleScene.json"], out
-    assert "4 templates are not" in out and "./dev templates" in out, out
+                     "Dialog/Nowhere/NowhereDialog.json", "Dialog/Stray/StrayDialog.json",
+                     "Scene/BattleScene/BattleScene.json"], out
+    assert "5 templates are not as" in out and "./dev templates" in out, out
 print("template check fixture: ok")
