@@ -11,16 +11,20 @@ DIALOG_LINE = re.compile(r'^DIALOG\("([^"]+)", (\w+)\)$|^DIALOG_FILE\("([^"]+)",
 EXTENSION = re.compile(r'^#define MANTIS_TEMPLATE_EXTENSION "([^"]+)"$', re.M)
 
 
+def _entries(source, name, prefix, pattern):
+    """The matches of every line of game/core/<name> that starts with prefix."""
+    with open(os.path.join(source, "game", "core", name), encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            if line.startswith(prefix):
+                m = pattern.match(line)
+                if not m:
+                    raise ValueError("%s: not an entry line: %s" % (name, line))
+                yield m
+
+
 def paths(source=SOURCE):
     """Name -> path of TemplatePaths.hpp."""
-    out = {}
-    with open(os.path.join(source, "game", "core", "TemplatePaths.hpp"), encoding="utf-8") as f:
-        for line in f.read().splitlines():
-            if line.startswith("inline "):
-                m = PATH_LINE.match(line)
-                if not m:
-                    raise ValueError("TemplatePaths.hpp: not a path line: " + line)
-                out[m.group(1)] = m.group(2)
+    out = {m.group(1): m.group(2) for m in _entries(source, "TemplatePaths.hpp", "inline ", PATH_LINE)}
     if not out:
         raise ValueError("TemplatePaths.hpp names no path")
     return out
@@ -31,16 +35,11 @@ def dialogs(source=SOURCE):
     with open(os.path.join(source, "game", "core", "Constant.hpp"), encoding="utf-8") as f:
         ext = EXTENSION.search(f.read()).group(1)
     out = {}
-    with open(os.path.join(source, "game", "core", "ConstantList.inc"), encoding="utf-8") as f:
-        for line in f.read().splitlines():
-            if line.startswith("DIALOG"):
-                m = DIALOG_LINE.match(line)
-                if not m:
-                    raise ValueError("ConstantList.inc: not a dialog line: " + line)
-                if m.group(1):
-                    out[m.group(2)] = "Dialog/%s/%s%s" % (m.group(1), m.group(2), ext)
-                else:
-                    out[m.group(4)] = "Dialog/%s/%s%s" % (m.group(3), m.group(5), ext)
+    for m in _entries(source, "ConstantList.inc", "DIALOG", DIALOG_LINE):
+        if m.group(1):
+            out[m.group(2)] = "Dialog/%s/%s%s" % (m.group(1), m.group(2), ext)
+        else:
+            out[m.group(4)] = "Dialog/%s/%s%s" % (m.group(3), m.group(5), ext)
     return out
 
 
