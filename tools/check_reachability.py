@@ -34,6 +34,7 @@ CLASS_DEF = re.compile(r'^\s*(?:class|struct)\s+(\w+)\b[^;]*$')
 CONST_DIALOG = re.compile(r'^\s*DIALOG\("([^"]+)",\s*(\w+)\)')
 CONST_DIALOG_FILE = re.compile(r'^\s*DIALOG_FILE\("([^"]+)",\s*(\w+),\s*"([^"]+)"\)')
 NAMED_LITERAL = re.compile(r'\b(\w+)\s*=\s*"([^"]*)"')
+QUALIFIED_NAMES = {"game/core/TemplatePaths.hpp": "TemplatePaths::"}
 
 
 def load_json(path):
@@ -150,7 +151,10 @@ def check(root):
             if value not in tpl:
                 continue
             named = [n for n, v in NAMED_LITERAL.findall(text) if v.startswith(value)]
-            if named:
+            if named and rel.replace(os.sep, "/") in QUALIFIED_NAMES:
+                # A names header whose entries the code reaches by their namespace.
+                pending.append((value, QUALIFIED_NAMES[rel.replace(os.sep, "/")] + named[0], rel, number, "Constant"))
+            elif named:
                 pending.append((value, named[0], rel, number, owner))
             else:
                 openers[value].append(("code", "%s:%d" % (rel, number), owner))

@@ -1,8 +1,10 @@
 """Where the skeletal figures of tools/art/figures.py are written, for the template generators."""
+import template_names
+
 OPEN_EGG = "Common/Spine/Egg/OpenEgg.json"
 NEST_EGG = "Common/Spine/Egg/NestEgg.json"
 NEST_EGG_READY = "Common/Spine/Egg/NestEggReady.json"
-FLY_EGG = "Common/Spine/Egg/FlyEgg.json"
+FLY_EGG = template_names.FlyEgg
 TOAD = "Common/Spine/Toad/Toad.json"
 TOAD_ANIMATOR = "Common/Animator/Toad.json"
 CHANGE_SCENE = "Common/Spine/Scene/ChangeScene.json"
@@ -19,3 +21,7 @@ GOLD = "Common/Spine/Gold/Gold.json"
 CHAPTER_LABEL = "Common/Spine/ChapterEnd/Label.json"
 CHAPTER_RIBBON = "Common/Spine/ChapterEnd/Ribbon.json"
 BURST = "Common/Spine/Effect/Burst.json"
+
+# The catch game's skeleton frames (tools/art/catch.py draws them, make_catch_templates.py names them).
+CAGE_FRAMES = ["cage_idle", "cage_idle2", "cage_up", "cage_fly", "cage_shut", "cage_caught", "cage_miss"]
+GRASS_FRAMES = ["grass_still", "grass_left", "grass_right"]

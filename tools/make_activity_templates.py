@@ -3,11 +3,10 @@
 the seven-day challenge (assets/Dialog/SevenChallenge/), the three-bowl game
 (assets/Dialog/SanYuanGuiDongDialog/) and the battle pass (assets/Dialog/BattlePassDialog/).
 Goods cells and mantis figures are copies of the shortage dialog's goods cell, so they stay alike."""
-import json
-import os
 
-from make_chapter_end_template import ROOT, UI, goods_cell, rebase, rect
+from make_chapter_end_template import UI, goods_cell, rebase, rect
 from make_guide_templates import three_bowl_steps
+import template_out
 from template_text import localise
 
 SIGN_RES = "Dialog/SignIn/Res/"
@@ -89,11 +88,7 @@ def dialog_root(name, controller, panel):
 
 
 def write(rel, tree):
-    out = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    with open(out, "w", encoding="utf-8") as f:
-        json.dump(localise(tree), f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    template_out.write_json(rel, localise(tree))
 
 
 # ---------------------------------------------------------------- sign-in

@@ -1,16 +1,12 @@
 #!/usr/bin/env python3
-"""Puts the boss fight's stage box figure (tools/art/figures.py) into the battle scene template
-(assets/Scene/BattleScene/BattleScene.json): the box at Canvas/BossData/Box idles closed and plays
-"huode" as a stage is reached. Running it again changes nothing further."""
-import json
+"""The boss fight's stage box figure (tools/art/figures.py) in the battle scene template: the box at
+Canvas/BossData/Box idles closed and plays "huode" as a stage is reached. A step of
+tools/make_battle_scene_template.py, which writes the scene."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import BOSS_BOX  # noqa: E402
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-SCENE = os.path.join(ROOT, "Scene", "BattleScene", "BattleScene.json")
 
 
 def find(n, path):
@@ -21,16 +17,7 @@ def find(n, path):
     return None
 
 
-def main():
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
+def add_boss_box(scene):
     box = find(scene, "Canvas/BossData/Box")
     box["components"] = [{"$type": "SkeletonGraphic", "skeletonDataPath": BOSS_BOX, "startingAnimation": "daiji",
                           "startingLoop": True}]
-    with open(SCENE, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
-if __name__ == "__main__":
-    main()

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Writes the breeding ground's templates: the ground of "MainScene" and the unit and drop
 objects it spawns under Common/Battle/Prefab. Same inputs give the same bytes."""
-import json
 import os
 import sys
 
@@ -9,6 +8,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_mantis_info_templates import image, text  # noqa: E402
 from make_mantis_info_templates import node as ui_node  # noqa: E402
 from make_guide_templates import breed_steps  # noqa: E402
+import template_out  # noqa: E402
 from template_text import localise  # noqa: E402
 from figure_paths import (CHANGE_GOD_SCENE, CHANGE_SCENE, FLOWER_WATER, GOLD, NEST_EGG, NEST_EGG_READY,  # noqa: E402
                           TOAD, TOAD_ANIMATOR)
@@ -59,11 +59,7 @@ def world_button(name, collider):
 
 
 def write(rel, tree):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(localise(tree), f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    template_out.write_json(rel, localise(tree))
 
 
 # Three ground layouts, one per SceneId of the population levels: the camera pulls back and the

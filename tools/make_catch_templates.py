@@ -2,22 +2,21 @@
 """Writes the catch mini-game's templates and skeletons: the scene (assets/Scene/CatchScene/
 CatchScene.json: meadow, grass spots, cage, aiming dots, timer bar, caught-mantis slots, the
 tutorial's steps), the entry dialog and the results dialog (assets/Dialog/Catch/), and the
-skeletons of the cage and the spots with their pictures (assets/Common/Spine/Catch/, pictures
-from tools/art/catch.py). Same inputs give the same bytes.
+skeletons of the cage and the spots (assets/Common/Spine/Catch/; their pictures are drawn by
+tools/art/catch.py through make_art.py). Same inputs give the same bytes.
 Run from the checkout: python3 tools/make_catch_templates.py
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_mantis_info_templates import (GOLD, ROOT, WHITE, button, image, label, node, stretch, text,  # noqa: E402
+from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         write)
 from make_battle_popup_templates import sprite_figure  # noqa: E402
 from make_breed_dialog_templates import dialog, panel, sprite_button, title  # noqa: E402
 from make_guide_templates import hand, scene_events, step  # noqa: E402
-from art import catch as art  # noqa: E402
-from art.style import Writer  # noqa: E402
+from figure_paths import CAGE_FRAMES, GRASS_FRAMES  # noqa: E402
+import template_out  # noqa: E402
 
 UI = "Common/ImageRes/UI/"
 RES = "Dialog/Catch/Res/"
@@ -48,7 +47,7 @@ def keys(slot, frames, duration):
 
 def cage_skeleton():
     skin = {"cage": {}}
-    for n in art.CAGE_FRAMES:
+    for n in CAGE_FRAMES:
         skin["cage"].update(att(n, 200, 200, 80))
     anims = [{"name": "daiji", "duration": 1.6, "loop": True, "slots": keys("cage", ["cage_idle", "cage_idle2"], 1.6)}]
     for suffix in ("", "2"):
@@ -66,7 +65,7 @@ def cage_skeleton():
 
 def grass_skeleton():
     skin = {"grass": {}}
-    for n in art.GRASS_FRAMES:
+    for n in GRASS_FRAMES:
         skin["grass"].update(att(n, 220, 180, 60))
     anims = [{"name": "budong", "duration": 1.0, "loop": True, "slots": keys("grass", ["grass_still"], 1.0)}]
     for v in VOICES:
@@ -102,15 +101,10 @@ def voice_skeleton():
 
 
 def write_skeletons():
-    out = Writer(ROOT)
+    # Their frames are drawn with the other pictures (tools/art/catch.py, through make_art.py).
     for name, sk in (("CatchCage", cage_skeleton()), ("CatchGrass", grass_skeleton()),
                      ("CatchLight", light_skeleton()), ("CatchVoice", voice_skeleton())):
-        path = os.path.join(ROOT, SPINE + name + ".json")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(sk, f, ensure_ascii=False, indent=1)
-            f.write("\n")
-    art.draw_all(None, out, ROOT)
+        template_out.write_json(SPINE + name + ".json", sk)
 
 
 # ---- scene ----
@@ -314,8 +308,12 @@ def infos_dialog():
                   [panel("Panel", [w, h], [0, 0], children)])
 
 
-if __name__ == "__main__":
+def main():
     write_skeletons()
     write("Scene/CatchScene/CatchScene.json", scene())
     write("Dialog/Catch/CatchTipDialog.json", tip_dialog())
     write("Dialog/Catch/CatchMantisInfosDialog.json", infos_dialog())
+
+
+if __name__ == "__main__":
+    main()

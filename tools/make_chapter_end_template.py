@@ -9,11 +9,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import CHAPTER_LABEL, CHAPTER_RIBBON  # noqa: E402
-
-from template_text import localise
+import template_out  # noqa: E402
+from template_text import localise  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-OUT = os.path.join(ROOT, "Dialog", "ChapterEndDialog", "ChapterEndDialog.json")
+OUT = "Dialog/ChapterEndDialog/ChapterEndDialog.json"
 SLOTS = 4
 UI = "Common/ImageRes/UI/"
 
@@ -137,10 +137,7 @@ def main():
                             "mLabelSkeletonG": "Panel/Label", "mCaiDaiSkeletonG": "Panel/CaiDai"},
                            {"$type": "Image", "color": "#000000C0", "raycastTarget": True}],
             "children": [panel]}
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(localise(root), f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    template_out.write_json(OUT, localise(root))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import template_names  # noqa: E402
 from make_mantis_info_templates import image, node, stretch, text, write  # noqa: E402
 
 
@@ -19,5 +20,9 @@ def debug_info():
     return stretch("DebugInfo", [{"$type": "DebugInfo", "mFps": "@fps"}], [overlay])
 
 
+def main():
+    write(template_names.FrameRateOverlay, debug_info())
+
+
 if __name__ == "__main__":
-    write("Dialog/Common/DebugInfo.json", debug_info())
+    main()

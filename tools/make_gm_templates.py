@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
+import template_names  # noqa: E402
 from make_mantis_info_templates import GOLD, WHITE, button, image, label, node, stretch, text, write  # noqa: E402
 
 UI = "Common/ImageRes/UI/"
@@ -235,7 +236,7 @@ def config_panel():
 def main():
     write("Dialog/GMTool/GMPropsListDialog.json", props_dialog())
     write("Dialog/GMTool/GMCatchSelectDialog.json", catch_dialog())
-    write("Dialog/GMTool/GameConfigPanel.json", config_panel())
+    write(template_names.GmConfigPanel, config_panel())
 
 
 if __name__ == "__main__":

@@ -2,16 +2,15 @@
 """Writes the tutorial driver's template (Common/Prefab/Guide/GuideManager): the driver with its
 two cut-outs, tip and dialogue boxes, pointing hand, input blockers and soft-guide pointer, on a
 canvas of its own drawn above the dialogs. Same inputs give the same bytes."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import GUIDE_HAND, GUIDE_HAND_ANIMATOR  # noqa: E402
-from make_mantis_info_templates import ROOT, image, node, stretch, text, write  # noqa: E402
-from template_text import localise  # noqa: E402
+import template_names  # noqa: E402
+from make_mantis_info_templates import image, node, stretch, text, write  # noqa: E402
 
-DRIVER = "Common/Prefab/Guide/GuideManager.json"
+DRIVER = template_names.GuideDriver
 TRAIL = "Scene/MainScene/BreedGround/guide_line.png"
 PANEL = "Common/ImageRes/UI/panel_F4EBD0.png"
 INK = "#3A2A1A"
@@ -220,11 +219,9 @@ def battle_steps():
     return {"name": "GuideSteps", "components": [{"$type": "GuideCtrl", "mGuideList": steps}]}
 
 
-def add_steps_to_battle_scene():
-    """The battle scene's template is patched in place: its "GuideSteps" child is replaced."""
-    path = os.path.join(ROOT, "Scene/BattleScene/BattleScene.json")
-    with open(path, encoding="utf-8") as f:
-        scene = json.load(f)
+def add_steps_to_battle_scene(scene):
+    """The battle scene's "GuideSteps" child and the fight button's tap area (a step of
+    tools/make_battle_scene_template.py)."""
     canvas = next(c for c in scene["children"] if c["name"] == "Canvas")
     prewar = next(c for c in canvas["children"] if c["name"] == "Prewar")
     fight = next(c for c in prewar["children"] if c["name"] == "FightButton")
@@ -238,11 +235,11 @@ def add_steps_to_battle_scene():
             "components": [{"$type": "Image", "color": CLEAR, "raycastTarget": True}]}
     canvas["children"] = [c for c in canvas["children"] if c["name"] != "GuideFightArea"] + [area]
     scene["children"] = [c for c in scene.get("children", []) if c["name"] != "GuideSteps"] + [battle_steps()]
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(localise(scene), f, ensure_ascii=False, indent=1)
-        f.write("\n")
+
+
+def main():
+    write(DRIVER, driver())
 
 
 if __name__ == "__main__":
-    write(DRIVER, driver())
-    add_steps_to_battle_scene()
+    main()

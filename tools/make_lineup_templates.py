@@ -1,18 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the lineup dialog's template, assets/Dialog/ChapterMantisDialog/ChapterMantisDialog.json,
-and adds the formation reminder (its controller and red dot) to the battle scene's "Formation"
-button in assets/Scene/BattleScene/BattleScene.json. Running it again changes nothing further.
-Run from the checkout: python3 tools/make_lineup_templates.py
+"""Writes the lineup dialog's template, assets/Dialog/ChapterMantisDialog/ChapterMantisDialog.json.
+The formation reminder (its controller and red dot) on the battle scene's "Formation" button is
+put in by tools/make_battle_scene_template.py with add_reminder_to_battle_scene.
+Run from the checkout: python3 tools/make_lineup_templates.py (all templates: ./dev templates)
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_battle_popup_templates import sprite_figure  # noqa: E402
-from make_mantis_info_templates import (GOLD, ROOT, WHITE, button, image, label, node, stretch, text,  # noqa: E402
+from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
-from template_text import localise  # noqa: E402
 
 UI = "Common/ImageRes/UI/"
 D = "ChapterMantisDialog"
@@ -133,10 +131,9 @@ def chapter_mantis_dialog():
         anchors + [bg] + lists + [down, normal_cell(), hero_cell()])
 
 
-def add_reminder_to_battle_scene():
-    path = os.path.join(ROOT, "Scene/BattleScene/BattleScene.json")
-    with open(path, encoding="utf-8") as f:
-        scene = json.load(f)
+def add_reminder_to_battle_scene(scene):
+    """The formation reminder on the battle scene's "FormationButton" (a step of
+    tools/make_battle_scene_template.py)."""
 
     def find(n, trail):
         if n["name"] == "FormationButton":
@@ -159,14 +156,10 @@ def add_reminder_to_battle_scene():
                      "components": [{"$type": "Image", "color": "#FFFFFF", "raycastTarget": False,
                                      "sprite": "Common/ImageRes/UI/btn_9E3B3B.png"}]})
     button_node["children"] = children
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(localise(scene), f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():
     write("Dialog/ChapterMantisDialog/ChapterMantisDialog.json", chapter_mantis_dialog())
-    add_reminder_to_battle_scene()
 
 
 if __name__ == "__main__":

@@ -34,5 +34,9 @@ def loading_cricle():
             "children": [root]}
 
 
-if __name__ == "__main__":
+def main():
     write("Dialog/Common/LoadingCricleComponent.json", loading_cricle())
+
+
+if __name__ == "__main__":
+    main()

@@ -9,6 +9,7 @@ import copy
 import json
 import os
 
+import template_out
 from template_text import localise
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -123,11 +124,7 @@ def resolve(root):
 
 
 def write(path, tree):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(localise(resolve(tree)), f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    template_out.write_json(path, localise(resolve(tree)))
 
 
 # ---- the talent icon ----

@@ -9,7 +9,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import make_art  # noqa: E402
+from art.data import Data  # noqa: E402
+import template_names  # noqa: E402
 from art import mantis as mantis_art  # noqa: E402
 from art.items import hero_styles  # noqa: E402
 
@@ -65,7 +66,7 @@ def mantis():
     """The skeleton and its attachment pictures: each model's flat part images cut into the slots,
     so a dressed skeleton is the flat figure of the same parts."""
     by_pos = models()
-    data = make_art.Data()
+    data = Data()
     pictures = {}
     skin = {slot: {} for slot in mantis_art.SKELETON_SLOTS}
     for pos in (1, 2, 3):
@@ -132,7 +133,7 @@ def write(rel, data):
 
 if __name__ == "__main__":
     skeleton, pictures = mantis()
-    write("Common/Spine/Mantis/MantisSpine.json", skeleton)
+    write(template_names.MantisSkeleton, skeleton)
     write_pictures(os.path.join("Spine", "Mantis"), pictures)
     heroes = {}
     for i in (1, 2, 3):

@@ -5,18 +5,19 @@ assets/Dialog, and the talent tree's one-shot light effect skeleton under assets
 Talent icons are the shared talent icon of the mantis information panel.
 Run from the checkout: python3 tools/make_talent_tree_templates.py
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_mantis_info_templates import GOLD, ROOT, WHITE, button, image, label, node, skill_item, stretch, text  # noqa: E402
+from make_mantis_info_templates import GOLD, WHITE, button, image, label, node, skill_item, stretch, text  # noqa: E402
 from make_collection_templates import DIM, SOFT, btn, close, dialog, panel, title  # noqa: E402
 from make_campaign_dialog_templates import save  # noqa: E402
+import template_names  # noqa: E402
+import template_out  # noqa: E402
 
 RES = "Dialog/TalentCultivationDialog/Res/"
 REFRESH_RES = "Dialog/TalentEnhancementDialog/Res/"
-EFFECT = "Common/Spine/TalentTree/TalentLight.json"
+EFFECT = template_names.TalentLight
 EFFECT_PIC = "Spine/TalentTree/guang.png"
 PROPS = "Common/ImageRes/Props/"
 
@@ -247,11 +248,7 @@ def main():
     save("Dialog/TalentEnhancementDialog/TalentAbandonmentDialog.json", talent_abandonment_dialog())
     save("Dialog/TalentCultivationDialog/TalentCultivationDialog.json", talent_cultivation_dialog())
     save("Dialog/TalentCultivationDialog/TalentCultivationMsgDialog.json", talent_cultivation_msg_dialog())
-    full = os.path.join(ROOT, EFFECT)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(light_skeleton(), f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    template_out.write_json(EFFECT, light_skeleton())
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@
 #include "engine/core/Object.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
+#include "game/core/TemplatePaths.hpp"
 #include "game/model/BreedRecords.hpp"
 #include "game/model/Records.hpp"
 #include "game/ui/BaseDialog.hpp"
@@ -273,7 +274,7 @@ class AutoBreedEggDialog : public BaseDialog {
 // The egg the HUD flies from a nest to the warehouse button.
 class FlyEggWidget : public engine::Component {
  public:
-  static constexpr const char* kSkeletonPath = "Common/Spine/Egg/FlyEgg.json";
+  static constexpr const char* kSkeletonPath = TemplatePaths::FlyEgg.data();
   engine::Ref<engine::Image> mEggIcon;
   engine::Ref<engine::SkeletonGraphic> mSkeletonG;
   std::shared_ptr<MantisEggInfo> mMantisEggInfo;

@@ -12,6 +12,7 @@
 #include "engine/core/Object.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
+#include "game/core/TemplatePaths.hpp"
 #include "game/ui/BaseDialog.hpp"
 
 namespace engine {
@@ -31,7 +32,7 @@ void RegisterTalentTreeTypes();
 class TalentTreeEffect {
  public:
   engine::Ref<engine::GameObject> mObj;
-  std::string mSkeletonPath = "Common/Spine/TalentTree/TalentLight.json";
+  std::string mSkeletonPath{TemplatePaths::TalentLight};
 
   void Play();
   void Hide();

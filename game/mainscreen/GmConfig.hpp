@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.hpp"
 #include "game/core/CustomBehaviour.hpp"
+#include "game/core/TemplatePaths.hpp"
 
 namespace engine {
 class Dropdown;
@@ -72,7 +73,7 @@ class GameConfigComponent : public engine::Component {
 };
 
 // The panel's template, as it is placed over the main scene's HUD.
-inline constexpr std::string_view GameConfigPanelTemplate = "Dialog/GMTool/GameConfigPanel.json";
+inline constexpr std::string_view GameConfigPanelTemplate = TemplatePaths::GmConfigPanel;
 // Puts the panel (hidden) into the running scene; null when its template is missing.
 engine::GameObject* CreateGameConfigPanel();
 

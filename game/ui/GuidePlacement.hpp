@@ -4,13 +4,15 @@
 #pragma once
 #include <string_view>
 
+#include "game/core/TemplatePaths.hpp"
+
 namespace engine {
 class GameObject;
 }
 
 namespace game {
 
-inline constexpr std::string_view kGuideDriverTemplate = "Common/Prefab/Guide/GuideManager.json";
+inline constexpr std::string_view kGuideDriverTemplate = TemplatePaths::GuideDriver;
 
 // The driver's root (a canvas above the dialogs), or null when its template did not load.
 engine::GameObject* PlaceGuideDriver();

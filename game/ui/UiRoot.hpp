@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/TemplatePaths.hpp"
+
 namespace engine {
 class GameObject;
 }
@@ -22,7 +24,7 @@ struct UiRoot {
   static constexpr std::string_view TransitionMask = "Dialog/Common/TransitionScene.json";
   static constexpr std::string_view LoadingCricle = "Dialog/Common/LoadingCricleComponent.json";
   // The frame-rate overlay ("DebugInfo"), over every scene; the settings show and hide it.
-  static constexpr std::string_view FrameRateOverlay = "Dialog/Common/DebugInfo.json";
+  static constexpr std::string_view FrameRateOverlay = TemplatePaths::FrameRateOverlay;
 
   // Builds the canvas and its layers (registering the UI types first); persistent keeps it
   // across scene changes. A layer whose template cannot be loaded is logged and left out.

@@ -11,6 +11,7 @@
 
 #include "engine/anim/SkeletonComponent.hpp"
 #include "engine/core/Object.hpp"
+#include "game/core/TemplatePaths.hpp"
 #include "game/staticdata/StaticMantisBodyParts.hpp"
 #include "game/ui/BaseDialog.hpp"
 
@@ -37,7 +38,7 @@ class MantisSpineRoot : public BaseDialog {
   const Static_MantisBodyParts_t* mBodyPartData = nullptr;
   std::shared_ptr<MantisBaseInfo> mMantisInfo;
   // The shared mantis skeleton.
-  std::string mSkeletonDataPath = "Common/Spine/Mantis/MantisSpine.json";
+  std::string mSkeletonDataPath{TemplatePaths::MantisSkeleton};
 
   void Awake() override;
 

@@ -211,9 +211,9 @@ def pieces(d):
 
 if __name__ == "__main__":
     # Draws only these pictures (the full run is tools/make_art.py): cd tools && python3 -m art.activity
-    import make_art  # noqa: E402
-    from art.style import Writer  # noqa: E402
-    w = Writer(make_art.ROOT)
-    for path, (surf, _) in sorted(pieces(make_art.Data()).items()):
+    from art.data import ROOT, Data
+    from art.style import Writer
+    w = Writer(ROOT)
+    for path, (surf, _) in sorted(pieces(Data()).items()):
         w.png(path, surf)
     print("wrote %d pictures" % len(w.written))

@@ -2,8 +2,7 @@
 the scarecrows."""
 import math
 
-from art.screens import grass_tufts
-from art.style import dark, fill_stroke, light, rgb, rounded_rect, set_rgb, star_path, surface, text
+from art.style import dark, fill_stroke, grass_tufts, light, rgb, rounded_rect, set_rgb, star_path, surface, text
 
 BATTLE = "Scene/BattleScene/Image/"
 UNITS = "Common/Battle/Image/"

@@ -2,8 +2,7 @@
 illustrations and the level points and boss marks of the level route."""
 import math
 
-from art.screens import grass_tufts
-from art.style import dark, fill_stroke, light, mix, rgb, rounded_rect, set_rgb, surface, text
+from art.style import dark, fill_stroke, grass_tufts, light, mix, rgb, rounded_rect, set_rgb, surface, text
 
 MAP = "Dialog/ChapterMapDialog/Res/"
 MSG = "Dialog/ChapterMsgDialog/Res/"

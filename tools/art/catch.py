@@ -1,17 +1,16 @@
 """The catch mini-game's pictures: the meadow, the timer bar, the caught-mantis slots, the aiming
 dots, the entry dialog's banner, and the frames of the cage, grass, glow and silhouette
-skeletons (written with their skeletons by tools/make_catch_templates.py)."""
+skeletons (the skeletons themselves are written by tools/make_catch_templates.py)."""
 import math
 import random
 
 from art.style import (dark, disc_surface, fill_stroke, light, polyline, rgb, rounded_rect, set_rgb, stroke, surface,
                        text)
+from figure_paths import CAGE_FRAMES, GRASS_FRAMES
 
 IMG = "Scene/CatchScene/Image/"
 RES = "Dialog/Catch/Res/"
 PIC = "Spine/Catch/"
-CAGE_FRAMES = ["cage_idle", "cage_idle2", "cage_up", "cage_fly", "cage_shut", "cage_caught", "cage_miss"]
-GRASS_FRAMES = ["grass_still", "grass_left", "grass_right"]
 GRASS = rgb("3E7A2A")
 WOOD = rgb("8A5A2B")
 # Glow colours from a faint voice (1) to the strongest (5).

@@ -6,8 +6,9 @@ import re
 
 import sprite_paths
 
-from art import mantis
-from art.style import dark, fill_stroke, light, mix, rgb, rounded_rect, set_rgb, surface, text
+from art import (activity, battle, campaign, canteen, collection, duel, dungeons, heroes, maintask, mantis, population, shop,
+                 strengthen, supportskill, talenttree)
+from art.style import dark, fill_stroke, grass_tufts, light, mix, rgb, rounded_rect, set_rgb, surface, text
 
 UI = "Common/ImageRes/UI/"
 INK = rgb("5A3A1A")
@@ -75,21 +76,6 @@ def hills(ctx, w, y, amp, colour, outline, phase):
     ctx.line_to(0, 2000)
     ctx.close_path()
     fill_stroke(ctx, colour, outline, 3)
-
-
-def grass_tufts(ctx, w, y0, y1, colour, n, seed):
-    for i in range(n):
-        x = ((i * 97 + seed * 31) % 1000) / 1000.0 * w
-        y = y0 + ((i * 61 + seed * 17) % 1000) / 1000.0 * (y1 - y0)
-        hgt = 10 + (i * 13 % 9)
-        ctx.move_to(x - 5, y)
-        ctx.line_to(x - 2, y - hgt)
-        ctx.line_to(x, y - 2)
-        ctx.line_to(x + 3, y - hgt * 1.2)
-        ctx.line_to(x + 5, y)
-        ctx.close_path()
-    set_rgb(ctx, colour)
-    ctx.fill()
 
 
 def blade(ctx, x, base, height, lean, width, colour):
@@ -260,7 +246,6 @@ def by_colour(path):
 
 
 def draw_all(d, out, root):
-    from art import activity, battle, campaign, canteen, collection, duel, dungeons, heroes, maintask, population, shop, strengthen, supportskill, talenttree  # they borrow this module's grass
     borders = {}
     todo = dict(pieces(d))
     todo.update(battle.pieces(d))

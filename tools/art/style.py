@@ -193,3 +193,18 @@ def draw_pictures(out, pictures):
         out.png(path, draw())
         drawn.add(path)
     return drawn
+
+
+def grass_tufts(ctx, w, y0, y1, colour, n, seed):
+    for i in range(n):
+        x = ((i * 97 + seed * 31) % 1000) / 1000.0 * w
+        y = y0 + ((i * 61 + seed * 17) % 1000) / 1000.0 * (y1 - y0)
+        hgt = 10 + (i * 13 % 9)
+        ctx.move_to(x - 5, y)
+        ctx.line_to(x - 2, y - hgt)
+        ctx.line_to(x, y - 2)
+        ctx.line_to(x + 3, y - hgt * 1.2)
+        ctx.line_to(x + 5, y)
+        ctx.close_path()
+    set_rgb(ctx, colour)
+    ctx.fill()
