@@ -164,5 +164,38 @@ TEST(RoadCrossCheckTest, WalledTargetsExhaustTheGridAlike) {
   }
 }
 
+// Long searches on one grid whose marks change between them, through the marking calls and written straight
+// into the nodes: whatever a search keeps about the grid must follow every change.
+TEST(RoadCrossCheckTest, LongSearchesFollowMarksChangedBetweenThem) {
+  MapMsg map;
+  map.Init();
+  const Vec2 start{5, 5}, goal{70, 60};
+  auto line = [&](int row, MapSign sign) {
+    for (int y = 0; y < 80; ++y) map.mMapNodeList[row][y]._mapsign = sign;
+  };
+  auto check = [&](bool reachable, const char* what) {
+    const std::vector<Mapnode> expected = ReferenceRoad(map, start, goal);
+    EXPECT_EQ(expected.empty(), !reachable) << what;
+    EXPECT_TRUE(SameRoad(map.FindRoad(start, goal), expected)) << what;
+  };
+  line(40, MapSign::BAN);
+  check(false, "cut in two");
+  map.mMapNodeList[40][77]._mapsign = MapSign::FREE;
+  check(true, "a gap written into the node");
+  map.mMapNodeList[40][77]._mapsign = MapSign::BAN;
+  check(false, "the gap shut again");
+  map.ChangeMapNodeSign({40, 3}, MapSign::FREE);
+  check(true, "a gap through the marking call");
+  map.ResetMapNode();
+  line(40, MapSign::BAN);
+  line(41, MapSign::BAN);
+  check(false, "a double line");
+  map.mMapNodeList[40][10]._mapsign = MapSign::OPEN;  // any mark but FREE is a wall
+  check(false, "a wall of another mark");
+  map.mMapNodeList[41][11]._mapsign = MapSign::FREE;
+  map.mMapNodeList[40][10]._mapsign = MapSign::FREE;
+  check(true, "a diagonal gap through both lines");
+}
+
 }  // namespace
 }  // namespace game
