@@ -4,6 +4,7 @@
 // same transcript. Later battle tests build on it.
 #pragma once
 #include <cmath>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -365,7 +366,10 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
   }
   std::shared_ptr<BattleObjectViewPort> CreateEffectUnit(const std::string& name, float angle, float scale,
                                                          const engine::Vec3* pos) override {
-    return MakeEffect(BattleTemplates::Effect(name), angle, scale, pos, true);
+    // One template per name, as a template is loaded once and cached in the game.
+    std::shared_ptr<engine::Template>& prefab = effectTemplates_[name];
+    if (!prefab) prefab = BattleTemplates::Effect(name);
+    return MakeEffect(prefab, angle, scale, pos, true);
   }
   void AddEnemyUnitByData(const std::shared_ptr<BattleUnitObjectData>& unit) override {
     AddUnitView(unit);
@@ -425,6 +429,7 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
   engine::GameObject* EnemyPosObject() const override { return enemyPos.get(); }
 
  private:
+  std::map<std::string, std::shared_ptr<engine::Template>> effectTemplates_;
   std::shared_ptr<BattleObjectViewPort> MakeEffect(const std::shared_ptr<engine::Template>& prefab, float angle,
                                                    float scale, const engine::Vec3* pos, bool add) {
     if (!prefab) return nullptr;
