@@ -26,17 +26,20 @@ void MapMsg::Init() {
   PrepareBuffers(mMapNodeList.Nodes().size());
   mScanSteps.reserve(mScanList.size());
   mMarkedNodes.clear();
+  ++mMarksVersion;
 }
 
 void MapMsg::ResetMapNode() {
   for (Mapnode& node : mMapNodeList.Nodes()) node._mapsign = MapSign::FREE;
   mMarkedNodes.clear();
+  ++mMarksVersion;
 }
 
 void MapMsg::ResetMarkedNodes() {
   std::vector<Mapnode>& nodes = mMapNodeList.Nodes();
   for (int32_t i : mMarkedNodes) nodes[static_cast<size_t>(i)]._mapsign = MapSign::FREE;
   mMarkedNodes.clear();
+  ++mMarksVersion;
 }
 
 void MapMsg::ChangeMapNodeSign(engine::Vec2 pos, MapSign sign) {
@@ -44,6 +47,7 @@ void MapMsg::ChangeMapNodeSign(engine::Vec2 pos, MapSign sign) {
   const int32_t row = static_cast<int32_t>(pos.x), col = static_cast<int32_t>(pos.y);
   mMapNodeList[row][col]._mapsign = sign;
   if (sign != MapSign::FREE) mMarkedNodes.push_back(row * mMapNodeList.Cols() + col);
+  ++mMarksVersion;
 }
 
 engine::Vec2 MapMsg::GetMapNodePosByWorldPos(engine::Vec2 wPos) const {
@@ -106,7 +110,7 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
 // make this every step) and no road exists: without the flood the search would exhaust the rest of the grid
 // to find that out. Either way the road returned is the one the search alone would return. The flood gives
 // up past a few hundred nodes, so a road in open ground pays for little of it. A search that goes on for
-// thousands of nodes asks the grid's regions (see Reachable) whether the goal can be reached at all.
+// thousands of nodes asks the grid's regions (see TakeRegions) whether the goal can be reached at all.
 //
 // The working state lives in locals through the loop: the byte stamps may alias anything, so state kept in
 // members would be read again after every stamp written.
@@ -258,6 +262,17 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   flooded[goal] = open;
   // Picks after the flood before the regions are asked; never when the steps are not Init's eight.
   size_t picksBeforeRegions = eight ? kPicksBeforeRegions : 0;
+  // Regions taken since the last marking call answer at once. Marks written straight into the nodes since
+  // may have made them stale: "joined" then only costs the search its shortcuts, and "apart" is checked
+  // against the marks before it is believed.
+  if (eight && mRegionsVersion == mMarksVersion && !mRegionMarks.empty()) {
+    if (!RegionsJoin(start, goal)) {
+      TakeRegions();
+      if (!RegionsJoin(start, goal)) return -1;
+    }
+    floodDone = true;
+    picksBeforeRegions = 0;
+  }
 
   uint32_t seq = 0;
   nodes[start] = SearchNode{0.f, 0.f, -1, seq};
@@ -355,7 +370,10 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
 
     if (floodDone) {
       // Long enough that a look over the whole grid costs little beside it.
-      if (picksBeforeRegions > 0 && --picksBeforeRegions == 0 && !Reachable(start, goal)) return -1;
+      if (picksBeforeRegions > 0 && --picksBeforeRegions == 0) {
+        TakeRegions();
+        if (!RegionsJoin(start, goal)) return -1;
+      }
       continue;
     }
     if (floodHead == floodTail) return -1;  // shut in
@@ -383,46 +401,50 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   return -1;
 }
 
-// Whether any road joins start and goal, both open whatever their marks, over the grid's FREE nodes by
-// Init's eight steps. The FREE nodes are labelled by region once per grid: the labels are kept with the
-// marks they were taken from and taken again when any mark differs. A road leaves the start into a FREE
-// neighbour and enters the goal from one, all its other nodes FREE; so it exists exactly when the two ends
-// are neighbours or a neighbour of each lies in one region.
-bool MapMsg::Reachable(int32_t start, int32_t goal) {
+// The FREE nodes labelled by region over Init's eight steps, kept with the marks they were taken from and
+// taken again only when a mark differs.
+void MapMsg::TakeRegions() {
   const int32_t rows = mRowNum, cols = mColNum;
   const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(cols);
   const Mapnode* const marks = mMapNodeList.Nodes().data();
-  bool same = mRegionMarks.size() == count;
-  for (size_t i = 0; same && i < count; ++i) same = mRegionMarks[i] == (marks[i]._mapsign != MapSign::FREE);
-  if (!same) {
-    mRegionMarks.resize(count);
-    for (size_t i = 0; i < count; ++i) mRegionMarks[i] = marks[i]._mapsign != MapSign::FREE;
-    mRegions.assign(count, -1);
-    mRegionQueue.resize(count);
-    int32_t* const queue = mRegionQueue.data();
-    int32_t label = 0;
-    for (size_t seed = 0; seed < count; ++seed) {
-      if (mRegionMarks[seed] || mRegions[seed] >= 0) continue;
-      size_t head = 0, tail = 0;
-      queue[tail++] = static_cast<int32_t>(seed);
-      mRegions[seed] = label;
-      while (head < tail) {
-        const int32_t n = queue[head++];
-        const int32_t x = n / cols, y = n % cols;
-        for (int32_t dx = -1; dx <= 1; ++dx)
-          for (int32_t dy = -1; dy <= 1; ++dy) {
-            const int32_t nx = x + dx, ny = y + dy;
-            if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(rows) || static_cast<uint32_t>(ny) >= static_cast<uint32_t>(cols))
-              continue;
-            const int32_t m = nx * cols + ny;
-            if (mRegionMarks[static_cast<size_t>(m)] || mRegions[static_cast<size_t>(m)] >= 0) continue;
-            mRegions[static_cast<size_t>(m)] = label;
-            queue[tail++] = m;
-          }
-      }
-      ++label;
+  mRegionsVersion = mMarksVersion;
+  uint8_t differ = mRegionMarks.size() != count;
+  for (size_t i = 0; !differ && i < count; ++i) differ = mRegionMarks[i] ^ (marks[i]._mapsign != MapSign::FREE);
+  if (!differ) return;
+  mRegionMarks.resize(count);
+  for (size_t i = 0; i < count; ++i) mRegionMarks[i] = marks[i]._mapsign != MapSign::FREE;
+  mRegions.assign(count, -1);
+  mRegionQueue.resize(count);
+  int32_t* const queue = mRegionQueue.data();
+  int32_t label = 0;
+  for (size_t seed = 0; seed < count; ++seed) {
+    if (mRegionMarks[seed] || mRegions[seed] >= 0) continue;
+    size_t head = 0, tail = 0;
+    queue[tail++] = static_cast<int32_t>(seed);
+    mRegions[seed] = label;
+    while (head < tail) {
+      const int32_t n = queue[head++];
+      const int32_t x = n / cols, y = n % cols;
+      for (int32_t dx = -1; dx <= 1; ++dx)
+        for (int32_t dy = -1; dy <= 1; ++dy) {
+          const int32_t nx = x + dx, ny = y + dy;
+          if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(rows) || static_cast<uint32_t>(ny) >= static_cast<uint32_t>(cols))
+            continue;
+          const int32_t m = nx * cols + ny;
+          if (mRegionMarks[static_cast<size_t>(m)] || mRegions[static_cast<size_t>(m)] >= 0) continue;
+          mRegions[static_cast<size_t>(m)] = label;
+          queue[tail++] = m;
+        }
     }
+    ++label;
   }
+}
+
+// Whether the regions join start and goal, both open whatever their marks. A road leaves the start into a
+// FREE neighbour and enters the goal from one, all its other nodes FREE; so it exists exactly when the two
+// ends are neighbours or a neighbour of each lies in one region.
+bool MapMsg::RegionsJoin(int32_t start, int32_t goal) const {
+  const int32_t rows = mRowNum, cols = mColNum;
   const int32_t sx = start / cols, sy = start % cols, gx = goal / cols, gy = goal % cols;
   if (std::abs(sx - gx) <= 1 && std::abs(sy - gy) <= 1) return true;
   auto regionsRound = [&](int32_t x, int32_t y, int32_t* out) {

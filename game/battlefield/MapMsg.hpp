@@ -100,7 +100,8 @@ class MapMsg {
   };
 
   int32_t Search(int32_t start, int32_t goal);
-  bool Reachable(int32_t start, int32_t goal);
+  void TakeRegions();
+  bool RegionsJoin(int32_t start, int32_t goal) const;
   void PrepareBuffers(size_t count);
 
   std::vector<SearchNode> mSearchNodes;
@@ -127,6 +128,9 @@ class MapMsg {
   std::vector<uint8_t> mRegionMarks;
   std::vector<int32_t> mRegions;
   std::vector<int32_t> mRegionQueue;
+  // Counts the calls that change marks; the regions' count is the one they were last checked at.
+  uint64_t mMarksVersion = 0;
+  uint64_t mRegionsVersion = 0;
   uint8_t mSearchStamp = 0;
 };
 
