@@ -145,7 +145,7 @@ class HeadlessBattleView : public BattleObjectViewPort, public std::enable_share
     UpdatePos(time);
     if (engine::GameObject* o = obj_.get()) o->SetActive(m->mIsActive);
     if (!m->mIsActive) return;
-    auto* unit = dynamic_cast<BattleUnitObjectData*>(m.get());
+    auto* unit = m->AsUnitData();
     if (!unit) return;
     if (unit->mCurBattleUnitState == BattleUnitState::HIT_FLY) {
       hitFlyTimer_ += time;
@@ -191,14 +191,14 @@ class HeadlessBattleView : public BattleObjectViewPort, public std::enable_share
   void StartHpBarAppear() override {}
   void StartHpBarDisappear() override {}
   void StartDeadAnim() override {
-    auto* unit = dynamic_cast<BattleUnitObjectData*>(model_.lock().get());
+    auto* unit = AsUnit();
     if (!unit) return;
     SetCommonTrigger(BattleMode::IsDeulFight() ? "DeulDead" : "Dead");
     deadTimer_ = 0;
     unit->mCurBattleUnitState = BattleUnitState::DEAD;
   }
   void StartHitFlyAnim() override {
-    auto* unit = dynamic_cast<BattleUnitObjectData*>(model_.lock().get());
+    auto* unit = AsUnit();
     if (!unit) return;
     hitFlyTimer_ = 0;
     unit->mCurBattleUnitState = BattleUnitState::HIT_FLY;
@@ -217,6 +217,10 @@ class HeadlessBattleView : public BattleObjectViewPort, public std::enable_share
   std::shared_ptr<BattleBaseObjectData> model() const { return model_.lock(); }
 
  private:
+  BattleUnitObjectData* AsUnit() const {
+    auto m = model_.lock();
+    return m ? m->AsUnitData() : nullptr;
+  }
   void End(BattleBaseObjectData& m) {
     m.mIsActive = false;
     needDestroy_ = true;
