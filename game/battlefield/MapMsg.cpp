@@ -146,6 +146,12 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   const bool eight = mScanList.size() == 8 && std::equal(mScanList.begin(), mScanList.end(), kEight);
   const ScanStep* const stepsBegin = mScanSteps.data();
   const ScanStep* const stepsEnd = stepsBegin + mScanSteps.size();
+  // A node is pushed when opened and at most once more per step into it that betters its road.
+  const size_t pushes = (mScanSteps.size() + 1) * count + 1;
+  if (mOpenHeap.size() < pushes) {
+    mOpenHeap.resize(pushes);
+    mBandEntries.resize(pushes);
+  }
   float longest = 0;
   for (const ScanStep& d : mScanSteps) longest = std::max(longest, d.length);
   const float diagonal = engine::Vec2(1, 1).Length();
@@ -475,7 +481,7 @@ void MapMsg::PrepareBuffers(size_t count) {
   mFloodQueue.assign(count, OpenedNode{});
   mSearchStamp = 0;
   mOpenedNodes.assign(count, OpenedNode{});
-  // A node is pushed when opened and at most once more per neighbour that betters its road.
+  // Room for the pushes of Init's eight steps (see Search).
   const size_t pushes = 9 * count + 1;
   mOpenHeap.assign(pushes, 0);
   mBandEntries.assign(pushes, BandEntry{});

@@ -197,5 +197,24 @@ TEST(RoadCrossCheckTest, LongSearchesFollowMarksChangedBetweenThem) {
   check(true, "a diagonal gap through both lines");
 }
 
+// A scan list other than Init's (the field is public): repeated directions and longer steps give a node more
+// ways in, and so more better roads found, than the eight do.
+TEST(RoadCrossCheckTest, MatchesTheDocumentedSearchWithAnotherScanList) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> unit(0.f, 1.f);
+  MapMsg map;
+  map.Init();
+  const std::vector<Vec2> eight = map.mScanList;
+  map.mScanList.insert(map.mScanList.end(), eight.begin(), eight.end());
+  for (Vec2 d : {Vec2{2, 1}, Vec2{-1, 2}, Vec2{-2, -1}, Vec2{1, -2}, Vec2{3, 3}}) map.mScanList.push_back(d);
+  for (int grid = 0; grid < 40; ++grid) {
+    map.ResetMapNode();
+    for (Mapnode& n : map.mMapNodeList.Nodes())
+      if (unit(rng) < 0.3f * static_cast<float>(grid % 4) / 3.f) n._mapsign = MapSign::BAN;
+    const Vec2 start = RandomNode(rng), goal = RandomNode(rng);
+    EXPECT_TRUE(SameRoad(map.FindRoad(start, goal), ReferenceRoad(map, start, goal))) << "grid " << grid;
+  }
+}
+
 }  // namespace
 }  // namespace game
