@@ -103,7 +103,7 @@ std::vector<RoadCase>& Cases() {
 
     // The four kinds of grid the road search is held against Boost on: an open field, 30 % of the nodes
     // banned at random, a maze of walls whose gaps alternate ends (every road a long detour), and a goal in
-    // a pen too large for the flood, so the search exhausts the field outside it.
+    // a pen too large for the flood (once the grid's regions are taken, they answer before any search).
     out.resize(10);
     for (size_t i = 6; i < out.size(); ++i) out[i].map.Init();
     out[6].name = "open_field";

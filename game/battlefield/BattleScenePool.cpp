@@ -36,7 +36,8 @@ std::shared_ptr<ObjectPoolData> BattleScenePool::NewEntry(const std::string& key
 
 std::shared_ptr<ObjectPoolData> BattleScenePool::TakeFree(const std::string& key) {
   for (auto& entry : mObjectPoolDataList) {
-    if (entry->mKey != key || entry->mIsUse) continue;
+    // In use first: a pool holds mostly entries of few keys, most of them in use.
+    if (entry->mIsUse || entry->mKey != key) continue;
     entry->mIsUse = true;
     if (engine::GameObject* obj = entry->mObject.get()) obj->SetActive(true);
     return entry;

@@ -26,17 +26,20 @@ void MapMsg::Init() {
   PrepareBuffers(mMapNodeList.Nodes().size());
   mScanSteps.reserve(mScanList.size());
   mMarkedNodes.clear();
+  ++mMarksVersion;
 }
 
 void MapMsg::ResetMapNode() {
   for (Mapnode& node : mMapNodeList.Nodes()) node._mapsign = MapSign::FREE;
   mMarkedNodes.clear();
+  ++mMarksVersion;
 }
 
 void MapMsg::ResetMarkedNodes() {
   std::vector<Mapnode>& nodes = mMapNodeList.Nodes();
   for (int32_t i : mMarkedNodes) nodes[static_cast<size_t>(i)]._mapsign = MapSign::FREE;
   mMarkedNodes.clear();
+  ++mMarksVersion;
 }
 
 void MapMsg::ChangeMapNodeSign(engine::Vec2 pos, MapSign sign) {
@@ -44,6 +47,7 @@ void MapMsg::ChangeMapNodeSign(engine::Vec2 pos, MapSign sign) {
   const int32_t row = static_cast<int32_t>(pos.x), col = static_cast<int32_t>(pos.y);
   mMapNodeList[row][col]._mapsign = sign;
   if (sign != MapSign::FREE) mMarkedNodes.push_back(row * mMapNodeList.Cols() + col);
+  ++mMarksVersion;
 }
 
 engine::Vec2 MapMsg::GetMapNodePosByWorldPos(engine::Vec2 wPos) const {
@@ -84,14 +88,13 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
   const int32_t found = Search(start, goal);
   if (found < 0) return;
 
-  size_t length = 0;
-  for (int32_t n = found; mSearchNodes[static_cast<size_t>(n)].father >= 0; n = mSearchNodes[static_cast<size_t>(n)].father)
-    ++length;
-  road.reserve(length);
+  // Every step costs at least 1: room for the whole road without walking it twice.
+  road.reserve(static_cast<size_t>(mSearchNodes[static_cast<size_t>(found)].startcost) + 1);
   for (int32_t n = found; mSearchNodes[static_cast<size_t>(n)].father >= 0; n = mSearchNodes[static_cast<size_t>(n)].father) {
     const SearchNode& s = mSearchNodes[static_cast<size_t>(n)];
+    const OpenedNode& at = mOpenedNodes[s.openSeq];  // its row and column without a division
     Mapnode node;
-    node._pos = {static_cast<float>(n / mColNum), static_cast<float>(n % mColNum)};
+    node._pos = {static_cast<float>(at.x), static_cast<float>(at.y)};
     node._startcost = s.startcost;
     node._cost = s.cost;
     node._mapsign = MapSign::CLOSE;
@@ -106,7 +109,11 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
 // be reachable and the flood stops. If it runs out first, the goal is shut in (units standing round a target
 // make this every step) and no road exists: without the flood the search would exhaust the rest of the grid
 // to find that out. Either way the road returned is the one the search alone would return. The flood gives
-// up past a few hundred nodes, so a road in open ground pays for little of it.
+// up past a few hundred nodes, so a road in open ground pays for little of it. A search that goes on for
+// thousands of nodes asks the grid's regions (see TakeRegions) whether the goal can be reached at all.
+//
+// The working state lives in locals through the loop: the byte stamps may alias anything, so state kept in
+// members would be read again after every stamp written.
 int32_t MapMsg::Search(int32_t start, int32_t goal) {
   const size_t count = static_cast<size_t>(mRowNum) * static_cast<size_t>(mColNum);
   PrepareBuffers(count);
@@ -122,21 +129,33 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   const uint8_t closed = static_cast<uint8_t>(mSearchStamp + 1);
   // A wall the search has met: skipped like a closed node, without reading its mark again.
   const uint8_t wall = static_cast<uint8_t>(mSearchStamp + 2);
-  uint8_t* stamps = mStamps.data();
+  uint8_t* const stamps = mStamps.data();
 
+  const int32_t rows = mRowNum;
+  const int32_t cols = mColNum;
   // Steps of at most one node each way (the eight of Init) let a node away from the border skip the bounds.
   mScanSteps.clear();
   bool unitSteps = true;
   for (const engine::Vec2& d : mScanList) {
     const auto dx = static_cast<int32_t>(d.x), dy = static_cast<int32_t>(d.y);
-    mScanSteps.push_back({dx, dy, dx * mColNum + dy, d.Length()});
+    mScanSteps.push_back({dx, dy, dx * cols + dy, d.Length()});
     unitSteps = unitSteps && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
   }
-  const ScanStep* stepsBegin = mScanSteps.data();
-  const ScanStep* stepsEnd = stepsBegin + mScanSteps.size();
+  // Init's eight in Init's order: the loop over them is unrolled with the steps as constants.
+  static const engine::Vec2 kEight[8] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+  const bool eight = mScanList.size() == 8 && std::equal(mScanList.begin(), mScanList.end(), kEight);
+  const ScanStep* const stepsBegin = mScanSteps.data();
+  const ScanStep* const stepsEnd = stepsBegin + mScanSteps.size();
+  // A node is pushed when opened and at most once more per step into it that betters its road.
+  const size_t pushes = (mScanSteps.size() + 1) * count + 1;
+  if (mOpenHeap.size() < pushes) {
+    mOpenHeap.resize(pushes);
+    mBandEntries.resize(pushes);
+  }
+  float longest = 0;
+  for (const ScanStep& d : mScanSteps) longest = std::max(longest, d.length);
+  const float diagonal = engine::Vec2(1, 1).Length();
 
-  const int32_t rows = mRowNum;
-  const int32_t cols = mColNum;
   const int32_t goalRow = goal / cols;
   const int32_t goalCol = goal % cols;
   // The estimate is the straight distance between nodes, the root of a whole number of squared steps: the
@@ -147,28 +166,155 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
     mRoots.resize(squares);
     for (size_t i = from; i < squares; ++i) mRoots[i] = std::sqrt(static_cast<float>(i));
   }
-  const float* roots = mRoots.data();
-  const Mapnode* marks = mMapNodeList.Nodes().data();
-  SearchNode* nodes = mSearchNodes.data();
-  OpenedNode* opened = mOpenedNodes.data();
+  const float* const roots = mRoots.data();
+  const Mapnode* const marks = mMapNodeList.Nodes().data();
+  SearchNode* const nodes = mSearchNodes.data();
+  OpenedNode* const opened = mOpenedNodes.data();
 
-  uint8_t* flooded = mFloodStamps.data();
-  OpenedNode* floodQueue = mFloodQueue.data();
+  // The open entries in two tiers: a heap holding the entries of the lowest cost band reached, and a ring of
+  // unsorted bands above it, each 1/scale wide. Popping takes the heap's least; an empty heap takes the next
+  // band that holds entries. Every entry in the heap costs less than every entry in the ring, so the order
+  // is the single heap's. A pick's neighbours cost at most twice the longest step more than the pick (the
+  // estimate is a straight-line distance), so the ring is never outrun; were a cost ever to reach past it,
+  // every band would move into the heap and the search go on with the heap alone.
+  //
+  // Keys are cost bits << 32 | opening number: costs are never negative, so the bits order like the costs,
+  // and equal costs go in the order their nodes were first opened, the order a linear scan of an
+  // insertion-ordered open list with "strictly smaller wins" picks them in. A cost that changes pushes a new
+  // entry and the outdated one is skipped when it comes up. A node is pushed at most once per neighbour and
+  // once when opened, which bounds both tiers.
+  uint64_t* const heap = mOpenHeap.data();
+  size_t heapSize = 0;
+  BandEntry* const bandEntries = mBandEntries.data();
+  int32_t bandEntryCount = 0;
+  int32_t freeEntry = -1;  // entries of bands already taken, linked through next
+  int32_t bandHeads[kBandCount];
+  std::fill(std::begin(bandHeads), std::end(bandHeads), -1);
+  uint64_t bandMask = 0;  // bit b: ring slot b holds entries
+  int64_t band = 0;
+  const float bandScale = longest > 0 ? static_cast<float>(kBandCount - 2) / (2.f * longest + 1.f) : 0.f;
+  bool banded = bandScale >= 1.f;
+
+  // A four-way heap of plain keys: shallower than a binary one, and the children share a cache line.
+  auto heapPush = [&](uint64_t key) __attribute__((always_inline)) {
+    size_t i = heapSize++;
+    while (i > 0) {
+      const size_t parent = (i - 1) / 4;
+      if (heap[parent] <= key) break;
+      heap[i] = heap[parent];
+      i = parent;
+    }
+    heap[i] = key;
+  };
+  auto heapPop = [&]() __attribute__((always_inline)) {
+    const uint64_t top = heap[0];
+    const uint64_t last = heap[--heapSize];
+    const size_t size = heapSize;
+    if (size == 0) return top;
+    size_t i = 0;
+    for (;;) {
+      const size_t first = 4 * i + 1;
+      size_t best = first;
+      if (first + 3 < size) {
+        // All four children: pick the least without branches, the comparisons are coin tosses.
+        const size_t a = heap[first + 1] < heap[first] ? first + 1 : first;
+        const size_t b = heap[first + 3] < heap[first + 2] ? first + 3 : first + 2;
+        best = heap[b] < heap[a] ? b : a;
+      } else {
+        if (first >= size) break;
+        for (size_t c = first + 1; c < size; ++c)
+          if (heap[c] < heap[best]) best = c;
+      }
+      if (heap[best] >= last) break;
+      heap[i] = heap[best];
+      i = best;
+    }
+    heap[i] = last;
+    return top;
+  };
+  auto openPush = [&](uint64_t key, float cost) __attribute__((always_inline)) {
+    if (banded) {
+      const auto b = static_cast<int64_t>(cost * bandScale);
+      // With nothing open the heap may start at any band (the start costs 0, its neighbours far more).
+      if (heapSize == 0 && bandMask == 0) band = b;
+      if (b > band) {
+        if (b - band < static_cast<int64_t>(kBandCount)) {
+          const auto slot = static_cast<unsigned>(b) & (kBandCount - 1);
+          int32_t e = freeEntry;
+          if (e >= 0) freeEntry = bandEntries[e].next;
+          else e = bandEntryCount++;
+          bandEntries[e] = {key, bandHeads[slot]};
+          bandHeads[slot] = e;
+          bandMask |= uint64_t{1} << slot;
+          return;
+        }
+        for (int32_t& head : bandHeads) {
+          for (int32_t e = head; e >= 0; e = bandEntries[e].next) heapPush(bandEntries[e].key);
+          head = -1;
+        }
+        bandMask = 0;
+        banded = false;
+      }
+    }
+    heapPush(key);
+  };
+
+  uint8_t* const flooded = mFloodStamps.data();
+  OpenedNode* const floodQueue = mFloodQueue.data();
   size_t floodHead = 0;
   size_t floodTail = 0;
   bool floodDone = false;
-  floodQueue[floodTail++] = {goal, goal / cols, goal % cols};
+  floodQueue[floodTail++] = {goal, goalRow, goalCol};
   flooded[goal] = open;
+  // Picks after the flood before the regions are asked; never when the steps are not Init's eight.
+  size_t picksBeforeRegions = eight ? kPicksBeforeRegions : 0;
+  // Regions taken since the last marking call answer at once. Marks written straight into the nodes since
+  // may have made them stale: "joined" then only costs the search its shortcuts, and "apart" is checked
+  // against the marks before it is believed.
+  if (eight && mRegionsVersion == mMarksVersion && !mRegionMarks.empty()) {
+    if (!RegionsJoin(start, goal)) {
+      TakeRegions();
+      if (!RegionsJoin(start, goal)) return -1;
+    }
+    floodDone = true;
+    picksBeforeRegions = 0;
+  }
 
-  OpenBegin();
   uint32_t seq = 0;
   nodes[start] = SearchNode{0.f, 0.f, -1, seq};
   stamps[start] = open;
   opened[seq] = {start, start / cols, start % cols};
-  OpenPush(OpenKey(0.f, seq++), 0.f);
+  openPush(OpenKey(0.f, seq++), 0.f);
 
-  uint64_t key = 0;
-  while (OpenPop(key)) {
+  for (;;) {
+    uint64_t key;
+    if (heapSize != 0) {
+      key = heapPop();
+    } else {
+      if (bandMask == 0) break;
+      // The next band that holds entries, after the current one round the ring.
+      const auto next = static_cast<int>(static_cast<uint64_t>(band + 1) & (kBandCount - 1));
+      band += 1 + std::countr_zero(std::rotr(bandMask, next));
+      const auto slot = static_cast<unsigned>(band) & (kBandCount - 1);
+      const int32_t head = bandHeads[slot];
+      bandHeads[slot] = -1;
+      bandMask &= ~(uint64_t{1} << slot);
+      // The band's entries go back to the free list, so the few in use stay in the nearest cache.
+      if (bandEntries[head].next < 0) {
+        key = bandEntries[head].key;  // a band of one, the usual case on a narrow front: no heap needed
+        bandEntries[head].next = freeEntry;
+      } else {
+        int32_t e = head;
+        for (;;) {
+          heapPush(bandEntries[e].key);
+          if (bandEntries[e].next < 0) break;
+          e = bandEntries[e].next;
+        }
+        bandEntries[e].next = freeEntry;
+        key = heapPop();
+      }
+      freeEntry = head;
+    }
     const OpenedNode picked = opened[static_cast<uint32_t>(key)];
     const int32_t pick = picked.node;
     SearchNode& p = nodes[pick];
@@ -178,7 +324,7 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
     const int32_t px = picked.x;
     const int32_t py = picked.y;
     const float pg = p.startcost;
-    auto visit = [&](int32_t n, int32_t nx, int32_t ny, float length) {
+    auto visit = [&](int32_t n, int32_t nx, int32_t ny, float length) __attribute__((always_inline)) {
       const uint8_t stamp = stamps[n];
       if (static_cast<uint8_t>(stamp - closed) <= 1) return;  // closed or a wall
       SearchNode& s = nodes[n];
@@ -189,11 +335,11 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
         s.father = pick;
         s.cost = g + (s.cost - s.startcost);
         s.startcost = g;
-        OpenPush(OpenKey(s.cost, s.openSeq), s.cost);
+        openPush(OpenKey(s.cost, s.openSeq), s.cost);
         return;
       }
       // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
-      if (n != goal && marks[n]._mapsign != MapSign::FREE) {
+      if (marks[n]._mapsign != MapSign::FREE && n != goal) {
         stamps[n] = wall;
         return;
       }
@@ -203,10 +349,21 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
       s = SearchNode{g, cost, pick, seq};
       stamps[n] = open;
       opened[seq] = {n, nx, ny};
-      OpenPush(OpenKey(cost, seq++), cost);
+      openPush(OpenKey(cost, seq++), cost);
     };
     if (unitSteps && px > 0 && py > 0 && px < rows - 1 && py < cols - 1) {
-      for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) visit(pick + d->offset, px + d->dx, py + d->dy, d->length);
+      if (eight) {
+        visit(pick + 1, px, py + 1, 1.f);
+        visit(pick + cols, px + 1, py, 1.f);
+        visit(pick - 1, px, py - 1, 1.f);
+        visit(pick - cols, px - 1, py, 1.f);
+        visit(pick + cols + 1, px + 1, py + 1, diagonal);
+        visit(pick - cols - 1, px - 1, py - 1, diagonal);
+        visit(pick + cols - 1, px + 1, py - 1, diagonal);
+        visit(pick - cols + 1, px - 1, py + 1, diagonal);
+      } else {
+        for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) visit(pick + d->offset, px + d->dx, py + d->dy, d->length);
+      }
     } else {
       for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) {
         const int32_t nx = px + d->dx;
@@ -217,7 +374,14 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
       }
     }
 
-    if (floodDone) continue;
+    if (floodDone) {
+      // Long enough that a look over the whole grid costs little beside it.
+      if (picksBeforeRegions > 0 && --picksBeforeRegions == 0) {
+        TakeRegions();
+        if (!RegionsJoin(start, goal)) return -1;
+      }
+      continue;
+    }
     if (floodHead == floodTail) return -1;  // shut in
     if (floodTail > kFloodLimit) {  // a pen this large is rare; the search alone will tell
       floodDone = true;
@@ -243,6 +407,72 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   return -1;
 }
 
+// The FREE nodes labelled by region over Init's eight steps, kept with the marks they were taken from and
+// taken again only when a mark differs.
+void MapMsg::TakeRegions() {
+  const int32_t rows = mRowNum, cols = mColNum;
+  const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(cols);
+  const Mapnode* const marks = mMapNodeList.Nodes().data();
+  mRegionsVersion = mMarksVersion;
+  uint8_t differ = mRegionMarks.size() != count;
+  for (size_t i = 0; !differ && i < count; ++i) differ = mRegionMarks[i] ^ (marks[i]._mapsign != MapSign::FREE);
+  if (!differ) return;
+  mRegionMarks.resize(count);
+  for (size_t i = 0; i < count; ++i) mRegionMarks[i] = marks[i]._mapsign != MapSign::FREE;
+  mRegions.assign(count, -1);
+  mRegionQueue.resize(count);
+  int32_t* const queue = mRegionQueue.data();
+  int32_t label = 0;
+  for (size_t seed = 0; seed < count; ++seed) {
+    if (mRegionMarks[seed] || mRegions[seed] >= 0) continue;
+    size_t head = 0, tail = 0;
+    queue[tail++] = static_cast<int32_t>(seed);
+    mRegions[seed] = label;
+    while (head < tail) {
+      const int32_t n = queue[head++];
+      const int32_t x = n / cols, y = n % cols;
+      for (int32_t dx = -1; dx <= 1; ++dx)
+        for (int32_t dy = -1; dy <= 1; ++dy) {
+          const int32_t nx = x + dx, ny = y + dy;
+          if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(rows) || static_cast<uint32_t>(ny) >= static_cast<uint32_t>(cols))
+            continue;
+          const int32_t m = nx * cols + ny;
+          if (mRegionMarks[static_cast<size_t>(m)] || mRegions[static_cast<size_t>(m)] >= 0) continue;
+          mRegions[static_cast<size_t>(m)] = label;
+          queue[tail++] = m;
+        }
+    }
+    ++label;
+  }
+}
+
+// Whether the regions join start and goal, both open whatever their marks. A road leaves the start into a
+// FREE neighbour and enters the goal from one, all its other nodes FREE; so it exists exactly when the two
+// ends are neighbours or a neighbour of each lies in one region.
+bool MapMsg::RegionsJoin(int32_t start, int32_t goal) const {
+  const int32_t rows = mRowNum, cols = mColNum;
+  const int32_t sx = start / cols, sy = start % cols, gx = goal / cols, gy = goal % cols;
+  if (std::abs(sx - gx) <= 1 && std::abs(sy - gy) <= 1) return true;
+  auto regionsRound = [&](int32_t x, int32_t y, int32_t* out) {
+    int32_t found = 0;
+    for (int32_t dx = -1; dx <= 1; ++dx)
+      for (int32_t dy = -1; dy <= 1; ++dy) {
+        const int32_t nx = x + dx, ny = y + dy;
+        if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(rows) || static_cast<uint32_t>(ny) >= static_cast<uint32_t>(cols))
+          continue;
+        const int32_t r = mRegions[static_cast<size_t>(nx * cols + ny)];
+        if (r >= 0) out[found++] = r;
+      }
+    return found;
+  };
+  int32_t fromStart[9], intoGoal[9];
+  const int32_t a = regionsRound(sx, sy, fromStart), b = regionsRound(gx, gy, intoGoal);
+  for (int32_t i = 0; i < a; ++i)
+    for (int32_t j = 0; j < b; ++j)
+      if (fromStart[i] == intoGoal[j]) return true;
+  return false;
+}
+
 void MapMsg::PrepareBuffers(size_t count) {
   if (mSearchNodes.size() == count) return;
   mSearchNodes.assign(count, SearchNode{});
@@ -251,113 +481,11 @@ void MapMsg::PrepareBuffers(size_t count) {
   mFloodQueue.assign(count, OpenedNode{});
   mSearchStamp = 0;
   mOpenedNodes.assign(count, OpenedNode{});
-  // A node enters once when first reached and once more per better road; on open ground fewer than one node
-  // in two is bettered. A search that needs more grows it once and it stays grown.
-  mOpenHeap.reserve(2 * count);
-  mBandEntries.reserve(2 * count);
-}
-
-// The open entries in two tiers: a heap holding the entries of the lowest cost band reached, and a ring of
-// unsorted bands above it, each 1/kBandsPerUnit wide. Popping takes the heap's least; an empty heap takes
-// the next band that holds entries. Every entry in the heap costs less than every entry in the ring, so
-// the order is the single heap's. A pick's neighbours cost at most twice the longest step more than the
-// pick (the estimate is a straight-line distance), so the ring is never outrun; were a cost ever to reach
-// past it, every band would move into the heap and the search go on with the heap alone.
-void MapMsg::OpenBegin() {
-  mOpenHeap.clear();
-  std::fill(std::begin(mBandHeads), std::end(mBandHeads), -1);
-  mBandEntries.clear();
-  mBandsPending = 0;
-  mBand = 0;
-  float longest = 0;
-  for (const ScanStep& d : mScanSteps) longest = std::max(longest, d.length);
-  // Room for the widest rise with a band to spare.
-  mBandScale = longest > 0 ? static_cast<float>(kBandCount - 2) / (2.f * longest + 1.f) : 0.f;
-  mBanded = mBandScale >= 1.f;
-}
-
-void MapMsg::OpenPush(uint64_t key, float cost) {
-  if (mBanded) {
-    const auto band = static_cast<int64_t>(cost * mBandScale);
-    // With nothing open the heap may start at any band (the start costs 0, its neighbours far more).
-    if (mOpenHeap.empty() && mBandsPending == 0) mBand = band;
-    if (band > mBand) {
-      if (band - mBand < static_cast<int64_t>(kBandCount)) {
-        int32_t& head = mBandHeads[static_cast<size_t>(band) & (kBandCount - 1)];
-        mBandEntries.push_back({key, head});
-        head = static_cast<int32_t>(mBandEntries.size() - 1);
-        ++mBandsPending;
-        return;
-      }
-      for (int32_t& head : mBandHeads) {
-        for (int32_t e = head; e >= 0; e = mBandEntries[static_cast<size_t>(e)].next)
-          HeapPush(mBandEntries[static_cast<size_t>(e)].key);
-        head = -1;
-      }
-      mBandsPending = 0;
-      mBanded = false;
-    }
-  }
-  HeapPush(key);
-}
-
-bool MapMsg::OpenPop(uint64_t& key) {
-  if (mOpenHeap.empty()) {
-    if (mBandsPending == 0) return false;
-    int32_t* head = nullptr;
-    do head = &mBandHeads[static_cast<size_t>(++mBand) & (kBandCount - 1)];
-    while (*head < 0);
-    for (int32_t e = *head; e >= 0; e = mBandEntries[static_cast<size_t>(e)].next) {
-      HeapPush(mBandEntries[static_cast<size_t>(e)].key);
-      --mBandsPending;
-    }
-    *head = -1;
-  }
-  key = HeapPop();
-  return true;
-}
-
-// A four-way heap of plain keys: shallower than a binary one, and the children share a cache line.
-void MapMsg::HeapPush(uint64_t key) {
-  mOpenHeap.push_back(key);
-  uint64_t* heap = mOpenHeap.data();
-  size_t i = mOpenHeap.size() - 1;
-  while (i > 0) {
-    const size_t parent = (i - 1) / 4;
-    if (heap[parent] <= key) break;
-    heap[i] = heap[parent];
-    i = parent;
-  }
-  heap[i] = key;
-}
-
-uint64_t MapMsg::HeapPop() {
-  uint64_t* heap = mOpenHeap.data();
-  const uint64_t top = heap[0];
-  const uint64_t last = mOpenHeap.back();
-  mOpenHeap.pop_back();
-  const size_t size = mOpenHeap.size();
-  if (size == 0) return top;
-  size_t i = 0;
-  for (;;) {
-    const size_t first = 4 * i + 1;
-    size_t best = first;
-    if (first + 3 < size) {
-      // All four children: pick the least without branches, the comparisons are coin tosses.
-      const size_t a = heap[first + 1] < heap[first] ? first + 1 : first;
-      const size_t b = heap[first + 3] < heap[first + 2] ? first + 3 : first + 2;
-      best = heap[b] < heap[a] ? b : a;
-    } else {
-      if (first >= size) break;
-      for (size_t c = first + 1; c < size; ++c)
-        if (heap[c] < heap[best]) best = c;
-    }
-    if (heap[best] >= last) break;
-    heap[i] = heap[best];
-    i = best;
-  }
-  heap[i] = last;
-  return top;
+  // Room for the pushes of Init's eight steps (see Search).
+  const size_t pushes = 9 * count + 1;
+  mOpenHeap.assign(pushes, 0);
+  mBandEntries.assign(pushes, BandEntry{});
+  mRegionMarks.clear();
 }
 
 }  // namespace game

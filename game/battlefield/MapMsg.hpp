@@ -100,12 +100,9 @@ class MapMsg {
   };
 
   int32_t Search(int32_t start, int32_t goal);
+  void TakeRegions();
+  bool RegionsJoin(int32_t start, int32_t goal) const;
   void PrepareBuffers(size_t count);
-  void OpenBegin();
-  void OpenPush(uint64_t key, float cost);
-  bool OpenPop(uint64_t& key);
-  void HeapPush(uint64_t key);
-  uint64_t HeapPop();
 
   std::vector<SearchNode> mSearchNodes;
   // Indices marked through ChangeMapNodeSign since the last reset (repeats allowed).
@@ -114,25 +111,26 @@ class MapMsg {
   std::vector<uint8_t> mFloodStamps;  // flooded from the goal when equal to the search's open stamp
   std::vector<OpenedNode> mFloodQueue;
   static constexpr size_t kFloodLimit = 256;
-  // Open entries keyed by cost, then by the order their nodes were first opened: the order a linear scan of
-  // an insertion-ordered open list with "strictly smaller wins" picks them in. Key = cost bits << 32 | opening
-  // number; a cost that changes pushes a new entry and the outdated one is skipped when it comes up.
+  static constexpr size_t kPicksBeforeRegions = 2048;
+  // The search's open entries (see Search), sized for the most a search can push.
   std::vector<uint64_t> mOpenHeap;
-  // Open entries above the heap's band, by band modulo the ring (see OpenPush).
-  static constexpr size_t kBandCount = 64;
+  static constexpr size_t kBandCount = 64;  // one bit each in a mask of the bands that hold entries
   struct BandEntry {
-    uint64_t key;
-    int32_t next;  // the band's next entry, -1 at its end
+    uint64_t key = 0;
+    int32_t next = -1;  // the band's next entry, -1 at its end
   };
-  int32_t mBandHeads[kBandCount] = {};
   std::vector<BandEntry> mBandEntries;
-  size_t mBandsPending = 0;
-  int64_t mBand = 0;
-  float mBandScale = 0;
-  bool mBanded = false;
   std::vector<OpenedNode> mOpenedNodes;  // node by opening number
   std::vector<ScanStep> mScanSteps;
   std::vector<float> mRoots;  // the root of each whole number up to the grid's longest squared distance
+  // The FREE nodes' regions by Init's eight steps (-1 off them), and the marks they were taken from
+  // (1 where not FREE); empty until a long search first asks.
+  std::vector<uint8_t> mRegionMarks;
+  std::vector<int32_t> mRegions;
+  std::vector<int32_t> mRegionQueue;
+  // Counts the calls that change marks; the regions' count is the one they were last checked at.
+  uint64_t mMarksVersion = 0;
+  uint64_t mRegionsVersion = 0;
   uint8_t mSearchStamp = 0;
 };
 

@@ -4,6 +4,7 @@
 // same transcript. Later battle tests build on it.
 #pragma once
 #include <cmath>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -144,7 +145,7 @@ class HeadlessBattleView : public BattleObjectViewPort, public std::enable_share
     UpdatePos(time);
     if (engine::GameObject* o = obj_.get()) o->SetActive(m->mIsActive);
     if (!m->mIsActive) return;
-    auto* unit = dynamic_cast<BattleUnitObjectData*>(m.get());
+    auto* unit = m->AsUnitData();
     if (!unit) return;
     if (unit->mCurBattleUnitState == BattleUnitState::HIT_FLY) {
       hitFlyTimer_ += time;
@@ -190,14 +191,14 @@ class HeadlessBattleView : public BattleObjectViewPort, public std::enable_share
   void StartHpBarAppear() override {}
   void StartHpBarDisappear() override {}
   void StartDeadAnim() override {
-    auto* unit = dynamic_cast<BattleUnitObjectData*>(model_.lock().get());
+    auto* unit = AsUnit();
     if (!unit) return;
     SetCommonTrigger(BattleMode::IsDeulFight() ? "DeulDead" : "Dead");
     deadTimer_ = 0;
     unit->mCurBattleUnitState = BattleUnitState::DEAD;
   }
   void StartHitFlyAnim() override {
-    auto* unit = dynamic_cast<BattleUnitObjectData*>(model_.lock().get());
+    auto* unit = AsUnit();
     if (!unit) return;
     hitFlyTimer_ = 0;
     unit->mCurBattleUnitState = BattleUnitState::HIT_FLY;
@@ -216,6 +217,10 @@ class HeadlessBattleView : public BattleObjectViewPort, public std::enable_share
   std::shared_ptr<BattleBaseObjectData> model() const { return model_.lock(); }
 
  private:
+  BattleUnitObjectData* AsUnit() const {
+    auto m = model_.lock();
+    return m ? m->AsUnitData() : nullptr;
+  }
   void End(BattleBaseObjectData& m) {
     m.mIsActive = false;
     needDestroy_ = true;
@@ -365,7 +370,10 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
   }
   std::shared_ptr<BattleObjectViewPort> CreateEffectUnit(const std::string& name, float angle, float scale,
                                                          const engine::Vec3* pos) override {
-    return MakeEffect(BattleTemplates::Effect(name), angle, scale, pos, true);
+    // One template per name, as a template is loaded once and cached in the game.
+    std::shared_ptr<engine::Template>& prefab = effectTemplates_[name];
+    if (!prefab) prefab = BattleTemplates::Effect(name);
+    return MakeEffect(prefab, angle, scale, pos, true);
   }
   void AddEnemyUnitByData(const std::shared_ptr<BattleUnitObjectData>& unit) override {
     AddUnitView(unit);
@@ -425,6 +433,7 @@ class HeadlessBattleScene : public engine::Component, public BattleScenePort {
   engine::GameObject* EnemyPosObject() const override { return enemyPos.get(); }
 
  private:
+  std::map<std::string, std::shared_ptr<engine::Template>> effectTemplates_;
   std::shared_ptr<BattleObjectViewPort> MakeEffect(const std::shared_ptr<engine::Template>& prefab, float angle,
                                                    float scale, const engine::Vec3* pos, bool add) {
     if (!prefab) return nullptr;

@@ -164,5 +164,57 @@ TEST(RoadCrossCheckTest, WalledTargetsExhaustTheGridAlike) {
   }
 }
 
+// Long searches on one grid whose marks change between them, through the marking calls and written straight
+// into the nodes: whatever a search keeps about the grid must follow every change.
+TEST(RoadCrossCheckTest, LongSearchesFollowMarksChangedBetweenThem) {
+  MapMsg map;
+  map.Init();
+  const Vec2 start{5, 5}, goal{70, 60};
+  auto line = [&](int row, MapSign sign) {
+    for (int y = 0; y < 80; ++y) map.mMapNodeList[row][y]._mapsign = sign;
+  };
+  auto check = [&](bool reachable, const char* what) {
+    const std::vector<Mapnode> expected = ReferenceRoad(map, start, goal);
+    EXPECT_EQ(expected.empty(), !reachable) << what;
+    EXPECT_TRUE(SameRoad(map.FindRoad(start, goal), expected)) << what;
+  };
+  line(40, MapSign::BAN);
+  check(false, "cut in two");
+  map.mMapNodeList[40][77]._mapsign = MapSign::FREE;
+  check(true, "a gap written into the node");
+  map.mMapNodeList[40][77]._mapsign = MapSign::BAN;
+  check(false, "the gap shut again");
+  map.ChangeMapNodeSign({40, 3}, MapSign::FREE);
+  check(true, "a gap through the marking call");
+  map.ResetMapNode();
+  line(40, MapSign::BAN);
+  line(41, MapSign::BAN);
+  check(false, "a double line");
+  map.mMapNodeList[40][10]._mapsign = MapSign::OPEN;  // any mark but FREE is a wall
+  check(false, "a wall of another mark");
+  map.mMapNodeList[41][11]._mapsign = MapSign::FREE;
+  map.mMapNodeList[40][10]._mapsign = MapSign::FREE;
+  check(true, "a diagonal gap through both lines");
+}
+
+// A scan list other than Init's (the field is public): repeated directions and longer steps give a node more
+// ways in, and so more better roads found, than the eight do.
+TEST(RoadCrossCheckTest, MatchesTheDocumentedSearchWithAnotherScanList) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> unit(0.f, 1.f);
+  MapMsg map;
+  map.Init();
+  const std::vector<Vec2> eight = map.mScanList;
+  map.mScanList.insert(map.mScanList.end(), eight.begin(), eight.end());
+  for (Vec2 d : {Vec2{2, 1}, Vec2{-1, 2}, Vec2{-2, -1}, Vec2{1, -2}, Vec2{3, 3}}) map.mScanList.push_back(d);
+  for (int grid = 0; grid < 40; ++grid) {
+    map.ResetMapNode();
+    for (Mapnode& n : map.mMapNodeList.Nodes())
+      if (unit(rng) < 0.3f * static_cast<float>(grid % 4) / 3.f) n._mapsign = MapSign::BAN;
+    const Vec2 start = RandomNode(rng), goal = RandomNode(rng);
+    EXPECT_TRUE(SameRoad(map.FindRoad(start, goal), ReferenceRoad(map, start, goal))) << "grid " << grid;
+  }
+}
+
 }  // namespace
 }  // namespace game
