@@ -1,6 +1,7 @@
 #include "game/ui/UiHooks.hpp"
 
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "game/ui/Translation.hpp"
 
 namespace game {
