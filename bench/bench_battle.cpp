@@ -18,6 +18,7 @@
 #include "game/battlefield/BattleQueries.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 
 namespace {

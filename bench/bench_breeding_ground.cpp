@@ -19,6 +19,7 @@
 #include "game/breeding/BreedManager.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticTables.hpp"
 
 namespace {
 

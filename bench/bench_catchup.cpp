@@ -13,6 +13,8 @@
 #include "engine/core/Random.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisType.hpp"
+#include "game/staticdata/StaticTalent.hpp"
 
 namespace {
 

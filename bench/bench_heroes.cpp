@@ -12,6 +12,7 @@
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "bench/BenchTables.hpp"
+#include "game/staticdata/StaticTables.hpp"
 
 namespace {
 

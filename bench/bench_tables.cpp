@@ -18,6 +18,7 @@
 #include "game/staticdata/StaticDataInterface.hpp"
 
 #include "bench/CountingNew.hpp"
+#include "game/staticdata/StaticTables.hpp"
 
 namespace {
 

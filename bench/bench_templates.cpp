@@ -1,9 +1,11 @@
 // Opening a dialog: instantiate a 200-object dialog template (rect transforms, images, texts,
 // buttons bound to the controller, controller references). A dialog must open within a frame
 // on a phone, so aim under 0.2 ms per instantiation here.
+#include <nlohmann/json.hpp>
 #include <benchmark/benchmark.h>
 
 #include "engine/assets/AssetCatalogue.hpp"
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/backend/headless/Headless.hpp"
 #include "engine/ui/Canvas.hpp"

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetCatalogue.hpp"
 
+#include <nlohmann/json.hpp>
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/DataAsset.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/MainThread.hpp"
 

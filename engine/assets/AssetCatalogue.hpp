@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "engine/assets/Asset.hpp"
-#include "engine/assets/DataAsset.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/routine/Task.hpp"

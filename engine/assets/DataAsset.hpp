@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.hpp"
-#include "engine/assets/Registry.hpp"
+#include "engine/assets/FieldCodec.hpp"
 
 namespace engine {
 

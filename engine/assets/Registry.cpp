@@ -1,3 +1,4 @@
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 
 #include <cstdio>

@@ -1,5 +1,6 @@
 #include "engine/assets/Template.hpp"
 
+#include <nlohmann/json.hpp>
 #include <algorithm>
 #include <functional>
 #include <set>

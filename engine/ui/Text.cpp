@@ -2,6 +2,7 @@
 
 #include "engine/core/Utf8.hpp"
 
+#include <nlohmann/json.hpp>
 #include <algorithm>
 #include <cstdlib>
 #include <map>

@@ -1,5 +1,6 @@
 #include "engine/ui/UiTypes.hpp"
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CutoutGraphic.hpp"

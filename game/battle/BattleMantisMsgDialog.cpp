@@ -15,6 +15,8 @@
 #include "game/model/Records.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/HeroWidgets.hpp"

@@ -15,7 +15,12 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticBuild.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticEnemy.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticTalent.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 

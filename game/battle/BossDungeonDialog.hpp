@@ -14,7 +14,11 @@
 #include "engine/core/Object.hpp"
 #include "game/core/Constant.hpp"
 #include "game/model/ApiHelper.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticDungeon.hpp"
+#include "game/staticdata/StaticDungeonType.hpp"
+#include "game/staticdata/StaticEnemy.hpp"
 #include "game/ui/BaseDialog.hpp"
 #include "game/ui/ReuseScrollRectCtrl.hpp"
 

@@ -1,5 +1,6 @@
 // Template types of the campaign dialogs: the chapter map with its panel and land list, and the
 // climbing tower with its reward table.
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Graphic.hpp"

@@ -1,5 +1,6 @@
 #include "game/battle/CatTrailCtrl.hpp"
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"

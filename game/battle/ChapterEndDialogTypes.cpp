@@ -1,5 +1,6 @@
 // Template types of the battle result dialog.
 #include "engine/anim/SkeletonComponent.hpp"
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/battle/ChapterEndDialog.hpp"

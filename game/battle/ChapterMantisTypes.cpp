@@ -1,5 +1,6 @@
 // Template types of the lineup dialog, its lists and cells, the formation reminder and the
 // layout editor.
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Graphic.hpp"

@@ -10,6 +10,7 @@
 #include "game/model/GameFunction.hpp"
 #include "game/platform/DataConstant.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticSkill.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/WidgetHelpers.hpp"

@@ -15,7 +15,9 @@
 #include "engine/core/Object.hpp"
 #include "game/core/Constant.hpp"
 #include "game/model/Records.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticDungeon.hpp"
 #include "game/ui/BaseDialog.hpp"
 
 namespace engine {

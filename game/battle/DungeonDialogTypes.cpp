@@ -1,6 +1,7 @@
 // Template types of the duel skill pick, the boss and daily dungeons and the idle reward.
 #include "game/battle/DungeonDialogTypes.hpp"
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/ScrollRect.hpp"

@@ -9,6 +9,8 @@
 #include "game/model/UserModel.hpp"
 #include "game/platform/DataAnalyticsManager.hpp"
 #include "game/platform/DataConstant.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"

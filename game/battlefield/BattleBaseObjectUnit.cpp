@@ -11,6 +11,8 @@
 #include "game/core/RandomHelper.hpp"
 #include "game/core/RunaHelper.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 
 namespace game {
 namespace {

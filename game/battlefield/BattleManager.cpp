@@ -16,6 +16,9 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticDungeon.hpp"
+#include "game/staticdata/StaticEnemy.hpp"
+#include "game/staticdata/StaticTalent.hpp"
 
 namespace game {
 namespace q = battle_queries;

@@ -14,6 +14,7 @@
 #include "game/core/MessageManager.hpp"
 #include "game/core/RandomHelper.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 

@@ -9,6 +9,7 @@
 #include "game/model/BattleData.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticTalent.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

@@ -15,7 +15,15 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticBuild.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticIntruder.hpp"
+#include "game/staticdata/StaticIntruderLevel.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
+#include "game/staticdata/StaticStrengthenLevel.hpp"
 
 namespace game {
 

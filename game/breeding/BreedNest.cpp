@@ -9,6 +9,7 @@
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisEgg.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

@@ -1,6 +1,7 @@
 // Template types of the collection book, its entry detail, the statue popups, the new-species
 // notice and the specimen workshop with its completion dialogs.
 #include "engine/anim/SkeletonComponent.hpp"
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Canvas.hpp"

@@ -26,6 +26,8 @@
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
 #include "game/core/TextFormat.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
 
 namespace game {
 

@@ -17,6 +17,7 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticProp.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/WidgetHelpers.hpp"

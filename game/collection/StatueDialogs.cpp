@@ -15,6 +15,8 @@
 #include "game/core/MessageManager.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticProp.hpp"
+#include "game/staticdata/StaticQuality.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/WidgetHelpers.hpp"

@@ -1,4 +1,5 @@
 // Template types of the hero talent refresh and the talent tree.
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"

@@ -1,5 +1,6 @@
 // Template types of the train events and the talent canteen.
 #include "engine/anim/SkeletonComponent.hpp"
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Canvas.hpp"

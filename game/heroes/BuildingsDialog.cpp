@@ -4,6 +4,7 @@
 
 #include "engine/anim/Ease.hpp"
 #include "engine/anim/Shortcuts.hpp"
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/core/Transform.hpp"
@@ -17,7 +18,10 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticBuild.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticProp.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/WidgetHelpers.hpp"

@@ -1,5 +1,6 @@
 #include "game/heroes/HeroOffers.hpp"
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/core/Transform.hpp"
@@ -22,6 +23,10 @@
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
 #include "game/core/TextFormat.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticMantisHeroStar.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticTalent.hpp"
 
 namespace game {
 

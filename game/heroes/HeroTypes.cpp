@@ -1,4 +1,5 @@
 // Template types of the hero screens.
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Graphic.hpp"

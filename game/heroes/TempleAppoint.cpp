@@ -6,6 +6,7 @@
 
 #include "engine/anim/Ease.hpp"
 #include "engine/anim/Shortcuts.hpp"
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/core/Transform.hpp"
@@ -26,6 +27,10 @@
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
 #include "game/core/TextFormat.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticHeroManitisFightPower.hpp"
+#include "game/staticdata/StaticHeroMantisTemple.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
 
 namespace game {
 

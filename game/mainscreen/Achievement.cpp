@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/core/GameObject.hpp"
@@ -13,6 +14,7 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/WidgetTypes.hpp"

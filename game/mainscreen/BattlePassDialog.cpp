@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/core/GameObject.hpp"
@@ -25,6 +26,10 @@
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/WidgetTypes.hpp"
 #include "game/core/TextFormat.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticTalent.hpp"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/assets/AssetCatalogue.hpp"
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/core/GameObject.hpp"

@@ -14,6 +14,7 @@
 #include "game/model/UserModel.hpp"
 #include "game/platform/DataAnalyticsManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "game/mainscreen/GuideTypes.hpp"
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/mainscreen/GuideManager.hpp"

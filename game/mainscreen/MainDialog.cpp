@@ -20,7 +20,9 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticStrengthenLevel.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Shortcuts.hpp"
 #include "engine/assets/AssetCatalogue.hpp"
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/core/GameObject.hpp"
@@ -22,6 +23,7 @@
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/WidgetTypes.hpp"

@@ -1,6 +1,7 @@
 #include "game/mainscreen/MarketDialog.hpp"
 
 #include "engine/anim/SkeletonComponent.hpp"
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/assets/Template.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"

@@ -1,10 +1,12 @@
 #include "game/mainscreen/NoticeDialogs.hpp"
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/SceneHelper.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/WidgetHelpers.hpp"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/assets/Template.hpp"
 #include "engine/core/GameObject.hpp"
@@ -18,6 +19,7 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisEvent.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/GoodsItem.hpp"

@@ -11,6 +11,7 @@
 #include <charconv>
 
 #include "engine/anim/UiShortcuts.hpp"
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -29,6 +30,9 @@
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
 #include "game/core/TextFormat.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 
 namespace game {
 

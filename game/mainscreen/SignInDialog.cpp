@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"

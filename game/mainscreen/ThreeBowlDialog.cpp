@@ -5,6 +5,7 @@
 
 #include "engine/anim/Shortcuts.hpp"
 #include "engine/anim/SkeletonComponent.hpp"
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -21,7 +22,10 @@
 #include "game/model/UserModel.hpp"
 #include "game/platform/DataAnalyticsManager.hpp"
 #include "game/platform/DataConstant.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/MantisUIRoot.hpp"

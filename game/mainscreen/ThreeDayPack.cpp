@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Text.hpp"
@@ -12,7 +13,12 @@
 #include "game/model/Records.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/platform/DataConstant.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticThreeDayGift.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/GoodsItem.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/SkeletonComponent.hpp"
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -16,6 +17,8 @@
 #include "game/model/UserModel.hpp"
 #include "game/platform/DataConstant.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/GoodsItem.hpp"

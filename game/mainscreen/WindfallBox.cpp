@@ -1,5 +1,6 @@
 #include "game/mainscreen/WindfallBox.hpp"
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
@@ -9,6 +10,7 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/platform/DataConstant.hpp"
+#include "game/staticdata/StaticAdsCountReward.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"

@@ -9,7 +9,13 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticCareerAttrTemplate.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticEnemy.hpp"
+#include "game/staticdata/StaticFormation.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticTalentGroup.hpp"
 
 namespace game {
 namespace {

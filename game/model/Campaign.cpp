@@ -11,7 +11,14 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticDungeon.hpp"
+#include "game/staticdata/StaticDungeonType.hpp"
+#include "game/staticdata/StaticIntruder.hpp"
+#include "game/staticdata/StaticPublicAttribute.hpp"
+#include "game/staticdata/StaticTowerDayReward.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

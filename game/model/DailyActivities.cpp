@@ -11,7 +11,14 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticBattlePass.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisEvent.hpp"
+#include "game/staticdata/StaticMiniGameSanXian.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticProp.hpp"
+#include "game/staticdata/StaticSignIn.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

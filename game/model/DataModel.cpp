@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/save/SaveJson.hpp"
 #include "game/model/RecordCheck.hpp"
 
 namespace game {

@@ -6,7 +6,10 @@
 #include "game/core/Utils.hpp"
 #include "game/core/WorldTimeManager.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticDungeonType.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
 
 namespace game {
 namespace {

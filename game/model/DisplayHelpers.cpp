@@ -7,7 +7,10 @@
 #include "game/core/TextFormat.hpp"
 #include "game/core/Utils.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/staticdata/StaticAttribute.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticPublicAttribute.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 
 namespace game {
 namespace {

@@ -5,6 +5,8 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

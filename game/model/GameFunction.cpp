@@ -8,7 +8,13 @@
 #include "game/core/IdGenerater.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticCareerAttrTemplate.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticMantisHeroLevel.hpp"
+#include "game/staticdata/StaticMantisHeroStar.hpp"
+#include "game/staticdata/StaticQuality.hpp"
 
 namespace game {
 namespace {

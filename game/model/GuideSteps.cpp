@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"

@@ -12,7 +12,16 @@
 #include "game/model/ModelSeams.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticDrawCard.hpp"
+#include "game/staticdata/StaticDrawCardList.hpp"
+#include "game/staticdata/StaticHeroMantisTemple.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticMantisHeroLevel.hpp"
+#include "game/staticdata/StaticMantisHeroStar.hpp"
+#include "game/staticdata/StaticTalentLevel.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

@@ -16,7 +16,12 @@
 #include "game/model/ModelSeams.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticQuality.hpp"
+#include "game/staticdata/StaticTalent.hpp"
+#include "game/staticdata/StaticTalentLevel.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

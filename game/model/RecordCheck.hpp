@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/save/SaveJson.hpp"
+#include "engine/save/SaveJsonFwd.hpp"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/save/SaveJson.hpp"
+#include "engine/save/SaveJsonFwd.hpp"
 #include "game/model/AttributeType.hpp"
 #include "game/model/ModelEnums.hpp"
 
@@ -65,14 +65,14 @@ struct TalentInfo {
   std::string Id;
   int32_t level = 0;
 };
-MANTIS_SAVE_FIELDS(TalentInfo, Id, level)
+MANTIS_SAVE_DECLARE(TalentInfo)
 
 struct TaskInfo {
   std::string taskID;
   int32_t times = 0;
   TaskStatus taskStatus = TaskStatus::None;
 };
-MANTIS_SAVE_FIELDS(TaskInfo, taskID, times, taskStatus)
+MANTIS_SAVE_DECLARE(TaskInfo)
 
 // Derived values of an ordinary mantis; never saved.
 struct MantisProperty {
@@ -111,17 +111,16 @@ struct MantisBaseInfo {
   std::shared_ptr<MantisProperty> GetRealData();
   void ClearCacheData() { mantisProperty.reset(); }
 };
-#define MANTIS_BASE_INFO_FIELDS uid, ID, hunger, extraZiZhi, talentInfos, moltTimes, starQuality, isLock, yuhuaTotal
-MANTIS_SAVE_FIELDS(MantisBaseInfo, MANTIS_BASE_INFO_FIELDS)
+MANTIS_SAVE_DECLARE(MantisBaseInfo)
 
 struct MyMantisInfo : MantisBaseInfo {
   int64_t index = 0;
   MantisPlace place = MantisPlace::None;
 };
-MANTIS_SAVE_FIELDS(MyMantisInfo, MANTIS_BASE_INFO_FIELDS, index, place)
+MANTIS_SAVE_DECLARE(MyMantisInfo)
 
 struct SampleMantisInfo : MantisBaseInfo {};
-MANTIS_SAVE_FIELDS(SampleMantisInfo, MANTIS_BASE_INFO_FIELDS)
+MANTIS_SAVE_DECLARE(SampleMantisInfo)
 
 struct HeroMantisBaseInfo {
   int64_t uid = 0;
@@ -136,10 +135,10 @@ struct HeroMantisBaseInfo {
   std::shared_ptr<HeroMantisProperty> GetRealData();
   void ClearCacheData() { mantisProperty.reset(); }
 };
-MANTIS_SAVE_FIELDS(HeroMantisBaseInfo, uid, ID, talentInfos, level, star, mWearMantisUid)
+MANTIS_SAVE_DECLARE(HeroMantisBaseInfo)
 
 struct MyHeroMantisInfo : HeroMantisBaseInfo {};
-MANTIS_SAVE_FIELDS(MyHeroMantisInfo, uid, ID, talentInfos, level, star, mWearMantisUid)
+MANTIS_SAVE_DECLARE(MyHeroMantisInfo)
 
 struct MantisEggInfo {
   // Copies of the parents taken when the egg was laid.
@@ -151,14 +150,14 @@ struct MantisEggInfo {
   int64_t openPrice = 0;
   std::shared_ptr<MantisBaseInfo> childMantisInfo;
 };
-MANTIS_SAVE_FIELDS(MantisEggInfo, mantisInfo1, mantisInfo2, slotIndex, quality, downTime, openPrice, childMantisInfo)
+MANTIS_SAVE_DECLARE(MantisEggInfo)
 
 struct MantisWarPositionInfo {
   int32_t px = 0;
   int32_t py = 0;
   int64_t uid = 0;
 };
-MANTIS_SAVE_FIELDS(MantisWarPositionInfo, px, py, uid)
+MANTIS_SAVE_DECLARE(MantisWarPositionInfo)
 
 struct TrainEventInfo {
   int64_t eventUID = 0;
@@ -169,8 +168,7 @@ struct TrainEventInfo {
   float cancleRewardCount = 0;
   std::shared_ptr<TalentInfo> talentInfo;
 };
-MANTIS_SAVE_FIELDS(TrainEventInfo, eventUID, mantisUID, eventID, rewardType, selectRewardCount, cancleRewardCount,
-                   talentInfo)
+MANTIS_SAVE_DECLARE(TrainEventInfo)
 
 struct SpecimenSlotInfo {
   int32_t slotIndex = 0;
@@ -178,21 +176,21 @@ struct SpecimenSlotInfo {
   std::string mantisID;
   int64_t downTime = 0;
 };
-MANTIS_SAVE_FIELDS(SpecimenSlotInfo, slotIndex, statue, mantisID, downTime)
+MANTIS_SAVE_DECLARE(SpecimenSlotInfo)
 
 struct PurchaseShopInfo {
   std::string goodsID;
   int32_t buyTimes = 0;
   int64_t downTime = 0;
 };
-MANTIS_SAVE_FIELDS(PurchaseShopInfo, goodsID, buyTimes, downTime)
+MANTIS_SAVE_DECLARE(PurchaseShopInfo)
 
 struct ThreeDayGiftInfo {
   std::string giftID;
   int32_t dayIndex = 0;
   bool isSigin = false;
 };
-MANTIS_SAVE_FIELDS(ThreeDayGiftInfo, giftID, dayIndex, isSigin)
+MANTIS_SAVE_DECLARE(ThreeDayGiftInfo)
 
 // One reward or cost entry; saved only inside a pushed offer.
 struct GoodsInfo {
@@ -203,7 +201,7 @@ struct GoodsInfo {
   int64_t mantisIndex = 0;
   std::shared_ptr<HeroMantisBaseInfo> heroMantisInfo;
 };
-MANTIS_SAVE_FIELDS(GoodsInfo, type, ID, count, mantisInfo, mantisIndex, heroMantisInfo)
+MANTIS_SAVE_DECLARE(GoodsInfo)
 
 struct GiftPushInfo {
   std::string giftID;
@@ -212,13 +210,13 @@ struct GiftPushInfo {
   int64_t limitTime = 0;
   std::vector<std::shared_ptr<GoodsInfo>> rewardInfos;
 };
-MANTIS_SAVE_FIELDS(GiftPushInfo, giftID, pushTimes, coolTime, limitTime, rewardInfos)
+MANTIS_SAVE_DECLARE(GiftPushInfo)
 
 struct MantisBuildInfo {
   int32_t buildID = 0;
   int32_t buildLevel = 0;
 };
-MANTIS_SAVE_FIELDS(MantisBuildInfo, buildID, buildLevel)
+MANTIS_SAVE_DECLARE(MantisBuildInfo)
 
 struct DayDungeonChallengeInfo {
   int32_t dungeonType = 0;
@@ -227,7 +225,7 @@ struct DayDungeonChallengeInfo {
   int32_t addAdsTimes = 0;
   int32_t addDiamondTimes = 0;
 };
-MANTIS_SAVE_FIELDS(DayDungeonChallengeInfo, dungeonType, difficult, challenTimes, addAdsTimes, addDiamondTimes)
+MANTIS_SAVE_DECLARE(DayDungeonChallengeInfo)
 
 // Derived production limits of a totem; never saved.
 struct TotemInfoProperty {
@@ -245,13 +243,13 @@ struct HeroMantisTotemInfo {
   std::shared_ptr<TotemInfoProperty> GetRealData();
   void ClearCacheData() { totemProperty.reset(); }
 };
-MANTIS_SAVE_FIELDS(HeroMantisTotemInfo, totemId, totemLevel, goodsCount)
+MANTIS_SAVE_DECLARE(HeroMantisTotemInfo)
 
 struct BattlePassRewardInfo {
   int32_t chapterID = 0;
   bool freeReward = false;
   bool payReward = false;
 };
-MANTIS_SAVE_FIELDS(BattlePassRewardInfo, chapterID, freeReward, payReward)
+MANTIS_SAVE_DECLARE(BattlePassRewardInfo)
 
 }  // namespace game

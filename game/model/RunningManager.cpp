@@ -13,7 +13,11 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticBuild.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticStrengthenLevel.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

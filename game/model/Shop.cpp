@@ -17,6 +17,12 @@
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticProp.hpp"
+#include "game/staticdata/StaticThreeDayGift.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

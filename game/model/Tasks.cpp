@@ -11,6 +11,11 @@
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/ShownTexts.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisEvent.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticSevenDayTaskReward.hpp"
+#include "game/staticdata/StaticStrengthenLevel.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

@@ -8,7 +8,12 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticHeroManitisFightPower.hpp"
+#include "game/staticdata/StaticHeroMantisTemple.hpp"
+#include "game/staticdata/StaticHeroMantisTotem.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

@@ -8,7 +8,10 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticStrengthenLevel.hpp"
 
 namespace game {
 namespace {

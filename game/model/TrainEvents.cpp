@@ -9,7 +9,14 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticAdsCountReward.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisBreed.hpp"
+#include "game/staticdata/StaticMantisEvent.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticQuality.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

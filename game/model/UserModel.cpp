@@ -19,7 +19,19 @@
 #include "game/model/RecordCheck.hpp"
 #include "game/model/RecordVersion.hpp"
 #include "game/model/RunningManager.hpp"
+#include "game/staticdata/StaticBuild.hpp"
+#include "game/staticdata/StaticConfig.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticDungeon.hpp"
+#include "game/staticdata/StaticDungeonType.hpp"
+#include "game/staticdata/StaticGuide.hpp"
+#include "game/staticdata/StaticHeroMantisTotem.hpp"
+#include "game/staticdata/StaticMantisHeroStar.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
+#include "game/staticdata/StaticQuality.hpp"
+#include "game/staticdata/StaticSevenDayTaskReward.hpp"
+#include "game/staticdata/StaticStrengthenLevel.hpp"
+#include "game/staticdata/StaticTalent.hpp"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/save/SaveJson.hpp"
+#include "engine/save/SaveJsonFwd.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/model/DataModel.hpp"
 #include "game/staticdata/StaticDataPlayerView.hpp"

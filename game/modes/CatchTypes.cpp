@@ -1,4 +1,5 @@
 // Template types of the catch mini-game.
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/modes/CatchDialogs.hpp"

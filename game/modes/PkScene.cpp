@@ -7,6 +7,7 @@
 #include "game/core/Constant.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticEnemy.hpp"
 #include "game/ui/TransitionScene.hpp"
 #include "game/ui/UiHooks.hpp"
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/Application.hpp"
+#include "engine/save/SaveJson.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/Log.hpp"
 

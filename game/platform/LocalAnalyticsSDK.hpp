@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/save/SaveJson.hpp"
+#include "engine/save/SaveJsonFwd.hpp"
 
 namespace game {
 

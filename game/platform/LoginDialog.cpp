@@ -1,5 +1,6 @@
 #include "game/platform/LoginDialog.hpp"
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Transform.hpp"

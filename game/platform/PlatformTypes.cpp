@@ -1,5 +1,6 @@
 #include "game/platform/PlatformTypes.hpp"
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Widgets.hpp"

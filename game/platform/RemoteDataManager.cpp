@@ -15,7 +15,12 @@
 #include "game/model/UserModel.hpp"
 #include "game/platform/PlatformLog.hpp"
 #include "game/platform/SDKManager.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisType.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
+#include "game/staticdata/StaticTask.hpp"
 
 namespace game {
 

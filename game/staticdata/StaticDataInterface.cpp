@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "game/staticdata/StaticTableLoads.hpp"
+#include "game/staticdata/StaticTables.hpp"
 
 namespace game {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 
 namespace game {

@@ -3,6 +3,7 @@
 // the game. Table i (in the order of MANTIS_STATIC_TABLES) is loaded by part i % kTableLoadParts.
 #pragma once
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticTables.hpp"
 
 namespace game::table_loads {
 

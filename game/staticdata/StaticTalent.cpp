@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "game/staticdata/TableRandom.hpp"
 
 namespace game {

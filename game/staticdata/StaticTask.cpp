@@ -3,7 +3,14 @@
 #include <algorithm>
 
 #include "game/staticdata/ShownTexts.hpp"
+#include "game/staticdata/StaticBuild.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticHeroMantisTotem.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticQuality.hpp"
+#include "game/staticdata/StaticStrengthenLevel.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 
 namespace game {
 

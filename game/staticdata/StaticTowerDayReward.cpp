@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticDungeon.hpp"
 
 namespace game {
 

@@ -1,7 +1,10 @@
 #include "game/staticdata/StaticUnlock.hpp"
 
 #include "game/staticdata/ShownTexts.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 
 namespace game {
 

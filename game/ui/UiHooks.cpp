@@ -3,6 +3,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/world/Physics.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "game/ui/Translation.hpp"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Registry.hpp"
 #include "engine/anim/SkeletonComponent.hpp"
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/world/Animator.hpp"

@@ -9,6 +9,8 @@
 #include "game/core/RunaHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/MantisUIRoot.hpp"

@@ -10,6 +10,8 @@
 #include "game/core/RandomHelper.hpp"
 #include "game/model/Records.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticMantisType.hpp"
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "game/model/Records.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
 
 namespace game {
 

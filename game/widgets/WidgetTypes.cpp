@@ -1,5 +1,6 @@
 #include "game/widgets/WidgetTypes.hpp"
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/assets/Registry.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Graphic.hpp"

@@ -14,6 +14,7 @@
 #include "game/modes/DuelScene.hpp"
 #include "game/modes/PkScene.hpp"
 #include "game/battlefield/PkManager.hpp"
+#include "game/staticdata/StaticSkill.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "tests/e2e/GameE2EFixture.hpp"
 

@@ -19,6 +19,7 @@
 #include "game/mainscreen/MainDialog.hpp"
 #include "game/mainscreen/MarketDialog.hpp"
 #include "game/model/ApiHelper.hpp"
+#include "game/staticdata/StaticMantisEgg.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "tests/e2e/GameE2EFixture.hpp"
 

@@ -51,6 +51,8 @@
 #include "game/start/MainScene.hpp"
 #include "game/start/StartScene.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticProp.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/LoadingComponent.hpp"
 #include "game/ui/PopComponent.hpp"

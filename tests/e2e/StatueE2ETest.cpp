@@ -13,6 +13,7 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/TipComponent.hpp"
 #include "tests/e2e/GameE2EFixture.hpp"

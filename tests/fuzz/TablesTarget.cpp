@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticTables.hpp"
 #include "tests/fuzz/FuzzSupport.hpp"
 
 using game::StaticDataInterface;

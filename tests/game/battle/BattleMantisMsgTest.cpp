@@ -8,6 +8,7 @@
 #include "game/battlefield/BattleManager.hpp"
 #include "game/model/BattleData.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "tests/game/widgets/MantisInfoFixture.hpp"

@@ -18,6 +18,8 @@
 #include "game/core/SceneHelper.hpp"
 #include "engine/assets/DataAsset.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/staticdata/StaticBuild.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/ui/UiTypes.hpp"
 #include "tests/game/model/ModelFixture.hpp"

@@ -11,6 +11,10 @@
 #include "game/battle/ChapterMapDialog.hpp"
 #include "game/battle/ClimbingTowerDialog.hpp"
 #include "game/battle/OccupyDialog.hpp"
+#include "game/staticdata/StaticDungeonType.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticTowerDayReward.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "tests/game/widgets/FigureFixture.hpp"
 

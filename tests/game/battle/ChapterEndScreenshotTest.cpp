@@ -4,6 +4,8 @@
 
 #include "engine/ui/Graphic.hpp"
 #include "game/battle/ChapterEndDialog.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "tests/game/ui/ScreenshotShots.hpp"
 #include "tests/game/widgets/FigureFixture.hpp"
 

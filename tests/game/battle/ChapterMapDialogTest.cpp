@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/Constant.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "tests/game/battle/CampaignFixture.hpp"
 
 namespace game::testing {

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/staticdata/StaticDungeonType.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "game/widgets/MantisSpineRoot.hpp"
 #include "tests/game/battle/CampaignFixture.hpp"

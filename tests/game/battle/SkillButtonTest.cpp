@@ -10,6 +10,8 @@
 #include "game/battlefield/BattleSkillExecution.hpp"
 #include "game/battlefield/SkillConfig_Common.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticTalent.hpp"
 #include "tests/game/battle/HudFixture.hpp"
 
 namespace game::testing {

@@ -16,6 +16,8 @@
 #include "game/battlefield/SkillConfig_CommonBuff.hpp"
 #include "game/battlefield/SkillConfig_CommonSummon.hpp"
 #include "game/battlefield/SkillDataObject.hpp"
+#include "game/staticdata/StaticDungeon.hpp"
+#include "game/staticdata/StaticEnemy.hpp"
 #include "tests/game/staticdata/TableFixture.hpp"
 
 namespace game::testing {

@@ -10,6 +10,7 @@
 #include "game/core/SceneHelper.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticDungeon.hpp"
 #include "tests/game/staticdata/TableFixture.hpp"
 
 namespace game::testing {

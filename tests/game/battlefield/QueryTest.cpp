@@ -3,6 +3,7 @@
 #include "BattleHarness.hpp"
 #include "BattlefieldTestBase.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "tests/game/staticdata/TableFixture.hpp"
 
 namespace game::testing {

@@ -18,6 +18,10 @@
 #include "engine/core/Random.hpp"
 #include "game/battlefield/BattleBulletObjectData.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticDungeon.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
+#include "game/staticdata/StaticTalent.hpp"
 #include "tests/game/model/ShippedTables.hpp"
 
 namespace game::testing {

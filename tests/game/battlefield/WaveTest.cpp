@@ -7,6 +7,7 @@
 
 #include "BattleHarness.hpp"
 #include "game/battlefield/BattleWaveData.hpp"
+#include "game/staticdata/StaticEnemy.hpp"
 #include "tests/game/staticdata/TableFixture.hpp"
 
 namespace game::testing {

@@ -11,6 +11,12 @@
 #include "game/collection/NewGetMantisDialog.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/model/ApiHelper.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticMantisEgg.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
+#include "game/staticdata/StaticQuality.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "tests/game/model/ScriptedVideos.hpp"
 #include "tests/game/widgets/MantisInfoFixture.hpp"
 

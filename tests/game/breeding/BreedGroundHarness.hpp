@@ -13,6 +13,16 @@
 #include "game/breeding/BreedManager.hpp"
 #include "game/breeding/LifeExecutions.hpp"
 #include "game/model/ApiHelper.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticIntruder.hpp"
+#include "game/staticdata/StaticIntruderLevel.hpp"
+#include "game/staticdata/StaticMantisBreed.hpp"
+#include "game/staticdata/StaticMantisEgg.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
+#include "game/staticdata/StaticProp.hpp"
+#include "game/staticdata/StaticQuality.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "tests/game/model/ModelFixture.hpp"
 
 namespace game::testing {

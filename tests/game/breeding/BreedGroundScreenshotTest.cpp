@@ -10,6 +10,9 @@
 #include "game/breeding/BattleMantisObjectData.hpp"
 #include "game/breeding/BreedScene.hpp"
 #include "game/breeding/BreedTypes.hpp"
+#include "game/staticdata/StaticHeroMantisTemple.hpp"
+#include "game/staticdata/StaticHeroMantisTotem.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
 #include "tests/game/breeding/BreedGroundHarness.hpp"
 #include "tests/game/ui/ScreenshotShots.hpp"
 

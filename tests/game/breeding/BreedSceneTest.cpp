@@ -8,6 +8,13 @@
 #include "game/breeding/BreedTypes.hpp"
 #include "game/core/Constant.hpp"
 #include "game/model/ModelSeams.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticHeroMantisTemple.hpp"
+#include "game/staticdata/StaticHeroMantisTotem.hpp"
+#include "game/staticdata/StaticIntruder.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
+#include "game/staticdata/StaticProp.hpp"
 #include "game/widgets/MantisSpineRoot.hpp"
 #include "tests/game/breeding/BreedGroundHarness.hpp"
 

@@ -15,6 +15,8 @@
 #include "game/breeding/BreedTapComponents.hpp"
 #include "game/breeding/BreedTypes.hpp"
 #include "game/core/Constant.hpp"
+#include "game/staticdata/StaticStrengthenLevel.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "tests/game/breeding/BreedGroundHarness.hpp"
 

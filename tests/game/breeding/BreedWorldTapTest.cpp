@@ -15,6 +15,8 @@
 #include "game/breeding/BreedScene.hpp"
 #include "game/breeding/BreedTypes.hpp"
 #include "game/core/Constant.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "tests/game/breeding/BreedGroundHarness.hpp"
 #include "tests/game/ui/ScreenshotShots.hpp"
 

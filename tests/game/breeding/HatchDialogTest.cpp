@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/platform/DataConstant.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "tests/game/breeding/BreedDialogFixture.hpp"
 
 namespace game::testing {

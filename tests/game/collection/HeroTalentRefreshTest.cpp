@@ -8,6 +8,7 @@
 #include "engine/core/Transform.hpp"
 #include "game/collection/HeroTalentEnhancement.hpp"
 #include "game/platform/DataConstant.hpp"
+#include "game/staticdata/StaticTalent.hpp"
 #include "tests/game/collection/TalentTreeFixture.hpp"
 
 namespace game::testing {

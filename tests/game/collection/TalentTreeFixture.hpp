@@ -8,6 +8,10 @@
 #include "engine/core/Clock.hpp"
 #include "game/collection/HeroTalentRefresh.hpp"
 #include "game/collection/TalentTree.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticTalent.hpp"
+#include "game/staticdata/StaticTalentLevel.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "tests/game/collection/CollectionFixture.hpp"
 

@@ -1,6 +1,7 @@
 // Object pools, the sorted multimap, enumeration names and the binary and JSON forms.
 #include <gtest/gtest.h>
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/backend/headless/EngineTest.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"

@@ -7,6 +7,8 @@
 #include "engine/ui/Text.hpp"
 #include "game/heroes/BuildingsDialog.hpp"
 #include "game/model/ApiHelper.hpp"
+#include "game/staticdata/StaticBuild.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"
 
 namespace game::testing {

@@ -9,6 +9,8 @@
 #include "game/core/GameSettings.hpp"
 #include "game/heroes/GeneticDialog.hpp"
 #include "game/model/ApiHelper.hpp"
+#include "game/staticdata/StaticStrengthenLevel.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"
 
 namespace game::testing {

@@ -12,6 +12,17 @@
 #include "game/heroes/HeroScene.hpp"
 #include "game/model/Records.hpp"
 #include "game/model/RunningManager.hpp"
+#include "game/staticdata/StaticAttribute.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticDrawCard.hpp"
+#include "game/staticdata/StaticDrawCardList.hpp"
+#include "game/staticdata/StaticHeroManitisFightPower.hpp"
+#include "game/staticdata/StaticHeroMantisTemple.hpp"
+#include "game/staticdata/StaticHeroMantisTotem.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticMantisHeroLevel.hpp"
+#include "game/staticdata/StaticMantisHeroStar.hpp"
+#include "game/staticdata/StaticProp.hpp"
 #include "tests/game/widgets/MantisInfoFixture.hpp"
 
 namespace game::testing {

@@ -12,6 +12,8 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/PurchaseProvider.hpp"
 #include "game/platform/DataConstant.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"

@@ -12,6 +12,12 @@
 #include "game/heroes/TempleAppoint.hpp"
 #include "game/heroes/TempleBuild.hpp"
 #include "game/model/ApiHelper.hpp"
+#include "game/staticdata/StaticBuild.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticProp.hpp"
+#include "game/staticdata/StaticTalent.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"
 #include "tests/game/ui/ScreenshotShots.hpp"
 

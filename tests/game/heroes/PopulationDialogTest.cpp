@@ -10,6 +10,8 @@
 #include "game/heroes/PopulationDialog.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"
 
 namespace game::testing {

@@ -9,6 +9,7 @@
 #include "game/heroes/GeneticDialog.hpp"
 #include "game/heroes/PopulationDialog.hpp"
 #include "game/model/ApiHelper.hpp"
+#include "game/staticdata/StaticProp.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"
 #include "tests/game/ui/ScreenshotShots.hpp"
 

@@ -10,6 +10,8 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/platform/DataConstant.hpp"
+#include "game/staticdata/StaticStrengthenLevel.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"
 #include "tests/game/model/ScriptedVideos.hpp"
 

@@ -9,6 +9,11 @@
 #include "game/heroes/SupportSkillDialog.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
+#include "game/staticdata/StaticProp.hpp"
+#include "game/staticdata/StaticSupportLevel.hpp"
+#include "game/staticdata/StaticTalent.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "game/widgets/HeroWidgets.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"
 

@@ -7,6 +7,12 @@
 #include "game/heroes/ArenaDialog.hpp"
 #include "game/heroes/SupportSkillDialog.hpp"
 #include "game/model/ApiHelper.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticFormation.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
+#include "game/staticdata/StaticProp.hpp"
+#include "game/staticdata/StaticSupportLevel.hpp"
+#include "game/staticdata/StaticTalent.hpp"
 #include "tests/game/heroes/HeroFixture.hpp"
 #include "tests/game/ui/ScreenshotShots.hpp"
 

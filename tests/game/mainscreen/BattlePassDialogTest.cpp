@@ -5,6 +5,7 @@
 
 #include "engine/ui/ScrollRect.hpp"
 #include "game/core/Constant.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "tests/game/mainscreen/SignInFixture.hpp"
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Widgets.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
+#include "game/staticdata/StaticMantisGrows.hpp"
 #include "tests/engine/net/FreePort.hpp"
 #include "tests/game/mainscreen/GmFixture.hpp"
 

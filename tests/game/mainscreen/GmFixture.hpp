@@ -10,6 +10,8 @@
 #include "game/core/WorldTimeManager.hpp"
 #include "game/mainscreen/GmConfig.hpp"
 #include "game/mainscreen/GmTools.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticProp.hpp"
 #include "game/ui/PopComponent.hpp"
 #include "tests/game/platform/ServicesFixture.hpp"
 

@@ -18,6 +18,9 @@
 #include "game/mainscreen/HudBars.hpp"
 #include "game/mainscreen/MainDialog.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/staticdata/StaticProp.hpp"
+#include "game/staticdata/StaticStrengthenLevel.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "tests/game/breeding/BreedGroundHarness.hpp"
 

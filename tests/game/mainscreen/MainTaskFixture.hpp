@@ -12,6 +12,7 @@
 #include "game/mainscreen/Achievement.hpp"
 #include "game/mainscreen/MainTask.hpp"
 #include "game/model/ModelSeams.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "tests/game/widgets/WidgetFixture.hpp"
 

@@ -8,6 +8,9 @@
 #include "game/mainscreen/MarketDialog.hpp"
 #include "game/mainscreen/NoticeDialogs.hpp"
 #include "game/mainscreen/WindfallBox.hpp"
+#include "game/staticdata/StaticAdsCountReward.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "tests/game/mainscreen/ShopFixture.hpp"
 
 namespace game::testing {

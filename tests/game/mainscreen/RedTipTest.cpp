@@ -7,6 +7,13 @@
 #include "engine/core/GameObject.hpp"
 #include "game/core/Constant.hpp"
 #include "game/mainscreen/RedTipWidget.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticDrawCard.hpp"
+#include "game/staticdata/StaticHeroMantisTemple.hpp"
+#include "game/staticdata/StaticHeroMantisTotem.hpp"
+#include "game/staticdata/StaticProp.hpp"
+#include "game/staticdata/StaticSevenDayTaskReward.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "tests/game/model/ModelFixture.hpp"
 
 namespace game::testing {

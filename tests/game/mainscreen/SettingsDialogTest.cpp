@@ -11,6 +11,8 @@
 #include "game/platform/PlatformTypes.hpp"
 #include "game/platform/SDKInterface.hpp"
 #include "game/platform/SDKManager.hpp"
+#include "game/staticdata/StaticMantisType.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "tests/game/mainscreen/ShopFixture.hpp"
 
 namespace game::testing {

@@ -8,6 +8,7 @@
 #include "game/core/GameSettings.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticMantisEvent.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "tests/game/mainscreen/SignInFixture.hpp"
 

@@ -10,6 +10,9 @@
 #include "game/mainscreen/ShopDialog.hpp"
 #include "game/model/PurchaseProvider.hpp"
 #include "game/model/RunningManager.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "tests/game/widgets/MantisInfoFixture.hpp"
 

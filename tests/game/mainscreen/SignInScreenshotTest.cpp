@@ -5,6 +5,12 @@
 
 #include "engine/ui/Graphic.hpp"
 #include "game/core/Constant.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticMantisEvent.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticMiniGameSanXian.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticTalent.hpp"
 #include "tests/game/mainscreen/SignInFixture.hpp"
 #include "tests/game/ui/ScreenshotShots.hpp"
 

@@ -11,6 +11,9 @@
 #include "game/core/GameSettings.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/platform/DataConstant.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticMantisEvent.hpp"
+#include "game/staticdata/StaticMiniGameSanXian.hpp"
 #include "tests/game/mainscreen/SignInFixture.hpp"
 #include "tests/game/model/ScriptedVideos.hpp"
 

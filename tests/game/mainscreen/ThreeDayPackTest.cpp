@@ -5,6 +5,8 @@
 #include "game/mainscreen/ThreeDayPack.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/platform/DataConstant.hpp"
+#include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticThreeDayGift.hpp"
 #include "tests/game/mainscreen/ShopFixture.hpp"
 
 namespace game::testing {

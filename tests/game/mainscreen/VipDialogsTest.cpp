@@ -8,6 +8,7 @@
 #include "game/mainscreen/VipDialogs.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/platform/DataConstant.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "tests/game/mainscreen/ShopFixture.hpp"
 
 namespace game::testing {

@@ -5,6 +5,13 @@
 #include "engine/core/Log.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/staticdata/StaticCareerAttrTemplate.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticDungeon.hpp"
+#include "game/staticdata/StaticEnemy.hpp"
+#include "game/staticdata/StaticFormation.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticTalentGroup.hpp"
 
 namespace game::testing {
 namespace {

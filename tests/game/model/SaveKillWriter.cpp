@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/backend/headless/Headless.hpp"
+#include "game/staticdata/StaticGuide.hpp"
 #include "tests/engine/save/KillProcess.hpp"
 #include "tests/game/model/SaveKillBoot.hpp"
 

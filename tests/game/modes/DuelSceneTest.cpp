@@ -26,6 +26,8 @@
 #include "game/modes/DuelScene.hpp"
 #include "game/modes/ModesTypes.hpp"
 #include "game/modes/PkScene.hpp"
+#include "game/staticdata/StaticChapter.hpp"
+#include "game/staticdata/StaticSkill.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/ui/UiRoot.hpp"

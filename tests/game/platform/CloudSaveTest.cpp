@@ -7,6 +7,7 @@
 #include "engine/save/Compression.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "tests/game/platform/PlatformFixture.hpp"
 
 namespace game::testing {

@@ -5,6 +5,7 @@
 #include "game/platform/AppraiseDialogs.hpp"
 #include "game/platform/PlatformHelper.hpp"
 #include "game/platform/QQGroupWidget.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "tests/game/platform/ServicesFixture.hpp"
 
 namespace game::testing {

@@ -96,6 +96,7 @@ TEST_F(SDKManagerTest, ProvidersOtherThanTheDeviceAnswerUnavailableAtOnce) {
 #include "engine/core/Application.hpp"
 #include "engine/core/Clipboard.hpp"
 #include "game/platform/PlatformHelper.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 
 namespace game::testing {
 namespace {

@@ -7,6 +7,8 @@
 #include "engine/ui/Widgets.hpp"
 #include "game/core/Constant.hpp"
 #include "game/platform/LocalPlatformSDK.hpp"
+#include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticProp.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/widgets/WidgetTypes.hpp"
 #include "tests/game/platform/AdFixture.hpp"

@@ -10,6 +10,7 @@
 
 #include "engine/backend/headless/EngineTest.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticTables.hpp"
 
 namespace game::testing {
 

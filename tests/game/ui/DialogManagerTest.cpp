@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/FieldCodec.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/ui/UiTypes.hpp"
 #include "tests/game/ui/ShippedTemplates.hpp"

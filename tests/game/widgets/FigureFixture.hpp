@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Text.hpp"
+#include "game/staticdata/StaticMantisType.hpp"
 #include "game/widgets/MantisSpineRoot.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/MantisWidget.hpp"

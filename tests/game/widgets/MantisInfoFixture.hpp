@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "game/staticdata/StaticQuality.hpp"
+#include "game/staticdata/StaticTalent.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "game/ui/PopComponent.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MyMantisDialog.hpp"

@@ -4,6 +4,8 @@
 
 #include "engine/ui/Text.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/staticdata/StaticTalent.hpp"
+#include "game/staticdata/StaticUnlock.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "tests/game/widgets/MantisInfoFixture.hpp"
 
