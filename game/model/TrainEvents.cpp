@@ -8,6 +8,7 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
+#include "game/model/OwnedMantis.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
@@ -16,11 +17,6 @@ namespace game {
 namespace {
 
 UserModel& User() { return *UserModel::Instance(); }
-
-const Static_Quality_t* RealQualityRow(const MantisBaseInfo& info) {
-  const auto* t = StaticDataInterface::MantisType.GetMantisType(info.ID);
-  return t ? StaticDataInterface::Quality.GetQuality(t->Quality + info.starQuality) : nullptr;
-}
 
 template <class T>
 T Pick(const std::vector<T>& list) {
