@@ -115,8 +115,7 @@ void BattleMantisMsgDialog::ShowHero(const BattleMantisInfo& info) {
   SetActive(mShenOrYiOrNormalImg, true);
   SetNotNative("Common/ImageRes/MantisHeroQuality/img_shenpin_name_bg" + std::to_string(row->Quality) + ".png",
                mNameBgImg);
-  SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(row->CareerTendency) + ".png",
-            mCarrerTypeImg);
+  SetSprite(widgets::CareerIconPath(row->CareerTendency), mCarrerTypeImg);
   SetSprite("Common/ImageRes/MantisHeroQuality/img_hero_quality_" + std::to_string(row->Quality) + ".png",
             mShenOrYiOrNormalImg);
 }
@@ -136,8 +135,7 @@ void BattleMantisMsgDialog::ShowMantis(const BattleMantisInfo& info) {
   if (owned) widgets::ShowStarBadge(mStarQuality, owned->starQuality);
   else widgets::HideStarBadge(mStarQuality);
   SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + std::to_string(row->Quality) + ".png", mQualityImg);
-  SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(row->CareerTendency) + ".png",
-            mCarrerTypeImg);
+  SetSprite(widgets::CareerIconPath(row->CareerTendency), mCarrerTypeImg);
   SetSprite(mAreaSlotPath + std::to_string(row->SpecialUnits) + ".png", mAreaSlotImage);
   widgets::ShowSpecialMark(mShenOrYiOrNormalImg, row->SpecialUnits, widgets::OtherKindMark::Keep);
 }

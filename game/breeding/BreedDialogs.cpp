@@ -569,8 +569,7 @@ void ShowRewardMantisDialog::Start() {
   SetActive(mNormalTipObj, !mIsBreed);
   const auto data = m->GetRealData();
   if (data) {
-    SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(data->career) + ".png",
-              mCarrerIconImg);
+    SetSprite(widgets::CareerIconPath(data->career), mCarrerIconImg);
     SetShenYI(data->specialUnits);
     SetText(mNameTxt, TranslateText(data->name));
     const std::string q = std::to_string(data->quality) + ".png";

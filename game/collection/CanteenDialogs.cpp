@@ -70,7 +70,8 @@ void TalentCanteenMantisItem::RefreshItem(int64_t uid) {
   }
   if (MantisSpineRoot* fig = mMantisSpineRoot.get())
     if (engine::Transform* marker = mDefaultPosTran.get()) fig->transform()->SetPosition(marker->position());
-  SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + std::to_string(real->quality) + ".png", mQualityTxtImg);
+  SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + std::to_string(real->quality) + ".png",
+            mQualityTxtImg);
   SetSprite("Common/ImageRes/ZhiZiQuality/img_liebiao_zizhidi" + std::to_string(real->ziZhiScore) + ".png",
          mZiZhiScoreImg);
   widgets::ShowStarBadge(mStarQualityTxt, mantis->starQuality);
@@ -438,7 +439,7 @@ void TalentDevouringDialog::Start() {
   SetText(mAttackAddTxt, line("攻击", bonus.size() > 0 ? bonus[0] : 0.f));
   SetText(mHpAddTxt, line("生命", bonus.size() > 1 ? bonus[1] : 0.f));
   const auto real = mantis->GetRealData();
-  SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(real->career) + ".png", mCareerImg);
+  SetSprite(widgets::CareerIconPath(real->career), mCareerImg);
   const int n = real->specialUnits;
   SetSprite(mAreaSlotPath + std::to_string(n) + ".png", mAreaSlotImg);
   // An unmarked kind stands on the plain pedestal.

@@ -121,8 +121,7 @@ void MantisHandbookInfoDialog::Fill() {
   }
 
   const std::string quality = std::to_string(row->Quality);
-  SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(row->CareerTendency) + ".png",
-         _MantiCareer);
+  SetSprite(widgets::CareerIconPath(row->CareerTendency), _MantiCareer);
   SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + quality + ".png", _MantiQulity);
   SetSprite("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi" + quality + ".png", _MantiQulityBG);
 

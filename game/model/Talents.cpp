@@ -252,7 +252,8 @@ void ApiHelper::InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, 
                                     std::function<void(int32_t)> callBack) {
   auto main = OwnedMantis(myMantisUID1);
   // A mantis cannot eat itself: that would only delete it.
-  if (!main || !OwnedMantis(myMantisUID2) || myMantisUID1 == myMantisUID2) return Refuse("请选择主副2只螳螂", callBack);
+  if (!main || !OwnedMantis(myMantisUID2) || myMantisUID1 == myMantisUID2)
+    return Refuse("请选择主副2只螳螂", callBack);
   if (main->moltTimes >= 1) return Refuse("该螳螂已经羽化", callBack);
   User().StartSwallowMantis(myMantisUID1, myMantisUID2, isAds, mIsGuide);
   if (callBack) callBack(0);

@@ -24,6 +24,10 @@ std::string SpecialMarkPath(int specialUnits) {
   return "Common/ImageRes/MantisQuality/img_liebiao_" + std::to_string(specialUnits) + ".png";
 }
 
+std::string CareerIconPath(int career) {
+  return "Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(career) + ".png";
+}
+
 bool ShowSpecialMark(const engine::Ref<engine::Image>& mark, int specialUnits, OtherKindMark others, bool nativeSize) {
   bool shown = false;
   if (specialUnits == 1 || specialUnits == 2 || specialUnits == 10) shown = true;

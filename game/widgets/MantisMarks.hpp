@@ -27,6 +27,8 @@ namespace widgets {
 enum class OtherKindMark { Keep, Hide, Show };
 
 std::string SpecialMarkPath(int specialUnits);
+// The career icon of a mantis or hero mantis career.
+std::string CareerIconPath(int career);
 // Kind 0 hides the mark; 1, 2 and 10 show it with that kind's picture; any other kind leaves it
 // as it was, hides it or shows its picture, as others says. True when the mark was shown.
 bool ShowSpecialMark(const engine::Ref<engine::Image>& mark, int specialUnits, OtherKindMark others,

@@ -204,7 +204,7 @@ void MantisMsg::Fill() {
   if (mYuHuaLabelSprites.size() >= 2) SetSpriteNative(mYuHuaLabelSprites[info.moltTimes != 0 ? 0 : 1], mYuHuaLabelImg);
   widgets::ShowStarBadge(mStarQuality, info.starQuality);
   SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + std::to_string(d->quality) + ".png", mQualityImg);
-  SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(d->career) + ".png", mCarrerTypeImg);
+  SetSprite(widgets::CareerIconPath(d->career), mCarrerTypeImg);
   widgets::ShowCardAttributes(mAttrsTxt, [&d](AttributeType code) {
     const float* v = d->attributes.Find(code);
     return v ? *v : 0.f;

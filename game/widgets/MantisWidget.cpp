@@ -59,7 +59,7 @@ void MantisWidget::Init(std::shared_ptr<MantisBaseInfo> mantisInfo, int dataInde
   widgets::ShowStarBadge(mStarQuality, info.starQuality);
   SetSprite("Common/ImageRes/MantisQuality/img_tongyong_pinzhi" + std::to_string(d->quality) + ".png", mBgImg);
   SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + std::to_string(d->quality) + ".png", mQuaityIconImg);
-  SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(d->career) + ".png", mAttackTypeIconImg);
+  SetSprite(widgets::CareerIconPath(d->career), mAttackTypeIconImg);
   if (const auto* type = StaticDataInterface::MantisType.GetMantisType(info.ID)) {
     SetSprite(mAreaSlotPath + std::to_string(type->SpecialUnits) + ".png", mAreaSlotImg);
     widgets::ShowSpecialMark(mShenOrYiIconImg, type->SpecialUnits, widgets::OtherKindMark::Keep);
