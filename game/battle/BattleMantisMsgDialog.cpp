@@ -20,6 +20,7 @@
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/HeroWidgets.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
@@ -44,11 +45,6 @@ const BattleMantisInfo* InfoOf(const std::any& value) {
 
 void SetNotNative(const std::string& path, const engine::Ref<engine::Image>& image) {
   if (image) RunaHelper::UpdateSprite(path, image, false);
-}
-
-void SetStarParentActive(const engine::Ref<engine::Text>& star, bool on) {
-  if (engine::Text* t = star.get())
-    if (engine::Transform* parent = t->transform()->parent()) parent->gameObject()->SetActive(on);
 }
 
 }  // namespace
@@ -105,30 +101,15 @@ void BattleMantisMsgDialog::ShowUnit(const BattleMantisInfo& info) {
   if (info.isHero) ShowHero(info);
   else ShowMantis(info);
 
-  const AttributeType codes[] = {AttributeType::MaxHp, AttributeType::AttackSpeed, AttributeType::Attack,
-                                 AttributeType::MoveSpeed};
-  for (size_t i = 0; i < mAttrsTxt.size() && i < 4; ++i)
-    SetText(mAttrsTxt[i], GameFunction::GetScienceNumber(static_cast<int64_t>(info.Attribute(codes[i]))));
-
-  SetActive(mNoSkillObj, info.talentInfos.size() == 0);
-  size_t slot = 0;
-  for (const auto& [id, talent] : info.talentInfos) {
-    if (slot >= mSkillItemUis.size()) break;
-    if (SkillItemUI* item = mSkillItemUis[slot].get()) {
-      item->gameObject()->SetActive(true);
-      if (talent) item->Init(*talent, true);
-      else item->Init(id, 0, true);
-    }
-    ++slot;
-  }
-  for (; slot < mSkillItemUis.size(); ++slot) SetActive(mSkillItemUis[slot], false);
+  widgets::ShowCardAttributes(mAttrsTxt, [&info](AttributeType code) { return info.Attribute(code); });
+  widgets::ShowCardTalents(mSkillItemUis, mNoSkillObj, info.talentInfos);
 }
 
 void BattleMantisMsgDialog::ShowHero(const BattleMantisInfo& info) {
   SetActive(mMantisUIRootCtr, false);
   SetActive(mMantisHeroUiRootCtr, true);
   if (MantisHeroUIRoot* hero = mMantisHeroUiRootCtr.get()) hero->InitMantisHero(info.ID);
-  SetStarParentActive(mStarQuality, false);
+  widgets::HideStarBadge(mStarQuality);
   const auto* row = StaticDataInterface::MantisHero.GetMantisHero(info.ID);
   if (!row) return;
   SetText(mNameTxt, Translated(row->Name));
@@ -136,8 +117,7 @@ void BattleMantisMsgDialog::ShowHero(const BattleMantisInfo& info) {
   SetActive(mShenOrYiOrNormalImg, true);
   SetNotNative("Common/ImageRes/MantisHeroQuality/img_shenpin_name_bg" + std::to_string(row->Quality) + ".png",
                mNameBgImg);
-  SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(row->CareerTendency) + ".png",
-            mCarrerTypeImg);
+  SetSprite(widgets::CareerIconPath(row->CareerTendency), mCarrerTypeImg);
   SetSprite("Common/ImageRes/MantisHeroQuality/img_hero_quality_" + std::to_string(row->Quality) + ".png",
             mShenOrYiOrNormalImg);
 }
@@ -154,23 +134,12 @@ void BattleMantisMsgDialog::ShowMantis(const BattleMantisInfo& info) {
   SetActive(mMantisUIRootCtr, true);
   SetActive(mMantisHeroUiRootCtr, false);
 
-  if (owned) {
-    SetText(mStarQuality, std::to_string(-owned->starQuality));
-    SetStarParentActive(mStarQuality, owned->starQuality < 0);
-  } else {
-    SetStarParentActive(mStarQuality, false);
-  }
+  if (owned) widgets::ShowStarBadge(mStarQuality, owned->starQuality);
+  else widgets::HideStarBadge(mStarQuality);
   SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + std::to_string(row->Quality) + ".png", mQualityImg);
-  SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(row->CareerTendency) + ".png",
-            mCarrerTypeImg);
+  SetSprite(widgets::CareerIconPath(row->CareerTendency), mCarrerTypeImg);
   SetSprite(mAreaSlotPath + std::to_string(row->SpecialUnits) + ".png", mAreaSlotImage);
-  const int special = row->SpecialUnits;
-  if (special == 0) {
-    SetActive(mShenOrYiOrNormalImg, false);
-  } else if (special == 1 || special == 2 || special == 10) {
-    SetActive(mShenOrYiOrNormalImg, true);
-    SetSprite("Common/ImageRes/MantisQuality/img_liebiao_" + std::to_string(special) + ".png", mShenOrYiOrNormalImg);
-  }
+  widgets::ShowSpecialMark(mShenOrYiOrNormalImg, row->SpecialUnits, widgets::OtherKindMark::Keep);
 }
 
 // ---------------------------------------------------------------- the damage list

@@ -28,6 +28,7 @@
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/TransitionScene.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/widgets/MantisMarks.hpp"
 
 namespace game {
 
@@ -167,8 +168,7 @@ void BattleScene::ShowCareerLimits(const std::vector<int32_t>& barred) {
       if (!image) continue;
       image->gameObject()->SetActive(k < careers.size());
       if (k < careers.size())
-        image->sprite = engine::AssetCatalogue::Instance().Load<engine::Sprite>(
-            "Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(careers[k]) + ".png");
+        image->sprite = engine::AssetCatalogue::Instance().Load<engine::Sprite>(widgets::CareerIconPath(careers[k]));
     }
   };
   paint(mNormalLimitImgs, normal);

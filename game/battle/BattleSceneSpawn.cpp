@@ -23,14 +23,11 @@
 #include "game/staticdata/StaticTalent.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/widgets/MantisMarks.hpp"
 
 namespace game {
 
 namespace {
-
-std::string CareerSprite(int career) {
-  return "Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(career) + ".png";
-}
 
 float Attribute(const BattleMantisInfo& info, AttributeType type) {
   if (!info.attributes) return 0;
@@ -46,7 +43,7 @@ void ShowTypeMark(BattleBaseObjectUnit& view, int career) {
   if (!mark) return;
   mark->SetActive(true);
   if (career <= 0) return;
-  auto sprite = engine::AssetCatalogue::Instance().Load<engine::Sprite>(CareerSprite(career));
+  auto sprite = engine::AssetCatalogue::Instance().Load<engine::Sprite>(widgets::CareerIconPath(career));
   if (auto* image = mark->GetComponent<engine::Image>()) image->sprite = sprite;
   else if (auto* r = mark->GetComponent<engine::SpriteRenderer>()) r->sprite = sprite;
 }

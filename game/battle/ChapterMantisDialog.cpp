@@ -24,6 +24,7 @@
 #include "game/staticdata/StaticRestrictions.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/SmallControls.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
@@ -43,10 +44,6 @@ bool Contains(const std::vector<int32_t>& list, int32_t v) { return std::find(li
 const Static_MantisType_t* TypeOf(const MantisBaseInfo& m) { return StaticDataInterface::MantisType.GetMantisType(m.ID); }
 
 std::string PowerText(float power) { return GameFunction::GetScienceNumber(static_cast<int64_t>(power)); }
-
-std::string CareerIcon(int32_t career) {
-  return "Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(career) + ".png";
-}
 
 // Shows the object the text sits on.
 void ShowText(const engine::Ref<engine::Text>& t, bool on) {
@@ -219,7 +216,7 @@ void ChapterMantisItem::Init(std::shared_ptr<MyMantisInfo> myMantisInfo, const s
   if (!type) return;
   if (MantisUIRoot* figure = mMantisUIRoot.get()) figure->SetMantiParts(type->Id, mCurMantisInfo);
   SetBackground("Common/ImageRes/GoodQuality/img_tongyong_daojudi" + std::to_string(type->Quality) + ".png", mBgImg);
-  SetSprite(CareerIcon(type->CareerTendency), mMantisCarrerImg);
+  SetSprite(widgets::CareerIconPath(type->CareerTendency), mMantisCarrerImg);
   SetText(mPowerTxt, PowerText(power));
   const bool fielded = lineup::IsFielded(mCurMantisInfo->uid);
   SetActive(mShangZhenObj, fielded);
@@ -295,7 +292,7 @@ void ChapterHeroMantisItem::Init(std::shared_ptr<MyHeroMantisInfo> myMantisInfo,
   const std::string q = std::to_string(data->quality);
   SetBackground("Common/ImageRes/MantisQuality/img_shenpin_pinzhidi" + q + ".png", mBgImg);
   SetSprite("Common/ImageRes/MantisHeroQuality/img_hero_quality_" + q + ".png", mMantisQualityLabelIcon);
-  SetSprite(CareerIcon(data->career), mMantisCarrerImg);
+  SetSprite(widgets::CareerIconPath(data->career), mMantisCarrerImg);
   SetSprite("Common/ImageRes/MantisHead/img_shenpin_" + std::string(row->Icon) + ".png", mMantisImg);
   SetText(mPowerTxt, PowerText(power));
   const UserModel* user = UserModel::Instance();

@@ -29,7 +29,6 @@ namespace {
 float Config(std::string_view key) { return StaticDataInterface::Configs.GetFloatDataById(key); }
 BreedManager& Manager() { return *BreedManager::Instance(); }
 BreedScene* Scene() { return BreedManager::Instance()->mScene.get(); }
-float PlanarDistance(const engine::Vec3& a, const engine::Vec3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 const char* const kChi[] = {"Chi1", "Chi2", "Chi3", "Chi4"};
 // A missing coin count makes the interval infinite: that mantis never drops a coin.
 float GoldCoolDown(const BattleUnitObjectData& m, float range) {
@@ -40,11 +39,9 @@ float GoldCoolDown(const BattleUnitObjectData& m, float range) {
 }  // namespace
 
 void BattleMantisObjectData::Init() {
-  BattleUnitObjectData::Init();
-  mMantisUnitState = MantisUnitState::IDLE;
+  BreedWalker::Init();
   mAttributeComponent->SetAbilityByType(AttributeType::CurHunger, 0);
   mAttributeComponent->SetAbilityByType(AttributeType::MaxHunger, 0);
-  mBaseType = BattleBaseObjectType::UNIT;
   mGoldCoolDownTimer = GoldCoolDown(*this, 0.5f);
 }
 
@@ -112,9 +109,6 @@ float BattleMantisObjectData::CurHunger() const { return mAttributeComponent->Ge
 void BattleMantisObjectData::CurHunger(float v) { mAttributeComponent->SetAbilityByType(AttributeType::CurHunger, v); }
 float BattleMantisObjectData::MaxHunger() const { return mAttributeComponent->GetAbilityByType(AttributeType::MaxHunger); }
 
-void BattleMantisObjectData::SetViewBool(const std::string& name, bool on) {
-  if (auto v = BattleBaseObjectUnit()) v->SetCommonBool(name, on);
-}
 void BattleMantisObjectData::SetViewTrigger(const std::string& name) {
   if (auto v = BattleBaseObjectUnit()) v->SetCommonTrigger(name);
 }
@@ -129,14 +123,8 @@ void BattleMantisObjectData::BattleUpdate(float dt) {
       else v->Hide();
     }
   }
-  if (mBreedCoolDownTimer != 0) {
-    mBreedCoolDownTimer -= dt;
-    if (mBreedCoolDownTimer <= 0) mBreedCoolDownTimer = 0;
-  }
-  if (mGoldCoolDownTimer != 0) {
-    mGoldCoolDownTimer -= dt;
-    if (mGoldCoolDownTimer <= 0) mGoldCoolDownTimer = 0;
-  }
+  CountDown(mBreedCoolDownTimer, dt);
+  CountDown(mGoldCoolDownTimer, dt);
 }
 
 float BattleMantisObjectData::GetMoveSpeed() {
@@ -272,14 +260,6 @@ std::shared_ptr<BattleEffectFoodData> BattleMantisObjectData::GetCanEatFood() co
   return Manager().GetNearestFood(this);
 }
 
-void BattleMantisObjectData::SetLineMove(engine::Vec3 point, std::function<void()> callBack) {
-  mLineMoveMsg.assign(1, point);
-  mCurLinePointPos = 0;
-  mMantisUnitState = MantisUnitState::LINE_MOVE;
-  mIsNotResetMoveToTargetCallBack = true;
-  mFinishMoveLineCallBack = std::move(callBack);
-}
-
 void BattleMantisObjectData::StartSaunter(float tx, float ty) {
   mCurMantisActionType = MantisActionType::Saunter;
   engine::Vec3 target{tx, ty, 0};
@@ -366,70 +346,6 @@ void BattleMantisObjectData::GotoLove(bool isAuto) {
   partner->mCurMantisActionType = MantisActionType::Love;
   const int r = engine::Random::Range(1, 100);
   StartCourtship(*this, *partner, r < 50, true);
-}
-
-void BattleMantisObjectData::UpdateWalkToTarget(float dt, engine::Vec3 target) {
-  const float speed = GetMoveSpeed();
-  const float d = PlanarDistance(mPos, target);
-  mCurFaceAngle = GetAngle(mPos, target);
-  ChangeDirectionByAngle(mCurFaceAngle);
-  if (auto v = BattleBaseObjectUnit()) v->SetMoveStatus(true);
-  if (d <= speed * dt) {
-    mPos.x = target.x;
-    mPos.y = target.y;
-    FinishWalkToTarget();
-    return;
-  }
-  const float rad = mCurFaceAngle * 3.14159265358979f / 180.f;
-  mPos.x += std::cos(rad) * speed * dt;
-  mPos.y += std::sin(rad) * speed * dt;
-}
-
-void BattleMantisObjectData::FinishWalkToTarget() {
-  mMantisUnitState = MantisUnitState::IDLE;
-  FinishMoveCallBack(mFinishMoveToTargetCallBack, nullptr, mIsNotResetMoveToTargetCallBack);
-}
-
-void FinishMoveCallBack(std::function<void()>& callBack, bool* skip, bool& keep) {
-  if (!callBack) return;
-  auto cb = callBack;
-  if (skip && *skip) *skip = false;
-  else cb();
-  if (keep) keep = false;
-  else callBack = nullptr;
-}
-
-bool StepAlongPath(engine::Vec3& pos, float& faceAngle, const std::vector<engine::Vec3>& path, int& index,
-                   float distance) {
-  while (index < static_cast<int>(path.size()) && distance > 0) {
-    const engine::Vec3 p = path[static_cast<size_t>(index)];
-    const float d = PlanarDistance(pos, p);
-    if (d > 0) faceAngle = BattleBaseObjectData::GetAngle(pos, p);
-    if (distance < d) {
-      const float rad = faceAngle * 3.14159265358979f / 180.f;
-      pos.x += std::cos(rad) * distance;
-      pos.y += std::sin(rad) * distance;
-      return false;
-    }
-    pos.x = p.x;
-    pos.y = p.y;
-    ++index;
-    distance -= d;
-  }
-  return index >= static_cast<int>(path.size());
-}
-
-void BattleMantisObjectData::UpdateMoveByLineMsg(float dt) {
-  if (mCurLinePointPos >= static_cast<int>(mLineMoveMsg.size())) return;
-  const bool done = StepAlongPath(mPos, mCurFaceAngle, mLineMoveMsg, mCurLinePointPos, GetMoveSpeed() * dt);
-  ChangeDirectionByAngle(mCurFaceAngle);
-  if (auto v = BattleBaseObjectUnit()) v->SetMoveStatus(true);
-  if (done) FinishMoveByLineMsg();
-}
-
-void BattleMantisObjectData::FinishMoveByLineMsg() {
-  mMantisUnitState = MantisUnitState::IDLE;
-  FinishMoveCallBack(mFinishMoveLineCallBack, &mIsNotDealMoveToTargetCallBack, mIsNotResetMoveToTargetCallBack);
 }
 
 void BattleMantisObjectData::ResetPos() {

@@ -6,44 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "game/battlefield/BattleUnitObjectData.hpp"
 #include "game/breeding/BreedScene.hpp"
+#include "game/breeding/BreedWalker.hpp"
 
 namespace game {
-
-// Walks pos distance along path from point index on, facing each next point and passing the
-// points it reaches; true once the last point is reached.
-bool StepAlongPath(engine::Vec3& pos, float& faceAngle, const std::vector<engine::Vec3>& path, int& index,
-                   float distance);
-// Ends a move: runs its callback (a copy, since the callback may start a new move) unless skip
-// is set, then drops it unless keep is set; each flag serves once. A null skip never skips.
-void FinishMoveCallBack(std::function<void()>& callBack, bool* skip, bool& keep);
 
 struct MyMantisInfo;
 struct MyHeroMantisInfo;
 
-enum class MantisActionType : int {
-  Nothing = 1, Saunter = 2, Exit = 3, Breed = 4, Gold = 5, Eat = 6, Fear = 7, Love = 8, Hunger = 9, Fun = 10,
-  StatusSleep = 10001
-};
-enum class MantisUnitState : int { IDLE = 1, RUN = 2, WALK = 3, LINE_MOVE = 4, IN_BUILDING = 5, CONTROLLED = 6, HUNGRY = 7 };
-
-class BattleMantisObjectData : public BattleUnitObjectData {
+class BattleMantisObjectData : public BreedWalker {
  public:
-  MantisActionType mCurMantisActionType = MantisActionType::Nothing;
-  MantisUnitState mMantisUnitState = MantisUnitState::IDLE;
-  engine::Vec3 mMoveTargetPos{0, 0, 0};
-  std::vector<engine::Vec3> mLineMoveMsg;
-  int mCurLinePointPos = 0;
-  float mCurFaceAngle = 0;
-  std::function<void()> mFinishMoveToTargetCallBack;
-  bool mIsNotResetMoveToTargetCallBack = false;
-  bool mIsNotDealMoveToTargetCallBack = false;
-  std::function<void()> mFinishMoveLineCallBack;
-  float mWaitTimer = 2;
   std::shared_ptr<MyMantisInfo> mMyMantisInfo;
   std::shared_ptr<MyHeroMantisInfo> mMyHeroMantisInfo;
-  float mBreedCoolDownTimer = 0;
   float mGoldCoolDownTimer = 0;
   int mCurBreedIndexId = -1;
   bool mIsHero = false;
@@ -73,11 +47,9 @@ class BattleMantisObjectData : public BattleUnitObjectData {
   bool IsNeedEating() const;
   bool IsHungry() const;
   bool IsFear() const;
-  bool IsControlled() const { return mMantisUnitState == MantisUnitState::CONTROLLED; }
   bool CanControlled() const {
     return mCurMantisActionType != MantisActionType::Love && mCurMantisActionType != MantisActionType::Breed;
   }
-  bool IsNotHaveAction() const { return mCurMantisActionType == MantisActionType::Nothing; }
   bool IsOutBreedRect() const;
   bool IsOutHoleRect() const;
   std::shared_ptr<class BattleEffectFoodData> GetCanEatFood() const;
@@ -91,12 +63,6 @@ class BattleMantisObjectData : public BattleUnitObjectData {
   void StartFlower();
   void StartEating();
   void StartWoodenStake();
-  void UpdateWalkToTarget(float dt, engine::Vec3 target);
-  void FinishWalkToTarget();
-  void UpdateMoveByLineMsg(float dt);
-  void FinishMoveByLineMsg();
-  // Replaces the path with one point and starts walking it.
-  void SetLineMove(engine::Vec3 point, std::function<void()> callBack);
   void ResetPos();
 
   void StartControlled();
@@ -111,8 +77,7 @@ class BattleMantisObjectData : public BattleUnitObjectData {
   void ResetGoldCoolDownTimer();
   void ResetBreedCoolDownTimer() {}
 
-  // The view's flag or trigger, when a view is attached.
-  void SetViewBool(const std::string& name, bool on);
+  // The view's trigger, when a view is attached.
   void SetViewTrigger(const std::string& name);
 
   std::shared_ptr<BattleMantisObjectData> SharedMantis() {

@@ -11,6 +11,7 @@
 #include "game/breeding/BreedManager.hpp"
 #include "game/breeding/BreedScene.hpp"
 #include "game/core/Constant.hpp"
+#include "game/core/MathHelper.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -26,7 +27,6 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
 BreedManager& Manager() { return *BreedManager::Instance(); }
 BreedScene* Scene() { return BreedManager::Instance()->mScene.get(); }
-float PlanarDistance(const engine::Vec3& a, const engine::Vec3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 void MoveAlong(engine::Vec3& pos, float angle, float distance) {
   pos.x += std::cos(angle * kDegToRad) * distance;
   pos.y += std::sin(angle * kDegToRad) * distance;
@@ -146,35 +146,15 @@ void BattleEffectFoodData::UpdateAI(float dt) {
 
 // ---- creature movement ----
 
-void BattleBreedCreatureData::Init() {
-  BattleUnitObjectData::Init();
-  mMantisUnitState = MantisUnitState::IDLE;
-  mBaseType = BattleBaseObjectType::UNIT;
-}
-
 void BattleBreedCreatureData::BattleUpdate(float dt) {
   if (!mIsWaitComing && !mIsComing) UpdateAI(dt);
   CountDown(mBreedCoolDownTimer, dt);
 }
 
-void BattleBreedCreatureData::CountDown(float& timer, float dt) {
-  if (timer == 0) return;
-  timer -= dt;
-  if (timer < 0) timer = 0;
-}
-
-void BattleBreedCreatureData::SetMove(bool on) {
-  if (auto v = BattleBaseObjectUnit()) v->SetMoveStatus(on);
-}
-void BattleBreedCreatureData::SetViewBool(const std::string& name, bool on) {
-  if (auto v = BattleBaseObjectUnit()) v->SetCommonBool(name, on);
-}
 void BattleBreedCreatureData::ShowRage(bool on) {
   if (BattleUnitConfig* c = UnitConfig(*this))
     if (engine::GameObject* rage = c->mKuangBaoObject.get()) rage->SetActive(on);
 }
-
-void BattleBreedCreatureData::SetLineMoveFlags() { SetMove(true); }
 
 BreedArea BattleBreedCreatureData::SaunterRect() const { return Manager().SaunterArea(); }
 float BattleBreedCreatureData::SaunterRest() const { return engine::Random::Range(3.f, 5.f); }
@@ -199,48 +179,11 @@ void BattleBreedCreatureData::RestOrSaunter(float dt) {
   StartSaunter();
 }
 
-void BattleBreedCreatureData::UpdateWalkToTarget(float dt, engine::Vec3 target) {
-  const float step = GetMoveSpeed() * dt;
-  const float d = PlanarDistance(mPos, target);
-  mCurFaceAngle = GetAngle(mPos, target);
-  if (d <= step) {
-    mPos.x = target.x;
-    mPos.y = target.y;
-    FinishWalkToTarget();
-  } else {
-    MoveAlong(mPos, mCurFaceAngle, step);
-  }
-  ChangeDirectionByAngle(mCurFaceAngle);
-  SetMove(true);
-}
-
-void BattleBreedCreatureData::UpdateMoveByLineMsg(float dt) {
-  if (mCurLinePointPos >= static_cast<int>(mLineMoveMsg.size())) return;
-  const bool done = StepAlongPath(mPos, mCurFaceAngle, mLineMoveMsg, mCurLinePointPos, GetMoveSpeed() * dt);
-  ChangeDirectionByAngle(mCurFaceAngle);
-  SetLineMoveFlags();
-  if (done) FinishMoveByLineMsg();
-}
-
-void BattleBreedCreatureData::FinishWalkToTarget() {
-  mMantisUnitState = MantisUnitState::IDLE;
-  FinishMoveCallBack(mFinishMoveToTargetCallBack, nullptr, mIsNotResetMoveToTargetCallBack);
-}
-
-void BattleBreedCreatureData::FinishMoveByLineMsg() {
-  mMantisUnitState = MantisUnitState::IDLE;
-  FinishMoveCallBack(mFinishMoveLineCallBack, &mIsNotDealMoveToTargetCallBack, mIsNotResetMoveToTargetCallBack);
-}
-
 void BattleBreedCreatureData::SetLineMove(engine::Vec3 point, void (BattleBreedCreatureData::*finish)()) {
-  mLineMoveMsg.assign(1, point);
-  mCurLinePointPos = 0;
-  mMantisUnitState = MantisUnitState::LINE_MOVE;
-  mIsNotResetMoveToTargetCallBack = true;
   std::weak_ptr<BattleBaseObjectData> weak = weak_from_this();
-  mFinishMoveLineCallBack = [this, weak, finish] {
+  SetLineMove(point, [this, weak, finish] {
     if (weak.lock()) (this->*finish)();
-  };
+  });
 }
 
 void BattleBreedCreatureData::StartSaunter() {

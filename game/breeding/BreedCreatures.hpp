@@ -70,56 +70,32 @@ class BattleEffectFoodData : public BattleEffectBreedDropData {
   void UpdateAI(float dt) override;
 };
 
-// The movement every side creature shares: walks, one-point line moves, saunters with rests.
-class BattleBreedCreatureData : public BattleUnitObjectData {
+// The side creatures' life on top of the walker: saunters with rests and the controlled flag.
+class BattleBreedCreatureData : public BreedWalker {
  public:
-  MantisActionType mCurMantisActionType = MantisActionType::Nothing;
-  MantisUnitState mMantisUnitState = MantisUnitState::IDLE;
-  engine::Vec3 mMoveTargetPos{0, 0, 0};
-  std::vector<engine::Vec3> mLineMoveMsg;
-  int mCurLinePointPos = 0;
-  float mCurFaceAngle = 0;
-  std::function<void()> mFinishMoveToTargetCallBack;
-  bool mIsNotResetMoveToTargetCallBack = false;
-  bool mIsNotDealMoveToTargetCallBack = false;
-  std::function<void()> mFinishMoveLineCallBack;
-  float mWaitTimer = 2;
-  float mBreedCoolDownTimer = 0;  // counted down, never set
-
-  void Init() override;
   void BattleUpdate(float dt) override;
   void UpdateAI(float /*dt*/) override {}
 
-  void UpdateWalkToTarget(float dt, engine::Vec3 target);
-  void UpdateMoveByLineMsg(float dt);
-  void FinishWalkToTarget();
-  void FinishMoveByLineMsg();
   void StartSaunter();
   void FinishSaunter();
-  bool IsNotHaveAction() const { return mCurMantisActionType == MantisActionType::Nothing; }
   void StartControlled();
   void EndControlled();
   bool CanControlled() const { return mCurMantisActionType != MantisActionType::Breed; }
-  bool IsControlled() const { return mMantisUnitState == MantisUnitState::CONTROLLED; }
 
  protected:
   // The rectangle a saunter picks its point in.
   virtual BreedArea SaunterRect() const;
   // The rest after a saunter.
   virtual float SaunterRest() const;
-  // View flags of a line move.
-  virtual void SetLineMoveFlags();
   // The movement of the current state; false when the creature is controlled (thinking stops).
   bool StepMovement(float dt);
   // Nothing to do: the rest counts down, then a saunter starts.
   void RestOrSaunter(float dt);
   bool CannotThink() const { return mIsStatic || mIsDead || mIsGuide || mIsHide; }
-  void SetMove(bool on);
-  void SetViewBool(const std::string& name, bool on);
   void ShowRage(bool on);
-  // One line move to point, with the keep flag and the callback.
+  using BreedWalker::SetLineMove;
+  // One line move to point that ends in finish while the creature lives.
   void SetLineMove(engine::Vec3 point, void (BattleBreedCreatureData::*finish)());
-  static void CountDown(float& timer, float dt);
 };
 
 class BattleGolderObjectData : public BattleBreedCreatureData {

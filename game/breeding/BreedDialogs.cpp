@@ -15,6 +15,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/Log.hpp"
+#include "game/core/SkeletonHelper.hpp"
 #include "game/core/Utils.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -29,6 +30,7 @@
 #include "game/staticdata/StaticUnlock.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisSpineRoot.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
@@ -89,13 +91,6 @@ std::string EggPicture(int32_t quality) { return kEggPicture + std::to_string(qu
 int32_t EggMod(int32_t eggId) {
   const auto* row = StaticDataInterface::ManTisEgg.GetMantisEgg(eggId);
   return row ? row->Mod : 1;
-}
-
-void Dress(engine::SkeletonGraphic* figure, std::initializer_list<const char*> slots, int32_t mod) {
-  if (!figure) return;
-  if (!figure->valid()) figure->Initialize();
-  if (engine::Skeleton* sk = figure->skeleton())
-    for (const char* slot : slots) sk->SetAttachment(slot, std::string(slot) + "_" + std::to_string(mod));
 }
 
 void PlayOnce(engine::SkeletonGraphic* figure, const std::string& name) {
@@ -173,9 +168,7 @@ void BreedItemUI::SetNormal(const std::shared_ptr<MyMantisInfo>& mantisInfo) {
   SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + std::to_string(data->quality) + ".png", mQualityIcon);
   if (engine::Image* badge = mQualityIcon.get())
     badge->transform()->SetLocalPosition({mSex == 1 ? -97.f : 97.f, 120.f, 0.f});
-  SetText(mStarQuality, std::to_string(-mantisInfo->starQuality));
-  if (engine::Text* star = mStarQuality.get())
-    if (engine::Transform* parent = star->transform()->parent()) parent->gameObject()->SetActive(mantisInfo->starQuality < 0);
+  widgets::ShowStarBadge(mStarQuality, mantisInfo->starQuality);
   SetText(mZhiziTxt, Science(data->finialZiZhi));
   SetSprite("Common/ImageRes/ZhiZiQuality/img_liebiao_zizhidi" + std::to_string(data->ziZhiScore) + ".png",
             mZhiZiQualityIcon);
@@ -220,7 +213,7 @@ void BreedItemUI::ButtonClick() {
 void OpenEggSkeleGCtr::PlayAnim(int32_t eggId, std::function<void()> callBack, std::function<void()> callBack1) {
   engine::SkeletonGraphic* figure = engine::NeededRef(this, "mSkeleG", mSkeleG);
   if (figure) figure->gameObject()->SetActive(true);
-  Dress(figure, {"guangquan", "liangguang", "lianghen", "luan"}, EggMod(eggId));
+  DressSkeleton(figure, {"guangquan", "liangguang", "lianghen", "luan"}, EggMod(eggId));
   PlayOnce(figure, "animation");
   if (AudioManager::Instance) AudioManager::Instance->PlaySound("Sound/eggBroken.mp3", true, 1.f);
   StartSchedulerOnce(std::move(callBack), kResultDelay);
@@ -580,8 +573,7 @@ void ShowRewardMantisDialog::Start() {
   SetActive(mNormalTipObj, !mIsBreed);
   const auto data = m->GetRealData();
   if (data) {
-    SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(data->career) + ".png",
-              mCarrerIconImg);
+    SetSprite(widgets::CareerIconPath(data->career), mCarrerIconImg);
     SetShenYI(data->specialUnits);
     SetText(mNameTxt, TranslateText(data->name));
     const std::string q = std::to_string(data->quality) + ".png";
@@ -589,9 +581,7 @@ void ShowRewardMantisDialog::Start() {
       RunaHelper::UpdateSprite("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi" + q, bg, false);
     SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + q, mMantisQualityIconImg);
   }
-  SetText(mStarQuality, std::to_string(-m->starQuality));
-  if (engine::Text* star = mStarQuality.get())
-    if (engine::Transform* parent = star->transform()->parent()) parent->gameObject()->SetActive(m->starQuality < 0);
+  widgets::ShowStarBadge(mStarQuality, m->starQuality);
   InitMantisMsg(m);
 
   SetActive(mAddZiZhiTitleICon, mIsBreed);
@@ -612,13 +602,9 @@ void ShowRewardMantisDialog::Start() {
 
 void ShowRewardMantisDialog::SetShenYI(int32_t specialUnits) {
   SetSprite(mAreaSlotPath + std::to_string(specialUnits) + ".png", mAreaSlotImg);
-  if (specialUnits == 1 || specialUnits == 2 || specialUnits == 10) {
-    SetActive(mShenOrYiImg, true);
-    SetSprite("Common/ImageRes/MantisQuality/img_liebiao_" + std::to_string(specialUnits) + ".png", mShenOrYiImg);
-    return;
-  }
-  SetActive(mShenOrYiImg, false);
-  if (specialUnits != 0) SetSprite(mAreaSlotPath + "0.png", mAreaSlotImg);
+  // An unmarked kind stands on the plain pedestal.
+  if (!widgets::ShowSpecialMark(mShenOrYiImg, specialUnits, widgets::OtherKindMark::Hide) && specialUnits != 0)
+    SetSprite(mAreaSlotPath + "0.png", mAreaSlotImg);
 }
 
 void ShowRewardMantisDialog::InitMantisMsg(const std::shared_ptr<MantisBaseInfo>& mantis) {
@@ -794,7 +780,7 @@ void AutoBreedEggDialog::ButtonClick(const std::string& param) {
 void FlyEggWidget::PlayAnim() {
   const int32_t mod = EggMod(mMantisEggInfo ? mMantisEggInfo->quality : 0);
   engine::SkeletonGraphic* figure = engine::NeededRef(this, "mSkeletonG", mSkeletonG);
-  Dress(figure, {"luan2", "luan3", "luan"}, mod);
+  DressSkeleton(figure, {"luan2", "luan3", "luan"}, mod);
   PlayOnce(figure, "wancheng");
 }
 

@@ -10,6 +10,7 @@
 #include "game/breeding/BattleMantisObjectData.hpp"
 #include "game/breeding/BreedCreatures.hpp"
 #include "game/core/Constant.hpp"
+#include "game/core/MathHelper.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -36,10 +37,6 @@ std::unique_ptr<BreedManager>& Slot() {
 BattleMantisObjectData* AsMantis(const BreedManager::ObjectPtr& o) {
   if (o->mBaseType != BattleBaseObjectType::UNIT || o->mCampType != BattleObjectCampType::PLAYER) return nullptr;
   return dynamic_cast<BattleMantisObjectData*>(o.get());
-}
-
-float PlanarDistance(const engine::Vec3& a, const engine::Vec3& b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 float FinialZiZhi(const BattleMantisObjectData& m) {

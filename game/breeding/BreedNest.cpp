@@ -6,6 +6,7 @@
 #include "game/breeding/BreedScene.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/RunaHelper.hpp"
+#include "game/core/SkeletonHelper.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
@@ -20,18 +21,6 @@ std::shared_ptr<MantisEggInfo> EggOfSlot(int index) {
   const UserModel* user = UserModel::Instance();
   const auto* egg = user ? user->mMantisEggInfos.Find(index) : nullptr;
   return egg ? *egg : nullptr;
-}
-
-void Dress(const engine::Ref<engine::SkeletonComponent>& anim, int mod) {
-  engine::SkeletonComponent* s = anim.get();
-  if (!s) return;
-  if (!s->valid()) s->Initialize(false);
-  engine::Skeleton* sk = s->skeleton();
-  if (!sk) return;
-  const std::string m = std::to_string(mod);
-  sk->SetAttachment("luan", "luan_" + m);
-  sk->SetAttachment("luan2", "luan2_" + m);
-  sk->SetAttachment("luan3", "luan3_" + m);
 }
 
 void Show(const engine::Ref<engine::SkeletonComponent>& anim, bool on) {
@@ -51,8 +40,8 @@ void BreedNestComponent::BattleUpdate() {
   engine::NeededRef(this, "mAnimEggNormal", mAnimEggNormal);
   engine::NeededRef(this, "mAnimEggFinish", mAnimEggFinish);
   if (const auto* row = StaticDataInterface::ManTisEgg.GetMantisEgg(egg->quality)) {
-    Dress(mAnimEggNormal, row->Mod);
-    Dress(mAnimEggFinish, row->Mod);
+    DressSkeleton(mAnimEggNormal.get(), {"luan", "luan2", "luan3"}, row->Mod);
+    DressSkeleton(mAnimEggFinish.get(), {"luan", "luan2", "luan3"}, row->Mod);
   }
   Show(mAnimEggNormal, egg->downTime > 0);
   Show(mAnimEggFinish, egg->downTime <= 0);

@@ -21,6 +21,7 @@
 #include "game/core/RandomHelper.hpp"
 #include "game/core/ResourceManager.hpp"
 #include "game/core/RunaHelper.hpp"
+#include "game/core/SkeletonHelper.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -64,13 +65,6 @@ float LocalY(const engine::Ref<engine::GameObject>& o) { return o ? o->transform
 
 void SetWorld(const engine::Ref<engine::GameObject>& o, engine::Vec3 p) {
   if (engine::GameObject* go = o.get()) go->transform()->SetPosition(p);
-}
-
-void PlayLoop(const engine::Ref<engine::SkeletonComponent>& anim, const std::string& name, bool loop) {
-  engine::SkeletonComponent* s = anim.get();
-  if (!s) return;
-  if (!s->valid()) s->Initialize(false);
-  if (s->skeleton() && s->skeleton()->data().FindAnimation(name)) s->animationState()->SetAnimation(0, name, loop);
 }
 
 BattleUnitConfig* ConfigOf(engine::GameObject* obj) { return obj ? obj->GetComponent<BattleUnitConfig>() : nullptr; }
@@ -132,11 +126,11 @@ void BreedScene::ReadAreas() {
 void BreedScene::InitBattle() {
   mBattleUnitList.clear();
   if (GameFunction::IsUnlockFeed(false)) {
-    PlayLoop(mAnimFood, "daiji", true);
+    PlaySkeleton(mAnimFood, "daiji", true);
     Show(mFoodObject, true);
     mCurIsUnlockFeed = true;
   } else {
-    PlayLoop(mAnimFood, "weijiesuo", true);
+    PlaySkeleton(mAnimFood, "weijiesuo", true);
     mCurIsUnlockFeed = false;
   }
   mCurIsUnlockTreeHoles = GameFunction::IsUnlockTreeHoles(false);
@@ -189,7 +183,7 @@ void BreedCanvasUpright::LateUpdate() {
 }
 
 void BreedBuildingComponent::PlayWater() {
-  for (auto& anim : mSkeletonAnimation) PlayLoop(anim, "dishui", false);
+  for (auto& anim : mSkeletonAnimation) PlaySkeleton(anim, "dishui", false);
 }
 
 BreedBuildingComponent* BreedScene::GetBreedBuildingComponentByType(int sType) const {
@@ -499,7 +493,7 @@ void BreedScene::UpdateEggMesgPaint() {
 
 void BreedScene::UpdateUnlock() {
   if (!mCurIsUnlockFeed && GameFunction::IsUnlockFeed(false)) {
-    PlayLoop(mAnimFood, "daiji", true);
+    PlaySkeleton(mAnimFood, "daiji", true);
     Show(mFoodObject, true);
     mCurIsUnlockFeed = true;
   }
@@ -956,7 +950,7 @@ void BreedScene::PlayWater() {
   if (BreedBuildingComponent* flower = GetBreedBuildingComponentByType(2)) flower->PlayWater();
 }
 
-void BreedScene::SetFoodTreeAnimation(const std::string& name) { PlayLoop(mAnimFood, name, true); }
+void BreedScene::SetFoodTreeAnimation(const std::string& name) { PlaySkeleton(mAnimFood, name, true); }
 void BreedScene::SetWarningShow(bool show) { Show(mWarningObject, show); }
 
 // ---------------------------------------------------------------- camera

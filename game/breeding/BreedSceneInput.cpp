@@ -12,6 +12,7 @@
 #include "game/breeding/BreedTapComponents.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/RunaHelper.hpp"
+#include "game/core/SkeletonHelper.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
@@ -31,13 +32,6 @@ bool InCircle(const engine::Ref<engine::GameObject>& centre, const engine::Vec3&
   if (!c) return false;
   const engine::Vec3 o = c->transform()->position();
   return std::hypot(p.x - o.x, p.y - o.y) <= radius;
-}
-
-void PlayOnce(const engine::Ref<engine::SkeletonComponent>& anim, const std::string& name) {
-  engine::SkeletonComponent* s = anim.get();
-  if (!s) return;
-  if (!s->valid()) s->Initialize(false);
-  if (s->skeleton() && s->skeleton()->data().FindAnimation(name)) s->animationState()->SetAnimation(0, name, false);
 }
 
 BreedScene* LiveScene() { return BreedManager::Instance()->mScene.get(); }
@@ -179,13 +173,13 @@ void BreedGoldComponent::OnTap() {
 void BreedGoldComponent::Pick() {
   if (mIsPick) return;
   mIsPick = true;
-  PlayOnce(mAnimGold, "shiqu");
+  PlaySkeleton(mAnimGold, "shiqu", false);
 }
 
 void BreedGoldComponent::Disappear() {
   if (mIsDisappear) return;
   mIsDisappear = true;
-  PlayOnce(mAnimGold, "xiaoshi");
+  PlaySkeleton(mAnimGold, "xiaoshi", false);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "game/breeding/BattleMantisObjectData.hpp"
 #include "game/breeding/BreedCreatures.hpp"
 #include "game/breeding/BreedManager.hpp"
+#include "game/core/MathHelper.hpp"
 #include "game/model/ModelSeams.hpp"
 
 namespace game {
@@ -188,7 +189,7 @@ void LoveExecution::BattleUpdate(float dt) {
     case 0: {
       m->mMoveTargetPos = friendMantis->mPos;
       m->mMantisUnitState = MantisUnitState::WALK;
-      const float d = std::hypot(m->mPos.x - friendMantis->mPos.x, m->mPos.y - friendMantis->mPos.y);
+      const float d = PlanarDistance(m->mPos, friendMantis->mPos);
       if (mIsNeedMove && d > 1.f) break;
       if (scene) scene->ShowBubble(*m, MantisBubbleType::TALK, 0.8f);
       m->FinishWalkToTarget();

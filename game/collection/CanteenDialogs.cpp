@@ -21,6 +21,7 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/model/BreedRecords.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/OwnedMantis.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticConfig.hpp"
@@ -28,6 +29,7 @@
 #include "game/staticdata/StaticQuality.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisSpineRoot.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
@@ -35,6 +37,7 @@
 namespace game {
 
 using widgets::SetActive;
+using widgets::SetSprite;
 using widgets::SetText;
 
 namespace {
@@ -48,28 +51,14 @@ constexpr float kMoltStart = 3.167f;
 
 UserModel& User() { return *UserModel::Instance(); }
 
-std::shared_ptr<MyMantisInfo> Owned(int64_t uid) {
-  const auto* info = User().mMyMantisInfos.Find(uid);
-  return info ? *info : nullptr;
-}
-
-const Static_Quality_t* RealQuality(const MantisBaseInfo& m) {
-  const auto* t = StaticDataInterface::MantisType.GetMantisType(m.ID);
-  return t ? StaticDataInterface::Quality.GetQuality(t->Quality + m.starQuality) : nullptr;
-}
-
 std::string Percent(float v) { return std::to_string(static_cast<int64_t>(std::floor(v * 100.f))) + "%"; }
-
-void Sprite(const std::string& path, const engine::Ref<engine::Image>& image) {
-  if (image) RunaHelper::UpdateSprite(path, image, true);
-}
 
 }  // namespace
 
 // ---- slot item ----
 
 void TalentCanteenMantisItem::RefreshItem(int64_t uid) {
-  auto mantis = Owned(uid);
+  auto mantis = OwnedMantis(uid);
   SetActive(mHaveObj, mantis != nullptr);
   SetActive(mEmptyObj, mantis == nullptr);
   if (!mantis) return;
@@ -83,12 +72,11 @@ void TalentCanteenMantisItem::RefreshItem(int64_t uid) {
   }
   if (MantisSpineRoot* fig = mMantisSpineRoot.get())
     if (engine::Transform* marker = mDefaultPosTran.get()) fig->transform()->SetPosition(marker->position());
-  Sprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + std::to_string(real->quality) + ".png", mQualityTxtImg);
-  Sprite("Common/ImageRes/ZhiZiQuality/img_liebiao_zizhidi" + std::to_string(real->ziZhiScore) + ".png",
+  SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + std::to_string(real->quality) + ".png",
+            mQualityTxtImg);
+  SetSprite("Common/ImageRes/ZhiZiQuality/img_liebiao_zizhidi" + std::to_string(real->ziZhiScore) + ".png",
          mZiZhiScoreImg);
-  SetText(mStarQualityTxt, std::to_string(-mantis->starQuality));
-  if (engine::Text* star = mStarQualityTxt.get())
-    if (engine::Transform* parent = star->transform()->parent()) parent->gameObject()->SetActive(mantis->starQuality < 0);
+  widgets::ShowStarBadge(mStarQualityTxt, mantis->starQuality);
 }
 
 void TalentCanteenMantisItem::ShowUI(bool isShow) {
@@ -157,7 +145,7 @@ void TalentCanteenDialog::ChooseCallBack(int index, int64_t uid) {
   for (auto& ref : mTalentCanteenMantisItems)
     if (TalentCanteenMantisItem* item = ref.get(); item && item->mSelectIndex == index) item->RefreshItem(uid);
   mChooseMantisUids[size_t(index)] = uid;
-  const bool ready = Owned(mChooseMantisUids[0]) && Owned(mChooseMantisUids[1]);
+  const bool ready = OwnedMantis(mChooseMantisUids[0]) && OwnedMantis(mChooseMantisUids[1]);
   if (engine::SkeletonGraphic* g = mSkeletonG.get()) {
     g->gameObject()->SetActive(ready);
     if (engine::AnimationState* st = g->animationState()) {
@@ -239,13 +227,13 @@ bool TalentCanteenDialog::JudgeCanStartFeed() {
 
 bool TalentCanteenDialog::JudgeCanAd() {
   if (!JudgeCanStartFeed()) return false;
-  auto main = Owned(mChooseMantisUids[0]);
-  auto sub = Owned(mChooseMantisUids[1]);
+  auto main = OwnedMantis(mChooseMantisUids[0]);
+  auto sub = OwnedMantis(mChooseMantisUids[1]);
   if (!main || !sub) {
     DialogManager::AddTipDialog("请选择主副螳螂");
     return false;
   }
-  const auto* q = RealQuality(*main);
+  const auto* q = RealQualityRow(*main);
   if (!q) return true;
   const auto held = [&](const std::string& id) -> const TalentInfo* {
     const auto* t = main->talentInfos.Find(id);
@@ -268,8 +256,8 @@ bool TalentCanteenDialog::JudgeCanAd() {
 
 void TalentCanteenDialog::StartFeed(bool isAd) {
   const int64_t mainUid = mChooseMantisUids[0], subUid = mChooseMantisUids[1];
-  auto main = Owned(mainUid);
-  if (!main || !Owned(subUid)) {
+  auto main = OwnedMantis(mainUid);
+  if (!main || !OwnedMantis(subUid)) {
     DialogManager::AddTipDialog("请选择主副螳螂");
     return;
   }
@@ -407,7 +395,7 @@ void TalentCanteenDialog::RefreshGold(bool isFirst) {
   SetText(mFuProTxt, "0%");
   int q = 107;
   float a1 = 0;
-  if (auto main = Owned(mChooseMantisUids[0])) {
+  if (auto main = OwnedMantis(mChooseMantisUids[0])) {
     const auto* type = StaticDataInterface::MantisType.GetMantisType(main->ID);
     if (!type) return;
     q = type->Quality + main->starQuality;
@@ -422,8 +410,8 @@ void TalentCanteenDialog::RefreshGold(bool isFirst) {
     SetText(mMainProTxt, Percent(a1));
   }
   float b = 0;
-  if (auto sub = Owned(mChooseMantisUids[1])) {
-    const auto* subRow = RealQuality(*sub);
+  if (auto sub = OwnedMantis(mChooseMantisUids[1])) {
+    const auto* subRow = RealQualityRow(*sub);
     if (!subRow) {
       const auto* type = StaticDataInterface::MantisType.GetMantisType(sub->ID);
       Log::Error("不存在的品级" + std::to_string(type ? type->Quality + sub->starQuality : 0));
@@ -453,29 +441,25 @@ void TalentDevouringDialog::Start() {
   SetText(mAttackAddTxt, line("攻击", bonus.size() > 0 ? bonus[0] : 0.f));
   SetText(mHpAddTxt, line("生命", bonus.size() > 1 ? bonus[1] : 0.f));
   const auto real = mantis->GetRealData();
-  Sprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(real->career) + ".png", mCareerImg);
+  SetSprite(widgets::CareerIconPath(real->career), mCareerImg);
   const int n = real->specialUnits;
-  Sprite(mAreaSlotPath + std::to_string(n) + ".png", mAreaSlotImg);
-  if (n == 1 || n == 2 || n == 10) {
-    SetActive(mSpecialImg, true);
-    Sprite("Common/ImageRes/MantisQuality/img_liebiao_" + std::to_string(n) + ".png", mSpecialImg);
-  } else {
-    SetActive(mSpecialImg, false);
-    if (n != 0) Sprite(mAreaSlotPath + "0.png", mAreaSlotImg);
-  }
+  SetSprite(mAreaSlotPath + std::to_string(n) + ".png", mAreaSlotImg);
+  // An unmarked kind stands on the plain pedestal.
+  if (!widgets::ShowSpecialMark(mSpecialImg, n, widgets::OtherKindMark::Hide) && n != 0)
+    SetSprite(mAreaSlotPath + "0.png", mAreaSlotImg);
   SetText(mNameTxt, TranslateText(real->name));
   const std::string q = std::to_string(real->quality);
-  Sprite("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi" + q + ".png", mQualityBgImg);
-  Sprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + q + ".png", mQualityTxtImg);
+  SetSprite("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi" + q + ".png", mQualityBgImg);
+  SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + q + ".png", mQualityTxtImg);
   SetText(mPowerTxt, GameFunction::GetScienceNumber(static_cast<int64_t>(real->fightPower)));
   SetText(mZiZhiTxt, GameFunction::GetScienceNumber(static_cast<int64_t>(real->finialZiZhi)));
-  Sprite("Common/ImageRes/ZhiZiQuality/img_liebiao_zizhidi" + std::to_string(real->ziZhiScore) + ".png",
+  SetSprite("Common/ImageRes/ZhiZiQuality/img_liebiao_zizhidi" + std::to_string(real->ziZhiScore) + ".png",
          mZiZhiScoreImg);
   const std::any older = GetParameter("olderPower");
   const float oldPower = std::any_cast<float>(&older) ? std::any_cast<float>(older) : 0.f;
   const int64_t gain = static_cast<int64_t>(real->fightPower - oldPower);
   SetText(mPowerAddTxt, GameFunction::GetScienceNumber(gain));
-  Sprite(gain >= 0 ? "Dialog/Common/Res/img_fanyu_jiantou.png" : "Dialog/Common/Res/img_fanyu_jiantou1.png",
+  SetSprite(gain >= 0 ? "Dialog/Common/Res/img_fanyu_jiantou.png" : "Dialog/Common/Res/img_fanyu_jiantou1.png",
          mPowerArrowImg);
   if (engine::Text* t = mPowerAddTxt.get())
     t->color = gain >= 0 ? engine::Color::FromRgba8(115, 229, 150) : engine::Color::FromRgba8(249, 78, 74);

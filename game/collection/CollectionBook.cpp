@@ -27,22 +27,20 @@
 #include "game/staticdata/StaticPublicAttribute.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
 
 namespace game {
 
 using widgets::SetActive;
+using widgets::SetSprite;
 using widgets::SetText;
 
 namespace {
 
 bool Has(const std::vector<std::string>& list, const std::string& id) {
   return std::find(list.begin(), list.end(), id) != list.end();
-}
-
-void Sprite(const std::string& path, const engine::Ref<engine::Image>& image, bool native = true) {
-  if (image) RunaHelper::UpdateSprite(path, image, native);
 }
 
 }  // namespace
@@ -81,7 +79,7 @@ std::string CollectionLockedTabTip(int quality) {
 // ---- tabs ----
 
 void QulityTab::Refresh() {
-  Sprite(_TabIconPath + std::to_string(_Qulity) + "_" + (_IsChoose ? "1" : "0") + ".png", _TabIcon);
+  SetSprite(_TabIconPath + std::to_string(_Qulity) + "_" + (_IsChoose ? "1" : "0") + ".png", _TabIcon);
 }
 
 void QulityTab::Click(const std::function<void(int)>& callBack) {
@@ -124,7 +122,7 @@ void StatusUiObj::RefreshMantis() {
     if (!prop) continue;
     const int index = prop->Parameter - 1;
     if (index < 0 || index >= static_cast<int>(mMantisStatusSpriteRenders.size())) continue;
-    Sprite("Scene/MainScene/Res/" + prop->Icon + ".png", mMantisStatusSpriteRenders[size_t(index)], false);
+    SetSprite("Scene/MainScene/Res/" + prop->Icon + ".png", mMantisStatusSpriteRenders[size_t(index)], false);
   }
 }
 
@@ -179,13 +177,11 @@ void MantisHandbookItem::Init(const std::string& mantisTypeID) {
   _Data = row;
   SetText(_MantiName, TranslateText(row->Name));
   if (MantisUIRoot* figure = spineRoot.get()) figure->SetMantiParts(mantisTypeID, nullptr);
-  Sprite(_MantisCareerPath + std::to_string(row->CareerTendency) + ".png", _MantiCareer);
-  Sprite(_MantisQulityPath + std::to_string(row->Quality) + ".png", _MantiQulity);
-  SetActive(mYiOrZhenImg, row->SpecialUnits != 0);
-  if (row->SpecialUnits != 0)
-    Sprite("Common/ImageRes/MantisQuality/img_liebiao_" + std::to_string(row->SpecialUnits) + ".png", mYiOrZhenImg);
-  Sprite(_MantisPath + "img_dizuo_dizuo" + std::to_string(row->SpecialUnits) + ".png", _DiZuo);
-  Sprite(_MantisZiZhiPath + std::to_string(GameFunction::GetSampleMantisZiZhiScore(mantisTypeID)) + ".png",
+  SetSprite(_MantisCareerPath + std::to_string(row->CareerTendency) + ".png", _MantiCareer);
+  SetSprite(_MantisQulityPath + std::to_string(row->Quality) + ".png", _MantiQulity);
+  widgets::ShowSpecialMark(mYiOrZhenImg, row->SpecialUnits, widgets::OtherKindMark::Show);
+  SetSprite(_MantisPath + "img_dizuo_dizuo" + std::to_string(row->SpecialUnits) + ".png", _DiZuo);
+  SetSprite(_MantisZiZhiPath + std::to_string(GameFunction::GetSampleMantisZiZhiScore(mantisTypeID)) + ".png",
          mImageZiZhi, false);
   SetActive(mImageAlreadyYuHua, false);
   SetMask();

@@ -24,6 +24,7 @@
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/GoodsItem.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
@@ -31,16 +32,13 @@
 namespace game {
 
 using widgets::SetActive;
+using widgets::SetSprite;
 using widgets::SetText;
 
 namespace {
 
 bool Has(const std::vector<std::string>& list, const std::string& id) {
   return std::find(list.begin(), list.end(), id) != list.end();
-}
-
-void Sprite(const std::string& path, const engine::Ref<engine::Image>& image, bool native = true) {
-  if (image) RunaHelper::UpdateSprite(path, image, native);
 }
 
 bool GmOn() {
@@ -96,7 +94,7 @@ void MantisHandbookInfoDialog::Fill() {
   mQualityType = static_cast<QualityType>(row->Quality);
 
   const bool collected = Has(user->mSampleMantisTypeIDs, MantiID);
-  Sprite(collected ? "Dialog/MantisHandbook/Res/txt_tujian_tujianshuxing2.png"
+  SetSprite(collected ? "Dialog/MantisHandbook/Res/txt_tujian_tujianshuxing2.png"
                    : "Dialog/MantisHandbook/Res/txt_tujian_tujianshuxing3.png",
          mGetTitleImg);
   const size_t colourIndex = collected ? 0 : 1;
@@ -124,10 +122,9 @@ void MantisHandbookInfoDialog::Fill() {
   }
 
   const std::string quality = std::to_string(row->Quality);
-  Sprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(row->CareerTendency) + ".png",
-         _MantiCareer);
-  Sprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + quality + ".png", _MantiQulity);
-  Sprite("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi" + quality + ".png", _MantiQulityBG);
+  SetSprite(widgets::CareerIconPath(row->CareerTendency), _MantiCareer);
+  SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + quality + ".png", _MantiQulity);
+  SetSprite("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi" + quality + ".png", _MantiQulityBG);
 
   mRewardTypeCount = static_cast<int32_t>(std::min(row->RewardIDs.size(), row->RewardCount.size()));
   for (size_t i = 0; i < goodsItem.size(); ++i) {
@@ -139,9 +136,8 @@ void MantisHandbookInfoDialog::Fill() {
   }
 
   const std::string kind = std::to_string(row->SpecialUnits);
-  Sprite("Common/ImageRes/MantisQuality/img_dizuo_dizuo" + kind + ".png", _DiZuo);
-  SetActive(_MantiKind, row->SpecialUnits != 0);
-  if (row->SpecialUnits != 0) Sprite("Common/ImageRes/MantisQuality/img_liebiao_" + kind + ".png", _MantiKind);
+  SetSprite("Common/ImageRes/MantisQuality/img_dizuo_dizuo" + kind + ".png", _DiZuo);
+  widgets::ShowSpecialMark(_MantiKind, row->SpecialUnits, widgets::OtherKindMark::Show);
 
   const auto talents = Utils::ParseStrings(row->UniqueTalent, ';');
   const auto levels = Utils::ParseStrings(row->UniqueTalentLevel, ';');
@@ -185,11 +181,11 @@ void MantisHandbookInfoDialog::CheckLight() {
   } else {
     SetActive(_GetMantisImage, false);
   }
-  Sprite(grey ? "Common/ImageBest/btn_tongyong_anniu5.png" : "Common/ImageBest/btn_tongyong_anniu.png",
+  SetSprite(grey ? "Common/ImageBest/btn_tongyong_anniu5.png" : "Common/ImageBest/btn_tongyong_anniu.png",
          _GetMantisImage, false);
-  Sprite(grey ? "Common/ImageBest/btn_tongyong_guanggaoniu2.png" : "Common/ImageBest/btn_tongyong_guanggaoniu.png",
+  SetSprite(grey ? "Common/ImageBest/btn_tongyong_guanggaoniu2.png" : "Common/ImageBest/btn_tongyong_guanggaoniu.png",
          _AdGetMantisImage, false);
-  Sprite(grey ? "Dialog/MantisHandbook/Image/txt_tujian_huodetanglang2.png"
+  SetSprite(grey ? "Dialog/MantisHandbook/Image/txt_tujian_huodetanglang2.png"
               : "Dialog/MantisHandbook/Image/txt_tujian_huodetanglang.png",
          _GetMantisFontImage, false);
 

@@ -13,6 +13,7 @@
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
 
@@ -42,8 +43,7 @@ void NewGetMantisDialog::Start() {
   const std::string q = std::to_string(row->Quality), kind = std::to_string(row->SpecialUnits);
   SetSprite("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi" + q + ".png", mQualityBgImg);
   SetSprite("Common/ImageRes/MantisQuality/img_dizuo_dizuo" + kind + ".png", mDiBanImg);
-  SetActive(mYiOrZhenImg, row->SpecialUnits != 0);
-  if (row->SpecialUnits != 0) SetSprite("Common/ImageRes/MantisQuality/img_liebiao_" + kind + ".png", mYiOrZhenImg);
+  widgets::ShowSpecialMark(mYiOrZhenImg, row->SpecialUnits, widgets::OtherKindMark::Show);
   SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + q + ".png", mQualityImg);
   widgets::SetText(mNameTxt, TranslateText(row->Name));
   const auto& types = row->SampleAddAttributyeType;

@@ -13,6 +13,7 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
+#include "game/model/OwnedMantis.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/platform/DataAnalyticsManager.hpp"
 #include "game/platform/DataConstant.hpp"
@@ -25,6 +26,7 @@
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/Translation.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
@@ -38,11 +40,6 @@ using widgets::SetText;
 namespace {
 
 UserModel& User() { return *UserModel::Instance(); }
-
-std::shared_ptr<MyMantisInfo> Owned(int64_t uid) {
-  const auto* info = User().mMyMantisInfos.Find(uid);
-  return info ? *info : nullptr;
-}
 
 bool GuideRunning() { return GuideSeam::Get().HasCurrentStep(); }
 
@@ -91,7 +88,7 @@ void EmitExecuted() { MessageManager::Instance().EmitMessage(Constant::MSG_NOTIF
 
 // The result dialogs' header: the event mantis panel plus the quality plate.
 bool FillHeader(const engine::Ref<EventMantis>& panel, const engine::Ref<engine::Image>& qualityBg, int64_t uid) {
-  auto mantis = Owned(uid);
+  auto mantis = OwnedMantis(uid);
   if (!mantis) {
     Log::Error("不存在的" + std::to_string(uid));
     return false;
@@ -157,7 +154,7 @@ void MainEvent::ButtonClick() {
 
 bool EventMantis::Init(int64_t mantisUid) {
   mMantisUid = mantisUid;
-  auto mantis = Owned(mantisUid);
+  auto mantis = OwnedMantis(mantisUid);
   if (!mantis) {
     Log::Error("不存在的" + std::to_string(mantisUid));
     return false;
@@ -166,9 +163,7 @@ bool EventMantis::Init(int64_t mantisUid) {
   if (MantisUIRoot* figure = mMantisUiRoot.get()) figure->SetMantiParts(mantis->ID, mantis);
   const std::string units = std::to_string(real->specialUnits);
   if (mDiBanImg) RunaHelper::UpdateSprite("Common/ImageRes/MantisQuality/img_dizuo_dizuo" + units + ".png", mDiBanImg, true);
-  SetActive(mYiOrZhenImg, real->specialUnits != 0);
-  if (real->specialUnits != 0 && mYiOrZhenImg)
-    RunaHelper::UpdateSprite("Common/ImageRes/MantisQuality/img_liebiao_" + units + ".png", mYiOrZhenImg, true);
+  widgets::ShowSpecialMark(mYiOrZhenImg, real->specialUnits, widgets::OtherKindMark::Show);
   SetText(mZhiZhiTxt, GameFunction::GetScienceNumber(static_cast<int64_t>(real->finialZiZhi)));
   if (mZhiZiQualityImg)
     RunaHelper::UpdateSprite(
@@ -180,14 +175,12 @@ bool EventMantis::Init(int64_t mantisUid) {
         "Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + std::to_string(real->quality) + ".png", mQualityImg,
         true);
   SetText(mNameTxt, TranslateText(real->name));
-  SetText(mStarQuality, std::to_string(-mantis->starQuality));
-  if (engine::Text* star = mStarQuality.get())
-    if (engine::Transform* parent = star->transform()->parent()) parent->gameObject()->SetActive(mantis->starQuality < 0);
+  widgets::ShowStarBadge(mStarQuality, mantis->starQuality);
   return true;
 }
 
 void EventMantis::ButtonClick() {
-  auto mantis = Owned(mMantisUid);
+  auto mantis = OwnedMantis(mMantisUid);
   if (!mantis) return;
   auto params = std::make_shared<ParamMap>();
   (*params)["MantisBaseInfo"] = mantis;
@@ -383,7 +376,7 @@ bool EventDialog::Execute(const std::shared_ptr<TrainEventInfo>& event, const St
         open(Constant::ThrowMantisTalentDialog);
         break;
       case RewardType::QualificationUp: {
-        auto mantis = Owned(event->mantisUID);
+        auto mantis = OwnedMantis(event->mantisUID);
         const float value = GameFunction::GetTrainEventMantisAddZiZhiValue(mantis.get());
         ApiHelper::UpMyMantisZiZhi(event->mantisUID, value, [&](int32_t c, float added) {
           if (c != 0) return;
@@ -457,7 +450,7 @@ void UpMantisQualificationDialog::ButtonClick() {
 void ThrowMantisTalentDialog::Start() {
   mMantisUid = AnyInt64(GetParameter("mantisUid"));
   if (!FillHeader(mEventMantis, mQualityBgImg, mMantisUid)) return;
-  auto mantis = Owned(mMantisUid);
+  auto mantis = OwnedMantis(mMantisUid);
   size_t i = 0;
   for (const auto& [id, talent] : mantis->talentInfos) {
     if (i >= mSkillItemUis.size()) break;

@@ -15,6 +15,9 @@ namespace game {
 enum class JudgeType : int32_t { GT = 1, LT = 2, E = 3, GTE = 4, LTE = 5, NE = 6 };
 enum class OperatorType : int32_t { Increase = 1, Reduce = 2, Multiply = 3, Divide = 4, Equal = 5, Modulo = 6 };
 
+// Distance in x and y; z ignored.
+inline float PlanarDistance(const engine::Vec3& a, const engine::Vec3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
 class MathHelper {
  public:
   // Counter-clockwise angle in [0, 360) from up (0, 1) to (x, y); z ignored.

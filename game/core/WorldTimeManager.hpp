@@ -62,6 +62,8 @@ class WorldTimeManager : public CustomBehaviour, public IMessageHandler {
 
   int64_t TimestampNow() const;
   bool IsWorldTimeSafe() const { return mWorldTimeValid || !mIsNTPEnable; }
+  // Whether timed rewards may trust the clock: without a manager the device clock counts as safe.
+  static bool IsClockTrusted() { return !Instance || Instance->IsWorldTimeSafe(); }
   void AddGMOffLineTime(int offLine);
   int GetGMOffLineTime() const { return _addGMOffLineTime; }
   // Starts an attempt; `callback` gets the corrected time, or 0 on failure, when it ends.

@@ -22,6 +22,7 @@
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/HeroWidgets.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisMsg.hpp"
 #include "game/widgets/MantisWidget.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
@@ -77,9 +78,6 @@ void ShowTalents(const std::vector<engine::Ref<SkillItemUI>>& items,
 }
 
 const std::string kQualityDir = "Common/ImageRes/MantisHeroQuality/";
-std::string CareerPath(int32_t career) {
-  return "Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(career) + ".png";
-}
 
 }  // namespace
 
@@ -150,7 +148,7 @@ void MantisHeroMsgDialog::Refresh() {
   SetText(mNameTxt, TranslateText(row->Name));
   const std::string q = std::to_string(d->quality);
   SetSprite(kQualityDir + "img_xiaoban_pinzhi" + q + ".png", mAreaBgImg);
-  SetSprite(CareerPath(d->career), mCarrerImg);
+  SetSprite(widgets::CareerIconPath(d->career), mCarrerImg);
   SetSprite(kQualityDir + "img_hero_quality_" + q + ".png", mQualityImg);
   SetSprite(kQualityDir + "img_shenpin_name_bg" + q + ".png", mNameBgImg);
 
@@ -362,7 +360,7 @@ void HeroMantisUpStarDialog::Start() {
   SetText(mNameTxt, TranslateText(d->name));
   SetSprite(kQualityDir + "img_hero_quality_" + q + ".png", mQualityImg);
   SetSprite(kQualityDir + "img_shenpin_name_bg" + q + ".png", mNameBgImg);
-  SetSprite(CareerPath(d->career), mCarrerImg);
+  SetSprite(widgets::CareerIconPath(d->career), mCarrerImg);
   SetSprite("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi" + std::to_string(104 - d->quality) + ".png", mRingImg);
   if (HeroUISkeletonCtr* figure = mHeroSkeleton.get()) figure->Init(row->Spine, std::string(row->Id), hero->star);
   ShowHeroStarRow(mOldStarIcons, hero->star - 1);

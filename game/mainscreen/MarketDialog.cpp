@@ -5,6 +5,7 @@
 #include "engine/assets/Registry.hpp"
 #include "engine/assets/Template.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
+#include "game/core/SkeletonHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
@@ -17,10 +18,8 @@ namespace {
 void PlayLoop(const MarketDialog* d, const char* field, const engine::Ref<engine::SkeletonGraphic>& ref, bool open) {
   engine::SkeletonGraphic* s = engine::NeededRef(d, field, ref);
   if (!s) return;
-  if (!s->valid()) s->Initialize();
   const char* name = open ? "jiesuo" : "weijiesuo";
-  if (s->skeleton() && s->skeleton()->data().FindAnimation(name)) s->animationState()->SetAnimation(0, name, true);
-  else engine::WarnUnsetReference(d, field, std::string("has no animation ") + name);
+  if (!PlaySkeleton(s, name, true)) engine::WarnUnsetReference(d, field, std::string("has no animation ") + name);
 }
 
 // Activities behind a gate that tips its unlock condition when closed.

@@ -18,6 +18,7 @@
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisSpineRoot.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetTypes.hpp"
@@ -141,11 +142,7 @@ void SignInDialog::ShowReward(const Static_SignIn_t* row) {
       figure->SetMantis(type->Id, nullptr);
     }
     activity::SetActive(_RewardIcon, false);
-    const bool special = type->SpecialUnits != 0;
-    activity::SetActive(_MantiKind, special);
-    if (special)
-      RunaHelper::UpdateSprite(_MantisShenYiPath + "img_liebiao_" + std::to_string(type->SpecialUnits) + ".png",
-                               _MantiKind, false);
+    widgets::ShowSpecialMark(_MantiKind, type->SpecialUnits, widgets::OtherKindMark::Show, false);
     activity::SetActive(_MantisTip, true);
     activity::SetActive(_PropTip, false);
     return;

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/battlefield/BattlefieldTypes.hpp"
+#include "game/core/SkeletonHelper.hpp"
 #include "game/core/Utils.hpp"
 #include "game/mainscreen/ShopDialog.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -60,13 +61,6 @@ std::shared_ptr<GoodsInfo> FirstGoods(const Static_PayShop_t& row, size_t i) {
   const int64_t count = i < row.RewardCounts.size() ? row.RewardCounts[i] : 0;
   const auto goods = GameFunction::GetGoodsInfo(static_cast<GoodsType>(row.RewardTypes[i]), id, count);
   return goods && !goods->empty() ? goods->front() : nullptr;
-}
-
-void PlaySkeleton(const engine::Ref<engine::SkeletonGraphic>& ref) {
-  engine::SkeletonGraphic* s = ref.get();
-  if (!s) return;
-  if (!s->valid()) s->Initialize();
-  if (s->skeleton() && s->skeleton()->data().FindAnimation("animation")) s->animationState()->SetAnimation(0, "animation", false);
 }
 
 void ShowPrices(const Static_PayShop_t& row, const engine::Ref<engine::Text>& fake, const engine::Ref<engine::Text>& real,
@@ -250,7 +244,7 @@ void NewVipPushDialog::Start() {
 
   SetActive(mRewardRoot, false);
   ShowReward(mVipID);
-  StartScheduler([this] { PlaySkeleton(mSkeletonAnim); }, 2.f, -1);
+  StartScheduler([this] { PlaySkeleton(mSkeletonAnim, "animation", false); }, 2.f, -1);
 }
 
 void NewVipPushDialog::ShowReward(const std::string& vipID) {
@@ -317,7 +311,7 @@ void PushTipWidget::Start() {
   SetText(mDes, TranslateText(row->ShorthandDescribe));
   for (size_t i = 0; i < mRoots.size(); ++i) SetActive(mRoots[i], static_cast<int>(mVipType) == static_cast<int>(i) + 1);
   InitIsBuy();
-  StartScheduler([this] { PlaySkeleton(mSkeletonAnim); }, 2.f, -1);
+  StartScheduler([this] { PlaySkeleton(mSkeletonAnim, "animation", false); }, 2.f, -1);
 }
 
 void PushTipWidget::OnDestroy() { MessageManager::Instance().RemoveListenerAll(this); }

@@ -27,8 +27,6 @@ int64_t LocalMonth(int64_t ms) {
   return static_cast<int64_t>(d.Year()) * 12 + d.Month();
 }
 
-bool ClockTrusted() { return !WorldTimeManager::Instance || WorldTimeManager::Instance->IsWorldTimeSafe(); }
-
 }  // namespace
 
 void UserModel::AddDayData(const std::string& key, bool value) {
@@ -42,7 +40,7 @@ void UserModel::UpdateGoldEnoughTimes() {
 }
 
 void UserModel::CkeckDayData() {
-  if (!ClockTrusted()) return;
+  if (!WorldTimeManager::IsClockTrusted()) return;
   const int64_t now = GameTimestampNow();
   const int64_t previous = mLashLoginTime;
   if (LocalDay(now) > LocalDay(previous)) mDayDatas.clear();

@@ -14,6 +14,7 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
+#include "game/model/OwnedMantis.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticConfig.hpp"
@@ -56,11 +57,6 @@ float FloatAt(std::string_view text, int32_t index) {
   }
 }
 
-const Static_Quality_t* RealQualityRow(const MyMantisInfo& info) {
-  const auto* t = StaticDataInterface::MantisType.GetMantisType(info.ID);
-  return t ? StaticDataInterface::Quality.GetQuality(t->Quality + info.starQuality) : nullptr;
-}
-
 MantisList ByFightPower() {
   MantisList list;
   for (const auto& [uid, info] : User().mMyMantisInfos)
@@ -78,6 +74,16 @@ bool Refuse(const char* tip, const std::function<void(int32_t, const GoodsList&)
 }
 
 }  // namespace
+
+std::shared_ptr<MyMantisInfo> OwnedMantis(int64_t uid) {
+  const auto* info = User().mMyMantisInfos.Find(uid);
+  return info ? *info : nullptr;
+}
+
+const Static_Quality_t* RealQualityRow(const MantisBaseInfo& info) {
+  const auto* t = StaticDataInterface::MantisType.GetMantisType(info.ID);
+  return t ? StaticDataInterface::Quality.GetQuality(t->Quality + info.starQuality) : nullptr;
+}
 
 // ---- records ----
 

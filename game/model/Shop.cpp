@@ -40,8 +40,6 @@ void Append(GoodsList& out, const GoodsList& part) { out.insert(out.end(), part.
 
 std::string Tr(const std::string& text) { return StaticDataInterface::TranslationText.GetText(text); }
 
-bool ClockTrusted() { return !WorldTimeManager::Instance || WorldTimeManager::Instance->IsWorldTimeSafe(); }
-
 std::shared_ptr<IPurchaseProvider>& ProviderSlot() {
   static std::shared_ptr<IPurchaseProvider> slot;
   return slot;
@@ -168,7 +166,7 @@ void ApiHelper::PurchaseShopGoods(const std::string& shopGoodsId, const std::str
     if (!tip.empty()) DialogManager::AddTipDialog(tip);
     if (callBack) callBack(10, {});
   };
-  if (!ClockTrusted()) return refuse("请检查当前网络");
+  if (!WorldTimeManager::IsClockTrusted()) return refuse("请检查当前网络");
   const auto* row = StaticDataInterface::PayShop.GetPayShop(shopGoodsId);
   if (!row) return refuse("不存在的内购商品");
   if (const auto* entry = User().mPurchaseGoodsInfos.Find(shopGoodsId);

@@ -6,6 +6,7 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
+#include "game/model/OwnedMantis.hpp"
 #include "game/model/RunningManager.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticConfig.hpp"
@@ -19,16 +20,6 @@ namespace {
 
 UserModel& User() { return *UserModel::Instance(); }
 
-std::shared_ptr<MyMantisInfo> Owned(int64_t uid) {
-  const auto* info = User().mMyMantisInfos.Find(uid);
-  return info ? *info : nullptr;
-}
-
-const Static_Quality_t* RealQuality(const MyMantisInfo& info) {
-  const auto* t = StaticDataInterface::MantisType.GetMantisType(info.ID);
-  return t ? StaticDataInterface::Quality.GetQuality(t->Quality + info.starQuality) : nullptr;
-}
-
 void Refuse(const char* tip, const std::function<void(int32_t)>& callBack) {
   DialogManager::AddTipDialog(tip);
   if (callBack) callBack(10);
@@ -38,7 +29,7 @@ void Refuse(const char* tip, const std::function<void(int32_t)>& callBack) {
 // lower: a held id takes that level, a new id joins only below the quality's talent limit.
 // Only talents that can actually pass on are drawn from, so a full main never draws a new id.
 void InheritSureTalent(MyMantisInfo& main, const MyMantisInfo& eaten) {
-  const auto* quality = RealQuality(main);
+  const auto* quality = RealQualityRow(main);
   const size_t limit = quality && quality->MaxTalentNum > 0 ? static_cast<size_t>(quality->MaxTalentNum) : 0;
   const bool room = main.talentInfos.size() < limit;
   std::vector<std::shared_ptr<TalentInfo>> offered;
@@ -66,7 +57,7 @@ void InheritSureTalent(MyMantisInfo& main, const MyMantisInfo& eaten) {
 // ---- state operations ----
 
 void UserModel::AddMyMantisTalent(int64_t mantisUID, const std::string& talentID, int32_t level) {
-  auto mantis = Owned(mantisUID);
+  auto mantis = OwnedMantis(mantisUID);
   if (!mantis || mantis->talentInfos.size() > 5) return;
   if (auto* held = mantis->talentInfos.Find(talentID); held && *held) {
     if (level > (*held)->level) (*held)->level = level;
@@ -83,7 +74,7 @@ void UserModel::AddMyMantisTalent(int64_t mantisUID, const std::string& talentID
 }
 
 void UserModel::RemoveMyMantisTalent(int64_t mantisUID, const std::string& talentID) {
-  auto mantis = Owned(mantisUID);
+  auto mantis = OwnedMantis(mantisUID);
   if (!mantis || !mantis->talentInfos.Erase(talentID)) return;
   CheckTrainEvent();
   ClearMyMantisCacheData(mantisUID);
@@ -91,7 +82,7 @@ void UserModel::RemoveMyMantisTalent(int64_t mantisUID, const std::string& talen
 }
 
 void UserModel::UpLevelMyMantisTalent(int64_t mantisUID, const std::string& talentID) {
-  auto mantis = Owned(mantisUID);
+  auto mantis = OwnedMantis(mantisUID);
   if (!mantis) return;
   auto* held = mantis->talentInfos.Find(talentID);
   if (!held || !*held) return;
@@ -102,7 +93,7 @@ void UserModel::UpLevelMyMantisTalent(int64_t mantisUID, const std::string& tale
 }
 
 void UserModel::UpMyMantisZiZhi(int64_t mantisUID, float value) {
-  auto mantis = Owned(mantisUID);
+  auto mantis = OwnedMantis(mantisUID);
   if (!mantis) return;
   mantis->extraZiZhi += value;
   CheckTrainEvent();
@@ -111,8 +102,8 @@ void UserModel::UpMyMantisZiZhi(int64_t mantisUID, float value) {
 }
 
 void UserModel::StartSwallowMantis(int64_t myMantisUID1, int64_t myMantisUID2, bool isAd, bool isGuide) {
-  auto main = Owned(myMantisUID1);
-  auto eaten = Owned(myMantisUID2);
+  auto main = OwnedMantis(myMantisUID1);
+  auto eaten = OwnedMantis(myMantisUID2);
   if (!main || !eaten || main == eaten) return;
   // The advertisement's promise: one of the eaten mantis's best talents passes on for sure.
   if (isAd) InheritSureTalent(*main, *eaten);
@@ -130,7 +121,7 @@ void UserModel::StartSwallowMantis(int64_t myMantisUID1, int64_t myMantisUID2, b
       const float r = RandomHelper::RandomRange(0.f, 1.f);
       if (p >= r) {
         molt();
-      } else if (const auto* q = RealQuality(*eaten)) {
+      } else if (const auto* q = RealQualityRow(*eaten)) {
         main->yuhuaTotal += q->GetEclosion;
       }
     }
@@ -144,8 +135,8 @@ void UserModel::StartSwallowMantis(int64_t myMantisUID1, int64_t myMantisUID2, b
 }
 
 void UserModel::InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, bool isAd, bool isGuide) {
-  auto main = Owned(myMantisUID1);
-  auto eaten = Owned(myMantisUID2);
+  auto main = OwnedMantis(myMantisUID1);
+  auto eaten = OwnedMantis(myMantisUID2);
   if (!main || !eaten || main == eaten) return;
   int32_t levelSum = 0;
   for (const auto& [id, talent] : main->talentInfos)
@@ -157,7 +148,7 @@ void UserModel::InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, 
     const auto* held = main->talentInfos.Find(id);
     if (!held || !*held || (*held)->level < talent->level) offered.push_back(talent);
   }
-  const auto* quality = RealQuality(*main);
+  const auto* quality = RealQualityRow(*main);
   const size_t limit = quality && quality->MaxTalentNum > 0 ? static_cast<size_t>(quality->MaxTalentNum) : 0;
   const auto inherit = [&](const TalentInfo& talent) {
     if (auto* held = main->talentInfos.Find(talent.Id); held && *held) {
@@ -197,13 +188,13 @@ void UserModel::InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, 
 }
 
 float GameFunction::GetYuHuaProbability(int64_t myMantisUID1, int64_t myMantisUID2) {
-  auto first = Owned(myMantisUID1);
+  auto first = OwnedMantis(myMantisUID1);
   if (!first) return 0.f;
-  const auto* q1 = RealQuality(*first);
+  const auto* q1 = RealQualityRow(*first);
   if (!q1 || q1->EclosionValue == 0) return 0.f;
   float g = 0.f;
-  if (auto second = Owned(myMantisUID2))
-    if (const auto* q2 = RealQuality(*second)) g = static_cast<float>(q2->GetEclosion);
+  if (auto second = OwnedMantis(myMantisUID2))
+    if (const auto* q2 = RealQualityRow(*second)) g = static_cast<float>(q2->GetEclosion);
   return (static_cast<float>(q1->TemporaryEclosion) + (g + static_cast<float>(first->yuhuaTotal))) /
          static_cast<float>(q1->EclosionValue);
 }
@@ -212,9 +203,9 @@ float GameFunction::GetYuHuaProbability(int64_t myMantisUID1, int64_t myMantisUI
 
 void ApiHelper::AddMantisTalent(int64_t mantisUID, const std::string& talentID, int32_t level,
                                 std::function<void(int32_t)> callBack) {
-  auto mantis = Owned(mantisUID);
+  auto mantis = OwnedMantis(mantisUID);
   if (!mantis) return Refuse("不存在的螳螂", callBack);
-  const auto* q = RealQuality(*mantis);
+  const auto* q = RealQualityRow(*mantis);
   const int32_t limit = q ? q->MaxTalentNum : 0;
   if (static_cast<int32_t>(mantis->talentInfos.size()) >= limit) return Refuse("螳螂天赋已满", callBack);
   User().AddMyMantisTalent(mantisUID, talentID, level);
@@ -223,7 +214,7 @@ void ApiHelper::AddMantisTalent(int64_t mantisUID, const std::string& talentID, 
 
 void ApiHelper::RemoveMyMantisTalent(int64_t mantisUID, const std::string& talentID,
                                      std::function<void(int32_t)> callBack) {
-  auto mantis = Owned(mantisUID);
+  auto mantis = OwnedMantis(mantisUID);
   if (!mantis) return Refuse("不存在的螳螂", callBack);
   if (!mantis->talentInfos.Contains(talentID)) return Refuse("不存在的天赋", callBack);
   User().RemoveMyMantisTalent(mantisUID, talentID);
@@ -232,7 +223,7 @@ void ApiHelper::RemoveMyMantisTalent(int64_t mantisUID, const std::string& talen
 
 void ApiHelper::UpLevelMyMantisTalent(int64_t mantisUID, const std::string& talentID,
                                       std::function<void(int32_t)> callBack) {
-  auto mantis = Owned(mantisUID);
+  auto mantis = OwnedMantis(mantisUID);
   if (!mantis) return Refuse("不存在的螳螂", callBack);
   const auto* held = mantis->talentInfos.Find(talentID);
   if (!held || !*held) return Refuse("不存在的天赋", callBack);
@@ -243,7 +234,7 @@ void ApiHelper::UpLevelMyMantisTalent(int64_t mantisUID, const std::string& tale
 }
 
 void ApiHelper::UpMyMantisZiZhi(int64_t mantisUID, float value, std::function<void(int32_t, float)> callBack) {
-  auto mantis = Owned(mantisUID);
+  auto mantis = OwnedMantis(mantisUID);
   if (!mantis) {
     DialogManager::AddTipDialog("不存在的螳螂");
     if (callBack) callBack(10, 0.f);
@@ -262,9 +253,10 @@ void ApiHelper::UpMyMantisZiZhi(int64_t mantisUID, float value, std::function<vo
 
 void ApiHelper::InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, bool isAds, bool mIsGuide,
                                     std::function<void(int32_t)> callBack) {
-  auto main = Owned(myMantisUID1);
+  auto main = OwnedMantis(myMantisUID1);
   // A mantis cannot eat itself: that would only delete it.
-  if (!main || !Owned(myMantisUID2) || myMantisUID1 == myMantisUID2) return Refuse("请选择主副2只螳螂", callBack);
+  if (!main || !OwnedMantis(myMantisUID2) || myMantisUID1 == myMantisUID2)
+    return Refuse("请选择主副2只螳螂", callBack);
   if (main->moltTimes >= 1) return Refuse("该螳螂已经羽化", callBack);
   User().StartSwallowMantis(myMantisUID1, myMantisUID2, isAds, mIsGuide);
   if (callBack) callBack(0);

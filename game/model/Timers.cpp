@@ -16,8 +16,6 @@
 namespace game {
 namespace {
 
-bool ClockTrusted() { return !WorldTimeManager::Instance || WorldTimeManager::Instance->IsWorldTimeSafe(); }
-
 const Static_StrengthenLevel_t* StrengthRow(const UserModel& user, StrengthType line) {
   const int32_t* level = user.mStrengthInfos.Find(line);
   return StaticDataInterface::StrengthenLevel.GetStrength(static_cast<int>(line), level ? *level : 0);
@@ -168,7 +166,7 @@ void UserModel::UpdateGiftPushInfoDownTime() {
 }
 
 void UserModel::UpdateOneSecond() {
-  if (!ClockTrusted()) return;
+  if (!WorldTimeManager::IsClockTrusted()) return;
   const int64_t gap = GameTimestampNow() - mLastReflashTime;
   if (gap > 5000) {
     UpdateOffLineData(gap / 1000);
@@ -195,7 +193,7 @@ void UserModel::UpdateOneSecond() {
 }
 
 void UserModel::UpdateOffLineData(int64_t offTime) {
-  if (!ClockTrusted() || offTime < 1) return;
+  if (!WorldTimeManager::IsClockTrusted() || offTime < 1) return;
   const auto& config = StaticDataInterface::Configs;
   // Idle reward time.
   if (GameFunction::IsUnlockOnHook(false)) {

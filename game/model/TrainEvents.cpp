@@ -8,6 +8,7 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
+#include "game/model/OwnedMantis.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticAdsCountReward.hpp"
 #include "game/staticdata/StaticChapter.hpp"
@@ -23,11 +24,6 @@ namespace game {
 namespace {
 
 UserModel& User() { return *UserModel::Instance(); }
-
-const Static_Quality_t* RealQualityRow(const MantisBaseInfo& info) {
-  const auto* t = StaticDataInterface::MantisType.GetMantisType(info.ID);
-  return t ? StaticDataInterface::Quality.GetQuality(t->Quality + info.starQuality) : nullptr;
-}
 
 template <class T>
 T Pick(const std::vector<T>& list) {

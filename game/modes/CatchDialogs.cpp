@@ -17,6 +17,7 @@
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
 
@@ -137,12 +138,7 @@ void CatchMantisInfosDialog::ButtonClick() {
 }
 
 void CatchMantisWidget::SetShenYI(int32_t specialUnits) {
-  if (specialUnits == 1 || specialUnits == 2 || specialUnits == 10) {
-    SetActive(mShenOrYiImg, true);
-    SetSprite(kQuality + "img_liebiao_" + std::to_string(specialUnits) + ".png", mShenOrYiImg);
-    return;
-  }
-  SetActive(mShenOrYiImg, false);
+  widgets::ShowSpecialMark(mShenOrYiImg, specialUnits, widgets::OtherKindMark::Hide);
 }
 
 void CatchMantisWidget::InitItem(const std::shared_ptr<MantisBaseInfo>& mantisInfo) {
@@ -157,10 +153,7 @@ void CatchMantisWidget::InitItem(const std::shared_ptr<MantisBaseInfo>& mantisIn
     if (mMantisQualityBgIconImg) RunaHelper::UpdateSprite(kQuality + "img_xiaoban_pinzhi" + q, mMantisQualityBgIconImg, false);
     SetSprite(kQuality + "txt_tongyong_pinzhi" + q, mMantisQualityIconImg);
   }
-  SetText(mStarQuality, std::to_string(-mantisInfo->starQuality));
-  if (engine::Text* star = mStarQuality.get())
-    if (engine::Transform* parent = star->transform()->parent())
-      parent->gameObject()->SetActive(mantisInfo->starQuality < 0);
+  widgets::ShowStarBadge(mStarQuality, mantisInfo->starQuality);
   if (MantisUIRoot* fig = mMantisUIRoot.get()) fig->SetMantiParts(mantisInfo->ID, mantisInfo);
 }
 

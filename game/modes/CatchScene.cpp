@@ -16,6 +16,7 @@
 #include "game/core/Log.hpp"
 #include "game/core/RandomHelper.hpp"
 #include "game/core/SceneHelper.hpp"
+#include "game/core/SkeletonHelper.hpp"
 #include "game/mainscreen/GuideManager.hpp"
 #include "game/mainscreen/GuideViews.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -43,14 +44,6 @@ namespace {
 
 void PlaySound(std::string_view path, float volume) {
   if (AudioManager::Instance) AudioManager::Instance->PlaySound(std::string(path), true, volume);
-}
-
-void PlayLoop(const engine::Ref<engine::SkeletonAnimation>& anim, const std::string& name) {
-  engine::SkeletonAnimation* a = anim.get();
-  if (!a) return;
-  if (!a->valid()) a->Initialize();
-  if (a->animationState() && a->skeleton() && a->skeleton()->data().FindAnimation(name))
-    a->animationState()->SetAnimation(0, name, true);
 }
 
 }  // namespace
@@ -95,11 +88,11 @@ void CatchVoiceWidget::InitVoice(int32_t voiceIndex, float lifeTime) {
   mIsPasue = false;
   SetActive(mVoiceRoot, true);
   const std::string n = std::to_string(voiceIndex);
-  PlayLoop(mVoiceAnim, "animation");
+  PlaySkeleton(mVoiceAnim, "animation", true);
   if (engine::SkeletonAnimation* v = mVoiceAnim.get())
     if (v->skeleton()) v->skeleton()->SetAttachment("jianying", "jianying_" + n);
-  PlayLoop(mLightAnim, "daohuang" + n);
-  PlayLoop(mFlowerAnim, "dong" + n);
+  PlaySkeleton(mLightAnim, "daohuang" + n, true);
+  PlaySkeleton(mFlowerAnim, "dong" + n, true);
   // A whole second less or none: the upper bound of the range is excluded.
   mDestroyDownTime = lifeTime + static_cast<float>(RandomHelper::RandomRange(-1, 1));
   RefreshEffect();
@@ -110,7 +103,7 @@ void CatchVoiceWidget::InitVoice(int32_t voiceIndex, float lifeTime) {
 void CatchVoiceWidget::HideVoice() {
   mIsShow = false;
   SetActive(mVoiceRoot, false);
-  PlayLoop(mFlowerAnim, "budong");
+  PlaySkeleton(mFlowerAnim, "budong", true);
 }
 
 void CatchVoiceWidget::RefreshEffect() {
@@ -120,7 +113,7 @@ void CatchVoiceWidget::RefreshEffect() {
   const int32_t light = r ? r->GMCatchSelectLight : 1;
   SetActive(mVoiceAnim, silhouette);
   SetActive(mLightAnim, glow);
-  PlayLoop(mLightAnim, light <= 0 ? std::string("daohuang1") : "daohuang" + std::to_string(VoiceIndex));
+  PlaySkeleton(mLightAnim, light <= 0 ? std::string("daohuang1") : "daohuang" + std::to_string(VoiceIndex), true);
 }
 
 void CatchVoiceWidget::Update() {
@@ -394,11 +387,7 @@ void CatchUIDialog::FinialCatch() {
 // ---- cage ----
 
 void CatchCastItemCtrl::Play(const std::string& name, bool loop) {
-  engine::SkeletonAnimation* a = mCageAnim.get();
-  if (!a) return;
-  if (!a->valid()) a->Initialize();
-  if (a->animationState() && a->skeleton() && a->skeleton()->data().FindAnimation(name))
-    a->animationState()->SetAnimation(0, name, loop);
+  PlaySkeleton(mCageAnim, name, loop);
 }
 
 void CatchCastItemCtrl::InitCast() { Play("daiji", true); }

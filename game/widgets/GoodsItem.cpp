@@ -13,6 +13,7 @@
 #include "game/staticdata/StaticMantisHero.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
 
@@ -166,8 +167,7 @@ void GoodsItem::InitMantis(const std::string& mantisID, bool isClick) {
   if (!row) return;
   SetSprite(QualityFramePath(row->Quality), mBgIconImg);
   SetSprite(QualityLabelPath(row->Quality), mMantisQualitySignImg);
-  SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(row->CareerTendency) + ".png",
-            mMantisCarrerImg);
+  SetSprite(widgets::CareerIconPath(row->CareerTendency), mMantisCarrerImg);
   mCurGoodInfo = Entry(mantisID, GoodsType::Mantis);
   if (MantisUIRoot* figure = mMantisSpineRoot.get()) {
     figure->SetShowOrHide(true);

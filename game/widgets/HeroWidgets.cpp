@@ -17,6 +17,7 @@
 #include "game/staticdata/StaticTalent.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisSpineRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
 
@@ -124,7 +125,7 @@ void HeroMantisWidget::Init(std::shared_ptr<HeroMantisBaseInfo> heroMantisBaseIn
   const auto* row = StaticDataInterface::MantisHero.GetMantisHero(mHeroMantisBaseInfo->ID);
   if (d) {
     SetText(mName, TranslateText(d->name));
-    SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(d->career) + ".png", mCarrerImg);
+    SetSprite(widgets::CareerIconPath(d->career), mCarrerImg);
   }
   RefreshLevelAndStars();
   RefreshRedDot();

@@ -21,6 +21,7 @@
 #include "game/ui/UiHooks.hpp"
 #include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/HeroWidgets.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisSpineRoot.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
@@ -200,38 +201,19 @@ void MantisMsg::Fill() {
   const auto* type = StaticDataInterface::MantisType.GetMantisType(info.ID);
   const int special = type ? type->SpecialUnits : 0;
   SetSprite(mAreaSlotPath + std::to_string(special) + ".png", mAreaSlotImage);
-  if (special == 0) {
-    SetActive(mShenOrYiOrNormalImg, false);
-  } else if (special == 1 || special == 2 || special == 10) {
-    SetActive(mShenOrYiOrNormalImg, true);
-    SetSprite("Common/ImageRes/MantisQuality/img_liebiao_" + std::to_string(special) + ".png", mShenOrYiOrNormalImg);
-  }
+  widgets::ShowSpecialMark(mShenOrYiOrNormalImg, special, widgets::OtherKindMark::Keep);
   SetText(mPingFenTxt, Science(d->finialZiZhi));
   SetSprite("Common/ImageRes/ZhiZiQuality/img_liebiao_zizhidi" + std::to_string(d->ziZhiScore) + ".png",
             mZhiZhiQualityImg);
   if (mYuHuaLabelSprites.size() >= 2) SetSpriteNative(mYuHuaLabelSprites[info.moltTimes != 0 ? 0 : 1], mYuHuaLabelImg);
-  SetText(mStarQuality, std::to_string(-info.starQuality));
-  if (engine::Text* star = mStarQuality.get())
-    if (engine::Transform* badge = star->transform()->parent()) badge->gameObject()->SetActive(info.starQuality < 0);
+  widgets::ShowStarBadge(mStarQuality, info.starQuality);
   SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + std::to_string(d->quality) + ".png", mQualityImg);
-  SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(d->career) + ".png", mCarrerTypeImg);
-  const AttributeType codes[] = {AttributeType::MaxHp, AttributeType::AttackSpeed, AttributeType::Attack,
-                                 AttributeType::MoveSpeed};
-  for (size_t i = 0; i < mAttrsTxt.size() && i < 4; ++i) {
-    const float* v = d->attributes.Find(codes[i]);
-    SetText(mAttrsTxt[i], Science(v ? *v : 0.f));
-  }
-  SetActive(mNoSkillObj, info.talentInfos.size() == 0);
-  size_t slot = 0;
-  for (const auto& [id, talent] : info.talentInfos) {
-    if (slot >= mSkillItemUis.size()) break;
-    if (SkillItemUI* item = mSkillItemUis[slot].get()) {
-      item->gameObject()->SetActive(true);
-      item->Init(id, talent ? talent->level : 0, true);
-    }
-    ++slot;
-  }
-  for (; slot < mSkillItemUis.size(); ++slot) SetActive(mSkillItemUis[slot], false);
+  SetSprite(widgets::CareerIconPath(d->career), mCarrerTypeImg);
+  widgets::ShowCardAttributes(mAttrsTxt, [&d](AttributeType code) {
+    const float* v = d->attributes.Find(code);
+    return v ? *v : 0.f;
+  });
+  widgets::ShowCardTalents(mSkillItemUis, mNoSkillObj, info.talentInfos);
   if (MantisSpineRoot* spine = mMantisSpineCtr.get()) {
     spine->SetShowOrHide(true);
     spine->SetMantis(info.ID, mMantisBaseInfo);

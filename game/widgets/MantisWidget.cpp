@@ -14,6 +14,7 @@
 #include "game/staticdata/StaticTranslationText.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
 
@@ -34,10 +35,6 @@ void SetParentActive(const engine::Ref<C>& c, bool on) {
 using widgets::SetText;
 
 }  // namespace
-
-std::string MantisWidget::SpecialMarkPath(int specialUnits) {
-  return "Common/ImageRes/MantisQuality/img_liebiao_" + std::to_string(specialUnits) + ".png";
-}
 
 void MantisWidget::Init(std::shared_ptr<MantisBaseInfo> mantisInfo, int dataIndex, bool isShowPower, CallBack callBack) {
   mMantisBaseInfo = std::move(mantisInfo);
@@ -60,20 +57,13 @@ void MantisWidget::Init(std::shared_ptr<MantisBaseInfo> mantisInfo, int dataInde
   SetText(mZhiZiTxt, GameFunction::GetScienceNumber(static_cast<int64_t>(d->finialZiZhi)));
   SetText(mMoltCountTxt, std::to_string(GameFunction::GetMantisMoltCount(mUID)) + "/" +
                              std::to_string(GameFunction::GetMantisMoltMaxCount(mUID)));
-  SetText(mStarQuality, std::to_string(-info.starQuality));
-  SetParentActive(mStarQuality, info.starQuality < 0);
+  widgets::ShowStarBadge(mStarQuality, info.starQuality);
   SetSprite("Common/ImageRes/MantisQuality/img_tongyong_pinzhi" + std::to_string(d->quality) + ".png", mBgImg);
   SetSprite("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi" + std::to_string(d->quality) + ".png", mQuaityIconImg);
-  SetSprite("Common/ImageRes/MantisCareer/img_liebiao_zhanshi" + std::to_string(d->career) + ".png", mAttackTypeIconImg);
+  SetSprite(widgets::CareerIconPath(d->career), mAttackTypeIconImg);
   if (const auto* type = StaticDataInterface::MantisType.GetMantisType(info.ID)) {
-    const int n = type->SpecialUnits;
-    SetSprite(mAreaSlotPath + std::to_string(n) + ".png", mAreaSlotImg);
-    if (n == 0) {
-      SetActive(mShenOrYiIconImg, false);
-    } else if (n == 1 || n == 2 || n == 10) {
-      SetActive(mShenOrYiIconImg, true);
-      SetSprite(SpecialMarkPath(n), mShenOrYiIconImg);
-    }
+    SetSprite(mAreaSlotPath + std::to_string(type->SpecialUnits) + ".png", mAreaSlotImg);
+    widgets::ShowSpecialMark(mShenOrYiIconImg, type->SpecialUnits, widgets::OtherKindMark::Keep);
   }
   if (MantisUIRoot* figure = mMantisUIRoot.get()) {
     figure->SetShowOrHide(true);

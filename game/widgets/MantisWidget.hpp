@@ -66,8 +66,6 @@ class MantisWidget : public engine::Component {
   void HideOnHeroMantisWarFlag();
   void ButtonClick(const std::string& parameters);
   void CarrerBtnClick();
-
-  static std::string SpecialMarkPath(int specialUnits);
 };
 
 // Turns its object steadily about the screen axis.

@@ -22,8 +22,8 @@ void SetActive(const engine::Ref<C>& c, bool on) {
   if (C* comp = c.get()) comp->gameObject()->SetActive(on);
 }
 
-inline void SetSprite(const std::string& path, const engine::Ref<engine::Image>& image) {
-  if (image) RunaHelper::UpdateSprite(path, image, true);
+inline void SetSprite(const std::string& path, const engine::Ref<engine::Image>& image, bool nativeSize = true) {
+  if (image) RunaHelper::UpdateSprite(path, image, nativeSize);
 }
 
 inline void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {

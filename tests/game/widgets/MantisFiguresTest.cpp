@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/model/GameFunction.hpp"
+#include "game/widgets/MantisMarks.hpp"
 #include "tests/game/widgets/FigureFixture.hpp"
 
 namespace game::testing {
@@ -93,6 +94,52 @@ TEST_F(MantisFigureTest, CellShowsTheRecord) {
   w->Init(Mantis("M4", 9), 4, false, nullptr);
   EXPECT_EQ(Shown(w->mAreaSlotImg.get()), "Common/ImageRes/MantisQuality/img_dizuo_dizuo3.png");
   EXPECT_TRUE(w->mShenOrYiIconImg->gameObject()->activeSelf());
+}
+
+// The cards differ only in what a kind without a mark of its own does to the mark.
+TEST_F(MantisFigureTest, SpecialMarkByKindAndStarBadgeBySign) {
+  using widgets::OtherKindMark;
+  struct Case {
+    int kind;
+    OtherKindMark others;
+    bool shownBefore, shown, returned;
+    const char* picture;  // "" when no picture is asked for or none is drawn
+  };
+  const Case cases[] = {
+      {0, OtherKindMark::Keep, true, false, false, ""},
+      {0, OtherKindMark::Show, true, false, false, ""},
+      {1, OtherKindMark::Hide, false, true, true, "img_liebiao_1.png"},
+      {2, OtherKindMark::Keep, false, true, true, "img_liebiao_2.png"},
+      {10, OtherKindMark::Show, false, true, true, "img_liebiao_10.png"},
+      {3, OtherKindMark::Keep, true, true, false, ""},
+      {3, OtherKindMark::Keep, false, false, false, ""},
+      {3, OtherKindMark::Hide, true, false, false, ""},
+      {3, OtherKindMark::Show, false, true, true, ""},  // the kind has no picture drawn
+  };
+  for (const Case& c : cases) {
+    engine::Image* mark = Img("Mark", nullptr);
+    mark->gameObject()->SetActive(c.shownBefore);
+    const engine::Ref<engine::Image> ref(mark);
+    EXPECT_EQ(widgets::ShowSpecialMark(ref, c.kind, c.others), c.returned) << c.kind;
+    EXPECT_EQ(mark->gameObject()->activeSelf(), c.shown) << c.kind;
+    const std::string picture = c.picture;
+    EXPECT_EQ(Shown(mark), picture.empty() ? "" : "Common/ImageRes/MantisQuality/" + picture) << c.kind;
+  }
+  // A card without a mark still learns that the kind is marked (its pedestal stays the kind's).
+  EXPECT_TRUE(widgets::ShowSpecialMark(engine::Ref<engine::Image>(), 1, OtherKindMark::Hide));
+
+  engine::Text* star = Label("Star", nullptr, {});
+  const engine::Ref<engine::Text> starRef(star);
+  widgets::ShowStarBadge(starRef, -3);
+  EXPECT_EQ(star->text, "3");
+  EXPECT_TRUE(star->transform()->parent()->gameObject()->activeSelf());
+  widgets::ShowStarBadge(starRef, 0);
+  EXPECT_EQ(star->text, "0");
+  EXPECT_FALSE(star->transform()->parent()->gameObject()->activeSelf());
+  widgets::ShowStarBadge(starRef, -1);
+  widgets::HideStarBadge(starRef);
+  EXPECT_EQ(star->text, "1");
+  EXPECT_FALSE(star->transform()->parent()->gameObject()->activeSelf());
 }
 
 TEST_F(MantisFigureTest, CellLockHighlightCanteenAndTaps) {
