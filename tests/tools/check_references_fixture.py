@@ -2,7 +2,8 @@
 """The reference checker fails on a figure a template leaves unset, on skeleton data that lacks
 what the code plays or dresses, on a skeleton component without data and on a preloaded unit
 template that does not exist, on a building type missing from the breeding ground and on a
-building look without its picture; it passes once each is set and drawn.
+building look without its picture, and on an unset figure the breeding scene keeps in one of its
+parts; it passes once each is set and drawn.
 Run: check_references_fixture.py CHECKER SOURCE_ROOT"""
 import json
 import os
@@ -89,6 +90,14 @@ with tempfile.TemporaryDirectory() as root:
     if code != 1 or any(m not in out for m in missing + ["Hut: level object Hut/Lv1 shows no picture that exists"]) \
             or "building type 1 " in out:
         failed.append("the ground's missing buildings were not all reported:\n" + out)
+# Figures the scene keeps in its parts (registered through PartField) are checked like its own.
+with tempfile.TemporaryDirectory() as root:
+    put(root, "Common/Battle/Prefab/MantisMonkey.json", {"name": "MantisMonkey"})
+    put(root, "Scene/G.json", {"name": "Ground", "components": [{"$type": "BreedScene"}]})
+    code, out = run(root)
+    if code != 1 or any("BreedScene: %s is unset" % f not in out
+                        for f in ("mChangeSceneAni", "mAnimFood", "mChrysalisOpenAni")):
+        failed.append("the scene's unset part figures were not reported:\n" + out)
 if failed:
     sys.exit("\n".join(failed))
 print("the checker names every unset or unresolved figure and passes a complete one")
