@@ -146,6 +146,14 @@ def read_registry(sources):
             for fname, cls, member in re.findall(r'\.Field\(\s*"(\w+)"\s*,\s*&([\w:]+)::(\w+)\s*\)', chain):
                 cls = aliases.get(cls, cls).split("::")[-1]
                 entry["fields"].setdefault(fname, member_type(bodies, cls, member))
+        # Fields that live in a part the component owns: PartField(builder, "name", &Owner::part, &Part::member).
+        for fname, owner, cls, member in re.findall(
+                r'PartField\(\s*\w+\s*,\s*"(\w+)"\s*,\s*&([\w:]+)::\w+\s*,\s*&([\w:]+)::(\w+)\s*\)', text):
+            owner = aliases.get(owner, owner).split("::")[-1]
+            for rm in reg.finditer(text):
+                if rm.group(1).split("::")[-1] == owner:
+                    entry = types.setdefault(rm.group(2), {"base": rm.group(3) or "", "fields": {}})
+                    entry["fields"].setdefault(fname, member_type(bodies, aliases.get(cls, cls).split("::")[-1], member))
     return types
 
 

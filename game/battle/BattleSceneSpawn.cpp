@@ -10,7 +10,7 @@
 #include "engine/world/Renderer.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battlefield/BattlePosition.hpp"
-#include "game/breeding/BreedScene.hpp"
+#include "game/breeding/BreedSceneBuildings.hpp"
 #include "game/core/Constant.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -198,7 +198,7 @@ engine::Routine BattleScene::SupportUnitSpawn() {
   const MantisBuildInfo build = **found;
   BattleManager* m = BattleManager::Instance();
   auto model = m->CreateSupportData();
-  const std::string key = PrefabPath("SupportUnit" + std::to_string(BreedScene::GetBuildResByType(Constant::SupportID)));
+  const std::string key = PrefabPath("SupportUnit" + std::to_string(BreedSceneBuildings::GetBuildResByType(Constant::SupportID)));
   auto pooled = co_await GetObjectByKeyInPool(key, nullptr);
   engine::GameObject* obj = pooled->Object();
   if (engine::GameObject* root = mBattleRootObject.get()) obj->transform()->SetParent(root->transform(), false);

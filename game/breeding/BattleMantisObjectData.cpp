@@ -119,7 +119,7 @@ void BattleMantisObjectData::BattleUpdate(float dt) {
   if (mIsHero) {
     if (auto v = BattleBaseObjectUnit()) {
       BreedScene* s = Scene();
-      if (s && s->mIsInShenPin) v->Display();
+      if (s && s->mCamera.mIsInShenPin) v->Display();
       else v->Hide();
     }
   }

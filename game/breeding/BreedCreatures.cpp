@@ -120,7 +120,7 @@ void BattleEffectGoldData::Pick() {
     m.mIsGuidePickGold = false;
     // The tutorial's pointer over the coin goes with the pick.
     if (BreedScene* scene = m.mScene.get())
-      if (engine::GameObject* pointer = scene->mGuideGoldObject.get()) pointer->SetActive(false);
+      if (engine::GameObject* pointer = scene->mGuide.mGuideGoldObject.get()) pointer->SetActive(false);
     GuideSeam::Get().FinishedCommand(GuideCommand::WaitPickGold);
   }
   GameFunction::ExecTaskEvent(TaskType::PickUpOnce, 1, -1);

@@ -607,13 +607,4 @@ bool BreedManager::IsUnitInList(const BattleBaseObjectData& unit, const std::vec
   return std::any_of(list.begin(), list.end(), [&](const ObjectPtr& o) { return o && o->mUniqueKey == unit.mUniqueKey; });
 }
 
-int BreedScene::GetBuildResByType(int bType) {
-  UserModel* user = UserModel::Instance();
-  if (!user) return 0;
-  const auto* row = StaticDataInterface::PopulationLevel.GetPopulationLevelData(user->mPopulationLevel);
-  if (!row || bType < 1 || static_cast<size_t>(bType) > row->BuildMods.size()) return 0;
-  return row->BuildMods[static_cast<size_t>(bType - 1)];
-}
-
-
 }  // namespace game

@@ -1,5 +1,7 @@
 // Touches on a creature of the ground: a tap opens its detail (or hits the intruder, or
 // collects the butterfly); a drag moves a mantis and the release hands the drop to its model.
+#include "game/breeding/BreedMantisTouch.hpp"
+
 #include <cmath>
 
 #include "engine/core/Log.hpp"
@@ -49,7 +51,7 @@ void BreedMantisComponent::OnDrag(engine::Vec2 screen) {
   auto unit = mBattleUnitObjectData.lock();
   auto* mantis = dynamic_cast<BattleMantisObjectData*>(unit.get());
   if (!mantis || !mantis->CanControlled() || mantis->mIsHero) return;
-  const engine::Vec3 w = BreedScene::ScreenToWorld(screen);
+  const engine::Vec3 w = BreedSceneCamera::ScreenToWorld(screen);
   mCurPressPos = {w.x, w.y};
   mantis->mPos = {w.x, w.y, mantis->mPos.z};
   mantis->StartControlled();
@@ -63,7 +65,7 @@ void BreedMantisComponent::OnRelease(engine::Vec2 screen) {
   auto* mantis = dynamic_cast<BattleMantisObjectData*>(unit.get());
   // A held mantis is always put down; anything else ignores a release over the interface.
   if ((!mantis || !mantis->IsControlled()) && !GuideTakesTouches() && RunaHelper::IsPointerOverGameObject()) return;
-  const engine::Vec3 w = BreedScene::ScreenToWorld(screen);
+  const engine::Vec3 w = BreedSceneCamera::ScreenToWorld(screen);
 
   if (mIsBoss) {
     if (unit) {

@@ -1,5 +1,9 @@
 // A nest slot of the ground: the egg of its slot in the art of its quality, and the tap that
 // opens the hatching dialog.
+#include "game/breeding/BreedNest.hpp"
+
+#include <algorithm>
+
 #include "engine/assets/Template.hpp"
 #include "engine/core/Log.hpp"
 #include "game/breeding/BreedManager.hpp"
@@ -7,6 +11,7 @@
 #include "game/core/Constant.hpp"
 #include "game/core/RunaHelper.hpp"
 #include "game/core/SkeletonHelper.hpp"
+#include "game/core/SceneObjects.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
@@ -65,6 +70,20 @@ void BreedNestComponent::OnClick() {
   const std::string path(Constant::CocoonBreakDialog);
   if (BreedScene* s = m->mScene.get()) s->OpenDialog(path, params);
   else DialogManager::CreateDialog(path, params, {});
+}
+
+void BreedNestComponent::RefreshByLevel(int level) {
+  for (auto& o : mBuildingLevelObject) game::SetActive(o, false);
+  if (mBuildingLevelObject.empty()) return;
+  const int count = static_cast<int>(mBuildingLevelObject.size());
+  const int number = level <= 0 ? 1 : std::min(level, count);
+  game::SetActive(mBuildingLevelObject[static_cast<size_t>(number - 1)], true);
+}
+
+bool BreedNestComponent::CanOpen() const {
+  const UserModel* user = UserModel::Instance();
+  const auto* egg = user ? user->mMantisEggInfos.Find(mIndex) : nullptr;
+  return egg && *egg && (*egg)->downTime <= 0;
 }
 
 }  // namespace game

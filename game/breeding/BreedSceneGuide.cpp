@@ -1,25 +1,25 @@
 // The tutorial's hooks on the breeding ground: what the ground does when a step starts or ends,
 // and the intruder step's wait. The tutorial driver sits above this library and is reached
 // through its seam.
+#include "game/breeding/BreedSceneGuide.hpp"
+
 #include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/world/Camera.hpp"
 #include "game/breeding/BattleMantisObjectData.hpp"
 #include "game/breeding/BreedCreatures.hpp"
 #include "game/breeding/BreedManager.hpp"
 #include "game/breeding/BreedScene.hpp"
 #include "game/core/Constant.hpp"
+#include "game/core/SceneObjects.hpp"
 #include "game/model/ModelSeams.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* go = o.get()) go->SetActive(on);
-}
 
 // The first n player-camp units of the ground, in the order of the manager's list.
 std::vector<BattleMantisObjectData*> FirstPlayerMantises(size_t n) {
@@ -44,7 +44,7 @@ void SetCanControll(const BattleBaseObjectData& unit, bool on) {
 
 }  // namespace
 
-void BreedScene::StartGuideEvent(const std::string& guideID) {
+void BreedSceneGuide::StartGuideEvent(const std::string& guideID) {
   engine::Log::Info("StartGuideEvent guideID === " + guideID);
   BreedManager* m = BreedManager::Instance();
   if (guideID == "BreedGuideStart") {
@@ -66,11 +66,11 @@ void BreedScene::StartGuideEvent(const std::string& guideID) {
     for (const auto& o : m->mBattleObjectList)
       if (o && o->mCampType == BattleObjectCampType::PLAYER && dynamic_cast<BattleMantisObjectData*>(o.get()))
         SetCanControll(*o, true);
-    Show(mGuideMoveTargetObject, true);
-    Show(mGuideMoveLineObject, true);
+    SetActive(mGuideMoveTargetObject, true);
+    SetActive(mGuideMoveLineObject, true);
   } else if (guideID == "BreedGoldStart") {
     m->mIsGuideStart = true;
-    CreateGoldUnit({0, 0, 0}, 0, 1, 0, false, "");
+    mScene.CreateGoldUnit({0, 0, 0}, 0, 1, 0, false, "");
     const auto two = FirstPlayerMantises(2);
     if (two.size() < 2) engine::Log::Warning("StartGuideEvent: fewer than two mantises on the ground");
     if (!two.empty()) two[0]->StartSaunter(-3, -3);
@@ -91,7 +91,7 @@ void BreedScene::StartGuideEvent(const std::string& guideID) {
   } else if (guideID == "ClickShanDong") {
     DialogManager::DestroyAllDialog();
   } else if (guideID == "GuideBeginRuqin") {
-    ChangeCameraToTree();
+    mScene.mCamera.ChangeCameraToTree();
     DialogManager::DestroyAllDialog();
     m->mBattleTimeRate = 0;
   } else if (guideID == "WaitAttackBoss") {
@@ -99,32 +99,32 @@ void BreedScene::StartGuideEvent(const std::string& guideID) {
   }
 }
 
-void BreedScene::EndGuideEvent(const std::string& guideID) {
+void BreedSceneGuide::EndGuideEvent(const std::string& guideID) {
   engine::Log::Info("EndGuideEvent guideID === " + guideID);
   BreedManager* m = BreedManager::Instance();
   if (guideID == "FinishMoveTogether") {
     m->mIsGuideStart = false;
-    Show(mGuideMoveTargetObject, false);
-    Show(mGuideMoveLineObject, false);
+    SetActive(mGuideMoveTargetObject, false);
+    SetActive(mGuideMoveLineObject, false);
   } else if (guideID == "BreedGoldFinish") {
     m->mIsGuideStart = false;
   } else if (guideID == "FinsihBreed") {
     GuideSeam::Get().TriggerCommand(GuideCommand::OpenEgg);
   } else if (guideID == "ClickShenPin") {
-    ChangeCameraToChrysalisAni();
-    OpenDialog(std::string(Constant::DrawCardDialog), std::make_shared<ParamMap>());
+    mScene.mCamera.ChangeCameraToChrysalisAni();
+    mScene.OpenDialog(std::string(Constant::DrawCardDialog), std::make_shared<ParamMap>());
   } else if (guideID == "ClickShanDong") {
-    OpenDialog(std::string(Constant::TalentCanteenDialog), nullptr);
+    mScene.OpenDialog(std::string(Constant::TalentCanteenDialog), nullptr);
   } else if (guideID == "ClickSupportSkill") {
-    OpenDialog(std::string(Constant::SupportiveSkillDialog), nullptr);
+    mScene.OpenDialog(std::string(Constant::SupportiveSkillDialog), nullptr);
   } else if (guideID == "ClickTalentTree") {
-    OpenDialog(std::string(Constant::TalentCultivationDialog), nullptr);
+    mScene.OpenDialog(std::string(Constant::TalentCultivationDialog), nullptr);
   } else if (guideID == "FinsihAttack") {
     m->mBattleTimeRate = 1;
   }
 }
 
-void BreedScene::UpdateGuideAttackBoss(float t) {
+void BreedSceneGuide::UpdateGuideAttackBoss(float t) {
   BreedManager* m = BreedManager::Instance();
   if (!m->mIsGuideAttackBoss) return;
   // Not reset when the step ends: a second wait in the same visit finishes at once.
@@ -133,6 +133,14 @@ void BreedScene::UpdateGuideAttackBoss(float t) {
     GuideSeam::Get().FinishedCommand(GuideCommand::WaitAttackIntruder);
     m->mIsGuideAttackBoss = false;
   }
+}
+
+void BreedSceneGuide::PlaceGuideEggObject() {
+  engine::GameObject* pointer = mGuideEggObject.get();
+  engine::Camera* cam = engine::Camera::main();
+  if (!pointer || !cam || mScene.mBreedNestComponentList.empty() || !mScene.mBreedNestComponentList.front()) return;
+  const engine::Vec3 screen = cam->WorldToScreenPoint(mScene.mBreedNestComponentList.front()->transform()->position());
+  pointer->transform()->SetPosition({screen.x, screen.y, pointer->transform()->position().z});
 }
 
 }  // namespace game

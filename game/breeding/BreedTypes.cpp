@@ -11,6 +11,17 @@
 
 namespace game {
 
+namespace {
+
+// A field authored on a component that lives in a part the component owns by value.
+template <class T, class P, class F>
+void PartField(engine::ComponentRegistry::Builder<T>& type, const std::string& name, P T::*part, F P::*member) {
+  type.Property(name, [part, member](const T& c) { return (c.*part).*member; },
+                [part, member](T& c, const F& v) { (c.*part).*member = v; });
+}
+
+}  // namespace
+
 void RegisterBreedTypes() {
   // The screens' templates carry their tutorial steps.
   RegisterGuideStepTypes();
@@ -76,13 +87,8 @@ void RegisterBreedTypes() {
       .Field("mSkeletonAnimation", &BreedBuildingComponent::mSkeletonAnimation)
       .Field("mObjectLock", &BreedBuildingComponent::mObjectLock);
   using S = BreedScene;
-  ComponentRegistry::Register<BreedScene>("BreedScene")
-      .Field("mBattleShakeRootObject", &S::mBattleShakeRootObject)
-      .Field("mBattleRootObject", &S::mBattleRootObject)
+  auto scene = ComponentRegistry::Register<BreedScene>("BreedScene")
       .Field("mPrefabList", &S::mPrefabList)
-      .Field("mBattleCamera", &S::mBattleCamera)
-      .Field("mBattleCameraControll", &S::mBattleCameraControll)
-      .Field("mDefaultCameraOrthographicSize", &S::mDefaultCameraOrthographicSize)
       .Field("mBgUpBoundaryObject", &S::mBgUpBoundaryObject)
       .Field("mBgDownBoundaryObject", &S::mBgDownBoundaryObject)
       .Field("mBgLeftBoundaryObject", &S::mBgLeftBoundaryObject)
@@ -99,66 +105,72 @@ void RegisterBreedTypes() {
       .Field("mFlyRightBoundaryObject", &S::mFlyRightBoundaryObject)
       .Field("mFlyUpBoundaryObject", &S::mFlyUpBoundaryObject)
       .Field("mFlyDownBoundaryObject", &S::mFlyDownBoundaryObject)
-      .Field("mBreedTreeComponent", &S::mBreedTreeComponent)
-      .Field("mBreedHoleComponent", &S::mBreedHoleComponent)
-      .Field("mBreedSellComponent", &S::mBreedSellComponent)
       .Field("mBreedNestComponentList", &S::mBreedNestComponentList)
       .Field("mBreedSceneComponentList", &S::mBreedSceneComponentList)
-      .Field("mSellCenterObject", &S::mSellCenterObject)
       .Field("mButterflyWaitObject", &S::mButterflyWaitObject)
       .Field("mMuZhuangTargetObject", &S::mMuZhuangTargetObject)
       .Field("mFlowerTargetObject", &S::mFlowerTargetObject)
-      .Field("mLockTreeObject", &S::mLockTreeObject)
-      .Field("mLockCaveObject", &S::mLockCaveObject)
-      .Field("mLockSupportObject", &S::mLockSupportObject)
-      .Field("mUnlockSupportObject", &S::mUnlockSupportObject)
-      .Field("mLockTalentTreeObject", &S::mLockTalentTreeObject)
-      .Field("mAnimFood", &S::mAnimFood)
-      .Field("mFoodObject", &S::mFoodObject)
       .Field("mWarningObject", &S::mWarningObject)
-      .Field("mAutoBreedObject", &S::mAutoBreedObject)
-      .Field("mChrysalisBlackObject", &S::mChrysalisBlackObject)
-      .Field("mChrysalisBaseAni", &S::mChrysalisBaseAni)
-      .Field("mChrysalisOpenAni", &S::mChrysalisOpenAni)
-      .Field("mGuideEggObject", &S::mGuideEggObject)
       .Field("mSpriteRendererBackground", &S::mSpriteRendererBackground)
       .Field("mChangeSceneAni", &S::mChangeSceneAni)
       .Field("mChangeGodSceneAni", &S::mChangeGodSceneAni)
-      .Field("mNeedSellObject", &S::mNeedSellObject)
-      .Field("mFoodOpenObject", &S::mFoodOpenObject)
-      .Field("mFoodStartObject", &S::mFoodStartObject)
-      .Field("mHoleCenterObject", &S::mHoleCenterObject)
-      .Field("mOutCenterObject", &S::mOutCenterObject)
-      .Field("mGuideGoldObject", &S::mGuideGoldObject)
-      .Field("mGuideMoveTargetObject", &S::mGuideMoveTargetObject)
-      .Field("mGuideMoveLineObject", &S::mGuideMoveLineObject)
-      .Field("mBreedBuildingComponentList", &S::mBreedBuildingComponentList)
-      .Field("mSpriteRendererTotemList", &S::mSpriteRendererTotemList)
-      .Field("mObjectEnergy", &S::mObjectEnergy)
-      .Field("mSellTipsObject", &S::mSellTipsObject)
-      .Field("mFullTipsObject", &S::mFullTipsObject)
-      .Field("mTreeHoleTipsObject", &S::mTreeHoleTipsObject)
-      .Field("mOutTipsObject", &S::mOutTipsObject)
-      .Field("mnNeedBreedObject", &S::mnNeedBreedObject)
-      .Field("mAutoBreedOpenObject", &S::mAutoBreedOpenObject)
-      .Field("mAutoBreedCloseObject", &S::mAutoBreedCloseObject)
-      .Field("mObjectAutoBreedFull", &S::mObjectAutoBreedFull)
-      .Field("mObjectStartAutoBreed", &S::mObjectStartAutoBreed)
-      .Field("mTextAutoBreedEggNum", &S::mTextAutoBreedEggNum)
-      .Field("mTextGoldTree", &S::mTextGoldTree)
-      .Field("mTalentTreeLightControllObject", &S::mTalentTreeLightControllObject)
-      .Field("mImagePopulationLevelPct", &S::mImagePopulationLevelPct)
-      .Field("mImagePopulationIcon", &S::mImagePopulationIcon)
-      .Field("mTextPopulationLevelPct", &S::mTextPopulationLevelPct)
-      .Field("mTextPopulationLevelName", &S::mTextPopulationLevelName)
-      .Field("mTextPopulationLevelLevel", &S::mTextPopulationLevelLevel)
-      .Field("mTextBreedNum", &S::mTextBreedNum)
-      .Field("mObjecttPopulationLevelRedTip", &S::mObjecttPopulationLevelRedTip)
-      .Field("mObjectPopulationFinish", &S::mObjectPopulationFinish)
       .Method("OnClick", &S::OnClick)
       .Method("StartGuideEvent", &S::StartGuideEvent)
       .Method("EndGuideEvent", &S::EndGuideEvent)
       .Method("AutoBreedCallBack", &S::AutoBreedCallBack);
+  // The editor references of the scene's parts, under the scene's own field names.
+  PartField(scene, "mBattleShakeRootObject", &S::mCamera, &BreedSceneCamera::mBattleShakeRootObject);
+  PartField(scene, "mBattleRootObject", &S::mUnits, &BreedSceneUnits::mBattleRootObject);
+  PartField(scene, "mBattleCamera", &S::mCamera, &BreedSceneCamera::mBattleCamera);
+  PartField(scene, "mBattleCameraControll", &S::mCamera, &BreedSceneCamera::mBattleCameraControll);
+  PartField(scene, "mDefaultCameraOrthographicSize", &S::mCamera, &BreedSceneCamera::mDefaultCameraOrthographicSize);
+  PartField(scene, "mBreedTreeComponent", &S::mCamera, &BreedSceneCamera::mBreedTreeComponent);
+  PartField(scene, "mBreedHoleComponent", &S::mCamera, &BreedSceneCamera::mBreedHoleComponent);
+  PartField(scene, "mBreedSellComponent", &S::mBuildings, &BreedSceneBuildings::mBreedSellComponent);
+  PartField(scene, "mSellCenterObject", &S::mTaps, &BreedSceneTaps::mSellCenterObject);
+  PartField(scene, "mLockTreeObject", &S::mPaints, &BreedScenePaints::mLockTreeObject);
+  PartField(scene, "mLockCaveObject", &S::mPaints, &BreedScenePaints::mLockCaveObject);
+  PartField(scene, "mLockSupportObject", &S::mPaints, &BreedScenePaints::mLockSupportObject);
+  PartField(scene, "mUnlockSupportObject", &S::mPaints, &BreedScenePaints::mUnlockSupportObject);
+  PartField(scene, "mLockTalentTreeObject", &S::mPaints, &BreedScenePaints::mLockTalentTreeObject);
+  PartField(scene, "mAnimFood", &S::mPaints, &BreedScenePaints::mAnimFood);
+  PartField(scene, "mFoodObject", &S::mPaints, &BreedScenePaints::mFoodObject);
+  PartField(scene, "mAutoBreedObject", &S::mPaints, &BreedScenePaints::mAutoBreedObject);
+  PartField(scene, "mChrysalisBlackObject", &S::mCamera, &BreedSceneCamera::mChrysalisBlackObject);
+  PartField(scene, "mChrysalisBaseAni", &S::mCamera, &BreedSceneCamera::mChrysalisBaseAni);
+  PartField(scene, "mChrysalisOpenAni", &S::mCamera, &BreedSceneCamera::mChrysalisOpenAni);
+  PartField(scene, "mGuideEggObject", &S::mGuide, &BreedSceneGuide::mGuideEggObject);
+  PartField(scene, "mNeedSellObject", &S::mPaints, &BreedScenePaints::mNeedSellObject);
+  PartField(scene, "mFoodOpenObject", &S::mTaps, &BreedSceneTaps::mFoodOpenObject);
+  PartField(scene, "mFoodStartObject", &S::mTaps, &BreedSceneTaps::mFoodStartObject);
+  PartField(scene, "mHoleCenterObject", &S::mTaps, &BreedSceneTaps::mHoleCenterObject);
+  PartField(scene, "mOutCenterObject", &S::mTaps, &BreedSceneTaps::mOutCenterObject);
+  PartField(scene, "mGuideGoldObject", &S::mGuide, &BreedSceneGuide::mGuideGoldObject);
+  PartField(scene, "mGuideMoveTargetObject", &S::mGuide, &BreedSceneGuide::mGuideMoveTargetObject);
+  PartField(scene, "mGuideMoveLineObject", &S::mGuide, &BreedSceneGuide::mGuideMoveLineObject);
+  PartField(scene, "mBreedBuildingComponentList", &S::mBuildings, &BreedSceneBuildings::mBreedBuildingComponentList);
+  PartField(scene, "mSpriteRendererTotemList", &S::mBuildings, &BreedSceneBuildings::mSpriteRendererTotemList);
+  PartField(scene, "mObjectEnergy", &S::mBuildings, &BreedSceneBuildings::mObjectEnergy);
+  PartField(scene, "mSellTipsObject", &S::mPaints, &BreedScenePaints::mSellTipsObject);
+  PartField(scene, "mFullTipsObject", &S::mPaints, &BreedScenePaints::mFullTipsObject);
+  PartField(scene, "mTreeHoleTipsObject", &S::mPaints, &BreedScenePaints::mTreeHoleTipsObject);
+  PartField(scene, "mOutTipsObject", &S::mPaints, &BreedScenePaints::mOutTipsObject);
+  PartField(scene, "mnNeedBreedObject", &S::mPaints, &BreedScenePaints::mnNeedBreedObject);
+  PartField(scene, "mAutoBreedOpenObject", &S::mPaints, &BreedScenePaints::mAutoBreedOpenObject);
+  PartField(scene, "mAutoBreedCloseObject", &S::mPaints, &BreedScenePaints::mAutoBreedCloseObject);
+  PartField(scene, "mObjectAutoBreedFull", &S::mPaints, &BreedScenePaints::mObjectAutoBreedFull);
+  PartField(scene, "mObjectStartAutoBreed", &S::mPaints, &BreedScenePaints::mObjectStartAutoBreed);
+  PartField(scene, "mTextAutoBreedEggNum", &S::mPaints, &BreedScenePaints::mTextAutoBreedEggNum);
+  PartField(scene, "mTextGoldTree", &S::mPaints, &BreedScenePaints::mTextGoldTree);
+  PartField(scene, "mTalentTreeLightControllObject", &S::mPaints, &BreedScenePaints::mTalentTreeLightControllObject);
+  PartField(scene, "mImagePopulationLevelPct", &S::mPaints, &BreedScenePaints::mImagePopulationLevelPct);
+  PartField(scene, "mImagePopulationIcon", &S::mPaints, &BreedScenePaints::mImagePopulationIcon);
+  PartField(scene, "mTextPopulationLevelPct", &S::mPaints, &BreedScenePaints::mTextPopulationLevelPct);
+  PartField(scene, "mTextPopulationLevelName", &S::mPaints, &BreedScenePaints::mTextPopulationLevelName);
+  PartField(scene, "mTextPopulationLevelLevel", &S::mPaints, &BreedScenePaints::mTextPopulationLevelLevel);
+  PartField(scene, "mTextBreedNum", &S::mPaints, &BreedScenePaints::mTextBreedNum);
+  PartField(scene, "mObjecttPopulationLevelRedTip", &S::mPaints, &BreedScenePaints::mObjecttPopulationLevelRedTip);
+  PartField(scene, "mObjectPopulationFinish", &S::mPaints, &BreedScenePaints::mObjectPopulationFinish);
 }
 
 }  // namespace game

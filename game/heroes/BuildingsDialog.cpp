@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/breeding/BreedScene.hpp"
+#include "game/breeding/BreedSceneBuildings.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/Log.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -102,7 +102,7 @@ void ListOfBuildingItem::Refresh() {
   if (!row) return;
   mMaxLevel = table.GetMaxLevel(mID);
   if (mIcon)
-    RunaHelper::UpdateSprite("Common/ImageRes/Build/" + row->Icon + std::to_string(BreedScene::GetBuildResByType(mID)) +
+    RunaHelper::UpdateSprite("Common/ImageRes/Build/" + row->Icon + std::to_string(BreedSceneBuildings::GetBuildResByType(mID)) +
                                  ".png",
                              mIcon, false);
   SetActive(mRedTip, false);

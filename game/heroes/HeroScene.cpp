@@ -14,11 +14,11 @@ BreedScene* Scene() {
 }  // namespace
 
 void ChangeCameraToDefault() {
-  if (BreedScene* s = Scene()) s->ChangeCameraToDefault();
+  if (BreedScene* s = Scene()) s->mCamera.ChangeCameraToDefault();
 }
 
 void ChangeCameraToTree() {
-  if (BreedScene* s = Scene()) s->ChangeCameraToTree();
+  if (BreedScene* s = Scene()) s->mCamera.ChangeCameraToTree();
 }
 
 void StartChangeGodScene() {
@@ -27,12 +27,12 @@ void StartChangeGodScene() {
 
 void StartChrysalisAni(int quality) {
   if (startChrysalisAni) return startChrysalisAni(quality);
-  if (BreedScene* s = Scene()) s->StartChrysalisAni(quality);
+  if (BreedScene* s = Scene()) s->mCamera.StartChrysalisAni(quality);
 }
 
 void EndChrysalisAni() {
   if (endChrysalisAni) return endChrysalisAni();
-  if (BreedScene* s = Scene()) s->EndChrysalisAni();
+  if (BreedScene* s = Scene()) s->mCamera.EndChrysalisAni();
 }
 
 }  // namespace game::hero_scene

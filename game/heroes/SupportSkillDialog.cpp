@@ -11,7 +11,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/breeding/BreedScene.hpp"
+#include "game/breeding/BreedSceneBuildings.hpp"
 #include "game/core/Log.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -235,7 +235,7 @@ void SupportiveSkillDialog::Refresh() {
   const auto* row = table.GetBuild(Constant::SupportID, build->buildLevel);
   if (!row) return;
   const std::string deco = "Dialog/SupportiveSkillDialog/Res/img_zyjn_muzhuang" +
-                           std::to_string(BreedScene::GetBuildResByType(Constant::SupportID)) + ".png";
+                           std::to_string(BreedSceneBuildings::GetBuildResByType(Constant::SupportID)) + ".png";
   SetIcon(deco, mDecorationImg);
   SetIcon(deco, mmDecorationMarkImg);
   const float bonus = row->AttributeValues.empty() ? 0.f : row->AttributeValues.front();

@@ -110,7 +110,7 @@ void DownWeight::ButtonClick(const std::string& param) {
     bus.EmitMessage(Constant::MSG_NOTIFY_HEIGHT_SHOWDIAMONDGOD);
     mCurUIName = UIName::Sample;
     BreedManager* manager = BreedManager::Instance();
-    if (BreedScene* scene = manager ? manager->mScene.get() : nullptr) scene->ChangeCameraToHole();
+    if (BreedScene* scene = manager ? manager->mScene.get() : nullptr) scene->mCamera.ChangeCameraToHole();
   } else if (param == "Chapter") {
     mCurUIName = UIName::Chapter;
     DialogManager::CreateDialogOrTip(Constant::ChapterMapDialog, withCallBack());

@@ -159,7 +159,7 @@ void MainDialog::SetInTreeMantisPos() {
   if (!mMantisInTreeWorldTran)
     if (BreedManager* manager = BreedManager::Instance())
       if (BreedScene* scene = manager->mScene.get())
-        if (scene->mBreedHoleComponent) mMantisInTreeWorldTran = scene->mBreedHoleComponent->transform();
+        if (scene->mCamera.mBreedHoleComponent) mMantisInTreeWorldTran = scene->mCamera.mBreedHoleComponent->transform();
   engine::Transform* anchor = mMantisInTreeWorldTran.get();
   engine::Camera* cam = engine::Camera::main();
   if (!txt || !anchor || !cam) return;

@@ -16,11 +16,11 @@ class StandInBreed : public BreedSeam {
     if (BreedScene* scene = Scene()) scene->AddMantisUnit(std::move(mantisInfo));
   }
   void ChangeCameraToHole() override {
-    if (BreedScene* scene = Scene()) scene->ChangeCameraToHole();
+    if (BreedScene* scene = Scene()) scene->mCamera.ChangeCameraToHole();
   }
   void HideNeedSellObject() override {
     if (BreedScene* scene = Scene())
-      if (auto* hint = scene->mNeedSellObject.get()) hint->SetActive(false);
+      if (auto* hint = scene->mPaints.mNeedSellObject.get()) hint->SetActive(false);
   }
 
  private:

@@ -8,19 +8,11 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/RunaHelper.hpp"
+#include "game/core/SceneObjects.hpp"
 
 namespace game::widgets {
 
-inline void SetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-
-inline void SetActive(const engine::Ref<engine::GameObject>& go, bool on) { SetActive(go.get(), on); }
-
-template <class C>
-void SetActive(const engine::Ref<C>& c, bool on) {
-  if (C* comp = c.get()) comp->gameObject()->SetActive(on);
-}
+using game::SetActive;
 
 inline void SetSprite(const std::string& path, const engine::Ref<engine::Image>& image, bool nativeSize = true) {
   if (image) RunaHelper::UpdateSprite(path, image, nativeSize);

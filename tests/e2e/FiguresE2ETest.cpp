@@ -77,7 +77,7 @@ TEST_F(FiguresE2ETest, TheGroundTheHatchTheFlyingEggAndTheMarketPlayTheirFigures
   EXPECT_TRUE(counting->gameObject()->activeInHierarchy());
   EXPECT_FALSE(nest->mAnimEggFinish->gameObject()->activeInHierarchy());
   EXPECT_EQ(Dressed(counting, "luan"), "luan_" + mod);
-  BreedSellComponent* toad = scene->mBreedSellComponent.get();
+  BreedSellComponent* toad = scene->mBuildings.mBreedSellComponent.get();
   ASSERT_NE(toad, nullptr);
   ASSERT_NE(toad->mSkeletonMecanim.get(), nullptr);
   EXPECT_TRUE(toad->mSkeletonMecanim->valid());
@@ -146,13 +146,13 @@ TEST_F(FiguresE2ETest, TheGroundTheHatchTheFlyingEggAndTheMarketPlayTheirFigures
   backend->Step(10);
 
   // At the tree hole the hero draw frames the divine cocoon, which idles in its place under the dialog.
-  scene->ChangeCameraToHole();
-  scene->ChangeCameraToChrysalisAni();
+  scene->mCamera.ChangeCameraToHole();
+  scene->mCamera.ChangeCameraToChrysalisAni();
   DialogManager::CreateDialog(std::string(Constant::DrawCardDialog), nullptr, nullptr);
   backend->Step(90);
-  ASSERT_NE(scene->mChrysalisBaseAni.get(), nullptr);
-  EXPECT_TRUE(scene->mChrysalisBaseAni->gameObject()->activeInHierarchy());
-  EXPECT_EQ(Playing(scene->mChrysalisBaseAni.get()), "daiji");
+  ASSERT_NE(scene->mCamera.mChrysalisBaseAni.get(), nullptr);
+  EXPECT_TRUE(scene->mCamera.mChrysalisBaseAni->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Playing(scene->mCamera.mChrysalisBaseAni.get()), "daiji");
   Shoot("e2e_figures_hero_draw.png");
   NoMissingArt(log);
 }

@@ -151,7 +151,7 @@ TEST_F(ScreensE2ETest, TheHeroAreaOpensEachOfItsScreensAndItsCloseReturnsToTheGr
     backend->Tap(ScreenOf(Rt("DownBar/Nav_MantisHero")));
     ASSERT_TRUE(StepUntil([] { return Rt("HeroMantisScene") && Rt("HeroMantisScene")->gameObject()->activeInHierarchy(); }));
     backend->Step(70);
-    EXPECT_TRUE(ground->mIsInShenPin);
+    EXPECT_TRUE(ground->mCamera.mIsInShenPin);
     EXPECT_NE(CameraX(), groundX);
     EXPECT_FALSE(Rt("NormalMantisScene")->gameObject()->activeInHierarchy());
     EXPECT_FALSE(statue->mStatueClickObj->activeInHierarchy());
@@ -177,7 +177,7 @@ TEST_F(ScreensE2ETest, TheHeroAreaOpensEachOfItsScreensAndItsCloseReturnsToTheGr
       << Hits(Rt("HeroMantisScene/HeroMantisSceneUI/Close"));
   backend->Step(70);
   EXPECT_FALSE(Rt("HeroMantisScene")->gameObject()->activeInHierarchy());
-  EXPECT_FALSE(ground->mIsInShenPin);
+  EXPECT_FALSE(ground->mCamera.mIsInShenPin);
   EXPECT_FLOAT_EQ(CameraX(), groundX);
   EXPECT_TRUE(statue->mStatueClickObj->activeInHierarchy());
   Shoot("e2e_screens_back_on_the_ground.png");

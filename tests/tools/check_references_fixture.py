@@ -2,8 +2,9 @@
 """The reference checker fails on a figure a template leaves unset, on skeleton data that lacks
 what the code plays or dresses, on a skeleton component without data and on a preloaded unit
 template that does not exist, on a building type missing from the breeding ground, on a
-building look without its picture and on a white picture without a sprite that no picture field
-names; it passes once each is set and drawn.
+building look without its picture, on a white picture without a sprite that no picture field
+names and on an unset figure the breeding scene keeps in one of its parts; it passes once each is
+set and drawn.
 Run: check_references_fixture.py CHECKER SOURCE_ROOT"""
 import json
 import os
@@ -110,6 +111,14 @@ for ring, expected in ((None, ["L.json Root/Cricle Image: white with no sprite"]
         if code != (1 if expected else 0) or len(faults) != len(expected) or \
                 any(not any(e in x for x in faults) for e in expected):
             failed.append("blank picture, sprite %s: exit %d, expected %s\n%s" % (ring, code, expected, out))
+# Figures the scene keeps in its parts (registered through PartField) are checked like its own.
+with tempfile.TemporaryDirectory() as root:
+    put(root, "Common/Battle/Prefab/MantisMonkey.json", {"name": "MantisMonkey"})
+    put(root, "Scene/G.json", {"name": "Ground", "components": [{"$type": "BreedScene"}]})
+    code, out = run(root)
+    if code != 1 or any("BreedScene: %s is unset" % f not in out
+                        for f in ("mChangeSceneAni", "mAnimFood", "mChrysalisOpenAni")):
+        failed.append("the scene's unset part figures were not reported:\n" + out)
 if failed:
     sys.exit("\n".join(failed))
 print("the checker names every unset or unresolved figure and passes a complete one")

@@ -309,7 +309,7 @@ namespace game::testing {
 namespace {
 
 TEST_F(BreedCreaturesTest, HeroPlateShowsStarsWithinTheirGroupOfFive) {
-  scene->mIsInShenPin = true;  // hero views show only in the hero area
+  scene->mCamera.mIsInShenPin = true;  // hero views show only in the hero area
   auto info = std::make_shared<MyHeroMantisInfo>();
   info->uid = 9;
   info->ID = "H1";

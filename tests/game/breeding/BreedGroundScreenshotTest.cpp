@@ -74,7 +74,7 @@ class BreedGroundScreenshotTest : public BreedGroundTest {
 };
 
 TEST_F(BreedGroundScreenshotTest, TheGroundWithItsBuildingsTotemsAndMarks) {
-  ASSERT_EQ(scene->mBattleUnitList.size(), 2u);
+  ASSERT_EQ(scene->mUnits.mBattleUnitList.size(), 2u);
   for (const auto& o : manager->mBattleObjectList)
     if (auto* m = dynamic_cast<BattleMantisObjectData*>(o.get())) {
       scene->ShowBubble(*m, MantisBubbleType::LOVE_SUCCESS, 0);
@@ -111,10 +111,10 @@ TEST_F(BreedGroundScreenshotTest, AWalkingMantisFacesWhereItWalks) {
 }
 
 TEST_F(BreedGroundScreenshotTest, TheHeroAreaWhileTheCocoonOpens) {
-  scene->ChangeCameraToHole();
-  scene->ChangeCameraToChrysalisAni();
+  scene->mCamera.ChangeCameraToHole();
+  scene->mCamera.ChangeCameraToChrysalisAni();
   Step(90);  // the glide and the zoom
-  scene->StartChrysalisAni(3);
+  scene->mCamera.StartChrysalisAni(3);
   Step(20);
   ShootPng("breed_cocoon.png");
 }

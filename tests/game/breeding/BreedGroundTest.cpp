@@ -366,13 +366,13 @@ TEST_F(BreedGroundTest, BuildingArtFollowsThePopulationLevelWithoutAScene) {
                                              {{"Level", "2"}, {"BuildMods", "2;2"}}});
   Load();
   BreedManager::ResetInstance();  // no scene bound
-  EXPECT_EQ(BreedScene::GetBuildResByType(6), 6);
-  EXPECT_EQ(BreedScene::GetBuildResByType(1), 1);
+  EXPECT_EQ(BreedSceneBuildings::GetBuildResByType(6), 6);
+  EXPECT_EQ(BreedSceneBuildings::GetBuildResByType(1), 1);
   user->mPopulationLevel = 2;
-  EXPECT_EQ(BreedScene::GetBuildResByType(2), 2);
-  EXPECT_EQ(BreedScene::GetBuildResByType(6), 0);  // a short row
+  EXPECT_EQ(BreedSceneBuildings::GetBuildResByType(2), 2);
+  EXPECT_EQ(BreedSceneBuildings::GetBuildResByType(6), 0);  // a short row
   user->mPopulationLevel = 9;
-  EXPECT_EQ(BreedScene::GetBuildResByType(1), 0);  // no row
+  EXPECT_EQ(BreedSceneBuildings::GetBuildResByType(1), 0);  // no row
 }
 
 }  // namespace

@@ -48,10 +48,10 @@ class BreedSceneTest : public BreedGroundTest {
   BreedScene* MakeScene(const std::vector<LayoutSpec>& layouts, int nests = 4) {
     auto* go = engine::GameObject::Create("Ground");
     auto* s = go->AddComponent<BreedScene>();
-    s->mBattleRootObject = engine::GameObject::Create("Root", go->transform());
+    s->mUnits.mBattleRootObject = engine::GameObject::Create("Root", go->transform());
     auto* cam = engine::GameObject::Create("Camera", go->transform());
-    s->mBattleCamera = cam;
-    s->mBattleCameraControll = cam->AddComponent<engine::Camera>();
+    s->mCamera.mBattleCamera = cam;
+    s->mCamera.mBattleCameraControll = cam->AddComponent<engine::Camera>();
     for (int i = 0; i < nests; ++i) {
       auto* n = engine::GameObject::Create("Nest" + std::to_string(i), go->transform())->AddComponent<BreedNestComponent>();
       n->transform()->SetLocalPosition({0, 0, 0.5f});
@@ -86,7 +86,7 @@ TEST_F(BreedSceneTest, EnteringAgainKeepsTheIntrusionCountdownAndStartsThePoolAf
   Step();  // the engine starts the scene
   first->AddMantisUnit(user->mMyMantisInfos.at(Own()));
   Step();
-  ASSERT_EQ(first->mPool.mUniquePoolKey, 2);
+  ASSERT_EQ(first->mUnits.mPool.mUniquePoolKey, 2);
   manager->mIntrusionTimer = 42;
   engine::Lifecycle::Destroy(first->gameObject());
   Step();
@@ -97,8 +97,8 @@ TEST_F(BreedSceneTest, EnteringAgainKeepsTheIntrusionCountdownAndStartsThePoolAf
   EXPECT_EQ(manager->mScene.get(), second);
   // The owned mantis is spawned again into a fresh pool.
   Step();
-  EXPECT_EQ(second->mPool.mObjectPoolDataList.size(), 1u);
-  EXPECT_EQ(second->mPool.mObjectPoolDataList[0]->mUniqueKey, 1);
+  EXPECT_EQ(second->mUnits.mPool.mObjectPoolDataList.size(), 1u);
+  EXPECT_EQ(second->mUnits.mPool.mObjectPoolDataList[0]->mUniqueKey, 1);
   EXPECT_TRUE(second->mIsInitFinish);
 }
 
@@ -126,9 +126,9 @@ TEST_F(BreedSceneTest, TheLayoutOfThePopulationLevelPlacesNestsCameraAndZoom) {
         EXPECT_EQ(n->transform()->localPosition().z, 0.5f);  // the nest keeps its own depth
       }
     }
-    EXPECT_EQ(s->mBattleCamera->transform()->localPosition().z, -135);
-    EXPECT_EQ(s->mBattleCamera->transform()->localPosition().x, 1);
-    EXPECT_EQ(s->mTargetCameraOrthographicSize, c.zoom);
+    EXPECT_EQ(s->mCamera.mBattleCamera->transform()->localPosition().z, -135);
+    EXPECT_EQ(s->mCamera.mBattleCamera->transform()->localPosition().x, 1);
+    EXPECT_EQ(s->mCamera.mTargetCameraOrthographicSize, c.zoom);
     engine::Lifecycle::Destroy(s->gameObject());
     Step();
   }
@@ -140,27 +140,27 @@ TEST_F(BreedSceneTest, TheLoopStepsViewsAddedMeanwhileAndDropsFlaggedOnesInTheSa
   auto late = std::make_shared<CountingView>();
   auto first = std::make_shared<CountingView>();
   first->onStep = [&] {
-    if (first->steps == 1) s->AddBattleUnit(late);
+    if (first->steps == 1) s->mUnits.AddBattleUnit(late);
     first->NeedDestroy(true);
   };
-  s->AddBattleUnit(first);
+  s->mUnits.AddBattleUnit(first);
   s->BattleUpdate(0.1f);
   EXPECT_EQ(first->steps, 1);
   EXPECT_EQ(late->steps, 1);
-  ASSERT_EQ(s->mBattleUnitList.size(), 1u);
-  EXPECT_EQ(s->mBattleUnitList[0], late);
+  ASSERT_EQ(s->mUnits.mBattleUnitList.size(), 1u);
+  EXPECT_EQ(s->mUnits.mBattleUnitList[0], late);
 }
 
 TEST_F(BreedSceneTest, AFrozenGroundHoldsItsCameraAndTransitionsWhileTheRateIsZero) {
   BreedScene* s = MakeScene({{1, {{0, 0}}, 12}});
   Step();  // the engine starts the scene
-  s->mBattleCameraTargetPos = {10, 0, 0};
-  s->mNeedChangeCameraPos = true;
+  s->mCamera.mBattleCameraTargetPos = {10, 0, 0};
+  s->mCamera.mNeedChangeCameraPos = true;
   s->StartChangeScene();
   manager->mBattleTimeRate = 0;
-  const float x = s->mBattleCameraPos.x;
+  const float x = s->mCamera.mBattleCameraPos.x;
   for (int i = 0; i < 30; ++i) Step();
-  EXPECT_EQ(s->mBattleCameraPos.x, x);
+  EXPECT_EQ(s->mCamera.mBattleCameraPos.x, x);
   EXPECT_TRUE(s->mIsChangeScene);
   EXPECT_EQ(s->mChangeSceneTimer, 0);
   manager->mBattleTimeRate = 1;
@@ -173,54 +173,54 @@ TEST_F(BreedSceneTest, AFrozenGroundHoldsItsCameraAndTransitionsWhileTheRateIsZe
 
 TEST_F(BreedSceneTest, AGlideOfTenUnitsTakesTwoSecondsAndEndsTheFrameAfterArrival) {
   BreedScene* s = MakeScene({});
-  s->mBattleCameraPos = {0, 0, -135};
-  s->mBattleCameraTargetPos = {6, 8, 0};
-  s->mNeedChangeCameraPos = true;
-  for (int i = 0; i < 8; ++i) s->CameraUpdate(0.25f);
-  EXPECT_NEAR(s->mBattleCameraPos.x, 6, 1e-4);
-  EXPECT_NEAR(s->mBattleCameraPos.y, 8, 1e-4);
-  EXPECT_EQ(s->mBattleCameraPos.z, -135);
+  s->mCamera.mBattleCameraPos = {0, 0, -135};
+  s->mCamera.mBattleCameraTargetPos = {6, 8, 0};
+  s->mCamera.mNeedChangeCameraPos = true;
+  for (int i = 0; i < 8; ++i) s->mCamera.CameraUpdate(0.25f);
+  EXPECT_NEAR(s->mCamera.mBattleCameraPos.x, 6, 1e-4);
+  EXPECT_NEAR(s->mCamera.mBattleCameraPos.y, 8, 1e-4);
+  EXPECT_EQ(s->mCamera.mBattleCameraPos.z, -135);
   // The last step may land a hair short; one more frame puts it on the target.
-  s->CameraUpdate(0.25f);
-  if (s->mNeedChangeCameraPos) s->CameraUpdate(0.25f);
-  EXPECT_FALSE(s->mNeedChangeCameraPos);
-  EXPECT_EQ(s->mBattleCamera->transform()->localPosition().y, s->mBattleCameraPos.y);
+  s->mCamera.CameraUpdate(0.25f);
+  if (s->mCamera.mNeedChangeCameraPos) s->mCamera.CameraUpdate(0.25f);
+  EXPECT_FALSE(s->mCamera.mNeedChangeCameraPos);
+  EXPECT_EQ(s->mCamera.mBattleCamera->transform()->localPosition().y, s->mCamera.mBattleCameraPos.y);
 
   // A jump to the hole during a glide keeps the glide going toward its old target.
   auto* hole = engine::GameObject::Create("Hole");
   hole->transform()->SetPosition({0, 18, 0});
-  s->mBreedHoleComponent = hole;
-  s->mBattleCameraTargetPos = {0, 0, 0};
-  s->mNeedChangeCameraPos = true;
-  s->ChangeCameraToHole();
-  EXPECT_TRUE(s->mIsInShenPin);
-  EXPECT_EQ(s->mBattleCameraPos.y, 18);
-  EXPECT_TRUE(s->mNeedChangeCameraPos);
-  s->ChangeCameraToTree();
-  EXPECT_FALSE(s->mNeedChangeCameraPos);
-  EXPECT_FALSE(s->mIsInShenPin);
+  s->mCamera.mBreedHoleComponent = hole;
+  s->mCamera.mBattleCameraTargetPos = {0, 0, 0};
+  s->mCamera.mNeedChangeCameraPos = true;
+  s->mCamera.ChangeCameraToHole();
+  EXPECT_TRUE(s->mCamera.mIsInShenPin);
+  EXPECT_EQ(s->mCamera.mBattleCameraPos.y, 18);
+  EXPECT_TRUE(s->mCamera.mNeedChangeCameraPos);
+  s->mCamera.ChangeCameraToTree();
+  EXPECT_FALSE(s->mCamera.mNeedChangeCameraPos);
+  EXPECT_FALSE(s->mCamera.mIsInShenPin);
 }
 
 TEST_F(BreedSceneTest, ZoomingFromTwelveToSevenAndAHalfTakesThreeEighthsOfASecond) {
   BreedScene* s = MakeScene({});
-  s->mTargetCameraOrthographicSize = 7.5f;
-  s->UpdateCameraScaleSize(0.125f);
-  s->UpdateCameraScaleSize(0.125f);
-  EXPECT_FLOAT_EQ(s->mCurCameraOrthographicSize, 9);
-  s->UpdateCameraScaleSize(0.125f);
-  EXPECT_EQ(s->mCurCameraOrthographicSize, 7.5f);
-  EXPECT_EQ(s->mBattleCameraControll->orthographicSize, 7.5f);
-  s->UpdateCameraScaleSize(0.125f);
-  EXPECT_EQ(s->mCurCameraOrthographicSize, 7.5f);
+  s->mCamera.mTargetCameraOrthographicSize = 7.5f;
+  s->mCamera.UpdateCameraScaleSize(0.125f);
+  s->mCamera.UpdateCameraScaleSize(0.125f);
+  EXPECT_FLOAT_EQ(s->mCamera.mCurCameraOrthographicSize, 9);
+  s->mCamera.UpdateCameraScaleSize(0.125f);
+  EXPECT_EQ(s->mCamera.mCurCameraOrthographicSize, 7.5f);
+  EXPECT_EQ(s->mCamera.mBattleCameraControll->orthographicSize, 7.5f);
+  s->mCamera.UpdateCameraScaleSize(0.125f);
+  EXPECT_EQ(s->mCamera.mCurCameraOrthographicSize, 7.5f);
 }
 
 TEST_F(BreedSceneTest, ModelKeysOfTheSideCreaturesAndHeroes) {
-  EXPECT_EQ(BreedScene::GolderModelKey(0), "WoNiu");
-  EXPECT_EQ(BreedScene::GolderModelKey(1), "WoNiu");
-  EXPECT_EQ(BreedScene::GolderModelKey(3), "WoNiu3");
-  EXPECT_EQ(BreedScene::ButterflyModelKey(0), "HuDie1");
-  EXPECT_EQ(BreedScene::ButterflyModelKey(1), "HuDie1");
-  EXPECT_EQ(BreedScene::ButterflyModelKey(2), "HuDie2");
+  EXPECT_EQ(BreedSceneUnits::GolderModelKey(0), "WoNiu");
+  EXPECT_EQ(BreedSceneUnits::GolderModelKey(1), "WoNiu");
+  EXPECT_EQ(BreedSceneUnits::GolderModelKey(3), "WoNiu3");
+  EXPECT_EQ(BreedSceneUnits::ButterflyModelKey(0), "HuDie1");
+  EXPECT_EQ(BreedSceneUnits::ButterflyModelKey(1), "HuDie1");
+  EXPECT_EQ(BreedSceneUnits::ButterflyModelKey(2), "HuDie2");
   Set(StaticDataInterface::MantisHero, {{{"Id", "H1"}, {"Mod", "Hero1"}, {"EvolutionMod", "Hero1X"}},
                                         {{"Id", "H2"}, {"Mod", "Hero2"}, {"EvolutionMod", ""}}});
   Load();
@@ -233,7 +233,7 @@ TEST_F(BreedSceneTest, ModelKeysOfTheSideCreaturesAndHeroes) {
     MyHeroMantisInfo hero;
     hero.ID = c.id;
     hero.star = c.star;
-    EXPECT_EQ(BreedScene::HeroModelKey(hero), c.key) << c.id << " star " << c.star;
+    EXPECT_EQ(BreedSceneUnits::HeroModelKey(hero), c.key) << c.id << " star " << c.star;
   }
 }
 
@@ -243,13 +243,13 @@ TEST_F(BreedSceneTest, SpawnsMakeTheirOwnPooledObjectsAndJoinTheLoop) {
   s->AddMantisUnit(user->mMyMantisInfos.at(Own()));
   s->AddMantisUnit(user->mMyMantisInfos.at(Own("B")));
   Step();
-  ASSERT_EQ(s->mBattleUnitList.size(), 2u);
-  const auto& pool = s->mPool.mObjectPoolDataList;
+  ASSERT_EQ(s->mUnits.mBattleUnitList.size(), 2u);
+  const auto& pool = s->mUnits.mPool.mObjectPoolDataList;
   ASSERT_EQ(pool.size(), 2u);
   EXPECT_NE(pool[0]->Object(), pool[1]->Object());
   EXPECT_TRUE(pool[0]->mIsUse && pool[1]->mIsUse);
   engine::GameObject* obj = pool[0]->Object();
-  EXPECT_EQ(obj->transform()->parent(), s->mBattleRootObject->transform());
+  EXPECT_EQ(obj->transform()->parent(), s->mUnits.mBattleRootObject->transform());
   EXPECT_FLOAT_EQ(obj->transform()->localScale().x, 1.44f);
   EXPECT_NE(obj->GetComponentInChildren<engine::SkeletonComponent>(), nullptr);
   // A later spawn never takes an object in use.
@@ -286,21 +286,21 @@ TEST_F(BreedSceneTest, TheTalentTreeLightTurnsAtTheTopAndTheBottom) {
   BreedScene* s = MakeScene({});
   auto* light = engine::GameObject::Create("Light");
   light->transform()->SetLocalPosition({3, 0, 2});
-  s->mTalentTreeLightControllObject = light;
+  s->mPaints.mTalentTreeLightControllObject = light;
   // Frames of 0.1 s until the light turns; float sums may land a frame either side.
   auto framesUntilTurn = [&] {
-    const int dir = s->mTalentTreeMoveDir;
+    const int dir = s->mPaints.mTalentTreeMoveDir;
     int n = 0;
-    while (s->mTalentTreeMoveDir == dir && n < 100) {
-      s->UpdateTalentTree(0.1f);
+    while (s->mPaints.mTalentTreeMoveDir == dir && n < 100) {
+      s->mPaints.UpdateTalentTree(0.1f);
       ++n;
     }
     return n;
   };
   EXPECT_NEAR(framesUntilTurn(), 17, 1);
-  EXPECT_EQ(s->mTalentTreeLightPosY, 1.7f);
+  EXPECT_EQ(s->mPaints.mTalentTreeLightPosY, 1.7f);
   EXPECT_NEAR(framesUntilTurn(), 31, 1);
-  EXPECT_EQ(s->mTalentTreeLightPosY, -1.4f);
+  EXPECT_EQ(s->mPaints.mTalentTreeLightPosY, -1.4f);
   EXPECT_EQ(light->transform()->localPosition(), (engine::Vec3{0, -1.4f, 2}));
 }
 
@@ -308,12 +308,12 @@ TEST_F(BreedSceneTest, AFeatureThatOpensDuringPlayShowsOnceAndStaysShown) {
   BreedScene* s = MakeScene({{1, {{0, 0}}, 12}});
   auto* food = engine::GameObject::Create("Food");
   food->SetActive(false);
-  s->mFoodObject = food;
+  s->mPaints.mFoodObject = food;
   Step();  // the engine starts the scene
-  EXPECT_FALSE(s->mCurIsUnlockFeed);
+  EXPECT_FALSE(s->mPaints.mCurIsUnlockFeed);
   FeedUnlocked(true);
   Step();
-  EXPECT_TRUE(s->mCurIsUnlockFeed);
+  EXPECT_TRUE(s->mPaints.mCurIsUnlockFeed);
   EXPECT_TRUE(food->activeSelf());
   FeedUnlocked(false);
   Step();
@@ -330,7 +330,7 @@ TEST_F(BreedSceneTest, BuildingsShowTheirLockOrTheLevelObjectOfTheirVariant) {
     b->mBuildingId = id;
     for (int i = 0; i < levels; ++i) b->mBuildingLevelObject.emplace_back(engine::GameObject::Create("Level"));
     b->mObjectLock = engine::GameObject::Create("Lock");
-    s->mBreedBuildingComponentList.emplace_back(b);
+    s->mBuildings.mBreedBuildingComponentList.emplace_back(b);
     return b;
   };
   BreedBuildingComponent* unbuilt = building(1, 3);
@@ -342,7 +342,7 @@ TEST_F(BreedSceneTest, BuildingsShowTheirLockOrTheLevelObjectOfTheirVariant) {
     info->buildLevel = id == 1 ? 0 : 1;
     user->mMantisBuildInfos[id] = info;
   }
-  s->InitSceneObject();
+  s->mBuildings.InitSceneObject();
   auto shown = [](BreedBuildingComponent* b) {
     std::vector<bool> out;
     for (auto& l : b->mBuildingLevelObject) out.push_back(l->activeSelf());
@@ -353,8 +353,8 @@ TEST_F(BreedSceneTest, BuildingsShowTheirLockOrTheLevelObjectOfTheirVariant) {
   EXPECT_FALSE(short2->mObjectLock->activeSelf());
   EXPECT_EQ(shown(short2), (std::vector<bool>{false, true}));
   EXPECT_EQ(shown(full), (std::vector<bool>{false, false, true, false}));
-  EXPECT_EQ(s->GetBreedBuildingComponentByType(3), full);
-  EXPECT_EQ(s->GetBreedBuildingComponentByType(6), nullptr);
+  EXPECT_EQ(s->mBuildings.GetBreedBuildingComponentByType(3), full);
+  EXPECT_EQ(s->mBuildings.GetBreedBuildingComponentByType(6), nullptr);
 }
 
 TEST_F(BreedSceneTest, TheSnailTakesTheModelOfItsVariantOnce) {
@@ -370,17 +370,17 @@ TEST_F(BreedSceneTest, TheSnailTakesTheModelOfItsVariantOnce) {
   };
   // Variant 1 keeps the plain model; 2 swaps once; asking again with 2 swaps nothing.
   Step();  // the engine starts the scene, which spawns the unlocked snail
-  ASSERT_TRUE(s->mCurIsUnlockSnail);
+  ASSERT_TRUE(s->mPaints.mCurIsUnlockSnail);
   for (const Case& c : {Case{1, "WoNiu", 1}, Case{2, "WoNiu2", 2}, Case{2, "WoNiu2", 2}}) {
     Set(StaticDataInterface::PopulationLevel,
         {{{"Level", "1"}, {"BreedSlotNumber", "10"}, {"BuildMods", "1;1;1;1;" + std::to_string(c.variant) + ";1;1"}}});
     Load();
-    s->InitSceneObject();
+    s->mBuildings.InitSceneObject();
     Step();
     auto snail = manager->mBattleGolderObjectData;
     ASSERT_NE(snail, nullptr);
     EXPECT_EQ(snail->mUnitMod, c.key) << c.variant;
-    EXPECT_EQ(s->mPool.mObjectPoolDataList.size(), static_cast<size_t>(c.poolAfter)) << c.variant;
+    EXPECT_EQ(s->mUnits.mPool.mObjectPoolDataList.size(), static_cast<size_t>(c.poolAfter)) << c.variant;
     auto* view = dynamic_cast<BattleBaseObjectUnit*>(snail->BattleBaseObjectUnit().get());
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->GetObj(), nullptr);
@@ -419,7 +419,7 @@ TEST_F(BreedSceneTest, NestsShowTheArtOfTheirLevelAndOpenOnlyAFinishedEgg) {
   Set(StaticDataInterface::PopulationLevel, {{{"Level", "1"}, {"BreedSlotNumber", "10"}, {"BuildMods", "1;1;1;3;1;1;1"}}});
   Load();
   nest->RefreshByLevel(1);
-  s->InitSceneObject();
+  s->mBuildings.InitSceneObject();
   EXPECT_TRUE(nest->mBuildingLevelObject[2]->activeSelf());
   EXPECT_FALSE(nest->mBuildingLevelObject[0]->activeSelf());
 }
@@ -442,14 +442,14 @@ TEST_F(BreedSceneTest, AFinishedEggOffersTheTutorialItsTriggerOncePerNestUntilGr
   for (const Case& c : {Case{{}, 0}, Case{{102}, 1}, Case{{102, 103}, 0}}) {
     user->mFinishedGuideGroupList = c.finished;
     guide->triggered.clear();
-    s->UpdateEggMesgPaint();
+    s->mPaints.UpdateEggMesgPaint();
     EXPECT_EQ(guide->triggered.size(), c.triggers) << c.finished.size();
     for (GuideCommand com : guide->triggered) EXPECT_EQ(com, GuideCommand::FinishEgg);
   }
   user->mMantisEggInfos[2]->downTime = 0;
   user->mFinishedGuideGroupList = {102};
   guide->triggered.clear();
-  s->UpdateEggMesgPaint();
+  s->mPaints.UpdateEggMesgPaint();
   EXPECT_EQ(guide->triggered.size(), 2u);
   GuideSeam::Reset();
 }
@@ -540,7 +540,7 @@ TEST_F(BreedSceneTest, AnOwnedMantisWearsItsBadgesAndTheStarMarkOnlyBelowZero) {
     user->mMyMantisInfos.at(uid)->starQuality = star;
     s->AddMantisUnit(user->mMyMantisInfos.at(uid));
     Step(2);  // the spawn, then the badge pictures
-    engine::GameObject* obj = s->mPool.mObjectPoolDataList.back()->Object();
+    engine::GameObject* obj = s->mUnits.mPool.mObjectPoolDataList.back()->Object();
     auto* canvas = obj->GetComponent<BattleUnitConfig>()->mUnitCanvasComponent.get();
     ASSERT_NE(canvas, nullptr);
     EXPECT_TRUE(canvas->mMsgObject->activeSelf());
@@ -571,15 +571,15 @@ TEST_F(BreedSceneTest, HeroesTheIntruderAndTheDefenderSpawnFromTheirTemplates) {
   hero->ID = "H101";
   hero->star = 3;
   hero->level = 4;
-  s->AddMantisHeroUnit(hero);
+  s->mUnits.AddMantisHeroUnit(hero);
   s->AddBossUnit();
   s->AddDefenderUnit();
   Step();
-  ASSERT_EQ(s->mBattleUnitList.size(), 3u);
+  ASSERT_EQ(s->mUnits.mBattleUnitList.size(), 3u);
   std::vector<std::string> names;
-  for (const auto& e : s->mPool.mObjectPoolDataList) names.push_back(e->Object()->name);
+  for (const auto& e : s->mUnits.mPool.mObjectPoolDataList) names.push_back(e->Object()->name);
   EXPECT_EQ(names, (std::vector<std::string>{"Hero_01_2", "Intruder_I1", "DuJiaoXian"}));
-  auto* canvas = s->mPool.mObjectPoolDataList[0]->Object()->GetComponent<BattleUnitConfig>()->mUnitCanvasComponent.get();
+  auto* canvas = s->mUnits.mPool.mObjectPoolDataList[0]->Object()->GetComponent<BattleUnitConfig>()->mUnitCanvasComponent.get();
   ASSERT_NE(canvas, nullptr);
   EXPECT_TRUE(canvas->mHeroMsgObject->activeSelf());
   EXPECT_EQ(canvas->mTextHeroLevel->text, "Lv4");
@@ -595,35 +595,35 @@ TEST_F(BreedSceneTest, TheCocoonOpensWithTheLightsOfTheDrawnQuality) {
     sk->Initialize(false);
     return sk;
   };
-  s->mChrysalisBaseAni = figure("Common/Spine/Chrysalis/ChrysalisBase.json");
-  s->mChrysalisOpenAni = figure("Common/Spine/Chrysalis/ChrysalisOpen.json");
+  s->mCamera.mChrysalisBaseAni = figure("Common/Spine/Chrysalis/ChrysalisBase.json");
+  s->mCamera.mChrysalisOpenAni = figure("Common/Spine/Chrysalis/ChrysalisOpen.json");
   struct Case {
     int quality;
     const char *guang2, *others;
   };
   for (const Case& c : {Case{0, "1", "0"}, Case{1, "1", "1"}, Case{2, "2", "2"}, Case{6, "2", "4"}}) {
-    s->StartChrysalisAni(c.quality);
-    engine::Skeleton* sk = s->mChrysalisOpenAni->skeleton();
+    s->mCamera.StartChrysalisAni(c.quality);
+    engine::Skeleton* sk = s->mCamera.mChrysalisOpenAni->skeleton();
     ASSERT_NE(sk, nullptr);
     EXPECT_EQ(sk->FindSlot("guang2")->attachmentName, std::string("guang2_") + c.guang2) << c.quality;
     for (const char* slot : {"guang3", "guangquan", "danguang"})
       EXPECT_EQ(sk->FindSlot(slot)->attachmentName, std::string(slot) + "_" + c.others) << c.quality << slot;
-    EXPECT_FALSE(s->mChrysalisBaseAni->gameObject()->activeSelf());
-    EXPECT_TRUE(s->mChrysalisOpenAni->gameObject()->activeSelf());
+    EXPECT_FALSE(s->mCamera.mChrysalisBaseAni->gameObject()->activeSelf());
+    EXPECT_TRUE(s->mCamera.mChrysalisOpenAni->gameObject()->activeSelf());
   }
   // The opening hides itself when it has played; the idle shell waits for the dialog.
   Step(120);
-  EXPECT_FALSE(s->mChrysalisOpenAni->gameObject()->activeSelf());
-  EXPECT_FALSE(s->mChrysalisBaseAni->gameObject()->activeSelf());
-  s->EndChrysalisAni();
-  EXPECT_TRUE(s->mChrysalisBaseAni->gameObject()->activeSelf());
+  EXPECT_FALSE(s->mCamera.mChrysalisOpenAni->gameObject()->activeSelf());
+  EXPECT_FALSE(s->mCamera.mChrysalisBaseAni->gameObject()->activeSelf());
+  s->mCamera.EndChrysalisAni();
+  EXPECT_TRUE(s->mCamera.mChrysalisBaseAni->gameObject()->activeSelf());
 }
 
 TEST_F(BreedSceneTest, AShakeMovesTheShakeRootAndBringsItBackHome) {
   BreedScene* s = MakeScene({});
   auto* root = engine::GameObject::Create("ShakeRoot");
-  s->mBattleShakeRootObject = root;
-  s->StartShake(0.5f, 0.4f);
+  s->mCamera.mBattleShakeRootObject = root;
+  s->mCamera.StartShake(0.5f, 0.4f);
   float furthest = 0;
   for (int i = 0; i < 10; ++i) {
     Step();
@@ -631,7 +631,7 @@ TEST_F(BreedSceneTest, AShakeMovesTheShakeRootAndBringsItBackHome) {
     furthest = std::max(furthest, std::fabs(p.x) + std::fabs(p.y));
   }
   EXPECT_GT(furthest, 0);
-  s->StartShake(0.2f, 0.4f);  // a new shake replaces the running one
+  s->mCamera.StartShake(0.2f, 0.4f);  // a new shake replaces the running one
   Step(120);
   EXPECT_EQ(root->transform()->localPosition(), (engine::Vec3{0, 0, 0}));
 }
@@ -653,10 +653,10 @@ TEST_F(BreedSceneTest, TheToadWearsThePartsOfTheFrogBuildingsVariant) {
   auto* figure = toad->gameObject()->AddComponent<engine::SkeletonAnimation>();
   figure->skeletonDataAsset = data;
   toad->mSkeletonMecanim = figure;
-  s->mBreedSellComponent = toad;
+  s->mBuildings.mBreedSellComponent = toad;
   Set(StaticDataInterface::PopulationLevel, {{{"Level", "1"}, {"BreedSlotNumber", "10"}, {"BuildMods", "1;1;2;1;1;1;1"}}});
   Load();
-  s->InitSceneObject();
+  s->mBuildings.InitSceneObject();
   for (const char* part : {"qian", "yan", "tou", "shenti", "zui"})
     EXPECT_EQ(figure->skeleton()->FindSlot(part)->attachmentName, std::string(part) + "_2") << part;
   toad->SetCommonBool("Unlock", true);  // no animator: nothing happens, nothing breaks
@@ -676,30 +676,30 @@ TEST_F(BreedSceneTest, TotemsWearTheirLevelAndTheTemplesLookAndTheEnergyMarkWith
   first->totemLevel = 2;
   user->mHeroMantisTotemInfos[1] = first;  // none for totems 2 and 3: drawn at level 0
   BreedScene* s = MakeScene({});
-  s->mObjectEnergy = engine::GameObject::Create("Energy");
-  s->mObjectEnergy->SetActive(false);
+  s->mBuildings.mObjectEnergy = engine::GameObject::Create("Energy");
+  s->mBuildings.mObjectEnergy->SetActive(false);
   std::vector<BreedTotemComponent*> totems;
   for (int k = 1; k <= 3; ++k) {
     auto* t = engine::GameObject::Create("Totem")->AddComponent<BreedTotemComponent>();
     t->mObjectEnergy = engine::GameObject::Create("Mark");
     t->mObjectEnergy->SetActive(false);
     auto* sprite = engine::GameObject::Create("Sprite", t->transform())->AddComponent<engine::SpriteRenderer>();
-    s->mSpriteRendererTotemList.emplace_back(sprite);
+    s->mBuildings.mSpriteRendererTotemList.emplace_back(sprite);
     totems.push_back(t);
   }
   auto paths = [&] {
     std::vector<std::string> out;
-    for (auto& r : s->mSpriteRendererTotemList) out.push_back(r->sprite ? r->sprite->path : "");
+    for (auto& r : s->mBuildings.mSpriteRendererTotemList) out.push_back(r->sprite ? r->sprite->path : "");
     return out;
   };
-  s->InitTotem();
+  s->mBuildings.InitTotem();
   EXPECT_EQ(paths(), (std::vector<std::string>{"Scene/MainScene/Image/Totem_3_2.png", "Scene/MainScene/Image/Totem_2_2.png",
                                                "Scene/MainScene/Image/Totem_3_2.png"}));
-  EXPECT_FALSE(s->mObjectEnergy->activeSelf());
+  EXPECT_FALSE(s->mBuildings.mObjectEnergy->activeSelf());
   for (auto* t : totems) EXPECT_FALSE(t->mObjectEnergy->activeSelf());
   user->mProps["HeroMantisTempleEnergy"] = 1;
-  s->InitTotem();
-  EXPECT_TRUE(s->mObjectEnergy->activeSelf());
+  s->mBuildings.InitTotem();
+  EXPECT_TRUE(s->mBuildings.mObjectEnergy->activeSelf());
   for (auto* t : totems) EXPECT_TRUE(t->mObjectEnergy->activeSelf());
 }
 

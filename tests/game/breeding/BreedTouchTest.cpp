@@ -331,12 +331,12 @@ TEST_F(BreedTouchTest, FoodIsThrownOnlyInsideTheWalkingAreaBoundsIncluded) {
   for (const Case& c : {Case{{0, 0, 0}, true}, Case{{4, 3, 0}, true}, Case{{-4, -3, 0}, true},
                         Case{{4.01f, 0, 0}, false}, Case{{0, -3.01f, 0}, false}}) {
     const int64_t before = user->mFoodCount;
-    ground->ThrowFoodAt(c.at);
+    ground->mTaps.ThrowFoodAt(c.at);
     EXPECT_EQ(user->mFoodCount, before - (c.thrown ? 1 : 0)) << c.at.x << "," << c.at.y;
   }
   // With no food left nothing is thrown and nothing spent.
   user->mFoodCount = 0;
-  ground->ThrowFoodAt({0, 0, 0});
+  ground->mTaps.ThrowFoodAt({0, 0, 0});
   EXPECT_EQ(user->mFoodCount, 0);
 
   // The release of the frame is read through the camera, with no interface test.
@@ -346,11 +346,11 @@ TEST_F(BreedTouchTest, FoodIsThrownOnlyInsideTheWalkingAreaBoundsIncluded) {
   engine::InputInjector mouse(kMouse);
   mouse.Press(Screen(1, 1));
   Step();
-  ground->UpdateFoodControll();
+  ground->mTaps.UpdateFoodControll();
   EXPECT_EQ(user->mFoodCount, 5) << "only a release throws";
   mouse.Release(Screen(1, 1));
   Step();
-  ground->UpdateFoodControll();
+  ground->mTaps.UpdateFoodControll();
   EXPECT_EQ(user->mFoodCount, 4);
   InterfaceOver(false);
 }
@@ -363,16 +363,16 @@ TEST_F(BreedTouchTest, ButtonsOpenTheirDialogsAndTheFoodButtonIgnoresTheFeedingL
   EXPECT_FALSE(manager->mIsFoodMode);
   // The food tree refuses while feeding is locked, then toggles and shows its open mark.
   BreedFoodComponent* tree = Target<BreedFoodComponent>("Tree", {0, 0});
-  ground->mFoodOpenObject = engine::GameObject::Create("Open");
+  ground->mTaps.mFoodOpenObject = engine::GameObject::Create("Open");
   tree->OnTap();
   EXPECT_FALSE(manager->mIsFoodMode);
   FeedUnlocked(true);
   tree->OnTap();
   EXPECT_TRUE(manager->mIsFoodMode);
-  EXPECT_TRUE(ground->mFoodOpenObject->activeSelf());
+  EXPECT_TRUE(ground->mTaps.mFoodOpenObject->activeSelf());
   tree->OnTap();
   EXPECT_FALSE(manager->mIsFoodMode);
-  EXPECT_FALSE(ground->mFoodOpenObject->activeSelf());
+  EXPECT_FALSE(ground->mTaps.mFoodOpenObject->activeSelf());
 
   struct Case {
     int level;
@@ -393,14 +393,14 @@ TEST_F(BreedTouchTest, ButtonsOpenTheirDialogsAndTheFoodButtonIgnoresTheFeedingL
         << c.button << " at level " << c.level;
   }
 
-  ground->mNeedSellObject = engine::GameObject::Create("NeedSell");
-  ground->mnNeedBreedObject = engine::GameObject::Create("NeedBreed");
-  ground->mNeedPaintBreedTimer = 30;
+  ground->mPaints.mNeedSellObject = engine::GameObject::Create("NeedSell");
+  ground->mPaints.mnNeedBreedObject = engine::GameObject::Create("NeedBreed");
+  ground->mPaints.mNeedPaintBreedTimer = 30;
   ground->OnClick("NeedSell");
   ground->OnClick("NeedBreed");
-  EXPECT_FALSE(ground->mNeedSellObject->activeSelf());
-  EXPECT_FALSE(ground->mnNeedBreedObject->activeSelf());
-  EXPECT_EQ(ground->mNeedPaintBreedTimer, 0);
+  EXPECT_FALSE(ground->mPaints.mNeedSellObject->activeSelf());
+  EXPECT_FALSE(ground->mPaints.mnNeedBreedObject->activeSelf());
+  EXPECT_EQ(ground->mPaints.mNeedPaintBreedTimer, 0);
 
   // The tree hole frames the cocoon and opens the hero draw once unlocked.
   BreedHoleComponent* hole = Target<BreedHoleComponent>("Hole", {0, 0});
@@ -411,13 +411,13 @@ TEST_F(BreedTouchTest, ButtonsOpenTheirDialogsAndTheFoodButtonIgnoresTheFeedingL
   user->mPopulationLevel = 2;
   hole->OnTap();
   EXPECT_EQ(ground->Paths(), (std::vector<std::string>{std::string(Constant::DrawCardDialog)}));
-  EXPECT_EQ(ground->mTargetCameraOrthographicSize, 7.5f);
+  EXPECT_EQ(ground->mCamera.mTargetCameraOrthographicSize, 7.5f);
 }
 
 TEST_F(BreedTouchTest, DropAreasAreCirclesAroundTheirCentresAndNoneWithoutOne) {
   EXPECT_FALSE(ground->IsInSellRect({0, 0, 0}));
-  ground->mSellCenterObject = engine::GameObject::Create("Toad");
-  ground->mSellCenterObject->transform()->SetPosition({1, 1, 9});
+  ground->mTaps.mSellCenterObject = engine::GameObject::Create("Toad");
+  ground->mTaps.mSellCenterObject->transform()->SetPosition({1, 1, 9});
   struct Case {
     engine::Vec3 at;
     bool sell, willSell;
@@ -425,18 +425,18 @@ TEST_F(BreedTouchTest, DropAreasAreCirclesAroundTheirCentresAndNoneWithoutOne) {
   for (const Case& c : {Case{{1, 3, 0}, true, true}, Case{{3, 3, 0}, false, true}, Case{{1, 6, -4}, false, true},
                         Case{{1, 6.01f, 0}, false, false}}) {
     EXPECT_EQ(ground->IsInSellRect(c.at), c.sell) << c.at.x << "," << c.at.y;
-    EXPECT_EQ(ground->IsInWillSellRect(c.at), c.willSell) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(ground->mTaps.IsInWillSellRect(c.at), c.willSell) << c.at.x << "," << c.at.y;
   }
 }
 
 TEST_F(BreedTouchTest, RoutesActOnTheirPayloads) {
   auto kept = Spawn();
   auto gone = Spawn();
-  ground->MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_REMOVE_MANTIS), gone->Uid());
+  ground->mRoutes.MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_REMOVE_MANTIS), gone->Uid());
   EXPECT_FALSE(gone->mIsActive);
   EXPECT_TRUE(kept->mIsActive);
   // A payload of the wrong type is logged and changes nothing.
-  ground->MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_REMOVE_MANTIS), std::string("x"));
+  ground->mRoutes.MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_REMOVE_MANTIS), std::string("x"));
   EXPECT_TRUE(kept->mIsActive);
 
   for (int i = 0; i < 4; ++i) {
@@ -449,23 +449,23 @@ TEST_F(BreedTouchTest, RoutesActOnTheirPayloads) {
     for (auto& n : ground->mBreedNestComponentList) on.push_back(n->mIsActive);
     return on;
   };
-  ground->MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_REFRESH_UPENVIRONMENTUP), StrengthType::Sell);
-  ground->MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_REFRESH_UPENVIRONMENTUP), std::any());
+  ground->mRoutes.MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_REFRESH_UPENVIRONMENTUP), StrengthType::Sell);
+  ground->mRoutes.MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_REFRESH_UPENVIRONMENTUP), std::any());
   EXPECT_EQ(actives(), (std::vector<bool>{false, false, false, true}));
-  ground->MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_REFRESH_UPENVIRONMENTUP), StrengthType::MoltCount);
+  ground->mRoutes.MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_REFRESH_UPENVIRONMENTUP), StrengthType::MoltCount);
   EXPECT_EQ(actives(), (std::vector<bool>{true, true, true, false})) << "the layout's three nests";
 
-  ground->mNeedSellObject = engine::GameObject::Create("NeedSell");
-  ground->mnNeedBreedObject = engine::GameObject::Create("NeedBreed");
-  ground->MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_SHOW_BREED_GUIDE_TIP), std::any());
-  EXPECT_EQ(ground->mNeedPaintBreedTimer, 100);
-  EXPECT_FALSE(ground->mNeedSellObject->activeSelf());
-  ground->MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_SHOW_SELL_GUIDE_TIP), std::any());
-  EXPECT_TRUE(ground->mNeedSellObject->activeSelf());
-  EXPECT_FALSE(ground->mnNeedBreedObject->activeSelf());
+  ground->mPaints.mNeedSellObject = engine::GameObject::Create("NeedSell");
+  ground->mPaints.mnNeedBreedObject = engine::GameObject::Create("NeedBreed");
+  ground->mRoutes.MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_SHOW_BREED_GUIDE_TIP), std::any());
+  EXPECT_EQ(ground->mPaints.mNeedPaintBreedTimer, 100);
+  EXPECT_FALSE(ground->mPaints.mNeedSellObject->activeSelf());
+  ground->mRoutes.MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_SHOW_SELL_GUIDE_TIP), std::any());
+  EXPECT_TRUE(ground->mPaints.mNeedSellObject->activeSelf());
+  EXPECT_FALSE(ground->mPaints.mnNeedBreedObject->activeSelf());
 
   kept->mBreedCoolDownTimer = 40;
-  ground->MessageCallbackHandler(std::string(Constant::MSG_CLEAR_BREED_CD), std::any());
+  ground->mRoutes.MessageCallbackHandler(std::string(Constant::MSG_CLEAR_BREED_CD), std::any());
   EXPECT_EQ(kept->mBreedCoolDownTimer, 0);
 
   // A changed hero is taken off and put back as a new model from its record.
@@ -477,17 +477,17 @@ TEST_F(BreedTouchTest, RoutesActOnTheirPayloads) {
       if (auto* m = dynamic_cast<BattleMantisObjectData*>(o.get()); m && m->mIsHero && m->mIsActive) out.push_back(m);
     return out;
   };
-  ground->MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_ADD_HERO_MANTIS), hero);
+  ground->mRoutes.MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_ADD_HERO_MANTIS), hero);
   ASSERT_EQ(heroes().size(), 1u);
   BattleMantisObjectData* first = heroes()[0];
-  ground->MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_CHANGE_HERO_MANTIS), hero);
+  ground->mRoutes.MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_CHANGE_HERO_MANTIS), hero);
   ASSERT_EQ(heroes().size(), 1u);
   EXPECT_NE(heroes()[0], first);
   EXPECT_EQ(heroes()[0]->mMyHeroMantisInfo, hero);
-  ground->MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_REMOVE_HERO_MANTIS), hero);
+  ground->mRoutes.MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_REMOVE_HERO_MANTIS), hero);
   EXPECT_TRUE(heroes().empty());
 
-  ground->MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_POPULATION_UP_LEVEL), std::any());
+  ground->mRoutes.MessageCallbackHandler(std::string(Constant::MSG_NOTIFY_POPULATION_UP_LEVEL), std::any());
   EXPECT_TRUE(ground->mIsChangeScene);
 }
 
@@ -505,15 +505,15 @@ TEST_F(BreedTouchTest, TutorialStartPlacesTheFirstTwoMantisesAndLocksOnlyTheirDr
   EXPECT_FALSE(db->mCanControll);
   EXPECT_TRUE(dc->mCanControll);
 
-  ground->mGuideMoveTargetObject = engine::GameObject::Create("Target", nullptr);
-  ground->mGuideMoveTargetObject->SetActive(false);
+  ground->mGuide.mGuideMoveTargetObject = engine::GameObject::Create("Target", nullptr);
+  ground->mGuide.mGuideMoveTargetObject->SetActive(false);
   ground->StartGuideEvent("BreedGuideMoveTogether");
   EXPECT_TRUE(manager->mIsGuideMoveTogether);
   EXPECT_TRUE(da->mCanControll && db->mCanControll);
-  EXPECT_TRUE(ground->mGuideMoveTargetObject->activeSelf());
+  EXPECT_TRUE(ground->mGuide.mGuideMoveTargetObject->activeSelf());
   ground->EndGuideEvent("FinishMoveTogether");
   EXPECT_FALSE(manager->mIsGuideStart);
-  EXPECT_FALSE(ground->mGuideMoveTargetObject->activeSelf());
+  EXPECT_FALSE(ground->mGuide.mGuideMoveTargetObject->activeSelf());
 
   const int coins = ground->coins;
   ground->StartGuideEvent("BreedGoldStart");
@@ -524,8 +524,8 @@ TEST_F(BreedTouchTest, TutorialStartPlacesTheFirstTwoMantisesAndLocksOnlyTheirDr
   EXPECT_FALSE(manager->mIsGuideStart);
 
   // The coin pointer goes over the first landed coin; still flying coins are passed over.
-  ground->mGuideGoldObject = engine::GameObject::Create("Pointer");
-  ground->mGuideGoldObject->SetActive(false);
+  ground->mGuide.mGuideGoldObject = engine::GameObject::Create("Pointer");
+  ground->mGuide.mGuideGoldObject->SetActive(false);
   std::vector<std::shared_ptr<BattleEffectGoldData>> dropped;
   for (float x : {4.f, 1.5f}) {
     auto coin = std::make_shared<BattleEffectGoldData>();
@@ -537,12 +537,12 @@ TEST_F(BreedTouchTest, TutorialStartPlacesTheFirstTwoMantisesAndLocksOnlyTheirDr
   }
   ground->StartGuideEvent("BreedPickStart");
   EXPECT_TRUE(manager->mIsGuidePickGold);
-  EXPECT_EQ(ground->mGuideGoldObject->transform()->localPosition(), (engine::Vec3{1.5f, -1, 0}));
+  EXPECT_EQ(ground->mGuide.mGuideGoldObject->transform()->localPosition(), (engine::Vec3{1.5f, -1, 0}));
   // Shown for the pick step only: the pick takes it away.
-  EXPECT_TRUE(ground->mGuideGoldObject->activeSelf());
+  EXPECT_TRUE(ground->mGuide.mGuideGoldObject->activeSelf());
   dropped[1]->Pick();
   EXPECT_FALSE(manager->mIsGuidePickGold);
-  EXPECT_FALSE(ground->mGuideGoldObject->activeSelf());
+  EXPECT_FALSE(ground->mGuide.mGuideGoldObject->activeSelf());
 }
 
 TEST_F(BreedTouchTest, TutorialEventsTable) {
@@ -572,21 +572,21 @@ TEST_F(BreedTouchTest, TutorialEventsTable) {
     EXPECT_EQ(guide->triggered, c.triggered);
   }
   EXPECT_TRUE(manager->mIsGuideClickEgg);
-  EXPECT_EQ(ground->mTargetCameraOrthographicSize, 7.5f) << "the divine cocoon was framed";
+  EXPECT_EQ(ground->mCamera.mTargetCameraOrthographicSize, 7.5f) << "the divine cocoon was framed";
 }
 
 TEST_F(BreedTouchTest, TheIntruderWaitRunsOnRealTimeWhileTheGroundIsFrozen) {
   ground->StartGuideEvent("GuideBeginRuqin");
   EXPECT_EQ(manager->mBattleTimeRate, 0);
   ground->StartGuideEvent("WaitAttackBoss");
-  for (int i = 0; i < 50; ++i) ground->UpdateGuideAttackBoss(0.1f);
+  for (int i = 0; i < 50; ++i) ground->mGuide.UpdateGuideAttackBoss(0.1f);
   EXPECT_TRUE(guide->finished.empty()) << "5 s is not yet over 5 s";
-  ground->UpdateGuideAttackBoss(0.1f);
+  ground->mGuide.UpdateGuideAttackBoss(0.1f);
   EXPECT_EQ(guide->finished, (std::vector<GuideCommand>{GuideCommand::WaitAttackIntruder}));
   EXPECT_FALSE(manager->mIsGuideAttackBoss);
   // A second wait in the same visit finishes on its first frame.
   ground->StartGuideEvent("WaitAttackBoss");
-  ground->UpdateGuideAttackBoss(0.016f);
+  ground->mGuide.UpdateGuideAttackBoss(0.016f);
   EXPECT_EQ(guide->finished.size(), 2u);
   ground->EndGuideEvent("FinsihAttack");
   EXPECT_EQ(manager->mBattleTimeRate, 1);

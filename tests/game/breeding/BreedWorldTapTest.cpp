@@ -124,7 +124,7 @@ TEST_F(BreedWorldTapTest, EveryTapOnTheGroundGivesItsAnswerLockedOrOpen) {
     SCOPED_TRACE(std::string(c.object) + (c.open ? " open" : " locked"));
     Enter(c.open ? 2 : 1, c.open);
     if (c.heroArea) {
-      ground->ChangeCameraToHole();
+      ground->mCamera.ChangeCameraToHole();
       Step(2);
     }
     engine::LogCapture log;
@@ -177,7 +177,7 @@ TEST_F(BreedWorldTapTest, TheGroundWithItsFeaturesOpenAndTheTutorialMarks) {
   EXPECT_FALSE(Object("ShakeRoot/Cave/Lock")->activeSelf());
   EXPECT_TRUE(Object("ShakeRoot/Buildings/Scarecrow/Support")->activeSelf());
   ShootPng("breed_ground_features_open.png");
-  ground->ChangeCameraToHole();
+  ground->mCamera.ChangeCameraToHole();
   Step(30);
   ShootPng("breed_hero_area_talent_tree.png");
 }

@@ -38,7 +38,7 @@ class StandInSeamsTest : public engine::EngineTest {
   // A breeding scene with its need-sell hint, published to the manager.
   BreedScene* OpenScene() {
     auto* scene = engine::GameObject::Create("BreedScene")->AddComponent<BreedScene>();
-    scene->mNeedSellObject = engine::GameObject::Create("NeedSell");
+    scene->mPaints.mNeedSellObject = engine::GameObject::Create("NeedSell");
     BreedManager::Instance()->mScene = scene;
     return scene;
   }
@@ -51,7 +51,7 @@ TEST_F(StandInSeamsTest, TheBreedingSceneIsReachedOnlyWhileItLivesAndTheManagerH
   EXPECT_EQ(inTree.count, 0);
 
   BreedScene* scene = OpenScene();
-  engine::GameObject* hint = scene->mNeedSellObject.get();
+  engine::GameObject* hint = scene->mPaints.mNeedSellObject.get();
   BreedSeam::Get().ChangeCameraToHole();
   EXPECT_EQ(inTree.count, 1);
   BreedSeam::Get().HideNeedSellObject();

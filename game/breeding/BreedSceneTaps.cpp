@@ -1,8 +1,9 @@
 // The player's taps on the breeding ground: the world-space buttons, the food tree, the tree
 // hole, the coins, the food throw, and the drop areas a dragged mantis is tested against.
+#include "game/breeding/BreedSceneTaps.hpp"
+
 #include <cmath>
 
-#include "engine/assets/AssetCatalogue.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
@@ -13,6 +14,7 @@
 #include "game/core/Constant.hpp"
 #include "game/core/RunaHelper.hpp"
 #include "game/core/SkeletonHelper.hpp"
+#include "game/core/SceneObjects.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
@@ -21,10 +23,6 @@
 namespace game {
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* go = o.get()) go->SetActive(on);
-}
 
 // Within radius of the centre object's world position, in x and y; false without the object.
 bool InCircle(const engine::Ref<engine::GameObject>& centre, const engine::Vec3& p, float radius) {
@@ -38,43 +36,14 @@ BreedScene* LiveScene() { return BreedManager::Instance()->mScene.get(); }
 
 }  // namespace
 
-engine::Vec3 BreedScene::ScreenToWorld(engine::Vec2 screen) {
-  engine::Camera* cam = engine::Camera::main();
-  if (!cam) return {screen.x, screen.y, 0};
-  return cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-}
-
-bool BreedScene::IsInSellRect(const engine::Vec3& tarPos) const { return InCircle(mSellCenterObject, tarPos, 2); }
-bool BreedScene::IsInWillSellRect(const engine::Vec3& tarPos) const { return InCircle(mSellCenterObject, tarPos, 5); }
-bool BreedScene::IsInHoleRect(const engine::Vec3& tarPos) const { return InCircle(mHoleCenterObject, tarPos, 2); }
-bool BreedScene::IsInOutRect(const engine::Vec3& tarPos) const { return InCircle(mOutCenterObject, tarPos, 2); }
-
-void BreedScene::OpenDialog(const std::string& path, std::shared_ptr<ParamMap> parameters) {
-  DialogManager::CreateDialog(path, std::move(parameters), {});
-}
-
-void BreedScene::OpenGoodsMsgDialog(const GoodsInfo& goods) { GameFunction::OpenGoodsMsgDialog(goods); }
-
-void BreedScene::CreateEffectUnit(const std::string& name, float angle, float scale, const engine::Vec3& pos) {
-  auto prefab = engine::AssetCatalogue::Instance().Load<engine::Template>(PrefabPath(name));
-  if (!prefab) {
-    engine::Log::Error("BreedScene: no effect template " + name);
-    return;
-  }
-  engine::GameObject* root = mBattleRootObject.get();
-  engine::GameObject* obj = prefab->Instantiate(root ? root->transform() : nullptr);
-  if (!obj) return;
-  obj->transform()->SetPosition(pos);
-  obj->transform()->SetLocalScale({scale, scale, scale});
-  obj->transform()->SetLocalEulerAngles({0, 0, angle});
-  // A one-shot: gone once it has played.
-  engine::Ref<engine::GameObject> ref(obj);
-  StartSchedulerOnce([ref] { if (engine::GameObject* o = ref.get()) engine::Lifecycle::Destroy(o); }, 1.5f);
-}
+bool BreedSceneTaps::IsInSellRect(const engine::Vec3& tarPos) const { return InCircle(mSellCenterObject, tarPos, 2); }
+bool BreedSceneTaps::IsInWillSellRect(const engine::Vec3& tarPos) const { return InCircle(mSellCenterObject, tarPos, 5); }
+bool BreedSceneTaps::IsInHoleRect(const engine::Vec3& tarPos) const { return InCircle(mHoleCenterObject, tarPos, 2); }
+bool BreedSceneTaps::IsInOutRect(const engine::Vec3& tarPos) const { return InCircle(mOutCenterObject, tarPos, 2); }
 
 // ---------------------------------------------------------------- buttons
 
-void BreedScene::OnClick(const std::string& name) {
+void BreedSceneTaps::OnClick(const std::string& name) {
   engine::Log::Info("OnClick OnClick OnClick " + name);
   BreedManager* m = BreedManager::Instance();
   if (name == "Food") {
@@ -83,20 +52,20 @@ void BreedScene::OnClick(const std::string& name) {
   } else if (name == "Boss") {
     ApiHelper::PopulationUpLevel();
   } else if (name == "AutoBreed") {
-    OpenDialog(std::string(Constant::AutoBreedEggDialog), nullptr);
+    mScene.OpenDialog(std::string(Constant::AutoBreedEggDialog), nullptr);
   } else if (name == "ShanDong") {
-    if (GameFunction::IsUnlockAutoBreed(true)) OpenDialog(std::string(Constant::AutoBreedEggDialog), nullptr);
+    if (GameFunction::IsUnlockAutoBreed(true)) mScene.OpenDialog(std::string(Constant::AutoBreedEggDialog), nullptr);
   } else if (name == "SupportSkill") {
-    if (GameFunction::IsUnlcokSupportSkill(true)) OpenDialog(std::string(Constant::SupportiveSkillDialog), nullptr);
+    if (GameFunction::IsUnlcokSupportSkill(true)) mScene.OpenDialog(std::string(Constant::SupportiveSkillDialog), nullptr);
   } else if (name == "TalentTree") {
-    if (GameFunction::IsUnlcokTalentTree(true)) OpenDialog(std::string(Constant::TalentCultivationDialog), nullptr);
+    if (GameFunction::IsUnlcokTalentTree(true)) mScene.OpenDialog(std::string(Constant::TalentCultivationDialog), nullptr);
   } else if (name == "Population") {
-    OpenDialog(std::string(Constant::PopulationDialog), nullptr);
+    mScene.OpenDialog(std::string(Constant::PopulationDialog), nullptr);
   } else if (name == "NeedSell") {
-    Show(mNeedSellObject, false);
+    SetActive(mScene.mPaints.mNeedSellObject, false);
   } else if (name == "NeedBreed") {
-    mNeedPaintBreedTimer = 0;
-    Show(mnNeedBreedObject, false);
+    mScene.mPaints.mNeedPaintBreedTimer = 0;
+    SetActive(mScene.mPaints.mnNeedBreedObject, false);
   } else if (name == "Test") {
     // Developer shortcut to the one-to-one arena with the last owned mantis.
     UserModel* user = UserModel::Instance();
@@ -113,12 +82,12 @@ void BreedScene::OnClick(const std::string& name) {
 
 // ---------------------------------------------------------------- food
 
-void BreedScene::UpdateFoodControll() {
+void BreedSceneTaps::UpdateFoodControll() {
   if (!BreedManager::Instance()->mIsFoodMode || !engine::Input::GetMouseButtonUp(0)) return;
-  ThrowFoodAt(GetMousePos());
+  ThrowFoodAt(mScene.mCamera.GetMousePos());
 }
 
-void BreedScene::ThrowFoodAt(const engine::Vec3& tap) {
+void BreedSceneTaps::ThrowFoodAt(const engine::Vec3& tap) {
   auto x = [](const engine::Ref<engine::GameObject>& o, float fallback) {
     return o ? o->transform()->position().x : fallback;
   };
@@ -126,15 +95,18 @@ void BreedScene::ThrowFoodAt(const engine::Vec3& tap) {
     return o ? o->transform()->position().y : fallback;
   };
   // The bounds themselves count as inside; no UI test, as a release over a button in the area throws too.
-  if (tap.x > x(mSaunterRightBoundaryObject, mSaunterArea.right) || tap.x < x(mSaunterLeftBoundaryObject, mSaunterArea.left) ||
-      tap.y > y(mSaunterUpBoundaryObject, mSaunterArea.up) || tap.y < y(mSaunterDownBoundaryObject, mSaunterArea.down))
+  const BreedScene& g = mScene;
+  if (tap.x > x(g.mSaunterRightBoundaryObject, g.mSaunterArea.right) ||
+      tap.x < x(g.mSaunterLeftBoundaryObject, g.mSaunterArea.left) || tap.y > y(g.mSaunterUpBoundaryObject, g.mSaunterArea.up) ||
+      tap.y < y(g.mSaunterDownBoundaryObject, g.mSaunterArea.down))
     return;
-  engine::Ref<BreedScene> self(this);
+  engine::Ref<BreedScene> self(&mScene);
   ApiHelper::StartFooding(1, [self, tap](int32_t code) {
     BreedScene* s = self.get();
     if (code != 0 || !s) return;
-    const engine::Vec3 start = s->mFoodStartObject ? s->mFoodStartObject->transform()->position() : engine::Vec3{0, 0, 0};
-    s->CreateFoodUnit(start, tap, 0, 1);
+    const engine::GameObject* from = s->mTaps.mFoodStartObject.get();
+    const engine::Vec3 start = from ? from->transform()->position() : engine::Vec3{0, 0, 0};
+    s->mUnits.CreateFoodUnit(start, tap, 0, 1);
     GameFunction::ExecTaskEvent(TaskType::FeedOnce, 1, -1);
   });
 }
@@ -148,10 +120,10 @@ void BreedFoodComponent::OnTap() {
   BreedScene* s = m->mScene.get();
   if (m->mIsFoodMode) {
     m->StopFoodMode();
-    if (s) Show(s->mFoodOpenObject, false);
+    if (s) SetActive(s->mTaps.mFoodOpenObject, false);
   } else {
     m->StartFoodMode();
-    if (s) Show(s->mFoodOpenObject, true);
+    if (s) SetActive(s->mTaps.mFoodOpenObject, true);
   }
 }
 
@@ -160,7 +132,7 @@ void BreedHoleComponent::OnTap() {
   engine::Log::Info("BreedHoleComponent BreedHoleComponent BreedHoleComponent");
   BreedScene* s = LiveScene();
   if (!s) return;
-  s->ChangeCameraToChrysalisAni();
+  s->mCamera.ChangeCameraToChrysalisAni();
   s->OpenDialog(std::string(Constant::DrawCardDialog), std::make_shared<ParamMap>());
 }
 
