@@ -18,6 +18,9 @@
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticHeroMantisTemple.hpp"
+#include "game/staticdata/StaticHeroMantisTotem.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
 #include "game/ui/DialogManager.hpp"
 
 namespace game {

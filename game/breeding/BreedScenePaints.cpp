@@ -15,6 +15,7 @@
 #include "game/model/ModelSeams.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticPopulationLevel.hpp"
 
 namespace game {
 

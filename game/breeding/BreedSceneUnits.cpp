@@ -19,7 +19,11 @@
 #include "game/core/SceneObjects.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/StaticIntruder.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
+#include "game/staticdata/StaticMantisType.hpp"
 
 namespace game {
 
