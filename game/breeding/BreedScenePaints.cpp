@@ -16,6 +16,7 @@
 #include "game/model/UserModel.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/staticdata/StaticPopulationLevel.hpp"
+#include "game/ui/UiHooks.hpp"
 
 namespace game {
 
@@ -207,7 +208,7 @@ void BreedScenePaints::UpdatePopulationPaint() {
   SetActive(mObjecttPopulationLevelRedTip, finished);
   SetActive(mObjectPopulationFinish, finished);
   SetText(mTextPopulationLevelPct, finished ? std::string() : std::string(pct));
-  SetText(mTextPopulationLevelName, row->Name);
+  SetText(mTextPopulationLevelName, TranslateText(row->Name));
   if (mTextBreedNum)
     SetText(mTextBreedNum, std::to_string(GameFunction::GetInBreedMantis().size()) + "/" +
                                std::to_string(GameFunction::GetBreedSlotNumber()));
