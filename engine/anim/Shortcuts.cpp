@@ -9,12 +9,9 @@
 #include "engine/world/Renderer.hpp"
 
 namespace engine::tween {
-namespace {
+using detail::Make;
 
-template <class T, class G, class S>
-std::shared_ptr<ValueTween<T>> Make(Object* target, G get, S set, T end, float d) {
-  return Tweens::To<T>(target, std::function<T()>(get), std::function<void(const T&)>(set), end, d);
-}
+namespace {
 
 float Shortest(float from, float to) {
   float d = std::fmod(to - from, 360.f);

@@ -55,5 +55,13 @@ FloatTween OrthoSize(Camera* c, float to, float duration);
 FloatTween Fade(AudioSource* s, float volume, float duration);
 FloatTween Pitch(AudioSource* s, float pitch, float duration);
 
+namespace detail {
+// Every shortcut's tween: the target's getter and setter as the tween's functions.
+template <class T, class G, class S>
+std::shared_ptr<ValueTween<T>> Make(Object* target, G get, S set, T end, float d) {
+  return Tweens::To<T>(target, std::function<T()>(get), std::function<void(const T&)>(set), end, d);
+}
+}  // namespace detail
+
 }  // namespace tween
 }  // namespace engine

@@ -5,12 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine::tween {
-namespace {
-template <class T, class G, class S>
-std::shared_ptr<ValueTween<T>> Make(Object* target, G get, S set, T end, float d) {
-  return Tweens::To<T>(target, std::function<T()>(get), std::function<void(const T&)>(set), end, d);
-}
-}  // namespace
+using detail::Make;
 
 Vec2Tween AnchorPos(RectTransform* rt, Vec2 to, float d) {
   return Make<Vec2>(rt, [rt] { return rt->anchoredPosition(); }, [rt](const Vec2& v) { rt->SetAnchoredPosition(v); },

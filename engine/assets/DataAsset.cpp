@@ -4,25 +4,25 @@
 
 namespace engine {
 namespace {
-struct Store {
+struct RecordStore {
   std::vector<RecordRegistry::Entry> entries;
   std::unordered_map<std::string, size_t> byName;
 };
-Store& store() {
-  static Store s;
+RecordStore& records() {
+  static RecordStore s;
   return s;
 }
 }  // namespace
 
 void RecordRegistry::Add(Entry e) {
-  auto& s = store();
+  auto& s = records();
   if (s.byName.count(e.name)) return;
   s.byName[e.name] = s.entries.size();
   s.entries.push_back(std::move(e));
 }
 
 const RecordRegistry::Entry* RecordRegistry::Find(const std::string& name) {
-  auto& s = store();
+  auto& s = records();
   auto it = s.byName.find(name);
   return it == s.byName.end() ? nullptr : &s.entries[it->second];
 }
@@ -35,7 +35,7 @@ bool RecordRegistry::IsA(const std::string& name, const std::string& baseName) {
 }
 
 std::string RecordRegistry::NameOf(std::type_index type) {
-  for (auto& e : store().entries)
+  for (auto& e : records().entries)
     if (e.type == type) return e.name;
   return {};
 }
@@ -52,7 +52,7 @@ json RecordWriter::ToJson(const Record& r) {
 
 std::vector<std::string> RecordRegistry::Names() {
   std::vector<std::string> out;
-  for (auto& e : store().entries) out.push_back(e.name);
+  for (auto& e : records().entries) out.push_back(e.name);
   return out;
 }
 

@@ -6,19 +6,19 @@
 
 namespace engine {
 namespace {
-struct Store {
+struct ComponentTypes {
   std::vector<std::unique_ptr<TypeEntry>> entries;
   std::unordered_map<std::string, TypeEntry*> byName;
   std::unordered_map<std::type_index, TypeEntry*> byType;
 };
-Store& store() {
-  static Store s;
+ComponentTypes& componentTypes() {
+  static ComponentTypes s;
   return s;
 }
 }  // namespace
 
 TypeEntry* ComponentRegistry::Add(std::unique_ptr<TypeEntry> e, bool& existed) {
-  auto& s = store();
+  auto& s = componentTypes();
   if (auto it = s.byName.find(e->name); it != s.byName.end()) {
     existed = true;
     return it->second;
@@ -32,13 +32,13 @@ TypeEntry* ComponentRegistry::Add(std::unique_ptr<TypeEntry> e, bool& existed) {
 }
 
 const TypeEntry* ComponentRegistry::Find(const std::string& name) {
-  auto& s = store();
+  auto& s = componentTypes();
   auto it = s.byName.find(name);
   return it == s.byName.end() ? nullptr : it->second;
 }
 
 const TypeEntry* ComponentRegistry::Find(std::type_index type) {
-  auto& s = store();
+  auto& s = componentTypes();
   auto it = s.byType.find(type);
   return it == s.byType.end() ? nullptr : it->second;
 }

@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-std::mutex g_mutex;
+std::mutex g_sourceMutex;
 std::shared_ptr<IClock>& Current() {
   static std::shared_ptr<IClock> c = std::make_shared<SystemClock>();
   return c;
@@ -27,11 +27,11 @@ int SystemClock::LocalUtcOffsetMinutes() const {
 }
 
 std::shared_ptr<IClock> Clock::Source() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_sourceMutex);
   return Current();
 }
 void Clock::SetSource(std::shared_ptr<IClock> source) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_sourceMutex);
   Current() = source ? std::move(source) : std::make_shared<SystemClock>();
 }
 int64_t Clock::UtcNowTicks() { return Source()->UtcNowTicks(); }

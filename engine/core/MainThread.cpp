@@ -8,20 +8,20 @@
 
 namespace engine {
 namespace {
-std::mutex g_mutex;
+std::mutex g_queueMutex;
 std::deque<std::function<void()>> g_queue;
 std::thread::id g_main = std::this_thread::get_id();
 }  // namespace
 
 void MainThread::Post(std::function<void()> work) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_queueMutex);
   g_queue.push_back(std::move(work));
 }
 
 int MainThread::RunPending() {
   std::deque<std::function<void()>> batch;
   {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_queueMutex);
     batch.swap(g_queue);
   }
   int n = 0;
@@ -37,14 +37,14 @@ int MainThread::RunPending() {
 }
 
 int MainThread::PendingCount() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_queueMutex);
   return static_cast<int>(g_queue.size());
 }
 
 bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_main; }
 void MainThread::BindToCurrentThread() { g_main = std::this_thread::get_id(); }
 void MainThread::Clear() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_queueMutex);
   g_queue.clear();
 }
 

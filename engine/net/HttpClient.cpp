@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/MainThread.hpp"
+#include "engine/net/LineBreak.hpp"
 
 namespace engine {
 
@@ -63,7 +64,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+using net::HasLineBreak;
 
 // Fills in the easy handle; returns an error text when the request cannot be sent.
 std::string Setup(Transfer& t) {

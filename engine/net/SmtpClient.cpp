@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/net/LineBreak.hpp"
+
 namespace engine {
 
 namespace {
@@ -28,7 +30,7 @@ std::string Base64(const std::string& in) {
   return out;
 }
 
-bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+using net::HasLineBreak;
 
 struct Upload {
   std::string data;
