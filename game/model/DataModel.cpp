@@ -46,3 +46,6 @@ void WriteDataModelMembers(engine::SaveWriter& w, const DataModel& v) {
 }
 
 }  // namespace game
+
+#undef MANTIS_DATA_MODEL_FIELDS_1
+#undef MANTIS_DATA_MODEL_FIELDS_2

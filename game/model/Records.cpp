@@ -29,3 +29,5 @@ MANTIS_SAVE_DEFINE(HeroMantisTotemInfo, totemId, totemLevel, goodsCount)
 MANTIS_SAVE_DEFINE(BattlePassRewardInfo, chapterID, freeReward, payReward)
 
 }  // namespace game
+
+#undef MANTIS_BASE_INFO_FIELDS

@@ -199,3 +199,5 @@ int CSVReader::ColumnIndex(std::string_view name) const {
 }
 
 }  // namespace game
+
+#undef MANTIS_SCAN_AVX2

@@ -818,3 +818,5 @@ bool ClearSurface(SDL_Surface* surface, SDL_Color color, DrawRows band) {
 }
 
 }  // namespace engine
+
+#undef MANTIS_SHUFFLE_GATHER
