@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.hpp"
 #include "game/core/Utils.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
@@ -24,7 +25,7 @@ namespace {
 constexpr std::string_view kEnemyLookType = "Mantis1";
 constexpr int32_t kBossIndex = 1000;
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
 using TalentMap = engine::OrderedMap<std::string, std::shared_ptr<TalentInfo>>;
 

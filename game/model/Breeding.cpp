@@ -8,6 +8,7 @@
 #include "game/core/Log.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/core/RandomHelper.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -28,7 +29,7 @@
 namespace game {
 namespace {
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
 const Static_MantisType_t* TypeOf(const MantisBaseInfo& info) {
   return StaticDataInterface::MantisType.GetMantisType(info.ID);
@@ -43,9 +44,9 @@ const Static_MantisBreed_t* BreedRow(const MantisBaseInfo& parent) {
   return StaticDataInterface::MantisBreed.GetBreed(RealQuality(parent), GameFunction::GetMantisZiZhiScore(&parent));
 }
 
-int32_t At(const std::vector<int>& list, size_t i) { return i < list.size() ? list[i] : 0; }
+using model::At;
 
-bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+using model::Contains;
 
 const Static_BreedList_t* Guided(int32_t eggIndex) { return StaticDataInterface::BreedList.GetBreedList(eggIndex); }
 

@@ -7,6 +7,7 @@
 #include "game/core/MessageManager.hpp"
 #include "game/core/RandomHelper.hpp"
 #include "game/core/Utils.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -30,7 +31,7 @@ constexpr int32_t kRefused = 10;
 // DungeonType row of the daily dungeons.
 constexpr int32_t kDayDungeonGroup = 2;
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
 // A fight whose result is not claimed yet: opened by its start, closed by its end, so that a
 // second claim of one result pays and advances nothing.
@@ -51,7 +52,7 @@ bool Close(OpenFight& fight, int32_t id, std::string_view what) {
   return false;
 }
 
-std::string Fill(std::string_view tip, int64_t value) {
+std::string FillNumber(std::string_view tip, int64_t value) {
   std::string out(tip);
   const auto at = out.find("{0}");
   if (at != std::string::npos) out.replace(at, 3, std::to_string(value));
@@ -69,7 +70,7 @@ void Goods(const ApiHelper::GoodsCallback& callBack, int32_t code, const GoodsLi
   if (callBack) callBack(code, goods);
 }
 
-void Append(GoodsList& out, const GoodsList& part) { out.insert(out.end(), part.begin(), part.end()); }
+using model::Append;
 
 const Static_Chapter_t* Chapter(int32_t id) { return StaticDataInterface::Chapter.GetChapter(id); }
 
@@ -112,12 +113,12 @@ GoodsList GrantAsProps(const GoodsList& reward) {
 const Static_Chapter_t* DungeonLevelReward(const Static_Dungeon_t& dungeon, const ApiHelper::GoodsCallback& callBack) {
   const auto* level = Chapter(dungeon.LevelID);
   if (!level) {
-    Tip(Fill("不存在的关卡id{0}", dungeon.LevelID));
+    Tip(FillNumber("不存在的关卡id{0}", dungeon.LevelID));
     Goods(callBack, kRefused);
     return nullptr;
   }
   if (!RewardListsMatch(*level)) {
-    Tip(Fill("关卡奖励数据配置错误:{0}", dungeon.LevelID));
+    Tip(FillNumber("关卡奖励数据配置错误:{0}", dungeon.LevelID));
     Goods(callBack, kRefused);
     return nullptr;
   }
@@ -161,11 +162,11 @@ void ApiHelper::EndBattle(bool isWin, int32_t multiple, GoodsCallback callBack) 
   }
   const auto* row = Chapter(c);
   if (!row) {
-    Tip(Fill("不存在的关卡id{0}", c));
+    Tip(FillNumber("不存在的关卡id{0}", c));
     return Goods(callBack, kRefused);
   }
   if (!RewardListsMatch(*row)) {
-    Tip(Fill("关卡奖励数据配置错误:{0}", c));
+    Tip(FillNumber("关卡奖励数据配置错误:{0}", c));
     return Goods(callBack, kRefused);
   }
   user.EndBattle();
@@ -215,7 +216,7 @@ void ApiHelper::StartOccupyLand(int32_t landID, BattleCallback callBack) {
   }
   const auto* row = Chapter(landID);
   if (!row) {
-    Tip(Fill("不存在的领地{0}", landID));
+    Tip(FillNumber("不存在的领地{0}", landID));
     return Battle(callBack, kRefused);
   }
   if (user.mChapterID < row->PrefaceLevel) {
@@ -241,7 +242,7 @@ void ApiHelper::EndOccupyLand(int32_t landID, bool isWin, int32_t multiple, Good
   }
   const auto* row = Chapter(landID);
   if (!row) {
-    Tip(Fill("不存在的领地{0}", landID));
+    Tip(FillNumber("不存在的领地{0}", landID));
     return Goods(callBack, kRefused);
   }
   if (user.mChapterID < row->PrefaceLevel) {
@@ -249,7 +250,7 @@ void ApiHelper::EndOccupyLand(int32_t landID, bool isWin, int32_t multiple, Good
     return Goods(callBack, kRefused);
   }
   if (!RewardListsMatch(*row)) {
-    Tip(Fill("关卡奖励数据配置错误:{0}", user.mChapterID));
+    Tip(FillNumber("关卡奖励数据配置错误:{0}", user.mChapterID));
     return Goods(callBack, kRefused);
   }
   const GoodsList granted = GrantAsGoods(ChapterReward(*row, multiple));
@@ -280,7 +281,7 @@ void ApiHelper::StartOneByOne(int32_t levelID, int64_t myMantisUID, BattleCallba
   }
   const auto* row = Chapter(levelID);
   if (!row) {
-    Tip(Fill("不存在的擂台关卡{0}", levelID));
+    Tip(FillNumber("不存在的擂台关卡{0}", levelID));
     return Battle(callBack, kRefused);
   }
   if (user.mChapterID < row->PrefaceLevel) {
@@ -307,7 +308,7 @@ void ApiHelper::EndOneByOne(int32_t levelID, bool isWin, int32_t multiple, Goods
   }
   const auto* row = Chapter(levelID);
   if (!row) {
-    Tip(Fill("不存在的擂台关卡{0}", levelID));
+    Tip(FillNumber("不存在的擂台关卡{0}", levelID));
     return Goods(callBack, kRefused);
   }
   if (user.mChapterID < row->PrefaceLevel) {
@@ -315,7 +316,7 @@ void ApiHelper::EndOneByOne(int32_t levelID, bool isWin, int32_t multiple, Goods
     return Goods(callBack, kRefused);
   }
   if (!RewardListsMatch(*row)) {
-    Tip(Fill("关卡奖励数据配置错误:{0}", user.mChapterID));
+    Tip(FillNumber("关卡奖励数据配置错误:{0}", user.mChapterID));
     return Goods(callBack, kRefused);
   }
   const GoodsList granted = GrantAsGoods(ChapterReward(*row, multiple));
@@ -345,7 +346,7 @@ void ApiHelper::StartTower(int32_t towerId, BattleCallback callBack) {
   }
   const auto* row = StaticDataInterface::Dungeon.GetDungeonData(towerId);
   if (!row) {
-    Tip(Fill("不存在的副本id：{0}", towerId));
+    Tip(FillNumber("不存在的副本id：{0}", towerId));
     return Battle(callBack, kRefused);
   }
   auto data = GameFunction::GenerateBattleData(row->LevelID, 0, towerId);
@@ -363,7 +364,7 @@ void ApiHelper::EndTower(int32_t id, bool isWin, int32_t multiple, GoodsCallback
   }
   const auto* row = StaticDataInterface::Dungeon.GetDungeonData(id);
   if (!row) {
-    Tip(Fill("不存在的副本id：{0}", id));
+    Tip(FillNumber("不存在的副本id：{0}", id));
     return Goods(callBack, kRefused);
   }
   GoodsList granted;
@@ -395,7 +396,7 @@ void ApiHelper::ReceiveTowerYesterDayReward(int32_t mult, GoodsCallback callBack
   const auto rows = StaticDataInterface::TowerDayReward.GetTowerDayReward(floor);
   if (rows.empty()) {
     // Nothing to pay: the day stays unclaimed.
-    Tip(Fill("不存在的副本id：{0}", floor));
+    Tip(FillNumber("不存在的副本id：{0}", floor));
     return Goods(callBack, kRefused);
   }
   GoodsList granted;
@@ -421,7 +422,7 @@ void ApiHelper::StartBossDungeon(int32_t bossID, BattleCallback callBack) {
   auto& user = User();
   const auto* row = StaticDataInterface::Dungeon.GetDungeonData(bossID);
   if (!row) {
-    Tip(Fill("不存在的副本id：{0}", bossID));
+    Tip(FillNumber("不存在的副本id：{0}", bossID));
     return Battle(callBack, kRefused);
   }
   if (user.mBoosDungeonID < bossID) {
@@ -447,7 +448,7 @@ void ApiHelper::EndBossDungeon(int32_t boosId, int32_t rewardStage, GoodsCallbac
   auto& user = User();
   const auto* row = StaticDataInterface::Dungeon.GetDungeonData(boosId);
   if (!row) {
-    Tip(Fill("不存在的副本id：{0}", boosId));
+    Tip(FillNumber("不存在的副本id：{0}", boosId));
     return Goods(callBack, kRefused);
   }
   if (!Close(gBossFight, boosId, "EndBossDungeon")) return Goods(callBack, kRefused);
@@ -496,7 +497,7 @@ void ApiHelper::BuyDayDungeonTimes(int32_t dungeonType, int32_t costType, CodeCa
   };
   const auto* info = user.mDayGungeonInfos.Find(dungeonType);
   if (!info || !*info) {
-    Tip(Fill("不存在的副本类型：{0}", dungeonType));
+    Tip(FillNumber("不存在的副本类型：{0}", dungeonType));
     return done(kRefused);
   }
   if (costType == 1 && (*info)->addAdsTimes <= 0) {
@@ -532,12 +533,12 @@ void ApiHelper::StartDayDungeon(int32_t dungeonID, BattleCallback callBack) {
   auto& user = User();
   const auto* row = StaticDataInterface::Dungeon.GetDungeonData(dungeonID);
   if (!row) {
-    Tip(Fill("不存在的每日副本id:{0}", dungeonID));
+    Tip(FillNumber("不存在的每日副本id:{0}", dungeonID));
     return Battle(callBack, kRefused);
   }
   const auto* info = user.mDayGungeonInfos.Find(row->Type);
   if (!info || !*info) {
-    Tip(Fill("不存在的每日副本类型:{0}", dungeonID));
+    Tip(FillNumber("不存在的每日副本类型:{0}", dungeonID));
     return Battle(callBack, kRefused);
   }
   if ((*info)->challenTimes <= 0) {
@@ -554,7 +555,7 @@ void ApiHelper::EndDayDungeon(int32_t id, bool isWin, int32_t multiple, GoodsCal
   auto& user = User();
   const auto* row = StaticDataInterface::Dungeon.GetDungeonData(id);
   if (!row) {
-    Tip(Fill("不存在的副本id：{0}", id));
+    Tip(FillNumber("不存在的副本id：{0}", id));
     return Goods(callBack, kRefused);
   }
   if (!Close(gDayFight, id, "EndDayDungeon")) return Goods(callBack, kRefused);

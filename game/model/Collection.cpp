@@ -6,6 +6,7 @@
 #include "game/core/Constant.hpp"
 #include "game/core/Log.hpp"
 #include "game/core/Utils.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -20,22 +21,13 @@ namespace {
 
 using GoodsList = ApiHelper::GoodsList;
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
-template <class T>
-bool Contains(const std::vector<T>& list, const T& v) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
+using model::Contains;
 
-void RefuseGoods(const std::string& tip, const ApiHelper::GoodsCallback& callBack) {
-  DialogManager::AddTipDialog(tip);
-  if (callBack) callBack(10, {});
-}
+using model::RefuseGoods;
 
-void RefuseCode(const std::string& tip, const std::function<void(int32_t)>& callBack) {
-  DialogManager::AddTipDialog(tip);
-  if (callBack) callBack(10);
-}
+using model::RefuseCode;
 
 // Collection and specimen bonuses feed every derived value.
 void DropDerivedValues(UserModel& user) {

@@ -7,6 +7,7 @@
 #include "game/core/MessageManager.hpp"
 #include "game/core/RandomHelper.hpp"
 #include "game/core/Utils.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -26,9 +27,9 @@ namespace {
 
 using GoodsList = ApiHelper::GoodsList;
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
-void Append(GoodsList& out, const GoodsList& part) { out.insert(out.end(), part.begin(), part.end()); }
+using model::Append;
 
 // The table row a running sign-in day pays: days 1 to n read their own rows; later days repeat
 // the last seven rows, as the sign-in screen shows them. A table under seven rows just cycles.

@@ -10,6 +10,7 @@
 #include "game/core/GameSettings.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/core/RandomHelper.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -36,7 +37,7 @@ std::shared_ptr<GoodsInfo> Entry(GoodsType type, const std::string& id, int64_t 
   return g;
 }
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
 // Minutes of a chapter's hourly rate, in single precision as the shops quote it.
 std::optional<GoodsList> Shortage(int64_t Static_Chapter_t::*rate, std::string_view factorKey, std::string_view id,

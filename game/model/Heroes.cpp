@@ -7,6 +7,7 @@
 #include "game/core/IdGenerater.hpp"
 #include "game/core/RandomHelper.hpp"
 #include "game/core/Utils.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -29,7 +30,7 @@ namespace {
 
 using GoodsList = ApiHelper::GoodsList;
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
 std::shared_ptr<MyHeroMantisInfo> OwnedHero(const DataModel& record, int64_t uid) {
   const auto* hero = record.mMyHeroMantisInfos.Find(uid);
@@ -38,7 +39,7 @@ std::shared_ptr<MyHeroMantisInfo> OwnedHero(const DataModel& record, int64_t uid
 std::shared_ptr<MyHeroMantisInfo> OwnedHero(int64_t uid) { return OwnedHero(User(), uid); }
 
 // 0 and -1 both stand for "no mantis".
-std::shared_ptr<MyMantisInfo> OwnedMantis(int64_t uid) {
+std::shared_ptr<MyMantisInfo> OwnedMantisUnlessNone(int64_t uid) {
   if (uid == 0 || uid == -1) return nullptr;
   const auto* mantis = User().mMyMantisInfos.Find(uid);
   return mantis ? *mantis : nullptr;
@@ -49,11 +50,7 @@ bool IsOnWar(int64_t uid) {
   return std::find(list.begin(), list.end(), uid) != list.end();
 }
 
-std::string Fill(std::string text, const std::string& value) {
-  const auto at = text.find("{0}");
-  if (at != std::string::npos) text.replace(at, 3, value);
-  return text;
-}
+using model::Fill;
 
 template <class Code>
 void Answer(const std::function<void(Code)>& callBack, Code code) {
@@ -70,10 +67,7 @@ int64_t CounterOf(int32_t quality) {
   return c ? *c : 0;
 }
 
-template <class T>
-T At(const std::vector<T>& list, size_t i) {
-  return i < list.size() ? list[i] : T{};
-}
+using model::At;
 
 std::string RandomHeroOfQuality(int32_t quality) {
   const auto* row = StaticDataInterface::MantisHero.GetRandomMantisHeroByQuality(quality);
@@ -243,7 +237,7 @@ bool GameFunction::HeroMantisIsCanUpStarOrLevel(int64_t myHeroMantisUID) {
 
 bool GameFunction::HeroMantisIsHasEmptyMantis(int64_t myHeroMantisUID) {
   auto hero = OwnedHero(myHeroMantisUID);
-  if (!hero || OwnedMantis(hero->mWearMantisUid)) return false;
+  if (!hero || OwnedMantisUnlessNone(hero->mWearMantisUid)) return false;
   for (const auto& [uid, mantis] : User().mMyMantisInfos)
     if (mantis && IsWearedOnHeroMantis(uid)) return true;
   return false;
@@ -402,7 +396,7 @@ void ApiHelper::HeroMantisReplaceTalent(int64_t myHeroMantisUID, const TalentInf
 
 void ApiHelper::WearHeroMantis(int64_t mantisUID, int64_t heroMantisUID, CodeCallback callBack) {
   auto hero = OwnedHero(heroMantisUID);
-  if (!hero || !OwnedMantis(mantisUID)) {
+  if (!hero || !OwnedMantisUnlessNone(mantisUID)) {
     Answer<int32_t>(callBack, 10);
     DialogManager::AddTipDialog("不存在的螳螂");
     return;
@@ -424,7 +418,7 @@ void ApiHelper::OffWearHeroMantis(int64_t heroMantisUID, CodeCallback callBack) 
     DialogManager::AddTipDialog("不存在的螳螂");
     return;
   }
-  if (!OwnedMantis(hero->mWearMantisUid)) {
+  if (!OwnedMantisUnlessNone(hero->mWearMantisUid)) {
     Answer<int32_t>(callBack, 10);
     DialogManager::AddTipDialog("该神品螳螂暂无装备");
     return;

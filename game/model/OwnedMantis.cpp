@@ -11,6 +11,7 @@
 #include "game/core/Log.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/core/RandomHelper.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -31,7 +32,7 @@ namespace {
 using GoodsList = ApiHelper::GoodsList;
 using MantisList = std::vector<std::shared_ptr<MyMantisInfo>>;
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
 std::vector<std::string> Split(std::string_view text) { return Utils::ParseStrings(text, ';'); }
 
@@ -67,7 +68,7 @@ MantisList ByFightPower() {
   return list;
 }
 
-bool Refuse(const char* tip, const std::function<void(int32_t, const GoodsList&)>& callBack) {
+bool RefuseSale(const char* tip, const std::function<void(int32_t, const GoodsList&)>& callBack) {
   DialogManager::AddTipDialog(tip);
   if (callBack) callBack(10, {});
   return false;
@@ -388,20 +389,20 @@ std::shared_ptr<GoodsInfo> ApiHelper::AddMyMantisByReward(const std::string& man
 
 void ApiHelper::SellMantis(int64_t uid, std::function<void(int32_t, const GoodsList&)> callBack) {
   UserModel& user = User();
-  if (user.mMyMantisInfos.size() < 3) return void(Refuse("持有螳螂不能少于2只", callBack));
+  if (user.mMyMantisInfos.size() < 3) return void(RefuseSale("持有螳螂不能少于2只", callBack));
   const auto* found = user.mMyMantisInfos.Find(uid);
-  if (!found || !*found) return void(Refuse("不存在的螳螂", callBack));
+  if (!found || !*found) return void(RefuseSale("不存在的螳螂", callBack));
   const std::shared_ptr<MyMantisInfo> mantis = *found;
-  if (mantis->isLock) return void(Refuse("上锁螳螂不能出售", callBack));
+  if (mantis->isLock) return void(RefuseSale("上锁螳螂不能出售", callBack));
   const auto sorted = ByFightPower();
-  if (!sorted.empty() && sorted.front()->uid == uid) return void(Refuse("不能出售最高战力的螳螂", callBack));
+  if (!sorted.empty() && sorted.front()->uid == uid) return void(RefuseSale("不能出售最高战力的螳螂", callBack));
   std::vector<std::string> names;
   for (const auto& [other, info] : user.mMyMantisInfos) {
     if (!info || other == uid) continue;
     const std::string& name = info->GetRealData()->name;
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
-  if (names.size() < 2) return void(Refuse("至少保留两种不同的螳螂", callBack));
+  if (names.size() < 2) return void(RefuseSale("至少保留两种不同的螳螂", callBack));
 
   GoodsList gathered;
   for (const auto& entry : GameFunction::GetSellMantisReward(mantis->ID)) {
@@ -429,7 +430,7 @@ void ApiHelper::QuicklySellMantis(std::function<void(int32_t, const GoodsList&)>
   std::vector<int64_t> release;
   for (const auto& [uid, info] : User().mMyMantisInfos)
     if (info && std::find(keep.begin(), keep.end(), info) == keep.end()) release.push_back(uid);
-  if (release.empty()) return void(Refuse("没有可放生的螳螂", callBack));
+  if (release.empty()) return void(RefuseSale("没有可放生的螳螂", callBack));
   GoodsList combined;
   bool anySold = false;
   for (int64_t uid : release) {

@@ -11,6 +11,7 @@
 #include "game/core/RandomHelper.hpp"
 #include "game/core/Utils.hpp"
 #include "game/core/WorldTimeManager.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/PurchaseProvider.hpp"
@@ -30,13 +31,13 @@ namespace {
 
 using GoodsList = ApiHelper::GoodsList;
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
-bool Contains(const std::vector<std::string>& list, const std::string& id) {
+bool HasId(const std::vector<std::string>& list, const std::string& id) {
   return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-void Append(GoodsList& out, const GoodsList& part) { out.insert(out.end(), part.begin(), part.end()); }
+using model::Append;
 
 std::string Tr(const std::string& text) { return StaticDataInterface::TranslationText.GetText(text); }
 
@@ -90,7 +91,7 @@ GoodsList ReceiveShopGoods(const std::string& shopGoodsID, std::set<std::string>
     return out;
   }
   UserModel& user = User();
-  const bool first = !row->FirstGiveCounts.empty() && !Contains(user.mShopFirtstBuyGoodsIDs, shopGoodsID);
+  const bool first = !row->FirstGiveCounts.empty() && !HasId(user.mShopFirtstBuyGoodsIDs, shopGoodsID);
   for (size_t i = 0; i < row->RewardTypes.size(); ++i) {
     const std::string id = i < row->RewardIds.size() ? row->RewardIds[i] : std::string();
     int64_t count = i < row->RewardCounts.size() ? row->RewardCounts[i] : 0;
@@ -217,7 +218,7 @@ void ApiHelper::ReceiveVipDayReward(const std::string& giftID, GoodsCallback cal
     return;
   }
   UserModel& user = User();
-  if (Contains(user.mVipDayGifts, giftID)) {
+  if (HasId(user.mVipDayGifts, giftID)) {
     DialogManager::AddTipDialog("今日已领取");
     if (callBack) callBack(10, {});
     return;
@@ -268,7 +269,7 @@ void UserModel::PurchaseShopGoods(const std::string& shopGoodsId) {
     entry->goodsID = shopGoodsId;
   }
   entry->buyTimes += 1;
-  if (!Contains(mShopFirtstBuyGoodsIDs, shopGoodsId)) mShopFirtstBuyGoodsIDs.push_back(shopGoodsId);
+  if (!HasId(mShopFirtstBuyGoodsIDs, shopGoodsId)) mShopFirtstBuyGoodsIDs.push_back(shopGoodsId);
   mGiftPushInfos.Erase(shopGoodsId);
   switch (static_cast<PayShopGiftType>(row->GiftType)) {
     case PayShopGiftType::TempleEnergy:
@@ -302,7 +303,7 @@ void UserModel::ReceiveThreeDayGift(const std::string& giftID) {
 }
 
 void UserModel::ReceiveVipDayReward(const std::string& giftID) {
-  if (!Contains(mVipDayGifts, giftID)) mVipDayGifts.push_back(giftID);
+  if (!HasId(mVipDayGifts, giftID)) mVipDayGifts.push_back(giftID);
   AddDayData(std::string(Constant::KEY_VIP_DAY_REWARD));
 }
 
@@ -331,7 +332,7 @@ void UserModel::AddGiftPushInfo(const std::string& giftID) {
 
 bool GameFunction::IsBuyVip(const std::string& purchaseID) { return User().mPurchaseGoodsInfos.Contains(purchaseID); }
 bool GameFunction::IsBuyThreeDayGift(const std::string& giftID) { return User().mPurchaseGoodsInfos.Contains(giftID); }
-bool GameFunction::IsGetDayVipGift(const std::string& giftID) { return Contains(User().mVipDayGifts, giftID); }
+bool GameFunction::IsGetDayVipGift(const std::string& giftID) { return HasId(User().mVipDayGifts, giftID); }
 
 bool GameFunction::IsHaveFreGift() {
   const auto* entry = User().mPurchaseGoodsInfos.Find("FreeGift");
@@ -446,7 +447,7 @@ bool DuringPush(const Static_PayShop_t& row, GiftPushType unlcokType, const Game
     case GiftPushType::Click_Auto_Battle: return true;
     case GiftPushType::Gift_Buy: {
       const std::string* p = Parameter(parameters, UnlockFunticonType::Vip);
-      return p && Contains(row.PushContionue, *p);
+      return p && HasId(row.PushContionue, *p);
     }
     default: return false;
   }

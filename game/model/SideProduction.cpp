@@ -7,6 +7,7 @@
 #include "game/core/Log.hpp"
 #include "game/core/RandomHelper.hpp"
 #include "game/core/Utils.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/RunningManager.hpp"
@@ -23,16 +24,13 @@ namespace {
 
 using GoodsList = ApiHelper::GoodsList;
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
 float Final(AttributeType code) {
   return RunningManager::Instance ? RunningManager::Instance->GetFinialAttribute(code) : 0.f;
 }
 
-void RefuseCode(const std::string& tip, const std::function<void(int32_t)>& callBack) {
-  DialogManager::AddTipDialog(tip);
-  if (callBack) callBack(10);
-}
+using model::RefuseCode;
 
 // Average coin value over the three careers' specimen bonuses.
 float AverageCoin() {

@@ -5,6 +5,7 @@
 
 #include "game/core/Constant.hpp"
 #include "game/core/MessageManager.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -21,11 +22,11 @@
 namespace game {
 namespace {
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
 void Emit(std::string_view route) { MessageManager::Instance().EmitMessage(route); }
 
-void Refuse(const std::string& tip, const std::function<void(int32_t)>& callBack) {
+void RefuseTipIfAny(const std::string& tip, const std::function<void(int32_t)>& callBack) {
   if (!tip.empty()) DialogManager::AddTipDialog(tip);
   if (callBack) callBack(10);
 }
@@ -154,18 +155,18 @@ void ApiHelper::UpLevelStrength(StrengthType strengthType, std::function<void(in
   const int32_t max = table.GetMAxLevel(kind);
   const int32_t* held = user.mStrengthInfos.Find(strengthType);
   const int32_t level = held ? *held : 0;
-  if (level >= max) return Refuse("已达最大等级", callBack);
+  if (level >= max) return RefuseTipIfAny("已达最大等级", callBack);
   const auto* row = table.GetStrength(kind, level);
   // A line the record does not hold could be paid for and never raised.
   if (!row || !held) {
     const auto& texts = StaticDataInterface::TranslationText;
-    return Refuse(texts.GetText("不存在的") + StrengthTypeName(strengthType) + texts.GetText("等级") +
+    return RefuseTipIfAny(texts.GetText("不存在的") + StrengthTypeName(strengthType) + texts.GetText("等级") +
                       std::to_string(level),
                   callBack);
   }
-  if (!GameFunction::IsUnlockFunction(row->Unlock, true)) return Refuse("", callBack);
-  if (!PropsIsEnough(row->ConsumeProp, row->ConsumeNum, true)) return Refuse("", callBack);
-  if (!CostProps(row->ConsumeProp, row->ConsumeNum, true)) return Refuse("", callBack);
+  if (!GameFunction::IsUnlockFunction(row->Unlock, true)) return RefuseTipIfAny("", callBack);
+  if (!PropsIsEnough(row->ConsumeProp, row->ConsumeNum, true)) return RefuseTipIfAny("", callBack);
+  if (!CostProps(row->ConsumeProp, row->ConsumeNum, true)) return RefuseTipIfAny("", callBack);
   user.UpLevelStrength(strengthType);
   Emit(Constant::MSG_UPDATE_REFRESH_MANTISCOUNT);
   if (callBack) callBack(0);
@@ -184,13 +185,13 @@ void ApiHelper::RemoveStrengthPageIndex(StrengthPageGroupType pageIndex) {
 }
 
 void ApiHelper::MantisBuildUpLevel(int32_t buildID, std::function<void(int32_t)> callBack) {
-  if (!GameFunction::MantisBuildIsUpLevel(buildID, true, true)) return Refuse("", callBack);
+  if (!GameFunction::MantisBuildIsUpLevel(buildID, true, true)) return RefuseTipIfAny("", callBack);
   UserModel& user = User();
   // A building the record does not hold could be paid for and never raised.
   const auto* info = user.mMantisBuildInfos.Find(buildID);
-  if (!info || !*info) return Refuse(StaticDataInterface::TranslationText.GetText("不存在的建筑设施:") + std::to_string(buildID), callBack);
+  if (!info || !*info) return RefuseTipIfAny(StaticDataInterface::TranslationText.GetText("不存在的建筑设施:") + std::to_string(buildID), callBack);
   const auto* row = StaticDataInterface::Build.GetBuild(buildID, (*info)->buildLevel);
-  if (!row || !CostProps(row->UseGoodsIDs, row->UseGoodsCounts, true)) return Refuse("", callBack);
+  if (!row || !CostProps(row->UseGoodsIDs, row->UseGoodsCounts, true)) return RefuseTipIfAny("", callBack);
   user.MantisBuildUpLevel(buildID);
   const int32_t level = BuildLevelOf(user, buildID);
   if (callBack) callBack(0);

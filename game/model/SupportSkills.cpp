@@ -4,6 +4,7 @@
 
 #include "game/core/Constant.hpp"
 #include "game/core/Log.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
@@ -18,17 +19,14 @@
 namespace game {
 namespace {
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
 bool IsWorn(const UserModel& user, const std::string& skillID) {
   const auto& worn = user.mWearSupportSkillIDs;
   return std::find(worn.begin(), worn.end(), skillID) != worn.end();
 }
 
-void Refuse(const std::string& tip, const std::function<void(int32_t)>& callBack) {
-  DialogManager::AddTipDialog(tip);
-  if (callBack) callBack(10);
-}
+using model::RefuseCode;
 
 std::string ChapterGateTip(int32_t chapterUnlock) {
   return StaticDataInterface::TranslationText.GetText("通过第") + std::to_string(chapterUnlock) + StaticDataInterface::TranslationText.GetText("关可升级");
@@ -58,13 +56,13 @@ void UserModel::UplevelSupportSkillSystem() {
 }
 
 void ApiHelper::WearSupportSkill(const std::string& skillID, std::function<void(int32_t)> callBack) {
-  if (IsWorn(User(), skillID)) return Refuse("该技能已经佩戴", callBack);
+  if (IsWorn(User(), skillID)) return RefuseCode("该技能已经佩戴", callBack);
   User().WearSupportSkill(skillID);
   if (callBack) callBack(0);
 }
 
 void ApiHelper::UnsnatchSupportSkill(const std::string& skillID, std::function<void(int32_t)> callBack) {
-  if (!IsWorn(User(), skillID)) return Refuse("该技能没有佩戴", callBack);
+  if (!IsWorn(User(), skillID)) return RefuseCode("该技能没有佩戴", callBack);
   User().UnsnatchSupportSkill(skillID);
   if (callBack) callBack(0);
 }
@@ -72,10 +70,10 @@ void ApiHelper::UnsnatchSupportSkill(const std::string& skillID, std::function<v
 void ApiHelper::UplevelSupportSkillSystem(std::function<void(int32_t)> callBack) {
   UserModel& user = User();
   const auto& table = StaticDataInterface::SupportLevel;
-  if (table.IsMaxLv(user.mSupportSkillLevel)) return Refuse("已经到达最高级", callBack);
+  if (table.IsMaxLv(user.mSupportSkillLevel)) return RefuseCode("已经到达最高级", callBack);
   const auto* row = table.GetTalentLevelDataSafe(user.mSupportSkillLevel);
-  if (!row) return Refuse("已经到达最高级", callBack);
-  if (row->ChapterUnlock >= user.mChapterID) return Refuse(ChapterGateTip(row->ChapterUnlock), callBack);
+  if (!row) return RefuseCode("已经到达最高级", callBack);
+  if (row->ChapterUnlock >= user.mChapterID) return RefuseCode(ChapterGateTip(row->ChapterUnlock), callBack);
   if (!PropsIsEnough(row->ConsumeProp, row->ConsumeNum, true) || !CostProps(row->ConsumeProp, row->ConsumeNum, true)) {
     if (callBack) callBack(10);
     return;
@@ -131,12 +129,12 @@ void UserModel::SkipUpLevelTalentSystem() {
 void ApiHelper::UplevelTalentSystem(std::function<void(int32_t)> callBack) {
   UserModel& user = User();
   const auto& table = StaticDataInterface::TalentLevel;
-  if (table.IsMaxLevel(user.mTalentSystemLevel)) return Refuse("已经到达最高级", callBack);
+  if (table.IsMaxLevel(user.mTalentSystemLevel)) return RefuseCode("已经到达最高级", callBack);
   const auto* row = table.GetTalentLevelDataSafe(user.mTalentSystemLevel);
-  if (!row) return Refuse("已经到达最高级", callBack);
+  if (!row) return RefuseCode("已经到达最高级", callBack);
   // The row's gate names the main level that must be won first.
-  if (row->ChapterUnlock >= user.mChapterID) return Refuse(ChapterGateTip(row->ChapterUnlock), callBack);
-  if (user.mTalentSystimeStatus != TaskStatus::None) return Refuse("请等待时间结束", callBack);
+  if (row->ChapterUnlock >= user.mChapterID) return RefuseCode(ChapterGateTip(row->ChapterUnlock), callBack);
+  if (user.mTalentSystimeStatus != TaskStatus::None) return RefuseCode("请等待时间结束", callBack);
   if (!PropsIsEnough(row->ConsumeProp, row->ConsumeNum, true) || !CostProps(row->ConsumeProp, row->ConsumeNum, true)) {
     if (callBack) callBack(10);
     return;
@@ -147,15 +145,15 @@ void ApiHelper::UplevelTalentSystem(std::function<void(int32_t)> callBack) {
 
 void ApiHelper::EndUplevelTalentSystem(std::function<void(int32_t)> callBack) {
   UserModel& user = User();
-  if (user.mTalentSystimeStatus != TaskStatus::Completed) return Refuse("请等待时间结束", callBack);
+  if (user.mTalentSystimeStatus != TaskStatus::Completed) return RefuseCode("请等待时间结束", callBack);
   user.EndUplevelTalentSystem();
   if (callBack) callBack(0);
 }
 
 void ApiHelper::SkipUpLevelTalentSystem(std::function<void(int32_t)> callBack) {
   UserModel& user = User();
-  if (user.mTalentSystimeStatus != TaskStatus::Pending) return Refuse("不在升级期间", callBack);
-  if (user.mTalentSystemDownTime <= 0) return Refuse("倒计时已结束", callBack);
+  if (user.mTalentSystimeStatus != TaskStatus::Pending) return RefuseCode("不在升级期间", callBack);
+  if (user.mTalentSystemDownTime <= 0) return RefuseCode("倒计时已结束", callBack);
   const int64_t n = GameFunction::GetSkipBreedEggDownTimePropCount(user.mTalentSystemDownTime);
   const std::string skip(Constant::SkipEggDownTime_ID);
   if (!PropsIsEnough(skip, -n, true)) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/RandomHelper.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -18,12 +19,9 @@
 namespace game {
 namespace {
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
-void Refuse(const char* tip, const std::function<void(int32_t)>& callBack) {
-  DialogManager::AddTipDialog(tip);
-  if (callBack) callBack(10);
-}
+using model::RefuseCode;
 
 // One talent of the highest level among the eaten mantis's talents that the main lacks or holds
 // lower: a held id takes that level, a new id joins only below the quality's talent limit.
@@ -204,10 +202,10 @@ float GameFunction::GetYuHuaProbability(int64_t myMantisUID1, int64_t myMantisUI
 void ApiHelper::AddMantisTalent(int64_t mantisUID, const std::string& talentID, int32_t level,
                                 std::function<void(int32_t)> callBack) {
   auto mantis = OwnedMantis(mantisUID);
-  if (!mantis) return Refuse("不存在的螳螂", callBack);
+  if (!mantis) return RefuseCode("不存在的螳螂", callBack);
   const auto* q = RealQualityRow(*mantis);
   const int32_t limit = q ? q->MaxTalentNum : 0;
-  if (static_cast<int32_t>(mantis->talentInfos.size()) >= limit) return Refuse("螳螂天赋已满", callBack);
+  if (static_cast<int32_t>(mantis->talentInfos.size()) >= limit) return RefuseCode("螳螂天赋已满", callBack);
   User().AddMyMantisTalent(mantisUID, talentID, level);
   if (callBack) callBack(0);
 }
@@ -215,8 +213,8 @@ void ApiHelper::AddMantisTalent(int64_t mantisUID, const std::string& talentID, 
 void ApiHelper::RemoveMyMantisTalent(int64_t mantisUID, const std::string& talentID,
                                      std::function<void(int32_t)> callBack) {
   auto mantis = OwnedMantis(mantisUID);
-  if (!mantis) return Refuse("不存在的螳螂", callBack);
-  if (!mantis->talentInfos.Contains(talentID)) return Refuse("不存在的天赋", callBack);
+  if (!mantis) return RefuseCode("不存在的螳螂", callBack);
+  if (!mantis->talentInfos.Contains(talentID)) return RefuseCode("不存在的天赋", callBack);
   User().RemoveMyMantisTalent(mantisUID, talentID);
   if (callBack) callBack(0);
 }
@@ -224,11 +222,11 @@ void ApiHelper::RemoveMyMantisTalent(int64_t mantisUID, const std::string& talen
 void ApiHelper::UpLevelMyMantisTalent(int64_t mantisUID, const std::string& talentID,
                                       std::function<void(int32_t)> callBack) {
   auto mantis = OwnedMantis(mantisUID);
-  if (!mantis) return Refuse("不存在的螳螂", callBack);
+  if (!mantis) return RefuseCode("不存在的螳螂", callBack);
   const auto* held = mantis->talentInfos.Find(talentID);
-  if (!held || !*held) return Refuse("不存在的天赋", callBack);
+  if (!held || !*held) return RefuseCode("不存在的天赋", callBack);
   if ((*held)->level >= StaticDataInterface::Configs.GetIntDataById("TalentMaxLevel"))
-    return Refuse("天赋已满级", callBack);
+    return RefuseCode("天赋已满级", callBack);
   User().UpLevelMyMantisTalent(mantisUID, talentID);
   if (callBack) callBack(0);
 }
@@ -256,8 +254,8 @@ void ApiHelper::InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, 
   auto main = OwnedMantis(myMantisUID1);
   // A mantis cannot eat itself: that would only delete it.
   if (!main || !OwnedMantis(myMantisUID2) || myMantisUID1 == myMantisUID2)
-    return Refuse("请选择主副2只螳螂", callBack);
-  if (main->moltTimes >= 1) return Refuse("该螳螂已经羽化", callBack);
+    return RefuseCode("请选择主副2只螳螂", callBack);
+  if (main->moltTimes >= 1) return RefuseCode("该螳螂已经羽化", callBack);
   User().StartSwallowMantis(myMantisUID1, myMantisUID2, isAds, mIsGuide);
   if (callBack) callBack(0);
   GameFunction::ExecTaskEvent(TaskType::MantisMoltOnce, 1, -1);

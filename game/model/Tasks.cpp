@@ -5,6 +5,7 @@
 #include "game/core/Constant.hpp"
 #include "game/core/Log.hpp"
 #include "game/core/MessageManager.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -24,12 +25,9 @@ namespace {
 using GoodsList = ApiHelper::GoodsList;
 using GoodsCallback = std::function<void(int32_t, const GoodsList&)>;
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
-void Refuse(const std::string& tip, const GoodsCallback& callBack) {
-  DialogManager::AddTipDialog(tip);
-  if (callBack) callBack(10, {});
-}
+using model::RefuseGoods;
 
 bool IsAddType(TaskType t) {
   switch (t) {
@@ -452,8 +450,8 @@ void UserModel::OpenFiveStar() {
 void ApiHelper::ReceiveGuideTaskReward(GoodsCallback callBack) {
   UserModel& user = User();
   const auto* row = user.mMainTaskID ? StaticDataInterface::Task.GetTask(*user.mMainTaskID) : nullptr;
-  if (!row) return Refuse("当前任务不存在", callBack);
-  if (user.mMainTaskStatus != TaskStatus::Completed) return Refuse("请完成任务后领取奖励", callBack);
+  if (!row) return RefuseGoods("当前任务不存在", callBack);
+  if (user.mMainTaskStatus != TaskStatus::Completed) return RefuseGoods("请完成任务后领取奖励", callBack);
   GoodsList goods = UpdateProps(row->RewardIDs, row->RewardCount, ShowRewardEffectType::Fly);
   user.ReceiveMainTaskReward();
   if (callBack) callBack(0, goods);
@@ -462,11 +460,11 @@ void ApiHelper::ReceiveGuideTaskReward(GoodsCallback callBack) {
 void ApiHelper::ReceiveChallengeTaskReward(const std::string& taskID, GoodsCallback callBack) {
   UserModel& user = User();
   const auto* row = StaticDataInterface::Task.GetTask(taskID);
-  if (!row) return Refuse("任务不存在:" + taskID, callBack);
+  if (!row) return RefuseGoods("任务不存在:" + taskID, callBack);
   const auto* info = user.mAllChallengeTaskInfos.Find(taskID);
-  if (!info || !*info) return Refuse("挑战任务没有记录:" + taskID, callBack);
-  if ((*info)->times < row->CompleteNumber) return Refuse("任务未完成", callBack);
-  if ((*info)->taskStatus == TaskStatus::Received) return Refuse("任务已领取", callBack);
+  if (!info || !*info) return RefuseGoods("挑战任务没有记录:" + taskID, callBack);
+  if ((*info)->times < row->CompleteNumber) return RefuseGoods("任务未完成", callBack);
+  if ((*info)->taskStatus == TaskStatus::Received) return RefuseGoods("任务已领取", callBack);
   GoodsList goods = UpdateGoods(row->GoodsType, row->RewardIDs, row->RewardCount);
   user.ReceiveChallengeTaskReward(taskID);
   if (callBack) callBack(0, WithoutPointsAndZeros(goods));
@@ -475,13 +473,13 @@ void ApiHelper::ReceiveChallengeTaskReward(const std::string& taskID, GoodsCallb
 void ApiHelper::ReceiveChallengeTaskRoundReward(const std::string& taskRewardID, GoodsCallback callBack) {
   UserModel& user = User();
   const auto* row = StaticDataInterface::SevenDayTaskReward.GetSevenTaskReward(taskRewardID);
-  if (!row) return Refuse("不存在的任务奖励" + taskRewardID, callBack);
+  if (!row) return RefuseGoods("不存在的任务奖励" + taskRewardID, callBack);
   // A step outside this round's list is not the player's to take; a taken one is never paid twice.
   const bool* taken = user.mChallengeTaskRoundRewards.Find(taskRewardID);
-  if (!taken) return Refuse("不存在的任务奖励" + taskRewardID, callBack);
-  if (*taken) return Refuse("已经领取过奖励", callBack);
+  if (!taken) return RefuseGoods("不存在的任务奖励" + taskRewardID, callBack);
+  if (*taken) return RefuseGoods("已经领取过奖励", callBack);
   if (user.GetPropCount(std::string(Constant::ChallengeTaskRewardPoint)) < row->RequirePoint)
-    return Refuse("完成足够多的任务即可领取", callBack);
+    return RefuseGoods("完成足够多的任务即可领取", callBack);
   GoodsList goods = UpdateGoods(row->RewardType, row->RewardId, row->RewardNum);
   user.ReceiveChallengeTaskRoundReward(taskRewardID);
   if (callBack) callBack(0, goods);
@@ -490,10 +488,10 @@ void ApiHelper::ReceiveChallengeTaskRoundReward(const std::string& taskRewardID,
 void ApiHelper::ReceiveAchievementReward(const std::string& achievementID, GoodsCallback callBack) {
   UserModel& user = User();
   const auto* row = StaticDataInterface::Task.GetTask(achievementID);
-  if (!row) return Refuse("成就任务不存在:" + achievementID, callBack);
+  if (!row) return RefuseGoods("成就任务不存在:" + achievementID, callBack);
   const auto* info = user.mAchievementInfos.Find(achievementID);
   if (!info || !*info || (*info)->taskStatus != TaskStatus::Completed)
-    return Refuse("完成后可领取奖励", callBack);
+    return RefuseGoods("完成后可领取奖励", callBack);
   GoodsList goods = UpdateGoods(row->GoodsType, row->RewardIDs, row->RewardCount);
   user.ReceiveAchievementReward(achievementID);
   if (callBack) callBack(0, WithoutPointsAndZeros(goods));

@@ -5,6 +5,7 @@
 
 #include "game/core/Constant.hpp"
 #include "game/core/Utils.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
@@ -21,13 +22,9 @@ namespace {
 
 using GoodsList = ApiHelper::GoodsList;
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
-std::string Fill(std::string text, const std::string& value) {
-  const auto at = text.find("{0}");
-  if (at != std::string::npos) text.replace(at, 3, value);
-  return text;
-}
+using model::Fill;
 
 // Answers first, then tips: the order the temple and totem refusals use.
 void AnswerThenTip(const ApiHelper::CodeCallback& callBack, const std::string& tip) {

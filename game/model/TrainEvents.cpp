@@ -5,6 +5,7 @@
 
 #include "game/core/IdGenerater.hpp"
 #include "game/core/RandomHelper.hpp"
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -23,7 +24,7 @@
 namespace game {
 namespace {
 
-UserModel& User() { return *UserModel::Instance(); }
+using model::User;
 
 template <class T>
 T Pick(const std::vector<T>& list) {

@@ -1,3 +1,4 @@
+#include "game/model/ActionHelpers.hpp"
 #include "game/model/UserModel.hpp"
 
 #include <algorithm>
@@ -41,10 +42,7 @@ int64_t GameTimestampNow() {
 
 namespace {
 
-template <class T>
-bool Contains(const std::vector<T>& list, const T& v) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
+using model::Contains;
 
 // Upgrade steps, run in order on a record decoded from an older version: step i lifts a
 // record of version `from` to from + 1. Members that are new in a version need no step; they
