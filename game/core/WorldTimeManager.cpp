@@ -91,6 +91,8 @@ void WorldTimeManager::OnDestroy() {
   StopAllQueries();
 }
 
+int64_t WorldTimeManager::NowOrDeviceTime() { return Instance ? Instance->TimestampNow() : Utils::TimestampNow(); }
+
 int64_t WorldTimeManager::TimestampNow() const {
   int64_t now = engine::Clock::UtcNowUnixMs() + mOffsetTime.load();
   const GameSettings* settings = GameSettings::Instance();

@@ -64,6 +64,8 @@ class WorldTimeManager : public CustomBehaviour, public IMessageHandler {
   bool IsWorldTimeSafe() const { return mWorldTimeValid || !mIsNTPEnable; }
   // Whether timed rewards may trust the clock: without a manager the device clock counts as safe.
   static bool IsClockTrusted() { return !Instance || Instance->IsWorldTimeSafe(); }
+  // The manager's time, or the device clock's when there is no manager.
+  static int64_t NowOrDeviceTime();
   void AddGMOffLineTime(int offLine);
   int GetGMOffLineTime() const { return _addGMOffLineTime; }
   // Starts an attempt; `callback` gets the corrected time, or 0 on failure, when it ends.

@@ -16,8 +16,6 @@ namespace game {
 
 namespace {
 
-int64_t Now() { return WorldTimeManager::Instance ? WorldTimeManager::Instance->TimestampNow() : Utils::TimestampNow(); }
-
 void Report(FiveStarSetp step) { DataAnalyticsManager::ShowFiveStar(static_cast<int32_t>(step)); }
 
 }  // namespace
@@ -78,7 +76,7 @@ void AppraiseDialog::Commit() {
     return;
   }
   // A report still on its way counts as the last submission.
-  if (sending_ || Now() - mLastCommitTime < CommitInterval) {
+  if (sending_ || WorldTimeManager::NowOrDeviceTime() - mLastCommitTime < CommitInterval) {
     DialogManager::AddTipDialog("请勿频繁提交");
     return;
   }
@@ -94,7 +92,7 @@ void AppraiseDialog::Commit() {
       text,
       [this, alive = std::weak_ptr<char>(alive_)] {
         DialogManager::RemoveLoadingCricle();
-        mLastCommitTime = Now();
+        mLastCommitTime = WorldTimeManager::NowOrDeviceTime();
         DialogManager::AddTipDialog("提交成功，感谢您的宝贵意见~");
         if (alive.expired()) return;
         sending_ = false;

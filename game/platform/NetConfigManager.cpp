@@ -17,8 +17,6 @@ namespace {
 
 std::string AsText(const JsonObject& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
 
-int64_t Now() { return WorldTimeManager::Instance ? WorldTimeManager::Instance->TimestampNow() : Utils::TimestampNow(); }
-
 // "yyyy-MM-dd" as year, month, day; false unless exactly three whole numbers.
 bool ParseDay(const std::string& text, int (&out)[3]) {
   std::vector<std::string> parts;
@@ -138,7 +136,7 @@ void NetConfigManager::UpdateLotteryActiveOpenStatus() {
   }
   mStartTime = DateTime::FromCivil(a[0], a[1], a[2], 0, 0, 0);
   mEndTime = DateTime::FromCivil(b[0], b[1], b[2], 23, 59, 59);
-  const int64_t now = Now();
+  const int64_t now = WorldTimeManager::NowOrDeviceTime();
   mIsLotteryActiveOpen =
       Utils::DateTimeToTimestamp(mStartTime, 8) < now && now < Utils::DateTimeToTimestamp(mEndTime, 8);
 }
