@@ -75,7 +75,9 @@ void RunaHelper::SetObjectFadeOut(engine::GameObject* gameObj, float time, std::
 engine::Routine RunaHelper::WaitUntilTweenCompeletd(engine::TweenPtr tween) {
   auto done = std::make_shared<bool>(false);
   if (tween) tween->OnComplete([done] { *done = true; });
-  co_await engine::WaitUntil{[done] { return *done; }};
+  // Named: a lambda temporary kept across co_await trips gcc's -Wsubobject-linkage in a batched build.
+  engine::WaitUntil completed{[done] { return *done; }};
+  co_await std::move(completed);
 }
 
 std::string RunaHelper::GetMacAddress() {

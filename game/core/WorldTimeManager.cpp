@@ -158,9 +158,11 @@ void WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
 engine::Routine WorldTimeManager::RunAttempt(std::function<void(int64_t)> callback, int64_t attempt) {
   // The 1 s check may start the next attempt in the very frame this one timed out, before
   // this routine looks again; the newer attempt is then left alone.
-  co_await engine::WaitUntil{[this, attempt] {
+  // Named: a lambda temporary kept across co_await trips gcc's -Wsubobject-linkage in a batched build.
+  engine::WaitUntil settled{[this, attempt] {
     return mWorldTimeValid.load() || mGetingNetTimeCount.load() <= 0 || mAttempt != attempt;
   }};
+  co_await std::move(settled);
   const bool superseded = mAttempt != attempt;
   if (!superseded) {
     if (mTimeoutAction >= 0) RemoveScheduler(mTimeoutAction);
@@ -188,14 +190,18 @@ engine::Routine WorldTimeManager::RunAttempt(std::function<void(int64_t)> callba
 engine::Routine WorldTimeManager::UpdateWorldTime() {
   while (!mWorldTimeValid) {
     Log::Debug("UpdateWorldTime");
-    co_await engine::WaitUntil{[this] { return mGetingNetTimeCount.load() <= 0; }};
+    // Named: a lambda temporary kept across co_await trips gcc's -Wsubobject-linkage in a batched build.
+    engine::WaitUntil idle{[this] { return mGetingNetTimeCount.load() <= 0; }};
+    co_await std::move(idle);
     auto ended = std::make_shared<std::optional<int64_t>>();
     GetWorldTime([ended](int64_t r) { *ended = r; });
-    co_await engine::WaitUntil{[ended] { return ended->has_value(); }};
+    engine::WaitUntil answered{[ended] { return ended->has_value(); }};
+    co_await std::move(answered);
     if (**ended == 0 && !mWorldTimeValid) {
       auto confirmed = std::make_shared<bool>(false);
       CoreDialogs::AddPopDialog("连接超时，请检查网络后重试", [confirmed] { *confirmed = true; });
-      co_await engine::WaitUntil{[confirmed] { return *confirmed; }};
+      engine::WaitUntil closed{[confirmed] { return *confirmed; }};
+      co_await std::move(closed);
     }
   }
 }

@@ -31,7 +31,9 @@ engine::Routine AdInterfaceVelmo::Init(std::shared_ptr<AdInterfaceVelmo> self) {
     auto answer = std::make_shared<int>(0);  // 0 waiting, 1 success, 2 failure
     VelmoLevelPlay::Instance().Init([answer](bool ok) { *answer = ok ? 1 : 2; });
     const int* waited = answer.get();  // no shared_ptr in a co_await temporary (double free)
-    co_await engine::WaitUntil{[waited] { return *waited != 0; }};
+    // Named: a lambda temporary kept across co_await trips gcc's -Wsubobject-linkage in a batched build.
+    engine::WaitUntil answered{[waited] { return *waited != 0; }};
+    co_await std::move(answered);
     inited = *answer == 1;
     if (inited) {
       Log::Debug("LevelPlay初始化成功");

@@ -83,15 +83,18 @@ std::string NetConfigManager::GetQQKey() {
   return Instance ? Instance->Text("androidQQKey", setting) : setting;
 }
 
+// Declared in the class: a routine's local type in its frame trips gcc's -Wsubobject-linkage in a
+// batched build.
+struct NetConfigManager::ConfigAnswer {
+  bool done = false;
+  bool ok = false;
+  std::optional<JsonObject> config;
+};
+
 engine::Routine NetConfigManager::LoadNetConfig() {
   for (int attempt = 1; attempt <= 3; ++attempt) {
     Log::Debug("加载服务器配置:" + std::to_string(attempt));
-    struct Answer {
-      bool done = false;
-      bool ok = false;
-      std::optional<JsonObject> config;
-    };
-    auto answer = std::make_shared<Answer>();
+    auto answer = std::make_shared<ConfigAnswer>();
     NetAPI::LoadConfig(
         [answer](const std::optional<JsonObject>& config) {
           answer->config = config;
@@ -100,8 +103,10 @@ engine::Routine NetConfigManager::LoadNetConfig() {
         [answer] { answer->done = true; });
     // A plain pointer into the frame's own copy: a temporary holding a shared_ptr inside
     // co_await is destroyed twice by this compiler.
-    const Answer* waited = answer.get();
-    co_await engine::WaitUntil{[waited] { return waited->done; }};
+    const ConfigAnswer* waited = answer.get();
+    // Named: a lambda temporary kept across co_await trips gcc's -Wsubobject-linkage in a batched build.
+    engine::WaitUntil answered{[waited] { return waited->done; }};
+    co_await std::move(answered);
     if (answer->ok) {
       Log::Debug("加载服务器配置：成功");
       mNetConfig.clear();

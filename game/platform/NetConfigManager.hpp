@@ -37,6 +37,8 @@ class NetConfigManager : public CustomBehaviour {
   engine::Routine Init();
 
  private:
+  struct ConfigAnswer;  // what LoadNetConfig waits for
+
   // The value's text (texts as they are, other values as JSON); none when absent.
   const JsonObject* Value(const char* key) const;
   std::string Text(const char* key, const std::string& fallback) const;

@@ -248,32 +248,39 @@ bool SDKInterfaceVelmo::InAppRating() {
   return true;
 }
 
+// Declared in the class: a routine's local type in its frame trips gcc's -Wsubobject-linkage in a
+// batched build.
+struct SDKInterfaceVelmo::ReviewStep {
+  bool done = false;
+  int error = 0;
+};
+
 engine::Routine SDKInterfaceVelmo::RatingRoutine() {
   if (!mReviewManager) mReviewManager = std::make_unique<LocalReviewManager>();
-  struct Step {
-    bool done = false;
-    int error = 0;
-  };
-  auto answer = [](const std::shared_ptr<Step>& step) {
-    return [step](int error) {
-      step->error = error;
-      step->done = true;
-    };
-  };
+  // A std::function and named conditions for the same reason: lambdas kept across co_await.
+  const std::function<LocalReviewManager::Answer(const std::shared_ptr<ReviewStep>&)> answer =
+      [](const std::shared_ptr<ReviewStep>& step) {
+        return [step](int error) {
+          step->error = error;
+          step->done = true;
+        };
+      };
   bool ok = false;
-  auto request = std::make_shared<Step>();
+  auto request = std::make_shared<ReviewStep>();
   mReviewManager->RequestReviewFlow(answer(request));
   // Plain pointers into the frame's own copies: a temporary holding a shared_ptr inside
   // co_await is destroyed twice by this compiler.
-  const Step* requested = request.get();
-  co_await engine::WaitUntil{[requested] { return requested->done; }};
+  const ReviewStep* requested = request.get();
+  engine::WaitUntil requestAnswered{[requested] { return requested->done; }};
+  co_await std::move(requestAnswered);
   if (request->error != 0) {
     Log::Error("应用内评分请求失败：" + std::to_string(request->error));
   } else {
-    auto launch = std::make_shared<Step>();
+    auto launch = std::make_shared<ReviewStep>();
     mReviewManager->LaunchReviewFlow(answer(launch));
-    const Step* launched = launch.get();
-    co_await engine::WaitUntil{[launched] { return launched->done; }};
+    const ReviewStep* launched = launch.get();
+    engine::WaitUntil launchAnswered{[launched] { return launched->done; }};
+    co_await std::move(launchAnswered);
     if (launch->error != 0) Log::Error("应用内评分启动失败：" + std::to_string(launch->error));
     else ok = true;
   }

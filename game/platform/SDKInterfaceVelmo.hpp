@@ -57,6 +57,8 @@ class SDKInterfaceVelmo : public SDKInterface {
   engine::Routine RatingRoutine();
 
  private:
+  struct ReviewStep;  // one step of RatingRoutine's review flow
+
   // Answers arriving after the implementation is gone are dropped.
   std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

@@ -32,13 +32,16 @@ engine::Routine SDKManager::Init() {
   co_await mSDKInterface->Init(this);
 }
 
+// Declared in the class: a routine's local type in its frame trips gcc's -Wsubobject-linkage in a
+// batched build.
+struct SDKManager::RemoteConfigAnswer {
+  bool done = false;
+  int versionType = 0;
+  int giftStatus = 0;
+};
+
 engine::Routine SDKManager::LoadRemoteConfig() {
-  struct Answer {
-    bool done = false;
-    int versionType = 0;
-    int giftStatus = 0;
-  };
-  auto answer = std::make_shared<Answer>();
+  auto answer = std::make_shared<RemoteConfigAnswer>();
   NetAPI::LoadRemoteConfig(
       AppID, mSDKInterface->AppVersion(),
       [answer](const std::map<std::string, JsonObject>& config) {
@@ -55,19 +58,22 @@ engine::Routine SDKManager::LoadRemoteConfig() {
   // A plain pointer into the frame's own copy: a temporary holding a shared_ptr inside co_await
   // is destroyed twice by this compiler.
   const auto* waited = answer.get();
-  co_await engine::WaitUntil{[waited] { return waited->done; }};
+  // Named: a lambda temporary kept across co_await trips gcc's -Wsubobject-linkage in a batched build.
+  engine::WaitUntil answered{[waited] { return waited->done; }};
+  co_await std::move(answered);
   gameVersionType_ = answer->versionType != 0 ? GameVersionType::Review : GameVersionType::None;
   giftExchangeStatus_ = answer->giftStatus != 0 ? GiftExchangeStatus::Off : GiftExchangeStatus::On;
 }
 
+struct SDKManager::GameDataAnswer {
+  bool done = false;
+  bool ok = false;
+  std::string data;
+};
+
 engine::Routine SDKManager::ExecRequestGameData() {
-  struct Answer {
-    bool done = false;
-    bool ok = false;
-    std::string data;
-  };
   DataAnalyticsManager::RequestGameData("开始", "");
-  auto answer = std::make_shared<Answer>();
+  auto answer = std::make_shared<GameDataAnswer>();
   mSDKInterface->RequestGameData([answer](bool ok, const std::string& data) {
     answer->ok = ok;
     answer->data = data;
@@ -76,7 +82,9 @@ engine::Routine SDKManager::ExecRequestGameData() {
   // A plain pointer into the frame's own copy: a temporary holding a shared_ptr inside co_await
   // is destroyed twice by this compiler.
   const auto* waited = answer.get();
-  co_await engine::WaitUntil{[waited] { return waited->done; }};
+  // Named: a lambda temporary kept across co_await trips gcc's -Wsubobject-linkage in a batched build.
+  engine::WaitUntil answered{[waited] { return waited->done; }};
+  co_await std::move(answered);
   if (!answer->ok) {
     // Not "no cloud save": the player's progress may be on the server, so nothing is uploaded
     // over it this run.

@@ -70,6 +70,10 @@ class SDKManager : public CustomBehaviour {
   virtual void ReportTrackingEvent(const std::string&, const ParamMap&) {}
 
  private:
+  // What LoadRemoteConfig and ExecRequestGameData wait for.
+  struct RemoteConfigAnswer;
+  struct GameDataAnswer;
+
   GameVersionType gameVersionType_ = GameVersionType::None;
   GiftExchangeStatus giftExchangeStatus_ = GiftExchangeStatus::On;
 };

@@ -346,7 +346,9 @@ engine::Routine VelmoSDK::InitTapTap() {
                                  *answered = true;
                                });
   const bool* waited = answered.get();  // no shared_ptr in a co_await temporary (double free)
-  co_await engine::WaitUntil{[waited] { return *waited; }};
+  // Named: a lambda temporary kept across co_await trips gcc's -Wsubobject-linkage in a batched build.
+  engine::WaitUntil initAnswered{[waited] { return *waited; }};
+  co_await std::move(initAnswered);
 }
 
 void VelmoSDK::Update() { VelmoApple::Instance().Update(); }

@@ -129,20 +129,25 @@ engine::Routine AnimatorHelper::PlayProgress(std::string animName, float progres
   }
   AnimName = animName;
   anim->Play(animName);
-  auto reached = [anim, animName](float t) {
+  // A std::function and named conditions: lambdas kept across co_await trip gcc's
+  // -Wsubobject-linkage in a batched build.
+  const std::function<bool(float)> reached = [anim, animName](float t) {
     auto* a = anim.get();
     if (!a) return false;
     auto info = a->GetCurrentAnimatorStateInfo(0);
     return info.IsName(animName) && info.normalizedTime >= t;
   };
-  co_await engine::WaitUntil{[anim, animName] { return anim && anim->GetCurrentAnimatorStateInfo(0).IsName(animName); }};
-  co_await engine::WaitUntil{[reached, progress] { return reached(progress); }};
+  engine::WaitUntil started{[anim, animName] { return anim && anim->GetCurrentAnimatorStateInfo(0).IsName(animName); }};
+  co_await std::move(started);
+  engine::WaitUntil atProgress{[reached, progress] { return reached(progress); }};
+  co_await std::move(atProgress);
   if (progress >= 1) {
     if (finishEvent) finishEvent();
     co_return;
   }
   if (progressEvent) progressEvent();
-  co_await engine::WaitUntil{[reached] { return reached(1); }};
+  engine::WaitUntil atEnd{[reached] { return reached(1); }};
+  co_await std::move(atEnd);
   if (finishEvent) finishEvent();
 }
 
