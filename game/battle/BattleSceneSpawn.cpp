@@ -8,6 +8,7 @@
 #include "engine/assets/AssetCatalogue.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/world/Renderer.hpp"
+#include "game/battle/BattleHelpers.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battlefield/BattlePosition.hpp"
 #include "game/breeding/BreedSceneBuildings.hpp"
@@ -64,8 +65,6 @@ void BindController(BattleBaseObjectUnit& view, const std::shared_ptr<BattleUnit
   // The figure's tap area takes the drag through the screen.
   if (engine::Transform* area = obj->transform()->Find("Formation")) area->gameObject()->SetActive(controller != nullptr);
 }
-
-bool Contains(const std::vector<int32_t>& v, int32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
 }  // namespace
 
@@ -338,7 +337,7 @@ void BattleScene::FastFormation() {
     if (allowance <= 0) break;
     if (inLineup(hero->uid)) continue;
     const auto* row = StaticDataInterface::MantisHero.GetMantisHero(hero->ID);
-    if (row && Contains(barred, row->CareerTendency + 200)) continue;
+    if (row && battle_helpers::Contains(barred, row->CareerTendency + 200)) continue;
     if (!field(hero->uid)) return;
     --allowance;
   }
@@ -355,7 +354,7 @@ void BattleScene::FastFormation() {
     if (inLineup(mantis->uid)) continue;
     const auto* type = StaticDataInterface::MantisType.GetMantisType(mantis->ID);
     if (!type) continue;
-    if (Contains(barred, type->CareerTendency + 100)) continue;
+    if (battle_helpers::Contains(barred, type->CareerTendency + 100)) continue;
     bool sameName = false;
     for (const auto& e : user->mBattleMantisPostions) {
       if (!e) continue;

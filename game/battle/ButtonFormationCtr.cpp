@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Widgets.hpp"
+#include "game/battle/BattleHelpers.hpp"
 #include "game/battle/BattlePositionGroupComponent.hpp"
 #include "game/battle/ChapterMantisDialog.hpp"
 #include "game/core/Constant.hpp"
@@ -12,13 +13,6 @@
 #include "game/widgets/WidgetHelpers.hpp"
 
 namespace game {
-
-namespace {
-
-bool Contains(const std::vector<int32_t>& list, int32_t v) { return std::find(list.begin(), list.end(), v) != list.end(); }
-bool Contains(const std::vector<int64_t>& list, int64_t v) { return std::find(list.begin(), list.end(), v) != list.end(); }
-
-}  // namespace
 
 void ButtonFormationCtr::Start() {
   MessageManager::Instance().AddListener(Constant::MSG_NOTIFY_REFRESH_REMAIN_BATTLESCNE, this);
@@ -57,7 +51,7 @@ std::vector<int64_t> ButtonFormationCtr::BestNormalLineup() {
   for (const auto& m : mMyMantisInfo) {
     if (static_cast<int>(best.size()) >= limit) break;
     const auto* type = StaticDataInterface::MantisType.GetMantisType(m->ID);
-    if (!type || Contains(mRestrictionTypes, type->CareerTendency + 100)) continue;
+    if (!type || battle_helpers::Contains(mRestrictionTypes, type->CareerTendency + 100)) continue;
     if (std::find(names.begin(), names.end(), type->Name) != names.end()) continue;
     names.push_back(type->Name);
     best.push_back(m->uid);
@@ -77,7 +71,7 @@ std::vector<int64_t> ButtonFormationCtr::BestHeroLineup() {
   std::vector<int64_t> best;
   for (const auto& h : mMyHeroMantisInfo) {
     if (static_cast<int>(best.size()) >= limit) break;
-    if (Contains(mRestrictionTypes, h->GetRealData()->career + 200)) continue;
+    if (battle_helpers::Contains(mRestrictionTypes, h->GetRealData()->career + 200)) continue;
     best.push_back(h->uid);
   }
   return best;
@@ -90,7 +84,7 @@ bool ButtonFormationCtr::NormalCheck() {
   for (const auto& e : user->mBattleMantisPostions) {
     if (!e) continue;
     const bool normal = user->mMyMantisInfos.Contains(e->uid);
-    if (normal && !Contains(best, e->uid)) return true;
+    if (normal && !battle_helpers::Contains(best, e->uid)) return true;
     if (normal || user->mMyHeroMantisInfos.Contains(e->uid)) ++count;
   }
   return count < best.size();
@@ -103,7 +97,7 @@ bool ButtonFormationCtr::HeroCheck() {
   size_t count = 0;
   for (const auto& e : user->mBattleMantisPostions) {
     if (!e || !user->mMyHeroMantisInfos.Contains(e->uid)) continue;
-    if (!Contains(best, e->uid)) return true;
+    if (!battle_helpers::Contains(best, e->uid)) return true;
     ++count;
   }
   return count < best.size();

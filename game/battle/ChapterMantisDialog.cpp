@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/battle/BattleHelpers.hpp"
 #include "game/battle/BattlePositionGroupComponent.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battlefield/BattleManager.hpp"
@@ -38,8 +39,6 @@ using widgets::SetText;
 namespace {
 
 constexpr const char* kFullTip = "达到最大上阵数量";
-
-bool Contains(const std::vector<int32_t>& list, int32_t v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 const Static_MantisType_t* TypeOf(const MantisBaseInfo& m) { return StaticDataInterface::MantisType.GetMantisType(m.ID); }
 
@@ -223,7 +222,7 @@ void ChapterMantisItem::Init(std::shared_ptr<MyMantisInfo> myMantisInfo, const s
   if (!fielded) {
     if (!restrictionTypes.empty()) {
       const int32_t career = mCurMantisInfo->GetRealData()->career;
-      mIsRestriction = Contains(restrictionTypes, 100 + career);
+      mIsRestriction = battle_helpers::Contains(restrictionTypes, 100 + career);
       SetActive(mJinObj, mIsRestriction);
       mRemainTxt = GameFunction::GetCarrerString(career);
     }
@@ -305,7 +304,7 @@ void ChapterHeroMantisItem::Init(std::shared_ptr<MyHeroMantisInfo> myMantisInfo,
     SetIsFight(fielded);
     if (!fielded && !restrictionTypes.empty()) {
       mRemainTxt = GameFunction::GetCarrerString(data->career);
-      mIsRestriction = Contains(restrictionTypes, 200 + data->career);
+      mIsRestriction = battle_helpers::Contains(restrictionTypes, 200 + data->career);
       if (mIsRestriction) {
         SetActive(mDarkObj, true);
         SetActive(mJinObj, true);
@@ -496,7 +495,7 @@ bool NormalMantisScrollView::OneClickBattle() {
   for (const auto& m : candidates) {
     if (static_cast<int>(picks.size()) >= allowance) break;
     const auto* type = TypeOf(*m);
-    if (!type || Contains(mRestrictionTypes, type->CareerTendency + 100)) continue;
+    if (!type || battle_helpers::Contains(mRestrictionTypes, type->CareerTendency + 100)) continue;
     const bool sameName = std::any_of(picks.begin(), picks.end(), [type](const auto& p) {
       const auto* t = TypeOf(*p);
       return t && t->Name == type->Name;
@@ -562,7 +561,7 @@ bool HeroMantisScrollView::OneClickBattle() {
   std::vector<std::shared_ptr<MyHeroMantisInfo>> picks;
   for (const auto& h : candidates) {
     if (static_cast<int>(picks.size()) >= mMaxOnWarNumber) break;
-    if (Contains(mRestrictionTypes, h->GetRealData()->career + 200)) continue;
+    if (battle_helpers::Contains(mRestrictionTypes, h->GetRealData()->career + 200)) continue;
     picks.push_back(h);
   }
   const bool placed = FieldPicks(user->mMyHeroMantisInfos, std::move(picks));

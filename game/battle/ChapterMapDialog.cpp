@@ -36,8 +36,6 @@ namespace {
 constexpr std::string_view kMapRes = "Dialog/ChapterMapDialog/Res/";
 constexpr std::string_view kMsgRes = "Dialog/ChapterMsgDialog/Res/";
 
-std::string Translated(const std::string& s) { return TranslateText(s); }
-
 int32_t CurrentLevel() {
   const UserModel* user = UserModel::Instance();
   return user ? user->mChapterID : 0;
@@ -179,9 +177,9 @@ void MapItem::Init(int32_t chapter, engine::GameObject* roleObj, ClickCallBack c
   mCallBack = std::move(callBack);
   mChapterParagraphData = StaticDataInterface::ChapterParagraph.GetChapter(chapter);
   if (!mChapterParagraphData) return;
-  SetText(mNameTxt, Translated(mChapterParagraphData->Name));
+  SetText(mNameTxt, TranslateText(mChapterParagraphData->Name));
   SetParentActive(mUnlockTxt, !mChapterParagraphData->RewardDescription.empty());
-  SetText(mUnlockTxt, Translated(mChapterParagraphData->RewardDescription));
+  SetText(mUnlockTxt, TranslateText(mChapterParagraphData->RewardDescription));
   const auto* level = StaticDataInterface::Chapter.GetChapter(CurrentLevel());
   const int32_t c = level ? level->Chapter : 0;
   const int icon = mChapterParagraphData->MapIcon;
@@ -314,16 +312,16 @@ void ChapterMsgDialog::Positioning(int page) {
 void ChapterMsgDialog::UpdateUI(int32_t chapter) {
   const auto* row = StaticDataInterface::ChapterParagraph.GetChapter(chapter);
   if (!row) {
-    SetText(mTitleTxt, Translated("通关"));
+    SetText(mTitleTxt, TranslateText("通关"));
     SetParentActive(mUnlockTxt, false);
     return;
   }
   SetSprite(std::string(kMsgRes) + "img_guanqia_peitu" + std::to_string(row->LevelMapIcon) + ".png", mPeiTuImg);
-  SetText(mTitleTxt, Translated(row->Name));
+  SetText(mTitleTxt, TranslateText(row->Name));
   // The hint belongs to the current level, whichever page is shown.
   const auto* level = StaticDataInterface::Chapter.GetChapter(CurrentLevel());
   const std::string prompt = level ? level->UnlockPrompt : std::string();
-  SetText(mUnlockTxt, Translated(prompt));
+  SetText(mUnlockTxt, TranslateText(prompt));
   SetParentActive(mUnlockTxt, !prompt.empty());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/battle/BattleHelpers.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/core/Utils.hpp"
 #include "game/core/WorldTimeManager.hpp"
@@ -35,9 +36,7 @@ using widgets::SetText;
 
 namespace {
 
-const UserModel& User() { return *UserModel::Instance(); }
-
-std::string Replace(std::string text, const std::string& key, const std::string& value) {
+std::string ReplaceFirst(std::string text, const std::string& key, const std::string& value) {
   if (auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
   return text;
 }
@@ -115,7 +114,7 @@ void ClimbingTowerItem::InitHero() {
   ClearMade(area);
   mCurChapterLevelData = LevelOf(StaticDataInterface::Dungeon.GetDungeonData(mCurId));
   if (!mCurChapterLevelData) return;
-  const bool grey = mCurId != User().mTowerID;
+  const bool grey = mCurId != battle_helpers::User().mTowerID;
   const auto entries = SplitList(mCurChapterLevelData->Mantis);
   for (size_t i = 0; i < entries.size() && i < 3; ++i) {
     const std::string& id = entries[i];
@@ -140,10 +139,10 @@ void ClimbingTowerItem::InitHero() {
 }
 
 void ClimbingTowerItem::InitUI() {
-  SetText(mFloor, Replace(TranslateText("第{level}层"), "{level}", std::to_string(mNextDungeonData->Difficult)));
+  SetText(mFloor, ReplaceFirst(TranslateText("第{level}层"), "{level}", std::to_string(mNextDungeonData->Difficult)));
   engine::Transform* goods = mGoodsParent.get();
   engine::Transform* panel = goods ? goods->parent() : nullptr;
-  if (mNextId != User().mTowerID) {
+  if (mNextId != battle_helpers::User().mTowerID) {
     if (panel) panel->gameObject()->SetActive(false);
     return;
   }
@@ -195,7 +194,7 @@ void ClimbingTowerDialog::Start() {
     const bool* play = std::any_cast<bool>(&anim);
     if (!play) {
       engine::Log::Error("参数类型错误");
-    } else if (*play && mMinMax && mMinMax->second >= User().mTowerID) {
+    } else if (*play && mMinMax && mMinMax->second >= battle_helpers::User().mTowerID) {
       if (mRoot.size() > 1 && mRoot[0] && mRoot[1]) mRoot[0]->SetLocalPosition(mRoot[1]->localPosition());
       if (PanelAnim* panel = mPanelAnim.get()) panel->SkipAnim();
       engine::Ref<ClimbingTowerDialog> self(this);
@@ -216,7 +215,7 @@ void ClimbingTowerDialog::OnDestroy() {
 }
 
 void ClimbingTowerDialog::InitUI() {
-  const UserModel& user = User();
+  const UserModel& user = battle_helpers::User();
   // Power of the lineup: every owned mantis and hero that stands in it, and the support skills.
   float lineup = 0;
   for (const auto& pos : user.mBattleMantisPostions) {
@@ -234,7 +233,7 @@ void ClimbingTowerDialog::InitUI() {
   if (engine::Text* t = mTargetText.get())
     if (engine::Transform* frame = t->transform()->parent()) frame->gameObject()->SetActive(target != nullptr);
   if (target) {
-    SetText(mTargetText, Replace(TranslateText("还差{towerLevel}层"), "{towerLevel}",
+    SetText(mTargetText, ReplaceFirst(TranslateText("还差{towerLevel}层"), "{towerLevel}",
                                  std::to_string(target->ID - user.mTowerID + 1)));
     if (const Static_Chapter_t* level = LevelOf(target)) {
       const auto& types = level->RewardPropType;
@@ -259,14 +258,14 @@ void ClimbingTowerDialog::InitItem() {
     return;
   }
   const auto [min, max] = *mMinMax;
-  int32_t id = std::min(max, User().mTowerID) - 2;
+  int32_t id = std::min(max, battle_helpers::User().mTowerID) - 2;
   // The last element shows the lowest floor.
   for (auto it = mClimbTowerDungeonItems.rbegin(); it != mClimbTowerDungeonItems.rend(); ++it, ++id)
     if (ClimbingTowerItem* item = it->get()) item->Init(id, min, max);
 }
 
 void ClimbingTowerDialog::ReInit() {
-  const UserModel& user = User();
+  const UserModel& user = battle_helpers::User();
   const auto& rewards = StaticDataInterface::TowerDayReward.GetAllData();
   const auto* current = StaticDataInterface::Dungeon.GetDungeonData(user.mTowerID);
   const bool hasFloor = mMinMax && mMinMax->second >= user.mTowerID;
@@ -322,11 +321,12 @@ void ClimbingTowerDialog::ButtonClick(const std::string& param) {
   if (param == "Close") {
     DialogManager::DestroyDialog(this);
   } else if (param == "Challenge") {
-    ApiHelper::StartTower(User().mTowerID, [](int32_t code, const std::shared_ptr<BattleChapterData>& data) {
-      if (code != 0) return;
-      DialogManager::DestroyAllDialog();
-      BattleManager::OpenBattleScene(data);
-    });
+    ApiHelper::StartTower(battle_helpers::User().mTowerID,
+                          [](int32_t code, const std::shared_ptr<BattleChapterData>& data) {
+                            if (code != 0) return;
+                            DialogManager::DestroyAllDialog();
+                            BattleManager::OpenBattleScene(data);
+                          });
   } else if (param == "Receive") {
     auto map = std::make_shared<ParamMap>();
     (*map)["Type"] = mType;
@@ -341,7 +341,7 @@ void ClimbingTowerDialog::ButtonClick(const std::string& param) {
 // ---- ClimbTowerIllustrateItem ----
 
 void ClimbTowerIllustrateItem::Init(int32_t id) {
-  SetText(mDes, Replace(TranslateText("通关第{level}层每日可获得"), "{level}", std::to_string(id)));
+  SetText(mDes, ReplaceFirst(TranslateText("通关第{level}层每日可获得"), "{level}", std::to_string(id)));
   const auto* row = StaticDataInterface::TowerDayReward.GetTowerDayRewardData(id);
   if (!row) {
     engine::Log::Error("不存在的ID：" + std::to_string(id));
@@ -357,7 +357,7 @@ void ClimbTowerIllustrateItem::Init(int32_t id) {
       if (auto* item = go->GetComponent<GoodsItem>()) item->Init(info, true);
     }
   }
-  const int32_t tower = User().mTowerID;
+  const int32_t tower = battle_helpers::User().mTowerID;
   const auto* floor = StaticDataInterface::Dungeon.GetDungeonData(tower);
   if (!floor) {
     engine::Log::Error("不存在的ID：" + std::to_string(tower));
@@ -377,7 +377,7 @@ void ClimbTowerIllustrateDialog::Start() {
     engine::Log::Error("缺少必要参数Type");
     return;
   }
-  const bool taken = User().mIsReceiveTowerDayReward;
+  const bool taken = battle_helpers::User().mIsReceiveTowerDayReward;
   SetActive(mRewardBtn, !taken);
   SetActive(mCannotRewardBtn, taken);
   for (const auto& row : StaticDataInterface::TowerDayReward.GetAllData()) {

@@ -29,17 +29,18 @@ namespace game {
 
 namespace {
 
-std::string Replace(std::string text, const std::string& key, const std::string& value) {
+std::string ReplaceEvery(std::string text, const std::string& key, const std::string& value) {
   for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
     text.replace(at, key.size(), value);
   return text;
 }
 
 std::string Fill3(const std::string& a, int32_t b, int32_t c) {
-  return Replace(Replace(Replace("{0}（{1}/{2}）", "{0}", a), "{1}", std::to_string(b)), "{2}", std::to_string(c));
+  return ReplaceEvery(ReplaceEvery(ReplaceEvery("{0}（{1}/{2}）", "{0}", a), "{1}", std::to_string(b)), "{2}",
+                      std::to_string(c));
 }
 
-std::shared_ptr<DayDungeonChallengeInfo> InfoOf(int32_t type) {
+std::shared_ptr<DayDungeonChallengeInfo> ChallengeInfoOf(int32_t type) {
   UserModel* user = UserModel::Instance();
   if (!user) return nullptr;
   const auto* info = user->mDayGungeonInfos.Find(type);
@@ -48,7 +49,7 @@ std::shared_ptr<DayDungeonChallengeInfo> InfoOf(int32_t type) {
 
 std::string DungeonIcon(const std::string& icon) { return "Dialog/DayDungeonDialog/Res/" + icon + ".png"; }
 
-void SetActive(const std::vector<engine::Ref<engine::GameObject>>& group, bool on) {
+void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& group, bool on) {
   for (const auto& go : group) widgets::SetActive(go, on);
 }
 
@@ -130,14 +131,14 @@ void DayDungeonItem::Init(int32_t id) {
   mType = id;
   mData = StaticDataInterface::Dungeon.GetDayDungeonByType(id);
   if (!mData) return;
-  mInfo = InfoOf(id);
+  mInfo = ChallengeInfoOf(id);
   if (!mInfo) {
-    engine::Log::Error(Replace("Usermodel中不存在的副本类型：{0}", "{0}", std::to_string(id)));
+    engine::Log::Error(ReplaceEvery("Usermodel中不存在的副本类型：{0}", "{0}", std::to_string(id)));
     return;
   }
   const auto* kind = StaticDataInterface::DungeonType.GetDataByDumgeon(id);
   if (!kind) {
-    engine::Log::Error(Replace("不存在的Type{0}", "{0}", std::to_string(id)));
+    engine::Log::Error(ReplaceEvery("不存在的Type{0}", "{0}", std::to_string(id)));
     return;
   }
   mMaxFreeTimes = kind->EntryTimes;
@@ -185,8 +186,8 @@ void DayDungeonLevelDialog::Start() {
   const std::any cb = GetParameter("CallBack");
   if (const auto* f = std::any_cast<std::function<void()>>(&cb)) mUpdateCallBack = *f;
 
-  mInfo = InfoOf(mID);
-  if (!mInfo) engine::Log::Error(Replace("数据中不存在的ID：{0}", "{0}", std::to_string(mID)));
+  mInfo = ChallengeInfoOf(mID);
+  if (!mInfo) engine::Log::Error(ReplaceEvery("数据中不存在的ID：{0}", "{0}", std::to_string(mID)));
   if (const auto range = StaticDataInterface::Dungeon.GetMaxPower(mID)) mMinMaxPower = *range;
   const auto* top = StaticDataInterface::Dungeon.GetDungeonData(mMinMaxPower.second);
   mMaxDifficult = top ? top->Difficult : 0;
@@ -194,8 +195,8 @@ void DayDungeonLevelDialog::Start() {
   mMyPower = std::min(mCurPower, mMaxDifficult);
   mDungeonData = StaticDataInterface::Dungeon.GetDayDungeonLevel(mID, mMyPower);
   if (!mDungeonData) {
-    engine::Log::Error(Replace(Replace("表中不存在的Type：{0},或Difficult：{1}", "{0}", std::to_string(mID)), "{1}",
-                               std::to_string(mInfo ? mInfo->difficult : 0)));
+    engine::Log::Error(ReplaceEvery(ReplaceEvery("表中不存在的Type：{0},或Difficult：{1}", "{0}", std::to_string(mID)), "{1}",
+                                    std::to_string(mInfo ? mInfo->difficult : 0)));
     return;
   }
   widgets::SetText(mName, TranslateText(mDungeonData->TypeName));
@@ -255,7 +256,7 @@ void DayDungeonLevelDialog::ReTimesInit() {
   if (!mTimesTexts.empty()) widgets::SetActive(mTimesTexts[0], !free);
   if (mTimesTexts.size() > 1) widgets::SetActive(mTimesTexts[1], free);
   mAD = !free && ads;
-  SetActive(mAdBtns, mAD);
+  SetAllActive(mAdBtns, mAD);
   widgets::SetActive(mPayBtn, !free && dia);
   widgets::SetActive(mHaveTimesBtns, free || ads);
   widgets::SetActive(mNoTimesBtns, !(free || ads));
@@ -339,14 +340,15 @@ void DungeonPayDialog::Start() {
   const std::any cb = GetParameter("CallBack");
   if (const auto* f = std::any_cast<std::function<void()>>(&cb)) mCallBack = *f;
   else engine::Log::Error("缺少必要参数CallBack");
-  mInfo = InfoOf(mID);
-  if (!mInfo) engine::Log::Error(Replace("不存在的副本类型：{0}", "{0}", std::to_string(mID)));
+  mInfo = ChallengeInfoOf(mID);
+  if (!mInfo) engine::Log::Error(ReplaceEvery("不存在的副本类型：{0}", "{0}", std::to_string(mID)));
   widgets::SetText(mTimes, GameFunction::GetTranslationText("剩余购买次数:{level}", "{level}",
                                                             std::to_string(mInfo ? mInfo->addDiamondTimes : 0)));
   const auto* prop = StaticDataInterface::Props.GetProps(Constant::Diamond_God);
   std::string des = TranslateText("是否花费<color=#C17127>{number}</color>{prop}购买一次挑战次数");
-  des = Replace(des, "{number}", std::to_string(StaticDataInterface::Configs.GetLongDataById("DungeonExtraTimes_Diamond_Cost")));
-  des = Replace(des, "{prop}", prop ? TranslateText(std::string(prop->Name)) : std::string());
+  des = ReplaceEvery(des, "{number}",
+                     std::to_string(StaticDataInterface::Configs.GetLongDataById("DungeonExtraTimes_Diamond_Cost")));
+  des = ReplaceEvery(des, "{prop}", prop ? TranslateText(std::string(prop->Name)) : std::string());
   widgets::SetText(mDes, des);
 }
 

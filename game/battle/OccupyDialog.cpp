@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Widgets.hpp"
+#include "game/battle/BattleHelpers.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/TextFormat.hpp"
@@ -44,8 +45,6 @@ void HideFrame(const engine::Ref<engine::Text>& t) {
     if (engine::Transform* frame = text->transform()->parent()) frame->gameObject()->SetActive(false);
 }
 
-const UserModel& User() { return *UserModel::Instance(); }
-
 std::string LandIcon(int mapIcon, int look) {
   return "Dialog/ChapterMapDialog/Res/map_zhangjie_" + std::to_string(mapIcon) + "_" + std::to_string(look) + ".png";
 }
@@ -55,10 +54,10 @@ std::string LandIcon(int mapIcon, int look) {
 // ---- OccupyItem ----
 
 bool OccupyItem::GetIsFinished() const {
-  return mStatic_Chapter_T && mStatic_Chapter_T->LevelId < User().mUnlcokLandID;
+  return mStatic_Chapter_T && mStatic_Chapter_T->LevelId < battle_helpers::User().mUnlcokLandID;
 }
 
-int32_t OccupyItem::GetNeedChallgeChapterLevel() const { return User().mUnlcokLandID; }
+int32_t OccupyItem::GetNeedChallgeChapterLevel() const { return battle_helpers::User().mUnlcokLandID; }
 
 void OccupyItem::Init(int32_t land) {
   mChapterLevelID = land;
@@ -67,7 +66,7 @@ void OccupyItem::Init(int32_t land) {
   if (!mStatic_Chapter_T) return gameObject()->SetActive(false);
   const Static_Chapter_t& row = *mStatic_Chapter_T;
   mChapterParagraphData = StaticDataInterface::ChapterParagraph.GetChapter(row.Level);
-  const UserModel& user = User();
+  const UserModel& user = battle_helpers::User();
 
   SetText(mNameTxt, TranslateText(row.Name));
   const auto bonuses = StaticDataInterface::Chapter.GetOnHookGoldRewardOne(land);
@@ -131,7 +130,7 @@ void OccupyDialog::OnEnable() { Position(); }
 
 void OccupyDialog::Start() {
   EnsureRows();
-  const UserModel& user = User();
+  const UserModel& user = battle_helpers::User();
   const auto bonuses = StaticDataInterface::Chapter.GetOnHookGoldReward(user.mUnlcokLandID);
   SetText(mGoldEffectTxt, GameFunction::GetAttributePctString(Bonus(bonuses, OccupyItem::kGold)));
   SetText(mDiamondEffectTxt, GameFunction::GetAttributePctString(Bonus(bonuses, OccupyItem::kLeaf)));
@@ -152,7 +151,7 @@ void OccupyDialog::Init(std::function<void()> entryGameCallBack) {
   EnsureRows();
   mEntryGameCallBack = std::move(entryGameCallBack);
   mIsInit = true;
-  mChooseLandID = User().mUnlcokLandID;
+  mChooseLandID = battle_helpers::User().mUnlcokLandID;
   if (ReuseScrollRectCtrl* list = mReuseScrollRectCtr.get()) list->InitComponent(this);
   Position();
 }
@@ -200,7 +199,7 @@ void OccupyDialog::GM_ZHANLING() {
       DialogManager::AddTipDialog(TranslateText("GM_占领成功") + std::to_string(land));
       OccupyDialog* d = self.get();
       if (!d) return;
-      d->mChooseLandID = User().mUnlcokLandID;
+      d->mChooseLandID = battle_helpers::User().mUnlcokLandID;
       if (ReuseScrollRectCtrl* list = d->mReuseScrollRectCtr.get()) list->RefreshScroll(-1);
     });
   });

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/battlefield/BattleEffectObjectData.hpp"
 #include "game/battlefield/BattleManager.hpp"
@@ -17,8 +18,6 @@
 
 namespace game {
 namespace {
-constexpr float kDegToRad = 0.017453292f;
-
 // Bullets join, search and report to the running mode's manager: a PK bullet in the chapter
 // manager's list would never be stepped.
 BattleManagerBase& BulletManager() { return BattleMode::RunningManager(); }
@@ -113,7 +112,7 @@ bool BattleBulletObjectData::MoveToPoint(engine::Vec3 point, float time) {
     SetPosWithOutZ(point.x, point.y, 0);
     return true;
   }
-  const float rad = GetAngle(mPos, point) * kDegToRad;
+  const float rad = GetAngle(mPos, point) * engine::kDeg2Rad;
   ChangePosWithOutZ(step * std::cos(rad), step * std::sin(rad), 0);
   return false;
 }
@@ -164,7 +163,7 @@ void BattleBulletObjectData::UpdateAI(float time) {
     mSelfRotationDir += cfg.mBoomerangSelfRotation * time;
     if (mSelfRotationDir > 360) mSelfRotationDir -= 360;
   }
-  const float rad = mMoveDir * kDegToRad;
+  const float rad = mMoveDir * engine::kDeg2Rad;
   float vx = std::cos(rad) * mMoveSpeed;
   float vy = std::sin(rad) * mMoveSpeed;
   if (cfg.mIsHaveAcceleration) {
@@ -204,14 +203,14 @@ void BattleBulletObjectData::UpdateSurround(float time) {
   if (cfg.mIsChangeRotationBySpeedDir) mSelfRotationDir = cfg.mChangeRangeSpeed > 0 ? a + 90 : a - 90;
   engine::Vec3 center{0, 0, 0};
   if (auto creater = Creater()) center = creater->mPos;
-  float px = center.x + std::cos(a * kDegToRad) * radius;
-  float py = center.y + std::sin(a * kDegToRad) * radius;
+  float px = center.x + std::cos(a * engine::kDeg2Rad) * radius;
+  float py = center.y + std::sin(a * engine::kDeg2Rad) * radius;
   if (cfg.mIsSelfSurround) {
     mCurSelfSurroundDir = Wrap360(mCurSelfSurroundDir + cfg.mSelfSurroundSpeedDir * time);
     const float b = Wrap360(mCurSelfSurroundDir + 180);
     mSelfRotationDir = b - 90;
-    px += std::cos(b * kDegToRad) * cfg.mSelfSurroundRange;
-    py += std::sin(b * kDegToRad) * cfg.mSelfSurroundRange;
+    px += std::cos(b * engine::kDeg2Rad) * cfg.mSelfSurroundRange;
+    py += std::sin(b * engine::kDeg2Rad) * cfg.mSelfSurroundRange;
   }
   SetPosWithOutZ(px, py, 0);
 }

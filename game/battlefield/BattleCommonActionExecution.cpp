@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Math.hpp"
 #include "game/battlefield/BattleManagerBase.hpp"
 #include "game/battlefield/BattleMode.hpp"
 #include "game/battlefield/BattleUnitObjectData.hpp"
@@ -23,8 +24,6 @@ const char* CampName(BattleObjectCampType camp) {
   }
   return "0";
 }
-
-constexpr float kDegToRad = 0.017453292f;
 
 }  // namespace
 
@@ -97,8 +96,9 @@ void BattleCommonActionExecution::UpdateAttackEffect(SkillConfig_NormalAttack& c
   auto* unit = dynamic_cast<BattleUnitObjectData*>(creater.get());
   auto target = unit ? unit->CurLockOnTarget() : nullptr;
   const float angle = target ? BattleBaseObjectData::GetAngle(creater->mPos, target->mPos) : 0.f;
-  const engine::Vec3 pos{creater->mPos.x + std::cos(angle * kDegToRad) * config.mAttackEffectDis,
-                         creater->mPos.y + std::sin(angle * kDegToRad) * config.mAttackEffectDis, creater->mPos.z};
+  const engine::Vec3 pos{creater->mPos.x + std::cos(angle * engine::kDeg2Rad) * config.mAttackEffectDis,
+                         creater->mPos.y + std::sin(angle * engine::kDeg2Rad) * config.mAttackEffectDis,
+                         creater->mPos.z};
   CreateCastEffect(config.mAttackEffectRes.Load(), angle, 1, pos, BattleObjectHierarchyType::DEFAULT);
 }
 
@@ -114,7 +114,7 @@ void BattleCommonActionExecution::UpdateMove(SkillConfig_NormalAttack& config, f
   if (config.mIsTrackPlayer) angle = BattleBaseObjectData::GetAngle(creater->BodyPos(), engine::Vec3{0, 0, 0});
   creater->ChangeDirectionByAngle(angle);
   const float step = config.mMoveSpeed * time;
-  creater->ChangePosWithOutZ(std::cos(angle * kDegToRad) * step, std::sin(angle * kDegToRad) * step, 0);
+  creater->ChangePosWithOutZ(std::cos(angle * engine::kDeg2Rad) * step, std::sin(angle * engine::kDeg2Rad) * step, 0);
 }
 
 bool BattleCommonActionExecution::UpdateDamage(SkillConfig_NormalAttack& config) {

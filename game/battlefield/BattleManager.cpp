@@ -5,6 +5,7 @@
 
 #include "game/battlefield/BattlePosition.hpp"
 
+#include "game/battlefield/ManagerSlot.hpp"
 #include "game/battlefield/SkillDataObject.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/SceneHelper.hpp"
@@ -22,15 +23,8 @@
 
 namespace game {
 namespace q = battle_queries;
-namespace {
-std::unique_ptr<BattleManager>& Slot() {
-  static std::unique_ptr<BattleManager> instance = std::make_unique<BattleManager>();
-  return instance;
-}
-}  // namespace
-
-BattleManager* BattleManager::Instance() { return Slot().get(); }
-void BattleManager::ResetInstance() { Slot() = std::make_unique<BattleManager>(); }
+BattleManager* BattleManager::Instance() { return ManagerSlot<BattleManager>().get(); }
+void BattleManager::ResetInstance() { ManagerSlot<BattleManager>() = std::make_unique<BattleManager>(); }
 
 void BattleManager::Init() {
   mBossState = 0;

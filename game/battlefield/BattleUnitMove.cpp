@@ -2,6 +2,7 @@
 // angle, cell by cell along a road on the path grid, and the random wander.
 #include <cmath>
 
+#include "engine/core/Math.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/battlefield/BattleMode.hpp"
 #include "game/battlefield/BattleQueries.hpp"
@@ -11,8 +12,6 @@
 
 namespace game {
 namespace {
-constexpr float kDegToRad = 0.017453292f;
-
 // The road found by the last search, kept so a search allocates nothing once it has grown.
 MapRoad& ScratchRoad() {
   static MapRoad road;
@@ -24,7 +23,7 @@ void BattleUnitObjectData::UpdateMoveToTarget(float time, engine::Vec3 targetPoi
   const float speed = GetMoveSpeed();
   const float angle = GetAngle(mPos, targetPoint);
   ChangeDirectionByAngle(angle);
-  const float rad = angle * kDegToRad;
+  const float rad = angle * engine::kDeg2Rad;
   ChangePosWithOutZ(speed * std::cos(rad) * time, speed * std::sin(rad) * time, 0);
   if (auto view = BattleBaseObjectUnit()) view->SetMoveStatus(true);
 }
@@ -33,7 +32,7 @@ void BattleUnitObjectData::UpdateMoveForward(float time, float angle) {
   if (angle == -1) angle = mCurDirection == BattleObjectDirectionType::LEFT ? 180.f : 0.f;
   const float speed = GetMoveSpeed();
   ChangeDirectionByAngle(angle);
-  const float rad = angle * kDegToRad;
+  const float rad = angle * engine::kDeg2Rad;
   ChangePosWithOutZ(speed * std::cos(rad) * time, speed * std::sin(rad) * time, 0);
   if (auto view = BattleBaseObjectUnit()) view->SetMoveStatus(true);
 }
@@ -49,7 +48,7 @@ bool WalkTo(BattleUnitObjectData& unit, engine::Vec3 target, float time) {
     unit.SetPosWithOutZ(target.x, target.y, 0);
     arrived = true;
   } else {
-    const float rad = angle * kDegToRad;
+    const float rad = angle * engine::kDeg2Rad;
     unit.ChangePosWithOutZ(step * std::cos(rad), step * std::sin(rad), 0);
   }
   if (auto view = unit.BattleBaseObjectUnit()) view->SetMoveStatus(true);

@@ -48,8 +48,6 @@ std::string Text(const json* v) {
   return {};
 }
 std::string Text(const json& jo, const char* key) { return Text(Field(jo, key)); }
-
-std::string FloatText(float v) { return std::to_string(v); }
 }  // namespace
 
 void BattleWaveExecuteData::Init(const json& jo) {
@@ -134,8 +132,8 @@ void BattleWaveExecuteData::CreateAppointEnemy() {
   const std::string enemyId = EnemyIdAt(candidate);
   if (enemyId.empty()) return;
   engine::Log::Info("UpdateExecuteAppointEnemy enemyId222 === " + enemyId);
-  engine::Log::Info("UpdateExecuteAppointEnemy mEnemyCreatePosX === " + FloatText(mEnemyCreatePosX));
-  engine::Log::Info("UpdateExecuteAppointEnemy mEnemyCreatePosY === " + FloatText(mEnemyCreatePosY));
+  engine::Log::Info("UpdateExecuteAppointEnemy mEnemyCreatePosX === " + std::to_string(mEnemyCreatePosX));
+  engine::Log::Info("UpdateExecuteAppointEnemy mEnemyCreatePosY === " + std::to_string(mEnemyCreatePosY));
   Spawn(enemyId, {mEnemyCreatePosX, mEnemyCreatePosY, 0});
 }
 

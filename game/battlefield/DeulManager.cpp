@@ -1,6 +1,7 @@
 #include "game/battlefield/DeulManager.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "game/battlefield/ManagerSlot.hpp"
 #include "game/battlefield/SkillDataObject.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/Log.hpp"
@@ -13,15 +14,8 @@
 #include "game/ui/DialogManager.hpp"
 
 namespace game {
-namespace {
-std::unique_ptr<DeulManager>& Slot() {
-  static std::unique_ptr<DeulManager> instance = std::make_unique<DeulManager>();
-  return instance;
-}
-}  // namespace
-
-DeulManager* DeulManager::Instance() { return Slot().get(); }
-void DeulManager::ResetInstance() { Slot() = std::make_unique<DeulManager>(); }
+DeulManager* DeulManager::Instance() { return ManagerSlot<DeulManager>().get(); }
+void DeulManager::ResetInstance() { ManagerSlot<DeulManager>() = std::make_unique<DeulManager>(); }
 
 void DeulManager::Init() {
   InitCommon();

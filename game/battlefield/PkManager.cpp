@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
+#include "game/battlefield/ManagerSlot.hpp"
 #include "game/battlefield/SkillDataObject.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/Log.hpp"
@@ -13,15 +14,8 @@
 #include "game/ui/DialogManager.hpp"
 
 namespace game {
-namespace {
-std::unique_ptr<PkManager>& Slot() {
-  static std::unique_ptr<PkManager> instance = std::make_unique<PkManager>();
-  return instance;
-}
-}  // namespace
-
-PkManager* PkManager::Instance() { return Slot().get(); }
-void PkManager::ResetInstance() { Slot() = std::make_unique<PkManager>(); }
+PkManager* PkManager::Instance() { return ManagerSlot<PkManager>().get(); }
+void PkManager::ResetInstance() { ManagerSlot<PkManager>() = std::make_unique<PkManager>(); }
 
 void PkManager::Init() {
   InitCommon();

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.hpp"
 #include "game/combat/BattleContext.hpp"
 #include "game/combat/Collision.hpp"
+#include "game/combat/CombatMath.hpp"
 #include "game/combat/GameFunction.hpp"
 #include "game/combat/UnitComponents.hpp"
 #include "game/combat/UnitEntity.hpp"
@@ -17,11 +18,6 @@
 
 namespace game::RZ::Combat {
 namespace {
-
-engine::Vec3 UnitOrZero(engine::Vec3 v) {
-  float len = v.Length();
-  return len < 1e-5f ? engine::Vec3{} : v / len;
-}
 
 float TimeScale() { return BattleContext::Instance ? BattleContext::Instance->mTimeScale : 1.f; }
 

@@ -5,6 +5,7 @@
 
 #include "game/battlefield/SkillConfigBase.hpp"
 #include "game/combat/BattleContext.hpp"
+#include "game/combat/CombatMath.hpp"
 #include "game/combat/Effects.hpp"
 #include "game/combat/UnitComponents.hpp"
 #include "game/combat/UnitEntity.hpp"
@@ -19,11 +20,6 @@ namespace {
 std::map<std::string, EntityType>& Registry() {
   static std::map<std::string, EntityType> r;
   return r;
-}
-
-engine::Vec3 UnitOrZero(engine::Vec3 v) {
-  float len = v.Length();
-  return len < 1e-5f ? engine::Vec3{} : v / len;
 }
 
 // Calls f on the entity when the task completes, unless the entity is gone by then.
