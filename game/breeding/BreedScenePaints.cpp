@@ -211,7 +211,7 @@ void BreedScenePaints::UpdatePopulationPaint() {
   SetTextIfChanged(mTextPopulationLevelName, TranslateText(row->Name));
   if (mTextBreedNum)
     SetTextIfChanged(mTextBreedNum, std::to_string(GameFunction::GetInBreedMantis().size()) + "/" +
-                               std::to_string(GameFunction::GetBreedSlotNumber()));
+                                      std::to_string(GameFunction::GetBreedSlotNumber()));
 }
 
 void BreedScenePaints::SetFoodTreeAnimation(const std::string& name) { PlaySkeleton(mAnimFood, name, true); }
