@@ -8,6 +8,7 @@
 #include "engine/core/Random.hpp"
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/breeding/BreedCreatures.hpp"
+#include "game/breeding/BreedGround.hpp"
 #include "game/breeding/BreedManager.hpp"
 #include "game/breeding/LifeExecutions.hpp"
 #include "game/core/RandomHelper.hpp"
@@ -27,8 +28,8 @@ namespace game {
 
 namespace {
 float Config(std::string_view key) { return StaticDataInterface::Configs.GetFloatDataById(key); }
-BreedManager& Manager() { return *BreedManager::Instance(); }
-BreedScene* Scene() { return BreedManager::Instance()->mScene.get(); }
+using breeding::Manager;
+using breeding::Scene;
 const char* const kChi[] = {"Chi1", "Chi2", "Chi3", "Chi4"};
 // A missing coin count makes the interval infinite: that mantis never drops a coin.
 float GoldCoolDown(const BattleUnitObjectData& m, float range) {

@@ -8,6 +8,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
+#include "game/breeding/BreedGround.hpp"
 #include "game/breeding/BreedManager.hpp"
 #include "game/breeding/BreedScene.hpp"
 #include "game/core/Constant.hpp"
@@ -25,8 +26,8 @@ namespace game {
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
-BreedManager& Manager() { return *BreedManager::Instance(); }
-BreedScene* Scene() { return BreedManager::Instance()->mScene.get(); }
+using breeding::Manager;
+using breeding::Scene;
 void MoveAlong(engine::Vec3& pos, float angle, float distance) {
   pos.x += std::cos(angle * kDegToRad) * distance;
   pos.y += std::sin(angle * kDegToRad) * distance;

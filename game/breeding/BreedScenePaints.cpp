@@ -23,7 +23,7 @@ namespace game {
 namespace {
 
 // Texts are set every frame; an unchanged text is left alone so nothing is laid out again.
-void SetText(const engine::Ref<engine::Text>& t, const std::string& v) {
+void SetTextIfChanged(const engine::Ref<engine::Text>& t, const std::string& v) {
   if (engine::Text* text = t.get(); text && text->text != v) text->text = v;
 }
 template <class F>
@@ -154,7 +154,7 @@ void BreedScenePaints::UpdateChrysalisPaint() {
   if (!mTextGoldTree) return;
   const UserModel* user = UserModel::Instance();
   const int64_t* n = user ? user->mProps.Find(std::string(Constant::Diamond_God)) : nullptr;
-  SetText(mTextGoldTree, GameFunction::GetScienceNumber(n ? *n : 0));
+  SetTextIfChanged(mTextGoldTree, GameFunction::GetScienceNumber(n ? *n : 0));
 }
 
 void BreedScenePaints::UpdateTalentTree(float t) {
@@ -186,7 +186,7 @@ void BreedScenePaints::RefreshAutoBreedPaint() {
   if (!GameFunction::IsUnlockAutoBreed(false)) return;
   const int eggs = static_cast<int>(user->mWareHouseEggInfos.size());
   SetActive(mObjectAutoBreedFull, eggs >= GameFunction::GetUnlockAutoBreedCount());
-  SetText(mTextAutoBreedEggNum, std::to_string(eggs));
+  SetTextIfChanged(mTextAutoBreedEggNum, std::to_string(eggs));
   if (engine::Text* text = mTextAutoBreedEggNum.get())
     if (engine::Transform* parent = text->transform()->parent()) parent->gameObject()->SetActive(eggs != 0);
 }
@@ -199,7 +199,7 @@ void BreedScenePaints::UpdatePopulationPaint() {
   if (engine::Image* fill = mImagePopulationLevelPct.get()) fill->SetFillAmount(p);
   char pct[32];
   std::snprintf(pct, sizeof pct, "%.1f%%", static_cast<double>(p * 100));
-  SetText(mTextPopulationLevelLevel, std::to_string(row->Level));
+  SetTextIfChanged(mTextPopulationLevelLevel, std::to_string(row->Level));
   if (row->Icon != mCurPaintPopulationIcon && mImagePopulationIcon) {
     RunaHelper::UpdateSprite("Common/ImageRes/Props/" + row->Icon + ".png", mImagePopulationIcon, true);
     mCurPaintPopulationIcon = row->Icon;
@@ -207,11 +207,11 @@ void BreedScenePaints::UpdatePopulationPaint() {
   const bool finished = p >= 1 && row->Level < mPopulationMaxLevel;
   SetActive(mObjecttPopulationLevelRedTip, finished);
   SetActive(mObjectPopulationFinish, finished);
-  SetText(mTextPopulationLevelPct, finished ? std::string() : std::string(pct));
-  SetText(mTextPopulationLevelName, TranslateText(row->Name));
+  SetTextIfChanged(mTextPopulationLevelPct, finished ? std::string() : std::string(pct));
+  SetTextIfChanged(mTextPopulationLevelName, TranslateText(row->Name));
   if (mTextBreedNum)
-    SetText(mTextBreedNum, std::to_string(GameFunction::GetInBreedMantis().size()) + "/" +
-                               std::to_string(GameFunction::GetBreedSlotNumber()));
+    SetTextIfChanged(mTextBreedNum, std::to_string(GameFunction::GetInBreedMantis().size()) + "/" +
+                                      std::to_string(GameFunction::GetBreedSlotNumber()));
 }
 
 void BreedScenePaints::SetFoodTreeAnimation(const std::string& name) { PlaySkeleton(mAnimFood, name, true); }

@@ -8,6 +8,7 @@
 #include "engine/core/Random.hpp"
 #include "game/breeding/BattleMantisObjectData.hpp"
 #include "game/breeding/BreedCreatures.hpp"
+#include "game/breeding/BreedGround.hpp"
 #include "game/breeding/BreedManager.hpp"
 #include "game/core/MathHelper.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -22,7 +23,7 @@ T Param(const BattleExecution& e, const char* key, T fallback = T{}) {
   if (const T* t = std::any_cast<T>(v)) return *t;
   return fallback;
 }
-BreedScene* Scene() { return BreedManager::Instance()->mScene.get(); }
+using breeding::Scene;
 
 // An arrival callback that does nothing once the action is no longer the mantis's own.
 template <class E>

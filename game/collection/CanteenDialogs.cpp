@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/collection/CollectionHelpers.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/Log.hpp"
 #include "game/core/MessageManager.hpp"
@@ -49,9 +50,9 @@ constexpr float kBackPause = 0.5f;
 // Molt: when the molting sequence starts.
 constexpr float kMoltStart = 3.167f;
 
-UserModel& User() { return *UserModel::Instance(); }
+using collection::User;
 
-std::string Percent(float v) { return std::to_string(static_cast<int64_t>(std::floor(v * 100.f))) + "%"; }
+std::string MoltChancePercent(float v) { return std::to_string(static_cast<int64_t>(std::floor(v * 100.f))) + "%"; }
 
 }  // namespace
 
@@ -390,7 +391,8 @@ void TalentCanteenDialog::SetBar(const engine::Ref<engine::RectTransform>& bar, 
 
 void TalentCanteenDialog::RefreshGold(bool isFirst) {
   SetActive(mProprityBgObj, mChooseMantisUids[0] != -1 || mChooseMantisUids[1] != -1);
-  SetText(mTotalProTxt, Percent(GameFunction::GetYuHuaProbability(mChooseMantisUids[0], mChooseMantisUids[1])));
+  SetText(mTotalProTxt,
+          MoltChancePercent(GameFunction::GetYuHuaProbability(mChooseMantisUids[0], mChooseMantisUids[1])));
   SetText(mMainProTxt, "0%");
   SetText(mFuProTxt, "0%");
   int q = 107;
@@ -407,7 +409,7 @@ void TalentCanteenDialog::RefreshGold(bool isFirst) {
     a1 = row->EclosionValue != 0
              ? static_cast<float>(row->TemporaryEclosion + main->yuhuaTotal) / static_cast<float>(row->EclosionValue)
              : 0.f;
-    SetText(mMainProTxt, Percent(a1));
+    SetText(mMainProTxt, MoltChancePercent(a1));
   }
   float b = 0;
   if (auto sub = OwnedMantis(mChooseMantisUids[1])) {
@@ -421,7 +423,7 @@ void TalentCanteenDialog::RefreshGold(bool isFirst) {
     b = mainRow && mainRow->EclosionValue != 0
             ? static_cast<float>(subRow->GetEclosion) / static_cast<float>(mainRow->EclosionValue)
             : 0.f;
-    SetText(mFuProTxt, Percent(b));
+    SetText(mFuProTxt, MoltChancePercent(b));
   }
   SetBar(mYellowRectTran, std::min(a1, 1.f) * mMaxFillRectWidth, isFirst);
   SetBar(mBlueRectTran, std::min(a1 + b, 1.f) * mMaxFillRectWidth, isFirst);

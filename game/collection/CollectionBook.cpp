@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/collection/CollectionHelpers.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/Log.hpp"
 #include "game/model/AttributeType.hpp"
@@ -39,9 +40,7 @@ using widgets::SetText;
 
 namespace {
 
-bool Has(const std::vector<std::string>& list, const std::string& id) {
-  return std::find(list.begin(), list.end(), id) != list.end();
-}
+using collection::Has;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/collection/CollectionBook.hpp"
+#include "game/collection/CollectionHelpers.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/MessageManager.hpp"
 #include "game/core/Utils.hpp"
@@ -37,9 +38,7 @@ using widgets::SetText;
 
 namespace {
 
-bool Has(const std::vector<std::string>& list, const std::string& id) {
-  return std::find(list.begin(), list.end(), id) != list.end();
-}
+using collection::Has;
 
 bool GmOn() {
   const GameSettings* s = GameSettings::Instance();

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/collection/CollectionHelpers.hpp"
 #include "game/core/Log.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -31,10 +32,7 @@ using widgets::SetText;
 
 namespace {
 
-std::shared_ptr<MyHeroMantisInfo> OwnedHero(int64_t uid) {
-  const auto* hero = UserModel::Instance()->mMyHeroMantisInfos.Find(uid);
-  return hero ? *hero : nullptr;
-}
+using collection::OwnedHero;
 
 int64_t UidParameter(const BaseDialog& d) {
   const std::any v = d.GetParameter("mantisUid");

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/collection/CollectionHelpers.hpp"
 #include "game/core/Log.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -25,13 +26,10 @@ using widgets::SetText;
 
 namespace {
 
-constexpr engine::Color kEnough = engine::Color::FromRgba8(237, 217, 180);
-constexpr engine::Color kShort = engine::Color::FromRgba8(253, 116, 105);
+using collection::kEnough;
+using collection::kShort;
 
-std::shared_ptr<MyHeroMantisInfo> OwnedHero(int64_t uid) {
-  const auto* hero = UserModel::Instance()->mMyHeroMantisInfos.Find(uid);
-  return hero ? *hero : nullptr;
-}
+using collection::OwnedHero;
 
 }  // namespace
 

@@ -36,10 +36,10 @@ using widgets::SetText;
 
 namespace {
 
-UserModel* User() { return UserModel::Instance(); }
+UserModel* UserOrNull() { return UserModel::Instance(); }
 
 const SpecimenSlotInfo* SlotRecord(int32_t index) {
-  UserModel* user = User();
+  UserModel* user = UserOrNull();
   if (!user) return nullptr;
   const auto* found = user->mSpecimentSlotInfos.Find(index);
   return found && *found ? found->get() : nullptr;
@@ -47,17 +47,17 @@ const SpecimenSlotInfo* SlotRecord(int32_t index) {
 
 int32_t SkipsAllowed() { return StaticDataInterface::Configs.GetIntDataById("ADSpecimenCount"); }
 
-bool SkipsUsedUp() { return User() && User()->mADSpecimenCount >= SkipsAllowed(); }
+bool SkipsUsedUp() { return UserOrNull() && UserOrNull()->mADSpecimenCount >= SkipsAllowed(); }
 
 bool Collected(const std::string& id) {
-  const UserModel* user = User();
+  const UserModel* user = UserOrNull();
   if (!user) return false;
   const auto& list = user->mSampleMantisTypeIDs;
   return std::find(list.begin(), list.end(), id) != list.end();
 }
 
 std::vector<MantisPartType> PartsMade(const std::string& id) {
-  const UserModel* user = User();
+  const UserModel* user = UserOrNull();
   if (!user) return {};
   const auto* parts = user->mSpecimenInfos.Find(id);
   return parts ? *parts : std::vector<MantisPartType>{};
@@ -159,7 +159,7 @@ void MantisSpecimenItem::StopTimer() {
 }
 
 int32_t MantisSpecimenItem::SlotOfType() const {
-  const UserModel* user = User();
+  const UserModel* user = UserOrNull();
   if (!user) return 0;
   for (const auto& [index, slot] : user->mSpecimentSlotInfos)
     if (slot && slot->mantisID == mMantisID) return index;
@@ -256,7 +256,7 @@ void MantisSpecimenItem::ButtonClick() {
 
 void MantisSpecimenDialog::Start() {
   std::set<int> finished;
-  if (const UserModel* user = User())
+  if (const UserModel* user = UserOrNull())
     for (const auto& [index, slot] : user->mSpecimentSlotInfos)
       if (slot && slot->statue == SpecimenSlotStatue::Use && slot->downTime <= 0)
         if (const auto* row = StaticDataInterface::MantisType.GetMantisType(slot->mantisID))
@@ -352,7 +352,7 @@ void MantisSpecimenDialog::EndDoingSpeciment(int32_t slotIndex) {
 
 void MantisSpecimenDialog::RefreshTabMarks() {
   std::set<int> finished;
-  if (const UserModel* user = User())
+  if (const UserModel* user = UserOrNull())
     for (const auto& [index, slot] : user->mSpecimentSlotInfos)
       if (slot && slot->statue == SpecimenSlotStatue::Use && slot->downTime <= 0)
         if (const auto* row = StaticDataInterface::MantisType.GetMantisType(slot->mantisID))
@@ -406,7 +406,7 @@ void MantisSpecimenDoingDialog::ButtonClick(const std::string& name) {
     return;
   }
   if (name != "StartMake") return;
-  const UserModel* user = User();
+  const UserModel* user = UserOrNull();
   if (!user) return;
   int32_t locked = 0;
   for (const auto& [index, slot] : user->mSpecimentSlotInfos) {
@@ -446,7 +446,7 @@ void MantisSpecimenDoingDialog::StartMake() {
 
 void CommonAdPopDialog::RefreshCount() {
   const int32_t allowed = SkipsAllowed();
-  const int32_t used = User() ? User()->mADSpecimenCount : 0;
+  const int32_t used = UserOrNull() ? UserOrNull()->mADSpecimenCount : 0;
   SetText(mResumeCountTxt, std::to_string(allowed - used) + "/" + std::to_string(allowed));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/collection/CollectionHelpers.hpp"
 #include "game/core/Log.hpp"
 #include "game/core/Utils.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -30,13 +31,15 @@ using widgets::SetText;
 
 namespace {
 
-constexpr engine::Color kEnough = engine::Color::FromRgba8(237, 217, 180);
-constexpr engine::Color kShort = engine::Color::FromRgba8(253, 116, 105);
+using collection::kEnough;
+using collection::kShort;
 
-UserModel& User() { return *UserModel::Instance(); }
+using collection::User;
 const StaticTalentLevel& Levels() { return StaticDataInterface::TalentLevel; }
 
-std::string Percent(float chance) { return std::to_string(static_cast<int>(std::floor(chance * 100.f))) + "%"; }
+std::string TalentChancePercent(float chance) {
+  return std::to_string(static_cast<int>(std::floor(chance * 100.f))) + "%";
+}
 
 float Entry(const OrderedMap<int, float>& map, int k) {
   const float* v = map.Find(k);
@@ -44,7 +47,7 @@ float Entry(const OrderedMap<int, float>& map, int k) {
 }
 
 // Backgrounds and icons keep the size the layout gave them.
-void SetSprite(const std::string& path, const engine::Ref<engine::Image>& image) {
+void SetSpriteKeepSize(const std::string& path, const engine::Ref<engine::Image>& image) {
   if (image) RunaHelper::UpdateSprite(path, image, false);
 }
 
@@ -101,16 +104,16 @@ bool TalentTreeEffect::TakeFinished() {
 
 void TalentQPItem::Refresh(int k, float cur, float next) {
   const int level = User().mTalentSystemLevel;
-  SetText(mCurTxt, Percent(cur));
-  SetText(mNextTxt, Percent(next));
+  SetText(mCurTxt, TalentChancePercent(cur));
+  SetText(mNextTxt, TalentChancePercent(next));
   const int unlock = Levels().IsUnlockQPLevel(k - 1);
   const std::string bg = "Common/ImageRes/SkillQuality/img_liebiao_tianfudi" + std::to_string(k) + ".png";
   if (!mIsInit) {
     mIsUnlock = level >= unlock;
-    SetSprite(bg, mQualityBgImg);
+    SetSpriteKeepSize(bg, mQualityBgImg);
   }
   if (Levels().IsMaxLevel(level)) {
-    SetSprite(bg, mQualityBgImg);
+    SetSpriteKeepSize(bg, mQualityBgImg);
     SetActive(mLockObj, false);
     SetActive(mArrowObj, false);
     SetActive(mNextTxt, false);
@@ -157,13 +160,13 @@ void TalentNPItem::Refresh(int k, float chance) {
     SetColor(mLockTxt, mRemainTxtColor32s[look]);
   }
   if (look < mProprityColor32s.size()) SetColor(mProprityTxt, mProprityColor32s[look]);
-  if (look < mBgSprites.size()) SetSprite(mBgSprites[look], mBgImg);
-  SetText(mProprityTxt, Percent(chance));
+  if (look < mBgSprites.size()) SetSpriteKeepSize(mBgSprites[look], mBgImg);
+  SetText(mProprityTxt, TalentChancePercent(chance));
   mIsInit = true;
 }
 
 void TalentNPItem::Update() {
-  if (mLightEffect.TakeFinished()) SetText(mProprityTxt, Percent(mProprity));
+  if (mLightEffect.TakeFinished()) SetText(mProprityTxt, TalentChancePercent(mProprity));
 }
 
 // ---------------------------------------------------------------- dialog
@@ -253,7 +256,7 @@ void TalentCultivationDialog::RefreshCosts() {
       enough = false;
       break;
     }
-    if (i < mPropImgs.size()) SetSprite("Common/ImageRes/Props/" + prop->UpLevelIcon + ".png", mPropImgs[i]);
+    if (i < mPropImgs.size()) SetSpriteKeepSize("Common/ImageRes/Props/" + prop->UpLevelIcon + ".png", mPropImgs[i]);
   }
   const auto* chapter = StaticDataInterface::Chapter.GetChapter(row->ChapterUnlock);
   SetText(mUnlockTxt, GameFunction::GetTranslationText(TranslateText("通过{level}可升级"), "{level}",
@@ -264,7 +267,7 @@ void TalentCultivationDialog::RefreshCosts() {
   if (gated)
     for (const auto& group : mPropObjs) SetActive(group, false);
   const size_t look = enough && !gated ? 0 : 1;
-  if (look < mUpBtnBgSprites.size()) SetSprite(mUpBtnBgSprites[look], mUpBtnBgImg);
+  if (look < mUpBtnBgSprites.size()) SetSpriteKeepSize(mUpBtnBgSprites[look], mUpBtnBgImg);
 }
 
 void TalentCultivationDialog::Update() {

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/collection/CollectionHelpers.hpp"
 #include "game/core/Log.hpp"
 #include "game/core/TextFormat.hpp"
 #include "game/core/Utils.hpp"
@@ -39,7 +40,7 @@ using widgets::SetText;
 
 namespace {
 
-UserModel& User() { return *UserModel::Instance(); }
+using collection::User;
 
 bool GuideRunning() { return GuideSeam::Get().HasCurrentStep(); }
 

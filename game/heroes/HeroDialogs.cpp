@@ -9,6 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/Log.hpp"
+#include "game/heroes/HeroLookups.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/Records.hpp"
@@ -57,10 +58,7 @@ std::shared_ptr<HeroMantisBaseInfo> RecordOf(const std::any& value) {
   return nullptr;
 }
 
-std::shared_ptr<MyHeroMantisInfo> Owned(int64_t uid) {
-  const auto* hero = UserModel::Instance()->mMyHeroMantisInfos.Find(uid);
-  return hero ? *hero : nullptr;
-}
+using heroes::Owned;
 
 void ShowTalents(const std::vector<engine::Ref<SkillItemUI>>& items,
                  const engine::OrderedMap<std::string, std::shared_ptr<TalentInfo>>& talents) {
@@ -77,7 +75,7 @@ void ShowTalents(const std::vector<engine::Ref<SkillItemUI>>& items,
   for (; i < items.size(); ++i) SetActive(items[i], false);
 }
 
-const std::string kQualityDir = "Common/ImageRes/MantisHeroQuality/";
+using heroes::kQualityDir;
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/battle/ChapterMantisDialog.hpp"
 #include "game/core/Log.hpp"
+#include "game/heroes/HeroLookups.hpp"
 #include "game/heroes/HeroScene.hpp"
 #include "game/heroes/PanelSlide.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -40,10 +41,7 @@ using widgets::SetText;
 
 namespace {
 
-std::shared_ptr<MyHeroMantisInfo> Owned(int64_t uid) {
-  const auto* hero = UserModel::Instance()->mMyHeroMantisInfos.Find(uid);
-  return hero ? *hero : nullptr;
-}
+using heroes::Owned;
 
 bool IsOnWar(int64_t uid) {
   const auto& list = UserModel::Instance()->mOnWarHeroMantis;
@@ -55,7 +53,7 @@ float PowerOf(const std::shared_ptr<MyHeroMantisInfo>& hero) {
   return d ? d->fightPower : 0.f;
 }
 
-const std::string kQualityDir = "Common/ImageRes/MantisHeroQuality/";
+using heroes::kQualityDir;
 
 }  // namespace
 

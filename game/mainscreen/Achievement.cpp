@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/AudioManager.hpp"
+#include "game/core/SceneObjects.hpp"
 #include "game/mainscreen/MainTask.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -26,10 +27,6 @@ namespace {
 TaskStatus StatusOf(const UserModel& user, const std::string& id) {
   const auto* info = user.mAchievementInfos.Find(id);
   return info && *info ? (*info)->taskStatus : TaskStatus::None;
-}
-
-void SetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
 }
 
 }  // namespace

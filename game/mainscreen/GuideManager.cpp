@@ -8,6 +8,7 @@
 #include "engine/world/Camera.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/GameSettings.hpp"
+#include "game/core/SceneObjects.hpp"
 #include "game/mainscreen/GuideViews.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -28,10 +29,6 @@ bool IsGroupFinished(const UserModel& user, int32_t group) {
 void MarkGroupFinished(int32_t group) {
   ApiHelper::AddFinishedGuideGroupID(group, nullptr);
   DataAnalyticsManager::OnGuideFinisEvent(group);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get()) g->SetActive(on);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
+#include "game/core/SceneObjects.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
@@ -24,12 +25,8 @@ namespace game {
 
 namespace {
 
-void Click() {
+void AudioManagerClick() {
   if (AudioManager::Instance) AudioManager::Instance->PlayDefaultClickSound();
-}
-
-void SetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
 }
 
 std::string FormatOne(const std::string& pattern, int64_t value) {
@@ -87,7 +84,7 @@ void DownWeight::MessageCallbackHandler(const std::string& route, const std::any
 }
 
 void DownWeight::ButtonClick(const std::string& param) {
-  Click();
+  AudioManagerClick();
   auto withCallBack = [this] {
     auto params = std::make_shared<ParamMap>();
     (*params)["callBack"] = std::function<void()>([this] { SetNormal(); });
@@ -230,7 +227,7 @@ engine::Text* HeadWidget::CountText(const std::string& propId) const {
 }
 
 void HeadWidget::ButtonClick(const std::string& parameter) {
-  Click();
+  AudioManagerClick();
   if (parameter == "setting") DialogManager::CreateDialogOrTip(Constant::SettingDialog);
 }
 

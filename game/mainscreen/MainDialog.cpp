@@ -16,6 +16,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
+#include "game/core/SceneObjects.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/RunningManager.hpp"
@@ -32,10 +33,6 @@ namespace {
 bool GmOn() {
   const GameSettings* s = GameSettings::Instance();
   return s && s->GM_TOOL_ENBALE;
-}
-
-void SetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
 }
 
 void OpenDelayDialog() {

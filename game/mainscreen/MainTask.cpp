@@ -17,7 +17,9 @@
 #include "engine/world/Animator.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/GameSettings.hpp"
+#include "game/core/SceneObjects.hpp"
 #include "game/mainscreen/Achievement.hpp"
+#include "game/mainscreen/MainScreenHelpers.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
 #include "game/model/ModelSeams.hpp"
@@ -38,14 +40,7 @@ const Static_Task_t* CurrentMainTask() {
   return StaticDataInterface::Task.GetTask(*user->mMainTaskID);
 }
 
-void SetWidth(engine::RectTransform* bar, float width) {
-  if (!bar) return;
-  bar->SetSizeDelta({width, bar->sizeDelta().y});
-}
-
-void SetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
+using mainscreen::SetWidth;
 
 // The hint's only state; the stand-in animator moves nothing, so the hand also bobs by a tween.
 std::shared_ptr<engine::AnimatorController> HintController() {

@@ -14,6 +14,7 @@
 #include "game/core/Constant.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/RunaHelper.hpp"
+#include "game/mainscreen/MainScreenHelpers.hpp"
 #include "game/mainscreen/SignInShared.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -41,9 +42,7 @@ int64_t Points() {
   return user ? user->GetPropCount(std::string(Constant::ChallengeTaskRewardPoint)) : 0;
 }
 
-void SetWidth(engine::RectTransform* rt, float width) {
-  if (rt) rt->SetSizeDelta({width, rt->sizeDelta().y});
-}
+using mainscreen::SetWidth;
 
 }  // namespace
 

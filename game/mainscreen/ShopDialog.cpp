@@ -1,5 +1,6 @@
 #include "game/mainscreen/ShopDialog.hpp"
 
+#include "game/mainscreen/MainScreenHelpers.hpp"
 #include "game/mainscreen/MarketDialog.hpp"
 #include "game/mainscreen/NoticeDialogs.hpp"
 #include "game/mainscreen/SettingsDialog.hpp"
@@ -48,7 +49,7 @@ constexpr int kDiamondType = 5;
 constexpr int kSuperValueType = 3;
 constexpr std::string_view kRefreshShop = "MSG_NOTIFY_REFRESH_SHOP";
 
-void Click() { UiHooks::PlayDefaultClickSound(); }
+using mainscreen::Click;
 
 const PurchaseShopInfo* Record(const std::string& id) {
   const UserModel* user = UserModel::Instance();

@@ -39,7 +39,7 @@ constexpr const char* kGlow = "Dialog/SanYuanGuiDongDialog/Res/img_sxgd_pinzhi";
 
 int Config(std::string_view key) { return StaticDataInterface::Configs.GetIntDataById(key); }
 
-void SetSprite(engine::Image* image, const std::vector<std::shared_ptr<engine::Sprite>>& sprites, size_t i) {
+void SetSpriteAt(engine::Image* image, const std::vector<std::shared_ptr<engine::Sprite>>& sprites, size_t i) {
   if (image && i < sprites.size() && sprites[i]) image->sprite = sprites[i];
 }
 
@@ -281,17 +281,17 @@ void SanYuanGuiDongDialog::RefreshUI() {
   const int F = Config("SanXianCount"), A = Config("SanXianMaxADCount");
   engine::Text* count = mRePlayCountTxt.get();
   if (count) count->text = std::to_string(F - user->mSanXianGuiDongTimes) + "/" + std::to_string(F);
-  SetSprite(mBtStartImg.get(), mBtSprites, 0);
-  SetSprite(mStartImg.get(), mStartlabelSprites, 0);
+  SetSpriteAt(mBtStartImg.get(), mBtSprites, 0);
+  SetSpriteAt(mStartImg.get(), mStartlabelSprites, 0);
   activity::SetActive(mAdSignObj, false);
   if (user->mSanXianGuiDongTimes >= F) {
-    SetSprite(mStartImg.get(), mStartlabelSprites, 1);
+    SetSpriteAt(mStartImg.get(), mStartlabelSprites, 1);
     if (count) count->text = std::to_string(A - user->mSanXianGuiDongAdsTimes) + "/" + std::to_string(A);
     if (user->mSanXianGuiDongAdsTimes < A) {
       activity::SetActive(mAdSignObj, true);
       DataAnalyticsManager::OnRewardVideoButtonShow(DataConstant::AdPosition_SanYuan_AddCount);
     } else {
-      SetSprite(mBtStartImg.get(), mBtSprites, 1);
+      SetSpriteAt(mBtStartImg.get(), mBtSprites, 1);
     }
   }
   if (engine::Image* label = mStartImg.get()) label->SetNativeSize();

@@ -7,6 +7,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/Utils.hpp"
+#include "game/mainscreen/MainScreenHelpers.hpp"
 #include "game/mainscreen/ShopDialog.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -34,7 +35,7 @@ namespace {
 
 constexpr int kDays = 3;
 
-void Click() { UiHooks::PlayDefaultClickSound(); }
+using mainscreen::Click;
 
 // The showcase of each pack: a mantis type and a hero mantis.
 struct Showcase {

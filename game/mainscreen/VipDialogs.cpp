@@ -11,6 +11,7 @@
 #include "game/battlefield/BattlefieldTypes.hpp"
 #include "game/core/SkeletonHelper.hpp"
 #include "game/core/Utils.hpp"
+#include "game/mainscreen/MainScreenHelpers.hpp"
 #include "game/mainscreen/ShopDialog.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -37,7 +38,7 @@ constexpr int kNestedRow = 4;
 // Nested rows deeper than this are a table loop.
 constexpr int kMaxNesting = 8;
 
-void Click() { UiHooks::PlayDefaultClickSound(); }
+using mainscreen::Click;
 
 bool Bought(const std::string& id) {
   const UserModel* user = UserModel::Instance();
@@ -63,8 +64,9 @@ std::shared_ptr<GoodsInfo> FirstGoods(const Static_PayShop_t& row, size_t i) {
   return goods && !goods->empty() ? goods->front() : nullptr;
 }
 
-void ShowPrices(const Static_PayShop_t& row, const engine::Ref<engine::Text>& fake, const engine::Ref<engine::Text>& real,
-                const engine::Ref<engine::Text>& dis, const engine::Ref<engine::Text>& favorable) {
+void ShowVipPrices(const Static_PayShop_t& row, const engine::Ref<engine::Text>& fake,
+                   const engine::Ref<engine::Text>& real, const engine::Ref<engine::Text>& dis,
+                   const engine::Ref<engine::Text>& favorable) {
   SetText(fake, ShopListPriceText(row.FakePrice));
   SetText(real, ShopPriceText(row.SellPrice));
   SetText(dis, ShopPriceText(row.DisPrice));
@@ -139,7 +141,7 @@ bool NewVipPrefab::ShowCells(const Static_PayShop_t& row, bool taken) {
 void NewVipPrefab::Init() {
   const auto* row = StaticDataInterface::PayShop.GetPayShop(mVipID);
   if (!row) return;
-  ShowPrices(*row, mFakePrice, mRealPrice, mDisPrice, mFavorable);
+  ShowVipPrices(*row, mFakePrice, mRealPrice, mDisPrice, mFavorable);
   SetParentActive(mFavorable, row->Favorable > 0);
   SetParentActive(mDisPrice, row->DisPrice > 0);
   ShowVipDescribe(*row, mDes);
@@ -224,7 +226,7 @@ void NewVipPushDialog::Start() {
 
   const auto* row = StaticDataInterface::PayShop.GetPayShop(mVipID);
   if (!row) return;
-  ShowPrices(*row, mFakePrice, mRealPrice, mDisPrice, mFavorable);
+  ShowVipPrices(*row, mFakePrice, mRealPrice, mDisPrice, mFavorable);
   SetParentActive(mDisPrice, row->DisPrice > 0);
   SetActive(mHalfPrice, row->DisPrice > 0);
   ShowVipDescribe(*row, mDes);

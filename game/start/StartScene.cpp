@@ -120,7 +120,10 @@ engine::Routine StartScene::StartInit() {
     loading->AddProgress(0.1f);
   }
 
-  co_await engine::WaitUntil{[this] { return isPreloadResFinished; }};
+  // Named, not a temporary of the co_await: there g++ 12 keeps the lambda as a frame field and, in
+  // a batched build, warns that its type has no linkage.
+  engine::WaitUntil preloaded{[this] { return isPreloadResFinished; }};
+  co_await preloaded;
   PlatformHelper::OnAfterGameInited();
   co_await engine::WaitForSeconds{0.1f};
 
@@ -142,7 +145,9 @@ engine::Routine StartScene::ExecLogin() {
   });
   // A plain pointer in the awaited condition: g++ 12 destroys a shared_ptr captured there twice.
   const bool* loginFailed = failed.get();
-  co_await engine::WaitUntil{[this, loginFailed] { return mLoginFinished || *loginFailed; }};
+  // Named for the same reason as the preload wait.
+  engine::WaitUntil loginClosed{[this, loginFailed] { return mLoginFinished || *loginFailed; }};
+  co_await loginClosed;
   if (!mLoginFinished) StopStartUp(TranslateText("登录界面加载失败: ") + std::string(Constant::LoginDialog));
 }
 
