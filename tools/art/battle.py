@@ -138,6 +138,35 @@ def padlock():
     return s
 
 
+def guide_drag():
+    """The formation step's hint: a dashed arrow from a fielded mantis down to a free cell."""
+    s, ctx = surface(60, 200)
+    set_rgb(ctx, rgb("FFF2A0"), 0.95)
+    ctx.set_line_width(12)
+    ctx.set_dash([26, 16])
+    ctx.move_to(30, 8)
+    ctx.line_to(30, 148)
+    ctx.stroke()
+    ctx.set_dash([])
+    ctx.move_to(6, 148)
+    ctx.line_to(30, 194)
+    ctx.line_to(54, 148)
+    ctx.close_path()
+    fill_stroke(ctx, rgb("FFF2A0"), rgb("B08A2A"), 3)
+    return s
+
+
+def guide_cell():
+    """The free cell the hint points at: a dashed frame round it."""
+    s, ctx = surface(200, 200)
+    rounded_rect(ctx, 8, 8, 184, 184, 30)
+    set_rgb(ctx, rgb("FFF2A0"), 0.95)
+    ctx.set_line_width(10)
+    ctx.set_dash([28, 14])
+    ctx.stroke()
+    return s
+
+
 def pieces(d):
     # The boss bar shows the head named by the boss's enemy id; the template's own is the first.
     heads = {BATTLE + "xuetiao_head_%s.png" % r["Id"]: (boss_head(), None) for r in d.rows("Enemy") if r["Id"]}
@@ -149,6 +178,8 @@ def pieces(d):
         BATTLE + "img_guanqia_hongdi2.png": (cell(rgb("4A90D9")), None),
         BATTLE + "xuetiao_head_boss.png": (boss_head(), None),
         BATTLE + "img_boss_box.png": (boss_box(), None),
+        BATTLE + "img_guide_drag.png": (guide_drag(), None),
+        BATTLE + "img_guide_cell.png": (guide_cell(), None),
         UNITS + "support_unit_1.png": (scarecrow(1), None),
         UNITS + "support_unit_2.png": (scarecrow(2), None),
         UNITS + "support_unit_3.png": (scarecrow(3), None),
