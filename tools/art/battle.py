@@ -2,7 +2,7 @@
 the scarecrows."""
 import math
 
-from art.style import dark, fill_stroke, grass_tufts, light, rgb, rounded_rect, set_rgb, star_path, surface, text
+from art.style import dark, dashed_arrow, fill_stroke, grass_tufts, light, rgb, rounded_rect, set_rgb, star_path, surface, text
 
 BATTLE = "Scene/BattleScene/Image/"
 UNITS = "Common/Battle/Image/"
@@ -140,20 +140,7 @@ def padlock():
 
 def guide_drag():
     """The formation step's hint: a dashed arrow from a fielded mantis down to a free cell."""
-    s, ctx = surface(60, 200)
-    set_rgb(ctx, rgb("FFF2A0"), 0.95)
-    ctx.set_line_width(12)
-    ctx.set_dash([26, 16])
-    ctx.move_to(30, 8)
-    ctx.line_to(30, 148)
-    ctx.stroke()
-    ctx.set_dash([])
-    ctx.move_to(6, 148)
-    ctx.line_to(30, 194)
-    ctx.line_to(54, 148)
-    ctx.close_path()
-    fill_stroke(ctx, rgb("FFF2A0"), rgb("B08A2A"), 3)
-    return s
+    return dashed_arrow(200, 8, 148, 194, vertical=True)
 
 
 def guide_cell():

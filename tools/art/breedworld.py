@@ -2,7 +2,7 @@
 support banner, the talent tree with its light, and the tutorial's target, line and pointer."""
 import math
 
-from art.style import dark, draw_pictures, fill_stroke, light, rgb, rounded_rect, set_rgb, surface
+from art.style import dark, dashed_arrow, draw_pictures, fill_stroke, light, rgb, rounded_rect, set_rgb, surface
 
 GROUND = "Scene/MainScene/BreedGround/"
 FOOD_TREE = "Spine/FoodTree/"
@@ -134,20 +134,7 @@ def talent_tree():
 
 def guide_line():
     """The drag-together step's path: a dashed arrow from one mantis to the other."""
-    s, ctx = surface(400, 60)
-    set_rgb(ctx, rgb("FFF2A0"), 0.95)
-    ctx.set_line_width(12)
-    ctx.set_dash([26, 16])
-    ctx.move_to(10, 30)
-    ctx.line_to(340, 30)
-    ctx.stroke()
-    ctx.set_dash([])
-    ctx.move_to(340, 6)
-    ctx.line_to(392, 30)
-    ctx.line_to(340, 54)
-    ctx.close_path()
-    fill_stroke(ctx, rgb("FFF2A0"), rgb("B08A2A"), 3)
-    return s
+    return dashed_arrow(400, 10, 340, 392)
 
 
 def guide_hand():

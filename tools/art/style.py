@@ -86,6 +86,30 @@ def rounded_rect(ctx, x, y, w, h, r):
     ctx.close_path()
 
 
+
+def dashed_arrow(length, start, shaft_end, tip, vertical=False):
+    """A tutorial's drag path on a strip 60 wide: a dashed shaft from start to shaft_end along the
+    strip, then a filled head to tip."""
+    s, ctx = surface(60, length) if vertical else surface(length, 60)
+
+    def at(along, across):
+        return (across, along) if vertical else (along, across)
+
+    set_rgb(ctx, rgb("FFF2A0"), 0.95)
+    ctx.set_line_width(12)
+    ctx.set_dash([26, 16])
+    ctx.move_to(*at(start, 30))
+    ctx.line_to(*at(shaft_end, 30))
+    ctx.stroke()
+    ctx.set_dash([])
+    ctx.move_to(*at(shaft_end, 6))
+    ctx.line_to(*at(tip, 30))
+    ctx.line_to(*at(shaft_end, 54))
+    ctx.close_path()
+    fill_stroke(ctx, rgb("FFF2A0"), rgb("B08A2A"), 3)
+    return s
+
+
 def clear(ctx):
     ctx.save()
     ctx.set_operator(cairo.OPERATOR_CLEAR)
