@@ -9,7 +9,9 @@
 - the player texts written in the code (string literals with Chinese characters in game/ and app/,
   other than log lines and the internal names listed below): each needs a translation row.
 A text passes when OpenCC's Simplified-to-Traditional conversion leaves it as it is, up to the Taiwan
-form of a character (吃 for 喫, 群 for 羣) and the few phrases listed in WRONG_S2T.
+form of a character (吃 for 喫, 群 for 羣) and the few phrases listed in WRONG_S2T, and when the Taiwan
+phrase conversion (s2twp) leaves it as it is too: it writes Taiwan's words (影片, 資訊, 登入, 設定),
+except for the words in TAIWAN_KEPT, which that conversion would turn into another meaning.
 Prints every failing text with its file and exits 1.
 
 Usage: check_traditional_text.py [ROOT]"""
@@ -18,10 +20,18 @@ import glob, json, os, re, shutil, subprocess, sys
 CJK = re.compile('[\u4e00-\u9fa5]')
 TRANSLATING = {'OnComponentTranslationText', 'OnComponentTranslationTextMeshPro'}
 
-# OpenCC's s2t turns these correct Traditional phrases into wrong ones (character by character):
+# OpenCC's s2t and s2twp turn these correct Traditional phrases into wrong ones (character by character):
 # the wrong result on the left is read as the right text on the right.
 WRONG_S2T = {
     '幹擾': '干擾',
+}
+
+# Words the Taiwan phrase conversion would change that stay as they are, each with its reason.
+TAIWAN_KEPT = {
+    '通過': 'passing a level or stage (通過第3關); s2twp writes 透過, "by way of"',
+    '點擊': "a tap on the screen, Taiwan's own game usage; s2twp writes 點選, choosing from a list",
+    '刷新': "rolling new offers or talents, Taiwan's own game usage; s2twp writes 重新整理, reloading a page",
+    '類型': 'a kind of item or dungeon; s2twp writes 型別, the programming term',
 }
 
 # Design-table columns (table, column) whose texts a player sees, through the translation table.
@@ -58,8 +68,29 @@ def opencc(config, texts):
     return result
 
 
+def taiwan_phrases(texts):
+    """Each text through the Taiwan phrase conversion, the kept words left as they are."""
+    kept = sorted(TAIWAN_KEPT, key=len, reverse=True)
+    marks = [chr(0xE000 + i) for i in range(len(kept))]  # private-use characters, which OpenCC leaves
+
+    def hide(t):
+        for w, m in zip(kept, marks):
+            t = t.replace(w, m)
+        return t
+
+    def show(t):
+        for w, m in zip(kept, marks):
+            t = t.replace(m, w)
+        return t
+
+    converted = [show(c) for c in opencc('s2twp', [hide(t) for t in texts])]
+    for wrong, right in WRONG_S2T.items():
+        converted = [c.replace(wrong, right) for c in converted]
+    return converted
+
+
 def not_traditional(texts):
-    """The texts (of an iterable) that the conversion changes."""
+    """The texts (of an iterable) that a conversion changes, each with the first conversion that does."""
     texts = sorted(set(texts))
     converted = opencc('s2t', texts)
     for wrong, right in WRONG_S2T.items():
@@ -67,7 +98,11 @@ def not_traditional(texts):
     # Both sides in their Taiwan form: a character the conversion only swaps for a variant passes.
     tw = opencc('t2tw', texts + converted)
     n = len(texts)
-    return {t: c for t, c, a, b in zip(texts, converted, tw[:n], tw[n:]) if a != b}
+    bad = {t: c for t, c, a, b in zip(texts, converted, tw[:n], tw[n:]) if a != b}
+    for t, c in zip(texts, taiwan_phrases(texts)):
+        if t not in bad and c != t:
+            bad[t] = c
+    return bad
 
 
 def load_translation(path):
@@ -221,7 +256,7 @@ def main():
     bad = not_traditional(t for t, _, _ in checked if t)
     for text, where, what in checked:
         if text in bad:
-            problems.append('%s: %s "%s" is not Traditional (OpenCC: "%s")' % (where, what, text, bad[text]))
+            problems.append('%s: %s "%s" is not Traditional in Taiwan usage (OpenCC: "%s")' % (where, what, text, bad[text]))
     for p in problems:
         print(p)
     if problems:
@@ -229,7 +264,8 @@ def main():
               'label: add its row to assets/CSV/TranslationText.txt (ZH source|TW shown) and run its generator in '
               'tools/ again (tools/template_text.py adds the translation component). A code text: look it up '
               'through the table and add its row. A design-table text: add its row (a picture drawn with it '
-              'comes from ./dev art). A shown column: write it in Traditional.' % len(problems))
+              'comes from ./dev art). A shown column: write it in Traditional, in Taiwan words (a word that must stay '
+              'goes in TAIWAN_KEPT with its reason).' % len(problems))
         return 1
     return 0
 

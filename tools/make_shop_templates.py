@@ -446,8 +446,10 @@ def windfall_dialog():
              [{"$type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": "MiddleCenter"}], tag="content"),
         goods_cell("GoodsTemplate", [0, 0], "goods", 0.9, active=False),
         node("AdNumRow", [600, 56], [0, -220], (), [
-            label("Caption", "再领取次数可得额外奖励:", 30, [-70, 0], [440, 50], CAN_PAY, align="MiddleRight"),
-            label("Num", "", 34, [200, 0], [120, 50], WHITE, tag="adnum", align="MiddleLeft")]),
+            # Reads "再領取 5 次可得額外獎勵": the count sits inside the sentence.
+            label("Caption", "再领取", 30, [-150, 0], [220, 50], CAN_PAY, align="MiddleRight"),
+            label("Num", "", 34, [0, 0], [80, 50], WHITE, tag="adnum"),
+            label("Tail", "次可得额外奖励", 30, [160, 0], [240, 50], CAN_PAY, align="MiddleLeft")]),
         node("Get", [380, 100], [0, -h / 2 + 90], [image(GREEN, True),
              {"$type": "Button", "onClick": [{"target": "", "component": "WindfallOfFortuneDialog",
                                               "method": "GetGoodsButtonClick"}]}],

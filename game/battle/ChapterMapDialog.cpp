@@ -59,7 +59,8 @@ bool Has(const BaseDialog& d, const char* key) {
 
 void Point::Init(const Static_Chapter_t& level) {
   const int32_t current = CurrentLevel();
-  SetText(mPointTxt, std::to_string(level.LevelId));
+  // The stage's name, as the battle shows it ("4-5"); its record id means nothing to a player.
+  SetText(mPointTxt, TranslateText(level.Name));
   SetActive(mPointTxt, level.LevelId == current);
   if (mBlink) mBlink->Kill();
   mBlink.reset();

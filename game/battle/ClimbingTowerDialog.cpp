@@ -357,14 +357,16 @@ void ClimbTowerIllustrateItem::Init(int32_t id) {
       if (auto* item = go->GetComponent<GoodsItem>()) item->Init(info, true);
     }
   }
-  const int32_t tower = battle_helpers::User().mTowerID;
-  const auto* floor = StaticDataInterface::Dungeon.GetDungeonData(tower);
+  // Marked by the floor the claim pays for: past the top floor every step up to the last is reached.
+  bool pastTop = false;
+  const auto* floor = GameFunction::TowerDayRewardFloor(&pastTop);
   if (!floor) {
-    engine::Log::Error("不存在的ID：" + std::to_string(tower));
+    engine::Log::Error("不存在的ID：" + std::to_string(battle_helpers::User().mTowerID));
     return;
   }
-  if (!mFinish.empty()) SetActive(mFinish[0], id >= floor->Difficult);
-  if (mFinish.size() > 1) SetActive(mFinish[1], id < floor->Difficult);
+  const bool reached = pastTop ? id <= floor->Difficult : id < floor->Difficult;
+  if (!mFinish.empty()) SetActive(mFinish[0], !reached);
+  if (mFinish.size() > 1) SetActive(mFinish[1], reached);
 }
 
 // ---- ClimbTowerIllustrateDialog ----

@@ -266,11 +266,11 @@ void CocoonBreakDialog::Init() {
   mAverageZhizhi = ((egg->mantisInfo1 ? egg->mantisInfo1->extraZiZhi : 0.f) +
                     (egg->mantisInfo2 ? egg->mantisInfo2->extraZiZhi : 0.f)) *
                    0.5f;
-  if (egg->childMantisInfo) {
-    const std::vector<float> r = GameFunction::GetBreedZiZhiRange(egg->childMantisInfo.get());
-    const float t = GameFunction::GetMantisAllZiZhi(egg->childMantisInfo.get());
-    if (r.size() >= 2) SetText(mYuJiZhizi, Science(t + r[0]) + "-" + Science(t + r[1]));
-  }
+  // The range holds the aptitude the child hatches with (its aptitude plus the rise range would
+  // count the child's extra aptitude twice).
+  const std::vector<float> r = GameFunction::GetBreedZiZhiForecast(egg->childMantisInfo.get(), egg->mantisInfo1.get(),
+                                                                   egg->mantisInfo2.get());
+  if (r.size() >= 2) SetText(mYuJiZhizi, Science(r[0]) + "-" + Science(r[1]));
 
   const bool ready = egg->downTime <= 0;
   ShowReady(ready);

@@ -395,7 +395,9 @@ void MantisSpecimenDoingDialog::Start() {
     if (!line) continue;
     const std::string describe = i < row->SpecimenAttrDescribe.size() ? row->SpecimenAttrDescribe[i] : std::string();
     const bool lit = i < 3 ? has(parts[i]) : made.size() > 2;
-    line->Set(TranslateText(describe) + text::FloatText(100.f * row->SpecimenAttrValue[i]) + "%", lit);
+    // A bonus text written with its value ("攻击力+2%") is shown as it is; one without gets it.
+    const std::string value = text::FloatText(100.f * row->SpecimenAttrValue[i]) + "%";
+    line->Set(TranslateText(describe.ends_with(value) ? describe : describe + value), lit);
   }
 }
 

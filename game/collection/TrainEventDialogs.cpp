@@ -223,8 +223,10 @@ void EventDialog::Start() {
   switch (type) {
     case RewardType::GetGold: picture("Dialog/Common/Res/img_qiandao_1.png", "Common/ImageRes/Props/gold.png"); break;
     case RewardType::GetDiamond:
-    case RewardType::GetLeaf:
       picture("Dialog/Common/Res/img_qiandao_2.png", "Common/ImageRes/Props/zuanshi.png");
+      break;
+    case RewardType::GetLeaf:  // leaves, not the diamond's pictures: the buttons would read as a diamond cost
+      picture("Common/ImageRes/Props/icon_leaf.png", "Common/ImageRes/Props/icon_leaf_s.png");
       break;
     case RewardType::GetExp:
       picture("Dialog/Common/Res/img_qiandao_jingyan.png", "Common/ImageRes/Props/icon_daoju_jingyan.png");

@@ -181,11 +181,16 @@ std::vector<bool> Utils::ParseBooleanStrings(std::string_view szString, char spl
   return ParseEach<bool>(szString, split, [](const std::string& s) { return BooleanParseByString(s); });
 }
 
+// A countdown caught up past its end reads as run out: a clock never shows a time below zero.
 std::string Utils::GetTimeHMS(int64_t t) {
+  t = std::max<int64_t>(t, 0);
   return text::PadDigits(t / 3600) + ":" + text::PadDigits(t % 3600 / 60) + ":" + text::PadDigits(t % 60);
 }
 
-std::string Utils::GetTimeMS(int64_t t) { return text::PadDigits(t % 3600 / 60) + ":" + text::PadDigits(t % 60); }
+std::string Utils::GetTimeMS(int64_t t) {
+  t = std::max<int64_t>(t, 0);
+  return text::PadDigits(t % 3600 / 60) + ":" + text::PadDigits(t % 60);
+}
 
 std::string Utils::GetTimeHM(int64_t t) { return text::PadDigits(t / 3600) + "時"; }
 

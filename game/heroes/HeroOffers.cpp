@@ -133,7 +133,7 @@ void DivineGiftPackDialog::Start() {
     if (const auto* talent = StaticDataInterface::Talent.GetTalentByID(hero->SuperSkill)) {
       if (!std::string_view(talent->Icon).empty())
         SetSprite("Common/ImageRes/Skill/" + std::string(talent->Icon) + ".png", mSkillIconImg);
-      SetText(mSkillDesTxt, TranslateText(talent->Describe));
+      SetText(mSkillDesTxt, StaticDataInterface::Talent.GetTalentDescription(hero->SuperSkill, 1));
     }
   }
   ShowRewards(*row, true);

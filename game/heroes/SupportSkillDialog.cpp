@@ -414,7 +414,7 @@ void NewGetSupportSkillDialog::Start() {
   if (!talent) return;
   if (HeroMantisSkillItem* item = mSkillItem.get()) item->Init(id, false);
   SetText(mNameTxt, TranslateText(talent->Name));
-  SetText(mDesTxt, TranslateText(talent->Describe));
+  SetText(mDesTxt, StaticDataInterface::Talent.GetTalentDescription(id, 1));
 }
 
 void NewGetSupportSkillDialog::ButtonClick() {

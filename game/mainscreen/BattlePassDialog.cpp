@@ -241,7 +241,7 @@ void BattlePassDialog::InitHero() {
     return;
   }
   if (HeroMantisSkillItem* item = mHeroMantisSkillItem.get()) item->Init(hero->SuperSkill, true);
-  if (engine::Text* t = mSkillDes.get()) t->text = TranslateText(skill->Describe);
+  if (engine::Text* t = mSkillDes.get()) t->text = StaticDataInterface::Talent.GetTalentDescription(hero->SuperSkill, 1);
 }
 
 void BattlePassDialog::InitGift() {

@@ -131,7 +131,10 @@ void MainDialog::StartGame() {
 void MainDialog::UpdateWareHouse() {
   const UserModel* user = UserModel::Instance();
   const int64_t count = user ? static_cast<int64_t>(user->mWareHouseEggInfos.size()) : 0;
-  SetActive(mBreedWareIsMaxObj.get(), user && count >= GameFunction::GetUnlockAutoBreedCount());
+  // Full only once auto-breeding is open, as the ground's cave badge: before, no slot is unlocked
+  // and an empty warehouse would read as full.
+  SetActive(mBreedWareIsMaxObj.get(),
+            user && GameFunction::IsUnlockAutoBreed(false) && count >= GameFunction::GetUnlockAutoBreedCount());
   if (engine::Text* txt = mAutoBreedEggCountTxt.get()) {
     txt->text = std::to_string(count);
     if (engine::Transform* badge = txt->transform()->parent()) badge->gameObject()->SetActive(count > 0);

@@ -14,6 +14,7 @@
 #include "game/platform/LoginType.hpp"
 #include "game/platform/PlatformHelper.hpp"
 #include "game/platform/SDKManager.hpp"
+#include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
 #include "game/staticdata/StaticMantisType.hpp"
 #include "game/ui/DialogManager.hpp"
@@ -46,7 +47,10 @@ void SettingDialog::Init() {
   SetActive(obj_mSoundChoose, isSoundChoose);
   SetActive(obj_mMusicChoose, isMusicChoose);
   const UserModel* user = UserModel::Instance();
-  SetText(text_mLevel, std::to_string(user ? user->mChapterID - 1 : 0));
+  // The last stage passed, named as the battle names it ("4-4"); "0" before the first.
+  const int32_t last = user ? user->mChapterID - 1 : 0;
+  const Static_Chapter_t* passed = StaticDataInterface::Chapter.GetChapter(last);
+  SetText(text_mLevel, passed && passed->LevelId == last ? TranslateText(passed->Name) : std::string("0"));
   SetText(text_mHandBook, std::to_string(user ? user->mSampleMantisTypeIDs.size() : 0) + "/" +
                               std::to_string(StaticDataInterface::MantisType.GetCount()));
   const GameSettings* settings = GameSettings::Instance();

@@ -22,6 +22,7 @@
 #include "game/core/Utils.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "game/model/ModelEnums.hpp"
 #include "game/model/Records.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/platform/DataConstant.hpp"
@@ -33,6 +34,7 @@
 #include "game/core/TextFormat.hpp"
 #include "game/staticdata/StaticChapter.hpp"
 #include "game/staticdata/StaticPayShop.hpp"
+#include "game/staticdata/StaticProp.hpp"
 #include "game/staticdata/StaticUnlock.hpp"
 
 namespace game {
@@ -62,10 +64,28 @@ void ShowIcon(const Static_PayShop_t& row, const engine::Ref<engine::Image>& ico
   RunaHelper::UpdateSprite("Common/ImageRes/Shop/" + row.RewardIcon + ".png", icon, false);
 }
 
+// The price paid, in money or in the goods the pack costs ("100鑽石"); the list price only where
+// the pack is sold for money below it.
 void ShowPrices(const Static_PayShop_t& row, const engine::Ref<engine::Text>& buy,
                 const engine::Ref<engine::Text>& original) {
+  const auto currency = static_cast<ShopCurrencyType>(row.CurrencyType);
+  std::string price = ShopPriceText(row.SellPrice);
+  if (currency == ShopCurrencyType::Diamond || currency == ShopCurrencyType::Gold) {
+    const auto* prop = StaticDataInterface::Props.GetProps(
+        std::string(currency == ShopCurrencyType::Gold ? Constant::Gold_ID : Constant::Diamond_ID));
+    price = std::to_string(row.SellPrice) + (prop ? TranslateText(prop->Name) : std::string());
+  }
+  SetText(buy, price);
   SetText(original, ShopListPriceText(row.FakePrice));
-  SetText(buy, ShopPriceText(row.SellPrice));
+  if (engine::Text* t = original.get())
+    t->gameObject()->SetActive(currency == ShopCurrencyType::Dollar && row.FakePrice > row.SellPrice);
+}
+
+// The value badge: none on a pack sold at its worth ("0%").
+void ShowRatio(const Static_PayShop_t& row, const engine::Ref<engine::Text>& ratio) {
+  SetText(ratio, ShopFavorableText(row.Favorable));
+  if (engine::Text* t = ratio.get())
+    if (engine::Transform* badge = t->transform()->parent()) badge->gameObject()->SetActive(row.Favorable > 0);
 }
 
 }  // namespace
@@ -193,7 +213,7 @@ void SuperValueGiftItem::Refresh() {
   ShowShopRewards(*row, mGoodsItemList, 115.f, false, false);
   ShowIcon(*row, mImageIcon);
   SetText(mTextName, TranslateText(row->Name));
-  SetText(mTextRatio, ShopFavorableText(row->Favorable));
+  ShowRatio(*row, mTextRatio);
   ShowPrices(*row, mTextBuy, mTextOriginalPrice);
   if (row->GiftType == kFreeGiftType) {
     const bool free = GameFunction::IsHaveFreGift();
@@ -236,7 +256,7 @@ void ChapterGiftItem::Refresh() {
       chapterName = TranslateText(chapter->Name);
   SetText(mTextLock, GameFunction::GetTranslationText("通过{level}解锁", "{level}", chapterName));
   SetText(mTextName, TranslateText(row->Name));
-  SetText(mTextRatio, ShopFavorableText(row->Favorable));
+  ShowRatio(*row, mTextRatio);
   ShowPrices(*row, mTextBuy, mTextOriginalPrice);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/model/ApiHelper.hpp"
+#include "game/model/GameFunction.hpp"
 #include "game/model/UserModel.hpp"
 #include "game/ui/DialogManager.hpp"
 
@@ -42,11 +43,9 @@ T At(const std::vector<T>& list, size_t i) {
   return i < list.size() ? list[i] : T{};
 }
 
-// The text with its first "{0}" replaced by the value.
-inline std::string Fill(std::string text, const std::string& value) {
-  const auto at = text.find("{0}");
-  if (at != std::string::npos) text.replace(at, 3, value);
-  return text;
+// The text's translation with its "{0}" replaced by the value: a filled text has no row of its own.
+inline std::string Fill(const std::string& text, const std::string& value) {
+  return GameFunction::GetTranslationText(text, "{0}", value);
 }
 
 }  // namespace game::model

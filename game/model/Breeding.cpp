@@ -246,6 +246,35 @@ std::vector<float> GameFunction::GetBreedZiZhiRange(const MantisBaseInfo* childM
   return {extra + b->PromoteQualificationsMin, extra + b->PromoteQualificationsMax};
 }
 
+std::vector<float> GameFunction::GetBreedZiZhiForecast(const MantisBaseInfo* child, const MantisBaseInfo* parent1,
+                                                       const MantisBaseInfo* parent2) {
+  if (!child || !TypeOf(*child)) return {};
+  const float hatched = GetMantisAllZiZhi(child);
+  // The child's aptitude with another extra, clamped to its room as the laying clamps it.
+  const auto at = [child](float extra) {
+    MantisBaseInfo probe;
+    probe.ID = child->ID;
+    probe.starQuality = child->starQuality;
+    if (const auto* q = StaticDataInterface::Quality.GetQuality(RealQuality(probe)))
+      extra = std::min(extra, static_cast<float>(q->LastAptitudeMax - q->QualityAptitude));
+    probe.extraZiZhi = std::max(extra, 0.f);
+    return GetMantisAllZiZhi(&probe);
+  };
+  float low = hatched, high = hatched;
+  if (parent1 && parent2) {
+    // The laying adds a rise between the row's least and greatest to the parents' mean, on the
+    // row of that mean's grade.
+    const int32_t quality = RealQuality(*child);
+    const float mean = (parent1->extraZiZhi + parent2->extraZiZhi) * 0.5f;
+    if (const auto* b = StaticDataInterface::MantisBreed.GetBreed(quality, GetMantisZiZhiScore(quality, mean))) {
+      low = at(mean + b->PromoteQualificationsMin);
+      high = at(mean + b->PromoteQualificationsMax);
+    }
+  }
+  // A child whose aptitude the laying fixed another way (a guided egg) still lies in its range.
+  return {std::min(low, hatched), std::max(high, hatched)};
+}
+
 std::string GameFunction::DoubleEggByFormula(const MantisBaseInfo& mantisInfo1, const MantisBaseInfo& mantisInfo2) {
   const UserModel& user = User();
   if (!IsUnlcokDoubleFormula(false) || user.mDoubleEggFormula > 0) return {};

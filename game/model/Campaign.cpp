@@ -52,12 +52,7 @@ bool Close(OpenFight& fight, int32_t id, std::string_view what) {
   return false;
 }
 
-std::string FillNumber(std::string_view tip, int64_t value) {
-  std::string out(tip);
-  const auto at = out.find("{0}");
-  if (at != std::string::npos) out.replace(at, 3, std::to_string(value));
-  return out;
-}
+std::string FillNumber(std::string_view tip, int64_t value) { return model::Fill(std::string(tip), std::to_string(value)); }
 
 void Tip(const std::string& text) { DialogManager::AddTipDialog(text); }
 
@@ -389,10 +384,8 @@ void ApiHelper::ReceiveTowerYesterDayReward(int32_t mult, GoodsCallback callBack
     Tip("不能重复领取");
     return Goods(callBack, kRefused);
   }
-  // Past the top floor the whole tower is cleared: its last floor counts, so every step pays.
-  int32_t floor = user.mTowerID;
-  const auto& dungeons = StaticDataInterface::Dungeon;
-  if (!dungeons.GetDungeonData(floor) && dungeons.GetDungeonData(floor - 1)) floor -= 1;
+  const Static_Dungeon_t* earned = GameFunction::TowerDayRewardFloor();
+  const int32_t floor = earned ? earned->ID : user.mTowerID;
   const auto rows = StaticDataInterface::TowerDayReward.GetTowerDayReward(floor);
   if (rows.empty()) {
     // Nothing to pay: the day stays unclaimed.
@@ -408,6 +401,16 @@ void ApiHelper::ReceiveTowerYesterDayReward(int32_t mult, GoodsCallback callBack
   }
   user.ReceiveTowerYesterDayReward();
   Goods(callBack, kDone, granted);
+}
+
+// Past the top floor the whole tower is cleared: its last floor counts, so every step pays.
+const Static_Dungeon_t* GameFunction::TowerDayRewardFloor(bool* pastTop) {
+  const int32_t floor = User().mTowerID;
+  const auto& dungeons = StaticDataInterface::Dungeon;
+  const Static_Dungeon_t* row = dungeons.GetDungeonData(floor);
+  const Static_Dungeon_t* last = row ? nullptr : dungeons.GetDungeonData(floor - 1);
+  if (pastTop) *pastTop = last != nullptr;
+  return row ? row : last;
 }
 
 void UserModel::ReceiveTowerYesterDayReward() {

@@ -9,6 +9,7 @@
 #include "game/model/GameFunction.hpp"
 #include "game/staticdata/StaticAttribute.hpp"
 #include "game/staticdata/StaticDataInterface.hpp"
+#include "game/staticdata/ShownTexts.hpp"
 #include "game/staticdata/StaticPublicAttribute.hpp"
 #include "game/staticdata/StaticTranslationText.hpp"
 
@@ -44,6 +45,7 @@ std::string GameFunction::GetTranslationText(const std::string& tip, const std::
   if (replace.empty()) return text;
   for (size_t at = text.find(replace); at != std::string::npos; at = text.find(replace, at + value.size()))
     text.replace(at, replace.size(), value);
+  NoteShownText(text);  // shown as it is: a later lookup of the filled text is no missing row
   return text;
 }
 

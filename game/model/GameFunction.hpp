@@ -20,6 +20,8 @@
 
 namespace game {
 
+struct Static_Dungeon_t;
+
 class GameFunction {
  public:
   // ((B + A) * (1 + P) + FA) * (1 + FP) over the five parts of base code T; absent parts are 0.
@@ -153,6 +155,10 @@ class GameFunction {
   static MantisKind GetBreedKind(const MantisBaseInfo& mantisInfo1, const MantisBaseInfo& mantisInfo2);
   // [min, max] of the child's aptitude; empty for an unknown type.
   static std::vector<float> GetBreedZiZhiRange(const MantisBaseInfo* childMantisInfo);
+  // The least and greatest final aptitude the egg's child may hatch with: the parents' mean plus
+  // the breed row's rise, as the laying draws it; always holds the child's own aptitude.
+  static std::vector<float> GetBreedZiZhiForecast(const MantisBaseInfo* child, const MantisBaseInfo* parent1,
+                                                  const MantisBaseInfo* parent2);
   // The formula twin's type, or empty.
   static std::string DoubleEggByFormula(const MantisBaseInfo& mantisInfo1, const MantisBaseInfo& mantisInfo2);
   static bool DoubleEggByZiZhi(const MantisBaseInfo& mantisInfo1, const MantisBaseInfo& mantisInfo2);
@@ -317,6 +323,9 @@ class GameFunction {
   static bool IsUnlcokDayDungeon(bool isShow);
   static bool IsUnlcokBossDungeon(bool isShow);
   static bool IsUnlcokTowerDungeon(bool isShow);
+  // The floor whose day reward the player has earned: the current floor, or past the top floor
+  // (which has no row) the last one, with pastTop set; none without either row.
+  static const Static_Dungeon_t* TowerDayRewardFloor(bool* pastTop = nullptr);
   static bool IsUnlockQuickSell();
   static bool IsUnlockVip();
   static bool IsUnlockShop();

@@ -86,7 +86,8 @@ bool CanUpLevel(const MyHeroMantisInfo* hero, bool isShowTip) {
   if (levels.HeroMantisIsMaxLevel(hero->level) || !row) return tip("螳螂已达最大等级");
   if (row->ChapterUnlock >= User().mChapterID) {
     const auto* chapter = StaticDataInterface::Chapter.GetChapter(row->ChapterUnlock);
-    return tip("需通过" + (chapter ? chapter->Name : std::string()));
+    return tip(GameFunction::GetTranslationText("需通过", "", "") +
+               (chapter ? GameFunction::GetTranslationText(chapter->Name, "", "") : std::string()));
   }
   return ApiHelper::PropsIsEnough(std::string(Constant::GodExp_ID), -row->BasicsExp, isShowTip);
 }

@@ -196,7 +196,7 @@ void ApiHelper::StartCatchMantis(int32_t voiceIndex,
     const std::string id = *RunningManager::Instance->GMNextBreedMantisID;
     RunningManager::Instance->GMNextBreedMantisID.reset();
     auto record = GameFunction::GetRewardMantisInfo(id, -1);
-    if (!record) return refuse("不存在的螳螂Type:" + id);
+    if (!record) return refuse(StaticDataInterface::TranslationText.GetText("不存在的螳螂Type:") + id);
     record->starQuality = 0;
     auto goods = AddMyMantis(record, MantisPlace::Breed);
     if (callBack) callBack(0, goods);

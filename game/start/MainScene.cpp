@@ -190,14 +190,17 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
     Rect(s, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, -10}, {w, 84});
     if (!icon.empty()) PropIcon(s->transform(), icon, 72);
     auto* t = Label("Count", s->transform(), "0", 38, Hex(rgb), engine::TextAnchor::MiddleCenter);
-    Rect(t->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {36, 0}, {-84, 0});
+    Rect(t->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {39, 0}, {-78, 0});  // right of the icon
+    // A count is one line whatever its width: wrapped, "1234" would show as its first digit.
+    t->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     return t;
   };
-  head->_BreedCountTxt = slot("BreedCount", 12, 170, "icon_randommantis.png", 0xF4EBD0);
-  head->_GoldCountTxt = slot("Gold", 192, 205, "icon_gold.png", 0xF2C14E);
-  head->_LeafCountTxt = slot("Leaf", 407, 205, "icon_leaf.png", 0x8FD16A);
-  head->_ExpCountTxt = slot("Exp", 622, 205, "icon_exp.png", 0x7FC8F8);
-  head->_DiamondCountTxt = slot("Diamond", 837, 120, "icon_diamond_god.png", 0xE58FF2);
+  // Each count box holds five characters ("12/30", "9999", "12.3m") at its size.
+  head->_BreedCountTxt = slot("BreedCount", 12, 184, "icon_randommantis.png", 0xF4EBD0);
+  head->_GoldCountTxt = slot("Gold", 203, 184, "icon_gold.png", 0xF2C14E);
+  head->_LeafCountTxt = slot("Leaf", 394, 184, "icon_leaf.png", 0x8FD16A);
+  head->_ExpCountTxt = slot("Exp", 585, 184, "icon_exp.png", 0x7FC8F8);
+  head->_DiamondCountTxt = slot("Diamond", 776, 184, "icon_diamond_god.png", 0xE58FF2);
   auto* setting = HudButton("Setting", bar->transform(), "设置", "btn_3A6EA5.png",
                             [head] { head->ButtonClick("setting"); }, 26);
   Rect(setting, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, -10}, {100, 84});

@@ -335,7 +335,8 @@ void MainSkillMsgDialog::Start() {
   if (!row) return;
   if (HeroMantisSkillItem* item = mSkillItem.get()) item->Init(*id, false);
   SetText(mNameTxt, Translated(row->Name));
-  SetText(mDesTxt, Translated(row->Describe));
+  // No level is given: every level's value reads alike.
+  SetText(mDesTxt, StaticDataInterface::Talent.GetTalentDescription(*id, 0));
 }
 
 void MainSkillMsgDialog::ButtonClick() {

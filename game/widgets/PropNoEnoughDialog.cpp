@@ -106,6 +106,12 @@ void PropNoEnoughDialog::Init() {
   if (IsDiamondKind(mPropType)) {
     if (mAdsButton) mAdsButton->SetActive(false);
     if (mGodDiamondButton) mGodDiamondButton->SetActive(false);
+    // Nothing is offered for diamonds: no empty parcel, and a line that says where they come from.
+    if (engine::Transform* content = transform()->Find("Panel/Content")) content->gameObject()->SetActive(false);
+    if (engine::Transform* line = transform()->Find("Panel/Offer"))
+      if (auto* text = line->gameObject()->GetComponent<engine::Text>())
+        text->text = TranslateText(mPropType == PropType::DiamondGod ? "神钻可从任务、关卡与挑战中获得"
+                                                                               : "钻石可在商店购买");
   }
   switch (mPropType) {
     case PropType::Gold:

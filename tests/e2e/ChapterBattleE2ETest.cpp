@@ -177,7 +177,8 @@ TEST_F(ChapterBattleE2ETest, TwoLevelsWonInARowFromTheChapterMapAdvanceItsRoute)
   ASSERT_TRUE(StepUntil([&] { return map() != nullptr; }));
   backend->Step(5);
 
-  // The number of the one point shown as current on the first chapter's route (0: none or several).
+  // The stage of the one point shown as current on the first chapter's route, by the name the
+  // battle calls it ("1-2"), read back as its number on the route (0: none or several).
   auto currentPoint = [&]() -> int {
     ChapterMsgDialog* panel = map() ? map()->mChapterMsgDialog.get() : nullptr;
     RoadCtr* road = panel && !panel->mRoadCtrs.empty() ? panel->mRoadCtrs[0].get() : nullptr;
@@ -187,7 +188,8 @@ TEST_F(ChapterBattleE2ETest, TwoLevelsWonInARowFromTheChapterMapAdvanceItsRoute)
       for (int i = 0; slot && i < slot->childCount(); ++i)
         if (auto* p = slot->GetChild(i)->gameObject()->GetComponent<Point>(); p && p->mPointTxt->gameObject()->activeSelf()) {
           ++shown;
-          number = std::stoi(p->mPointTxt->text);
+          const std::string& name = p->mPointTxt->text;
+          number = name.rfind("1-", 0) == 0 ? std::stoi(name.substr(2)) : -1;
         }
     return shown == 1 ? number : 0;
   };

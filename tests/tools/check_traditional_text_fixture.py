@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The Traditional-text checker, on a small checkout: it names each text a player would see in
 Simplified characters (a label without translation, a translated label without a row, a Simplified
-shown column, a code text without a row, a quality name of the design table without a row) and passes the same checkout once those are mended."""
+shown column, a shown column in Traditional characters but mainland words, a code text without a row, a quality
+name of the design table without a row; a kept word such as 點擊 passes) and passes the same checkout once those are mended."""
 import json, os, subprocess, sys, tempfile
 
 checker = sys.argv[1]
@@ -41,21 +42,23 @@ void Show() {
 }
 '''
 GOOD_ROWS = [('获得螳螂', '獲得螳螂'), ('吃饭', '吃飯'), ('网络未初始化', '網路未初始化'), ('干扰', '干擾'),
-             ('精良', '精良'), ('传说', '傳說')]
+             ('精良', '精良'), ('传说', '傳說'), ('观看视频', '觀看影片'), ('点击继续', '點擊繼續')]
 
 failures = []
 with tempfile.TemporaryDirectory() as d:
-    rc, out = checkout(d, [('获得螳螂', '獲得螳螂'), ('吃饭', '吃饭'), ('干扰', '干擾'), ('精良', '精良')],
+    rc, out = checkout(d, [('获得螳螂', '獲得螳螂'), ('吃饭', '吃饭'), ('干扰', '干擾'), ('精良', '精良'),
+                           ('观看视频', '觀看視頻'), ('点击继续', '點擊繼續')],
                        [('Title', '获得螳螂', False), ('Tip', '虫茧孵化', True), ('Ok', '获得螳螂', True)],
                        CODE % '网络未初始化', ['精良', '传说'])
     expect = ['assets/CSV/Quality.txt column Name: "传说" has no translation row',
               'Dialog/Title: label "获得螳螂" is not Traditional',
               'Dialog/Tip: label "虫茧孵化" has a translation component but no translation row',
               'row "吃饭": shown column "吃饭" is not Traditional',
+              'row "观看视频": shown column "觀看視頻" is not Traditional in Taiwan usage (OpenCC: "觀看影片")',
               'game/Dialog.cpp:4: code text without a translation row "网络未初始化" is not Traditional',
               'game/Dialog.cpp:5: code text "吃饭" shown as "吃饭" is not Traditional']
     missing = [e for e in expect if e not in out]
-    unexpected = [t for t in ('日志', '注释', 'Dialog/Ok', '干擾', '"12/30"') if t in out]
+    unexpected = [t for t in ('日志', '注释', 'Dialog/Ok', '干擾', '"12/30"', '點擊') if t in out]
     if rc != 1 or missing or unexpected:
         failures.append('bad checkout: exit %d, not reported %s, wrongly reported %s:\n%s'
                         % (rc, missing, unexpected, out))

@@ -82,7 +82,7 @@ def draw_path(path, d):
         if m.group(1) == "title":
             return pill(560, 110, colour, AD_TITLES[i], font=58)
         if m.group(1) == "btn":
-            return pill(300, 70, dark(colour, 0.8), "免費領取" if i == 1 else "觀看視頻領取", font=36)
+            return pill(300, 70, dark(colour, 0.8), "免費領取" if i == 1 else "觀看影片領取", font=36)
         return big_egg([3, 5, 4, 8][i], glow=AD_COLOURS[i])
     return None
 

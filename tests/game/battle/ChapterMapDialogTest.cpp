@@ -81,7 +81,7 @@ TEST_F(ChapterMapDialogTest, OpensOnTheCurrentChaptersRouteAndOnlyTheFirstCloseS
   EXPECT_FALSE(points[0]->mPointTxt->gameObject()->activeSelf());
   EXPECT_EQ(SpritePath(points[0]->mPointIconImg.get()), Point::PassedIcon);
   EXPECT_TRUE(points[1]->mPointTxt->gameObject()->activeSelf());
-  EXPECT_EQ(points[1]->mPointTxt->text, "2");
+  EXPECT_EQ(points[1]->mPointTxt->text, "1-2");  // as the battle names the stage, not its record id
   EXPECT_NE(points[1]->mBlink, nullptr);
   EXPECT_EQ(SpritePath(points[1]->mRewardImg.get()), "Common/ImageRes/Props/icon_leaf.png");
   EXPECT_FALSE(points[2]->mPointIconImg->gameObject()->activeSelf());

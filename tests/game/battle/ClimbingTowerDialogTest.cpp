@@ -27,6 +27,18 @@ class ClimbingTowerDialogTest : public CampaignTest {
     return nullptr;
   }
   static bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+  // The shown rows of the open reward table.
+  static std::vector<ClimbTowerIllustrateItem*> RewardRows() {
+    std::vector<ClimbTowerIllustrateItem*> rows;
+    auto* table = dynamic_cast<ClimbTowerIllustrateDialog*>(
+        DialogManager::Instance->FindDialog(std::string(ClimbTowerIllustrateDialog::Path)));
+    if (!table) return rows;
+    for (int i = 0; i < table->mItemParent->childCount(); ++i)
+      if (auto* r = table->mItemParent->GetChild(i)->gameObject()->GetComponent<ClimbTowerIllustrateItem>();
+          r && r->gameObject()->activeSelf())
+        rows.push_back(r);
+    return rows;
+  }
   static bool PanelShown(ClimbingTowerItem* item) { return item->mGoodsParent->parent()->gameObject()->activeSelf(); }
   template <class C>
   static std::vector<C*> Figures(ClimbingTowerItem* item) {
@@ -111,7 +123,7 @@ TEST_F(ClimbingTowerDialogTest, AWonBattleClimbsAfterTheMaskAndALostOrUnreadable
   }
 }
 
-TEST_F(ClimbingTowerDialogTest, AfterTheLastFloorTheTowerIsClearedAndTheRewardTableLogsTheMissingFloor) {
+TEST_F(ClimbingTowerDialogTest, AfterTheLastFloorTheTowerIsClearedAndTheRewardTableMarksWhatTheClaimPays) {
   user->mTowerID = 505;
   ClimbingTowerDialog* tower = OpenTower(Flag("PlayAnim", true));
   ASSERT_NE(tower, nullptr);
@@ -131,7 +143,14 @@ TEST_F(ClimbingTowerDialogTest, AfterTheLastFloorTheTowerIsClearedAndTheRewardTa
   tower->ButtonClick("Receive");
   Step(3);
   EXPECT_TRUE(DialogManager::IsDialogExist(std::string(ClimbTowerIllustrateDialog::Path)));
-  EXPECT_TRUE(HasError("不存在的ID：505"));
+  // The claim pays every milestone up to the last floor, and the table marks them all reached.
+  const auto rows = RewardRows();
+  ASSERT_EQ(rows.size(), 2u);
+  for (auto* row : rows) {
+    EXPECT_TRUE(Active(row->mFinish[1])) << row->mDes->text;
+    EXPECT_FALSE(Active(row->mFinish[0])) << row->mDes->text;
+  }
+  EXPECT_FALSE(HasError("不存在的ID：505"));
 }
 
 TEST_F(ClimbingTowerDialogTest, TheDailyRewardIsClaimedFromItsTableAndTheSectionCountsDownToMidnight) {
@@ -147,11 +166,7 @@ TEST_F(ClimbingTowerDialogTest, TheDailyRewardIsClaimedFromItsTableAndTheSection
       DialogManager::Instance->FindDialog(std::string(ClimbTowerIllustrateDialog::Path)));
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->mType, 100);
-  std::vector<ClimbTowerIllustrateItem*> rows;
-  for (int i = 0; i < table->mItemParent->childCount(); ++i)
-    if (auto* r = table->mItemParent->GetChild(i)->gameObject()->GetComponent<ClimbTowerIllustrateItem>();
-        r && r->gameObject()->activeSelf())
-      rows.push_back(r);
+  const auto rows = RewardRows();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->mDes->text, "通关第2层每日可获得");
   // Milestone 2 is below floor 4 (reached), milestone 4 is not.

@@ -74,11 +74,14 @@ class CollectionTest : public WidgetTest {
                    {"RewardCount", "200;30"},
                    {"GetInstruction", "繁育获得"}};
     };
+    // The shipped table writes each bonus with its value; an older row writes only its name.
+    Cells valued = type("MT10702", "褐螳螂", "107");
+    valued["SpecimenAttrDescribe"] = "攻击力+1%;生命值+2%;放生经验+3%;金币掉落+5%";
     Cells evolved = type("MT10603", "合成螳螂", "106");
     evolved["ReleaseMethod"] = "2";
     evolved["EvolveSourceMantis"] = "Mantis1;MT10702";
     Set(StaticDataInterface::MantisType,
-        {type("Mantis1", "绿螳螂", "107"), type("MT10702", "褐螳螂", "107"), type("MT10703", "花螳螂", "107"),
+        {type("Mantis1", "绿螳螂", "107"), valued, type("MT10703", "花螳螂", "107"),
          type("MT10601", "兰花螳螂", "106"), type("MT10602", "枯叶螳螂", "106"), evolved,
          type("MT10501", "魔花螳螂", "105")});
     Set(StaticDataInterface::MantisBodyParts, {{{"Id", "H1"}, {"Mod", "tou_01"}, {"Position", "1"}, {"Quality", "107"}},

@@ -55,6 +55,23 @@ TEST_F(SampleTest, SecondJobUnlocksSlotTwoByVideoAndCollectingLocksItAgain) {
   EXPECT_EQ(SlotAt(2).mantisID, "");
 }
 
+TEST_F(SampleTest, BonusLinesShowEachValueOnce) {
+  struct Case {
+    const char* id;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {{"Mantis1", {"头部攻击+1%", "前爪攻击+2%", "身体生命+3%", "全套攻速+5%"}},
+                        {"MT10702", {"攻击力+1%", "生命值+2%", "放生经验+3%", "金币掉落+5%"}}};
+  for (const Case& c : cases) {
+    auto* d = Open<MantisSpecimenDoingDialog>(Doing(c.id));
+    ASSERT_NE(d, nullptr);
+    ASSERT_GE(d->mBodyItem.size(), c.lines.size());
+    for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(TextOf(d->mBodyItem[i]->mDesTxt), c.lines[i]) << c.id;
+    DialogManager::DestroyDialog(d);
+    Step(1);
+  }
+}
+
 TEST_F(SampleTest, AllSlotsBusyWithNoneLockedTipsThatNoBenchIsFree) {
   for (int i = 1; i <= 3; ++i) {
     SlotAt(i).statue = SpecimenSlotStatue::Use;

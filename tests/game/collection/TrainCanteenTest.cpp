@@ -53,9 +53,9 @@ class TrainCanteenTest : public CollectionTest {
     };
     Set(StaticDataInterface::MantisEvent, {event("1", "1", "2", "0"), event("3", "3", "0", "0"),
                                            event("4", "4", "0", "0"), event("5", "5", "0", "0"),
-                                           event("6", "6", "0", "0")});
+                                           event("6", "6", "0", "0"), event("9", "9", "1", "2")});
     Set(StaticDataInterface::Chapter, {{{"LevelId", "1"}, {"ChapterType", "0"}, {"Name", "1-1"},
-                                        {"UnlockQuality", "107"}, {"ADGoldReward", "6000"}}});
+                                        {"UnlockQuality", "107"}, {"ADGoldReward", "6000"}, {"ADLeaf", "300"}}});
     // Fight power follows aptitude: every type has the same life and no attack.
     auto type = [](const char* id, const char* name, const char* quality) {
       return Cells{{"Id", id},           {"Name", name},           {"CareerTendency", "1"}, {"Quality", quality},
@@ -175,6 +175,14 @@ TEST_F(TrainCanteenTest, GoldEventByVideoAndRefusingWithoutSecondAmount) {
   EXPECT_EQ(user->mProps["Gold"], before);
   EXPECT_EQ(routes.count, 2);
   EXPECT_FALSE(IsOpen(Constant::EventDialog));
+}
+
+TEST_F(TrainCanteenTest, LeafEventShowsLeavesOnItsButtons) {
+  EventDialog* dialog = OpenEvent(Event(9, 9));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(Active(dialog->mButtonGoldOrDiamond1));
+  EXPECT_EQ(SpritePath(dialog->mGoldOrDiamondImage1.get()), "Common/ImageRes/Props/icon_leaf_s.png");
+  EXPECT_EQ(SpritePath(dialog->mGoldOrDiamondImage2.get()), "Common/ImageRes/Props/icon_leaf_s.png");
 }
 
 TEST_F(TrainCanteenTest, TalentUpShowsBothLevelsAndForgettingDialogReportsOnClose) {

@@ -98,6 +98,10 @@ TEST(UtilsTexts, Countdowns) {
   EXPECT_EQ(Utils::GetTimeDHMS(86400), "24:00:00");
   EXPECT_EQ(Utils::GetTimeDHMS(90061), "1天01時");
   EXPECT_EQ(Utils::GetTimeHMS(0), "00:00:00");
+  // A countdown caught up past its end (an offer's -389 s) reads as run out, never "00:-06:-29".
+  EXPECT_EQ(Utils::GetTimeDHMS(-389), "00:00:00");
+  EXPECT_EQ(Utils::GetTimeHMS(-1), "00:00:00");
+  EXPECT_EQ(Utils::GetTimeMS(-389), "00:00");
   EXPECT_EQ(game::TimeHelper::ToTimeFormat(3725.9f), "02:05");
 }
 

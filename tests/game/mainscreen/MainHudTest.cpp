@@ -44,8 +44,10 @@ class MainHudTest : public BreedGroundTest {
       std::ofstream(file) << "{\"name\": \"x\"}";
     }
     engine::AssetCatalogue::Instance().SetRoot((dir.path() / "assets").string());
-    // Warehouse slots open after chapters 1000 and 1002, the market and the buildings after 1002.
+    // Auto-breeding and its first warehouse slot open after chapter 1000, the second slot, the
+    // market and the buildings after 1002.
     Set(StaticDataInterface::Unlock, {{{"Key", "FeedUnlock"}, {"Type", "2"}, {"Parameter", "2"}},
+                                      {{"Key", "AutoBreed"}, {"Type", "1"}, {"Parameter", "1000"}},
                                       {{"Key", "AutoBreedSlot_1"}, {"Type", "1"}, {"Parameter", "1000"}},
                                       {{"Key", "AutoBreedSlot_2"}, {"Type", "1"}, {"Parameter", "1002"}},
                                       {{"Key", "JiShiUnlock"}, {"Type", "1"}, {"Parameter", "1002"}},
@@ -171,8 +173,8 @@ TEST_F(MainHudTest, WarehouseBadgeAndFullMarker) {
     int32_t chapter;
     bool badge, full;
   };
-  // No unlocked slot counts an empty warehouse as full.
-  for (const Case c : {Case{0, 999, false, true}, Case{0, 1003, false, false}, Case{1, 1003, true, false},
+  // Before auto-breeding opens no slot is unlocked: the empty warehouse is not marked full.
+  for (const Case c : {Case{0, 999, false, false}, Case{0, 1003, false, false}, Case{1, 1003, true, false},
                        Case{2, 1003, true, true}}) {
     SCOPED_TRACE(std::to_string(c.eggs) + " eggs at chapter " + std::to_string(c.chapter));
     user->mWareHouseEggInfos.clear();

@@ -65,6 +65,12 @@ TEST_F(SettingsTest, OpensWithProgressIdAndSwitches) {
   SettingDialog* d = OpenSettings();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Txt(d->text_mLevel), "0");
+  // Once a stage is passed the row names it as the battle does, not by its record id.
+  user->mChapterID = 1002;
+  d->Init();
+  EXPECT_EQ(Txt(d->text_mLevel), "第一章");
+  user->mChapterID = 1;
+  d->Init();
   EXPECT_EQ(Txt(d->text_mHandBook), "2/" + std::to_string(StaticDataInterface::MantisType.GetCount()));
   EXPECT_EQ(Txt(d->mUserID), "U12345");
   EXPECT_TRUE(RowShown(d->mUserID));

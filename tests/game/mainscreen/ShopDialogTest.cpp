@@ -88,7 +88,7 @@ TEST_F(ShopDialogTest, FreeGiftAndLimitsComeBackAfterTheDailyReset) {
   EXPECT_TRUE(On(free->mObjectBuy));
   EXPECT_FALSE(On(free->mObjectAlreadyBuy));
   EXPECT_EQ(Txt(pack->mTextLimit), "3/3");
-  EXPECT_EQ(Txt(pack->mTextOriginalPrice), "原价:$0");
+  EXPECT_FALSE(On(pack->mTextOriginalPrice));  // no list price to undercut
   EXPECT_EQ(Txt(pack->mTextBuy), "$1");
   EXPECT_EQ(Txt(pack->mTextRatio), "150%");
   // Type 99 is neither shown nor counted: two cells, centred on 115 spacing.
@@ -151,6 +151,49 @@ TEST_F(ShopDialogTest, RefusedPurchaseChangesNoCell) {
   EXPECT_EQ(Txt(first->mTextRatio), "首充送60");
   EXPECT_EQ(user->GetPropCount("Diamond"), 0);
   EXPECT_FALSE(IsOpen(Constant::ShowRewardPropsDialog));
+}
+
+// Packs paid in goods name them; a pack at its worth has no value badge.
+class PricedShopTest : public ShopDialogTest {
+ protected:
+  std::vector<Cells> Offers() override {
+    std::vector<Cells> rows = ShopDialogTest::Offers();
+    Cells diamonds = Offer("SuperPack2", 3, 80, 0, "1", "SkipTime", "3");
+    diamonds["CurrencyType"] = "2";
+    diamonds["Favorable"] = "0";
+    Cells gold = Offer("SuperPack3", 3, 5000, 0, "1", "SkipTime", "3");
+    gold["CurrencyType"] = "3";
+    gold["Favorable"] = "0";
+    rows.push_back(diamonds);
+    rows.push_back(gold);
+    return rows;
+  }
+};
+
+TEST_F(PricedShopTest, PricesNameTheirCurrencyAndEmptyMarksStayHidden) {
+  ShopDialog* d = OpenShop();
+  ASSERT_NE(d, nullptr);
+  struct Case {
+    const char* id;
+    const char* buy;
+    bool badge;
+  };
+  const Case cases[] = {{"SuperPack1", "$1", true}, {"SuperPack2", "80钻石", false}, {"SuperPack3", "5000金币", false}};
+  auto cells = Raw(SuperValue(d)->mSuperValueGiftItemList);
+  for (const Case& c : cases) {
+    auto at = std::find_if(cells.begin(), cells.end(), [&](auto* cell) { return cell->mGiftId == c.id; });
+    ASSERT_NE(at, cells.end()) << c.id;
+    EXPECT_EQ(Txt((*at)->mTextBuy), c.buy);
+    EXPECT_FALSE(On((*at)->mTextOriginalPrice)) << c.id;
+    EXPECT_EQ(On((*at)->mTextRatio->transform()->parent()->gameObject()), c.badge) << c.id;
+  }
+  // A chapter pack sold for money below its list price keeps both.
+  ChapterGiftItem* chapter = Chapter(d);
+  ASSERT_NE(chapter, nullptr);
+  if (On(chapter->gameObject())) {
+    EXPECT_TRUE(On(chapter->mTextOriginalPrice));
+    EXPECT_TRUE(On(chapter->mTextRatio->transform()->parent()->gameObject()));
+  }
 }
 
 class CrowdedShopTest : public ShopDialogTest {

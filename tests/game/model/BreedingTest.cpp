@@ -9,6 +9,7 @@
 #include "game/core/MessageManager.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/GameFunction.hpp"
+#include "ShippedTables.hpp"
 
 namespace game::testing {
 namespace {
@@ -528,6 +529,48 @@ TEST_F(BreedingTest, AreaCapacities) {
   EXPECT_FALSE(GameFunction::TreeHoleAreaIsHasEmptySlot());
   user->mPopulationLevel = 9;  // no row for the level: no room
   EXPECT_FALSE(GameFunction::BreedAreaIsHasEmptySlot());
+}
+
+// The egg screen's range holds the aptitude the child hatches with, on the shipped tables: for
+// parents of several aptitudes and qualities, plain eggs, twins, and the guided eggs of the
+// breed list (their aptitude fixed by the list).
+TEST_F(ModelTest, HatchedAptitudeLiesInTheEggsForecast) {
+  LoadShippedTables();
+  UserModel::Instance()->Init();
+  struct Case {
+    int quality;
+    int star;
+    float extra1, extra2;
+    int eggIndex;
+    bool twin;
+  };
+  const Case cases[] = {{107, 0, 0.f, 0.f, 1000, false},  {107, 0, 20.f, 25.f, 1000, false},
+                        {106, 0, 22.f, 24.f, 1000, false}, {106, -1, 40.f, 10.f, 1000, false},
+                        {105, 0, 60.f, 60.f, 1000, true},  {107, 0, 5.f, 5.f, 2, false},
+                        {106, 0, 30.f, 2.f, 3, false}};
+  for (const Case& c : cases) {
+    const auto types = StaticDataInterface::MantisType.GetMantisTypeByQulity(c.quality);
+    ASSERT_FALSE(types.empty()) << c.quality;
+    const std::string id(types.front()->Id);
+    MyMantisInfo p1, p2;
+    p1.ID = p2.ID = id;
+    p1.extraZiZhi = c.extra1;
+    p2.extraZiZhi = c.extra2;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      engine::Random::InitState(seed);
+      const auto child = GameFunction::GetBreedMantisInfo(p1, p2, c.eggIndex, id, c.star, c.twin);
+      const std::vector<float> range = GameFunction::GetBreedZiZhiForecast(child.get(), &p1, &p2);
+      ASSERT_EQ(range.size(), 2u);
+      // As the screens show them: truncated toward zero.
+      const auto shown = [](float v) { return static_cast<int64_t>(v); };
+      const int64_t hatched = shown(GameFunction::GetMantisAllZiZhi(child.get()));
+      EXPECT_LE(shown(range[0]), hatched) << id << " seed " << seed << " egg " << c.eggIndex;
+      EXPECT_GE(shown(range[1]), hatched) << id << " seed " << seed << " egg " << c.eggIndex;
+    }
+  }
+  MantisBaseInfo unknown;
+  unknown.ID = "Nope";
+  EXPECT_TRUE(GameFunction::GetBreedZiZhiForecast(&unknown, nullptr, nullptr).empty());
 }
 
 }  // namespace

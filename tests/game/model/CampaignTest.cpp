@@ -55,6 +55,8 @@ class CampaignTest : public ModelTest, public IMessageHandler {
     Set(StaticDataInterface::PublicAttribute, {{{"ID", "209"}, {"InitialValue", "1"}},
                                                {{"ID", "20901"}, {"InitialValue", "7200"}},
                                                {{"ID", "20903"}, {"InitialValue", "1"}}});
+    // A numbered tip is looked up before its number is filled in.
+    Set(StaticDataInterface::TranslationText, {{{"ZH", "不存在的副本类型：{0}"}, {"TW", "不存在的副本類型：{0}"}}});
     MoreTables();
     Load();
     UserModel::Instance(std::make_unique<UserModel>());
@@ -528,7 +530,7 @@ TEST_F(CampaignTest, DailyDungeonWinsSpendATryAndSweepsKeepTheHigherDifficulty) 
 
 TEST_F(CampaignTest, BuyingDailyTries) {
   ApiHelper::BuyDayDungeonTimes(99, 1, OnCode());
-  EXPECT_EQ(Take(), (Strings{"tip 不存在的副本类型：99", "cb 10"}));
+  EXPECT_EQ(Take(), (Strings{"tip 不存在的副本類型：99", "cb 10"}));
   ApiHelper::BuyDayDungeonTimes(10, 1, OnCode());
   EXPECT_EQ(Take(), (Strings{"cb 0"}));
   EXPECT_EQ(Daily(10).challenTimes, 4);

@@ -101,6 +101,13 @@ TEST_F(PropNoEnoughDialogTest, TheDiamondKindsClaimNothing) {
     SCOPED_TRACE(id);
     PropNoEnoughDialog* d = Open(id);
     ASSERT_NE(d, nullptr);
+    // No empty parcel and no offer line: where the diamonds come from instead.
+    engine::Transform* content = d->transform()->Find("Panel/Content");
+    engine::Transform* line = d->transform()->Find("Panel/Offer");
+    ASSERT_TRUE(content && line);
+    EXPECT_FALSE(content->gameObject()->activeSelf());
+    EXPECT_EQ(line->gameObject()->GetComponent<engine::Text>()->text,
+              std::string(id) == "Diamond_God" ? "神钻可从任务、关卡与挑战中获得" : "钻石可在商店购买");
     d->ButtonClick("GetReward");
     d->ButtonClick("GetRewardByGodDiamond");
     Step(3);
