@@ -4,6 +4,7 @@ the seven-day challenge (assets/Dialog/SevenChallenge/), the three-bowl game
 (assets/Dialog/SanYuanGuiDongDialog/) and the battle pass (assets/Dialog/BattlePassDialog/).
 Goods cells and mantis figures are copies of the shortage dialog's goods cell, so they stay alike."""
 
+from make_mantis_info_templates import CLOSE_MARK, close_face  # noqa: E402
 from make_chapter_end_template import UI, goods_cell, rebase, rect
 from make_guide_templates import three_bowl_steps
 import template_out
@@ -45,6 +46,8 @@ def click(component, method, arg=None, target=""):
 
 
 def button(name, text, pos, colour, component, method, arg=None, size=(300, 110), font=40, target="", active=True):
+    if text == CLOSE_MARK:
+        return node(name, size, pos, [close_face(), click(component, method, arg, target)], active=active)
     return node(name, size, pos, [image(UI + "btn_%s.png" % colour, raycast=True, sliced=True),
                                   click(component, method, arg, target)],
                 [label("Label", text, size, (0, 0), font)], active=active)

@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_mantis_info_templates import band  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, WHITE, button, image, label, node, skill_item,  # noqa: E402
                                         stretch, text, text_button, write)
 
@@ -84,7 +85,7 @@ def new_list_dialog():
                    [{"$type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": "UpperCenter"}], [line],
                    tag="lines")
     panel = node("Panel", [860, 1300], [0, 0], [dict(image(WHITE, True, UI + "panel_2B3A4A.png"), type="Sliced")], [
-        node("TitleBar", [860, 100], [0, 600], [image("#7A4A2E")], [stretch("Title", [text("伤害统计", 48, GOLD)])]),
+        node("TitleBar", [860, 100], [0, 600], [band()], [stretch("Title", [text("伤害统计", 48, GOLD)])]),
         text_button("Close", "X", [380, 600], [80, 80], "#9E3B3B", "NewListDialog", "ButtonClick", "Close"),
         content])
     return stretch("NewListDialog", [{"$type": "NewListDialog", "mItemTemplate": "@line", "mItemParent": "@lines"},

@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import OPEN_EGG  # noqa: E402
 from make_guide_templates import hatch_steps  # noqa: E402
+from make_mantis_info_templates import band, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, WHITE, button, image, label, mantis_figure, node,  # noqa: E402
                                         skill_item, stretch, text, text_button, write)
 from make_battle_popup_templates import sprite_figure  # noqa: E402
@@ -29,7 +30,7 @@ def panel(name, size, pos, children, tag=None):
 
 
 def title(caption, y, w):
-    return node("TitleBar", [w, 100], [0, y], [image("#7A4A2E")], [stretch("Title", [text(caption, 48, GOLD)])])
+    return node("TitleBar", [w, 100], [0, y], [band()], [stretch("Title", [text(caption, 48, GOLD)])])
 
 
 def sprite_button(name, caption, pos, size, sprite, component, method, arg=None, tag=None, target="", active=True,
@@ -55,10 +56,9 @@ def scaled(n, k):
 
 def parent_slot(name, x, sex, tag):
     flip = -1 if sex == 1 else 1
-    sex_word = "父" if sex == 1 else "母"
     skills = [skill_item("Skill%d" % i, [-100 + 100 * i, -230], "%s.skill%d" % (tag, i), size=84) for i in range(3)]
     placeholder = node("Placeholder", [260, 260], [0, 60], [image("#00000060")],
-                       [stretch("Mark", [text("?", 120, "#FFFFFF80")])], tag=tag + ".hide")
+                       [node("Mark", [160, 160], None, [icon("unknown")])], tag=tag + ".hide")
     placeholder["transform"]["localScale"] = [flip, 1, 1]
     children = [
         node("Pedestal", [300, 120], [0, -40], [image()], tag=tag + ".area"),
@@ -66,8 +66,8 @@ def parent_slot(name, x, sex, tag):
         placeholder,
         node("Heart", [60, 60], [0, 200], [image("#E84A6A")], tag=tag + ".heart", active=False),
         node("Quality", [90, 40], [flip * 97, 120], [image()], tag=tag + ".quality"),
-        node("SexBg", [64, 64], [-flip * 120, 200], [image("#4A9CE8" if sex == 1 else "#E84A9C")],
-             [stretch("Sex", [image("#00000001"), text(sex_word, 36)], tag=tag + ".sex")]),
+        node("SexBg", [64, 64], [-flip * 120, 200], [icon("male" if sex == 1 else "female")],
+             [stretch("Sex", [image("#00000001")], tag=tag + ".sex")]),
         node("StarBadge", [72, 48], [flip * 97, 70], [image("#C9A227")],
              [stretch("Star", [text("", 30, "#3A2A00")], tag=tag + ".star")], active=False),
         label("ZiZhiLabel", "资质", 32, [-80, -130], [120, 50], SOFT),
@@ -267,7 +267,7 @@ def ware_slot(i):
              tag=tag + ".have"),
         node("Egg", [96, 112], [0, 0], [image()], tag=tag + ".egg", active=False),
         node("Lock", [200, 230], [0, 0], [image("#00000090")], [
-            node("Padlock", [64, 64], [0, 30], [image("#8A8F96")], [stretch("Label", [text("锁", 40, "#2E3338")])]),
+            node("Padlock", [64, 64], [0, 30], [icon("lock")]),
             label("Unlock", "", 26, [0, -60], [190, 70], "#FFB4A8", tag=tag + ".unlock")],
              tag=tag + ".lock", active=False),
     ], tag=tag)

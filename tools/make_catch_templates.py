@@ -10,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_mantis_info_templates import close_face  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         write)
 from make_battle_popup_templates import sprite_figure  # noqa: E402
@@ -260,8 +261,7 @@ def tip_dialog():
         node("StarBadge", [80, 56], [260, -40], [image("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")], active=False),
         free, ads,
-        node("Close", [76, 76], [w / 2 - 50, h / 2 - 50], [image("#9E3B3B", True), button(c, "ButtonClick", "close")],
-             [stretch("Label", [text("X", 40, WHITE)])]),
+        node("Close", [76, 76], [w / 2 - 50, h / 2 - 50], [close_face(), button(c, "ButtonClick", "close")]),
         node("GM", [260, 70], [-w / 2 + 160, -h / 2 + 50], [image("#7A4A2E", True),
                                                             button(c, "GMButtonClick", "addAdsTimes")],
              [stretch("Label", [text("GM重置次数", 28, WHITE)])], tag="gm", active=False),

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import BURST  # noqa: E402
+from make_mantis_info_templates import CLOSE_MARK, HELP_MARK, band, close_face, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, skill_item, stretch,  # noqa: E402
                                         text, write)
 from make_battle_popup_templates import sprite_figure  # noqa: E402
@@ -27,11 +28,15 @@ def panel(name, size, pos, children, tag=None, sprite="panel_2B3A4A.png"):
 
 
 def title(caption, y, w):
-    return node("TitleBar", [w, 100], [0, y], [image("#7A4A2E")], [stretch("Title", [text(caption, 48, GOLD)])])
+    return node("TitleBar", [w, 100], [0, y], [band()], [stretch("Title", [text(caption, 48, GOLD)])])
 
 
 def btn(name, caption, pos, size, comp, method, arg=None, sprite="btn_3B8ED0.png", tag=None, target="", active=True,
         font=40, children=()):
+    if caption in (CLOSE_MARK, HELP_MARK):
+        look = close_face() if caption == CLOSE_MARK else icon("help", True)
+        return node(name, size, pos, [look, button(comp, method, arg, target)], list(children), tag=tag,
+                    active=active)
     return node(name, size, pos, [dict(image(WHITE, True, UI + sprite), type="Sliced"),
                                   button(comp, method, arg, target)],
                 [stretch("Label", [text(caption, font, WHITE)])] + list(children), tag=tag, active=active)
@@ -62,8 +67,7 @@ def quality_tabs(prefix, y, width):
                                                "mLockObj": "@%s.lock" % tag, "RewardSign": "@%s.red" % tag},
                           button("QulityTab", "ButtonClick", target="@" + tag)],
                          [node("Lock", [step - 8, 90], None, [image("#00000080")],
-                               [node("Badge", [40, 34], [0, -20], [image("#3A2A1A")],
-                                     [stretch("Label", [text("锁", 24, WHITE)])])], tag=tag + ".lock", active=False),
+                               [node("Badge", [40, 34], [0, -20], [icon("lock")])], tag=tag + ".lock", active=False),
                           node("Red", [26, 26], [step / 2 - 16, 36], [image("#E04040")], tag=tag + ".red",
                                active=False)],
                          tag=tag))

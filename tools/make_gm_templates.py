@@ -10,6 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
 import template_names  # noqa: E402
+from make_mantis_info_templates import CLOSE_MARK, band, close_face  # noqa: E402
 from make_mantis_info_templates import GOLD, WHITE, button, image, label, node, stretch, text, write  # noqa: E402
 
 UI = "Common/ImageRes/UI/"
@@ -22,6 +23,8 @@ def sliced(sprite, raycast=True, color=WHITE):
 
 
 def btn(name, caption, pos, size, sprite, component, method, arg=None, target="", font=34, tag=None):
+    if caption == CLOSE_MARK:
+        return node(name, size, pos, [close_face(), button(component, method, arg, target)], tag=tag)
     return node(name, size, pos, [sliced(sprite), button(component, method, arg, target)],
                 [stretch("Label", [text(caption, font, WHITE)])], tag=tag)
 
@@ -126,7 +129,7 @@ def props_dialog():
                                                         ("addTime60", "+1时"), ("addTimeDay", "+1天")])]
     slots_top = top - 1010
     children = [
-        node("TitleBar", [PANEL_W, 100], [0, top - 50], [image("#7A4A2E")],
+        node("TitleBar", [PANEL_W, 100], [0, top - 50], [band()],
              [stretch("Title", [text("GM工具", 50, GOLD)])]),
         btn("Close", "X", [PANEL_W / 2 - 60, top - 50], [84, 84], "btn_9E3B3B.png", c, "ButtonClick", "close", font=44),
         section_title("PropsTitle", "道具 (点击获得10000个)", top - 130),
@@ -160,7 +163,7 @@ def catch_dialog():
     c = "GMCatchSelectDialog"
     rows = [("select1", "显示螳螂叫声动画", "mantis"), ("select2", "按叫声切换灯光动画", "light"),
             ("select3", "显示灯光", "show"), ("select4", "播放叫声", "sound")]
-    children = [node("TitleBar", [800, 100], [0, 300], [image("#7A4A2E")],
+    children = [node("TitleBar", [800, 100], [0, 300], [band()],
                      [stretch("Title", [text("捕捉效果", 48, GOLD)])]),
                 btn("Close", "X", [340, 300], [80, 80], "btn_9E3B3B.png", c, "ButtonClick", "close", font=40)]
     for i, (arg, caption, tag) in enumerate(rows):
@@ -214,7 +217,7 @@ def config_panel():
     drops = [dropdown("Edit%d" % i, caption, 170 - 105 * i, options, tag)
              for i, (caption, options, tag) in enumerate(editable)]
     panel = node("Panel", [960, 1500], [0, 0], [sliced("panel_2B3A4A.png")], [
-        node("TitleBar", [960, 100], [0, 700], [image("#7A4A2E")],
+        node("TitleBar", [960, 100], [0, 700], [band()],
              [stretch("Title", [text("GM配置", 50, GOLD)])]),
         label("BuildTitle", "当前包配置", 34, [0, 620], [900, 50], GOLD),
     ] + rows + [

@@ -10,6 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
 from make_lineup_templates import hero_cell as lineup_hero_cell  # noqa: E402
+from make_mantis_info_templates import band, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, mantis_cell, node,  # noqa: E402
                                         skill_item, stretch, text, text_button, write)
 
@@ -232,7 +233,7 @@ def gallery_dialog():
                 tag="viewport")])
     return backdrop(c, {"$type": c, "mItemTemplate": "@hc", "mContentParent": "@content"}, [
         panel("Panel", [1040, 1760], [0, 0], [
-            node("TitleBar", [1040, 110], [0, 825], [image("#7A4A2E")],
+            node("TitleBar", [1040, 110], [0, 825], [band()],
                  [stretch("Title", [text("神品螳螂", 52, GOLD)])]),
             text_button("Close", "X", [470, 825], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
             scroll])])
@@ -263,7 +264,7 @@ def draw_card_dialog():
         tag="ad")
     body = stretch("Body", [{"$type": "CanvasGroup"}], [
         # Below the main screen's top bar and between its button columns, which stay shown beside it.
-        node("Title", [700, 110], [0, 570], [image("#7A4A2E")], [stretch("T", [text("神秘茧", 56, GOLD)])]),
+        node("Title", [700, 110], [0, 570], [band()], [stretch("T", [text("神秘茧", 56, GOLD)])]),
         text_button("Close", "X", [295, 570], [90, 90], "#9E3B3B", c, "ButtonClick", "Close"),
         text_button("Msg", "?", [-295, 570], [90, 90], "#3A6EA5", c, "ButtonClick", "MsgBtn"),
         # Dark enough that the ground's own counter under the cocoon does not show through the text.
@@ -291,7 +292,7 @@ def draw_card_msg_dialog():
     rules = ("1. 消耗神钻可开启神秘茧，有概率获得神品螳螂。\n2. 每日可观看广告免费开启，次数每日恢复。\n"
              "3. 累计开启达到保底次数，必得稀有神品螳螂。\n4. 已拥有满星的神品螳螂时，改为获得安慰奖励。")
     return backdrop(c, {"$type": c}, [panel("Panel", [900, 900], [0, 0], [
-        node("TitleBar", [900, 100], [0, 400], [image("#7A4A2E")], [stretch("T", [text("规则说明", 48, GOLD)])]),
+        node("TitleBar", [900, 100], [0, 400], [band()], [stretch("T", [text("规则说明", 48, GOLD)])]),
         node("Rules", [800, 600], [0, -20], [text(rules, 34, WHITE, "UpperLeft")]),
         text_button("Ok", "知道了", [0, -370], [260, 90], "#3F8E5A", c, "ButtonClick")])])
 
@@ -326,7 +327,7 @@ def appoint_slot(i, x):
         node("Empty", [180, 260], None, [image("#22303C")], [stretch("L", [text("空位", 34, DIM)])],
              tag=t + ".empty", active=False),
         node("Lock", [180, 260], None, [image("#151C24")], [
-            label("Icon", "锁", 48, [0, 40], [100, 70], DIM),
+            node("Icon", [100, 70], [0, 40], [icon("lock")]),
             label("Txt", "", 26, [0, -50], [170, 80], DIM, tag=t + ".lockTxt")], tag=t + ".lock", active=False),
     ], tag=t)
 
@@ -349,7 +350,7 @@ def appoint_dialog():
             node("Content", [960, 900], [0, 0], tag="acContent", amin=[0, 1], amax=[0, 1], pivot=[0, 1])],
             tag="acViewport"), appoint_cell()], tag="scroll")
     body = panel("Panel", [1040, 1500], [0, 0], [
-        node("TitleBar", [1040, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("神殿任命", 52, GOLD)])]),
+        node("TitleBar", [1040, 110], [0, 695], [band()], [stretch("T", [text("神殿任命", 52, GOLD)])]),
         text_button("Close", "X", [470, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
         label("Hint", "任命的神品螳螂按战力提升图腾产出", 30, [0, 625], [900, 44], "#B8D4C0"),
         slots,
@@ -427,7 +428,7 @@ def build_dialog():
     up = node("TempleUp", [300, 100], [300, 360], [image(), button(c, "ButtonClick", "TempleUp")],
               [stretch("L", [text("神殿升阶", 38)])], tag="upBtn")
     body = panel("Panel", [1040, 1500], [0, 0], [
-        node("TitleBar", [1040, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("神殿升阶", 52, GOLD)])]),
+        node("TitleBar", [1040, 110], [0, 695], [band()], [stretch("T", [text("神殿升阶", 52, GOLD)])]),
         text_button("Close", "X", [470, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
         node("Temple", [260, 260], [0, 520], [{"$type": "HeroUISkeletonCtr"}, image("#C9A22740")],
              [label("T", "神殿", 44, [0, 0], [200, 70], GOLD)], tag="temple"),
@@ -495,7 +496,7 @@ def hero_look(y):
 def divine_gift_pack_dialog():
     c = "DivineGiftPackDialog"
     body = panel("Panel", [1000, 1500], [0, 0], [
-        node("TitleBar", [1000, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("神品礼包", 52, GOLD)])]),
+        node("TitleBar", [1000, 110], [0, 695], [band()], [stretch("T", [text("神品礼包", 52, GOLD)])]),
         text_button("Close", "X", [450, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
         node("SkillIcon", [110, 110], [-380, -130], [image()], tag="skillIcon"),
         label("SkillDes", "", 30, [70, -130], [720, 110], "#B8D4C0", tag="skillDes", align="MiddleLeft"),
@@ -549,7 +550,7 @@ def store_dialog():
                 tag="siView")])
     # The viewport sits between the scroll and the items, so the item's goods paths name it.
     body = panel("Panel", [1000, 1500], [0, 0], [
-        node("TitleBar", [1000, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("神品商店", 52, GOLD)])]),
+        node("TitleBar", [1000, 110], [0, 695], [band()], [stretch("T", [text("神品商店", 52, GOLD)])]),
         text_button("Close", "X", [450, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"), scroll])
     return backdrop(c, {"$type": c, "mItemTemplate": "@si", "mItemParent": "@items"}, [body])
 
@@ -560,7 +561,7 @@ def up_star_gift_dialog():
                     [stretch("T", [text(["满星神品", "大招进化", "限时特惠"][i], 32, GOLD)])], tag="fx%d" % i,
                     active=False) for i in range(3)]
     body = panel("Panel", [1000, 1500], [0, 0], [
-        node("TitleBar", [1000, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("升星礼包", 52, GOLD)])]),
+        node("TitleBar", [1000, 110], [0, 695], [band()], [stretch("T", [text("升星礼包", 52, GOLD)])]),
         text_button("Close", "X", [450, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
         node("Skills", [600, 140], [0, -140], children=[
             hero_skill("Skill1", [-120, 0], "sk1"),
@@ -576,7 +577,7 @@ def temple_energy_dialog():
     tips = [node("Tip%d" % i, [820, 70], [0, 300 - 90 * i], [image("#00000040")], [
         label("Txt", "", 32, [0, 0], [780, 60], WHITE, tag="tip%d" % i, align="MiddleLeft")]) for i in range(4)]
     body = panel("Panel", [1000, 1200], [0, 0], [
-        node("TitleBar", [1000, 110], [0, 545], [image("#7A4A2E")], [stretch("T", [text("神殿注能", 52, GOLD)])]),
+        node("TitleBar", [1000, 110], [0, 545], [band()], [stretch("T", [text("神殿注能", 52, GOLD)])]),
         text_button("Close", "X", [450, 545], [80, 80], "#9E3B3B", c, "ButtonClick", "close"),
         label("Fake", "", 32, [-200, -380], [300, 50], DIM, tag="fake"),
         node("Buy", [320, 110], [150, -380], [image(WHITE, True, "Common/ImageBest/btn_tongyong_anniu.png"),

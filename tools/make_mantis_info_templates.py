@@ -76,8 +76,43 @@ def label(name, s, size, pos, box, color=WHITE, tag=None, align="MiddleCenter"):
     return node(name, box, pos, [text(s, size, color, align)], tag=tag)
 
 
+UI = "Common/ImageRes/UI/"
+# The close button of every dialog: one drawn picture (a red disc with its cross), no caption.
+CLOSE = UI + "btn_close.png"
+CLOSE_MARK = "X"
+# The rules button's caption: drawn as the help sign.
+HELP_MARK = "?"
+
+
+def face(color, raycast=True):
+    """The one look of a button: the rounded, outlined face drawn in its colour, sliced to its size."""
+    return {"$type": "Image", "color": WHITE, "raycastTarget": raycast,
+            "sprite": UI + "btn_%s.png" % color.lstrip("#")[:6].upper(), "type": "Sliced"}
+
+
+def icon(name, raycast=False):
+    """A drawn mark (a lock, a sex, a help sign), kept to its shape in its box."""
+    return {"$type": "Image", "color": WHITE, "raycastTarget": raycast, "sprite": UI + "icon_%s.png" % name,
+            "preserveAspect": True}
+
+
+def close_face():
+    return {"$type": "Image", "color": WHITE, "raycastTarget": True, "sprite": CLOSE}
+
+
+def band(color="#7A4A2E"):
+    """The band a dialog's title is written on, drawn as a ribbon in its colour."""
+    return {"$type": "Image", "color": WHITE, "raycastTarget": False,
+            "sprite": UI + "band_%s.png" % color.lstrip("#")[:6].upper(), "type": "Sliced"}
+
+
 def text_button(name, caption, pos, size, color, component, method, arg=None, tag=None, target="", active=True):
-    return node(name, size, pos, [image(color, True), button(component, method, arg, target)],
+    if caption == CLOSE_MARK:
+        return node(name, size, pos, [close_face(), button(component, method, arg, target)], tag=tag, active=active)
+    if caption == HELP_MARK:
+        return node(name, size, pos, [icon("help", True), button(component, method, arg, target)], tag=tag,
+                    active=active)
+    return node(name, size, pos, [face(color), button(component, method, arg, target)],
                 [stretch("Label", [text(caption, 40, WHITE)])], tag=tag, active=active)
 
 
@@ -140,7 +175,7 @@ def skill_item(name, pos, tag, with_button=True, size=120):
         node("Light", [size + 16, size + 16], None, [image("#FFE066")], tag=tag + ".light", active=False),
         node("Frame", [size, size], None, [image()], tag=tag + ".frame"),
         node("Name", [size + 40, 40], [0, -size / 2 - 24], [text("", 26, GOLD)], tag=tag + ".name"),
-        node("Lock", [size, size], None, [image("#000000A0")], [stretch("Label", [text("锁", 40)])],
+        node("Lock", [size, size], None, [image("#000000A0")], [node("Padlock", [size * 0.5, size * 0.5], None, [icon("lock")])],
              tag=tag + ".lock", active=False),
         node("New", [56, 30], [size / 2 - 20, size / 2 - 10], [image("#D03030")], [stretch("Label", [text("新", 22)])],
              tag=tag + ".new", active=False),
@@ -170,7 +205,7 @@ def mantis_panel(name, pos, size, close_component, close_arg):
               "mGMBtnObj": "@gm", "mStarQuality": "@star"},
              image(PANEL, True)]
     children = [
-        node("TitleBar", [w, 90], [0, h / 2 - 45], [image("#7A4A2E")], [stretch("Title", [text("螳螂信息", 48, GOLD)])]),
+        node("TitleBar", [w, 90], [0, h / 2 - 45], [band()], [stretch("Title", [text("螳螂信息", 48, GOLD)])]),
         text_button("Close", "X", [w / 2 - 50, h / 2 - 45], [80, 80], "#9E3B3B", close_component, "ButtonClick",
                     close_arg, target=""),
         node("QualityFrame", [w / 2 - 40, h - 150], [left, -30], [image("#3C5166")]),
@@ -262,11 +297,11 @@ def mantis_cell():
         node("Career", [56, 56], [95, 120], [image()], tag="cell.career"),
         node("Special", [56, 56], [95, 10], [image()], tag="cell.special", active=False),
         node("Talent", [56, 56], [-95, 30], [image()], tag="cell.talent", active=False),
-        node("Locked", [44, 44], [-125, -100], [image("#C9A227")], [stretch("L", [text("锁", 26, "#3A2A00")])],
+        node("Locked", [44, 44], [-125, -100], [icon("lock")],
              tag="cell.locked"),
-        node("Unlocked", [44, 44], [-125, -100], [image("#00000050")], [stretch("L", [text("开", 26)])],
+        node("Unlocked", [44, 44], [-125, -100], [icon("unlock")],
              tag="cell.unlocked"),
-        node("Worn", [44, 44], [125, -100], [image("#4A7BD0")], [stretch("L", [text("神", 26)])], tag="cell.worn",
+        node("Worn", [44, 44], [125, -100], [icon("god")], tag="cell.worn",
              active=False),
     ])
     return node("MantisCell", [330, 420], None, [
@@ -349,7 +384,7 @@ def small_popup(name, component, icon, fields):
     return stretch(name, [dict({"$type": component}, **fields), image("#000000B0", True),
                           button(component, "ButtonClick")], [
         node("Panel", [820, 620], [0, 0], [image(PANEL, True)], [
-            node("TitleBar", [820, 100], [0, 260], [image("#7A4A2E")], [stretch("Title", [text("详情", 48, GOLD)])]),
+            node("TitleBar", [820, 100], [0, 260], [band()], [stretch("Title", [text("详情", 48, GOLD)])]),
             text_button("Close", "X", [360, 260], [80, 80], "#9E3B3B", component, "ButtonClick"),
             icon,
             label("Name", "", 44, [120, 120], [520, 70], GOLD, tag="name", align="MiddleLeft"),

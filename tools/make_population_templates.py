@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_hero_templates import backdrop, panel  # noqa: E402
+from make_mantis_info_templates import band, close_face  # noqa: E402
 from make_mantis_info_templates import (GOLD, LOCK, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
 
@@ -76,7 +77,7 @@ def condition(i):
 
 def population_dialog():
     body = panel("Panel", [1000, 1560], [0, -20], [
-        node("TitleBar", [1000, 110], [0, 725], [image("#7A4A2E")], [stretch("T", [text("种群等级", 52, GOLD)])]),
+        node("TitleBar", [1000, 110], [0, 725], [band()], [stretch("T", [text("种群等级", 52, GOLD)])]),
         text_button("Close", "X", [450, 725], [80, 80], "#9E3B3B", P, "ButtonClick", "Close"),
         flag("CurFlag", [-260, 480], "curFlag"),
         node("Middle", [120, 80], [0, 500], [], [label("Arrow", "→", 72, [0, 0], [120, 80], GOLD)], tag="middle"),
@@ -119,7 +120,7 @@ def reward_item():
 
 def population_up_dialog():
     body = panel("Panel", [960, 1200], [0, 0], [
-        node("TitleBar", [960, 110], [0, 545], [image("#7A4A2E")], [stretch("T", [text("种群晋升", 52, GOLD)])]),
+        node("TitleBar", [960, 110], [0, 545], [band()], [stretch("T", [text("种群晋升", 52, GOLD)])]),
         flag("Flag", [0, 320], "flag"),
         label("RewardTitle", "晋升奖励", 36, [0, 140], [400, 50], SOFT),
         node("Rewards", [880, 640], [0, -200], [{"$type": "VerticalLayoutGroup", "spacing": 12,
@@ -162,9 +163,8 @@ def genetic_item(i):
 
 def genetic_dialog():
     body = panel("Panel", [1000, 1500], [0, -20], [
-        node("TitleBar", [1000, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("基因改造", 52, GOLD)])]),
-        node("Close", [80, 80], [450, 695], [image("#9E3B3B", True), button(G, "ButtonClick")],
-             [stretch("Label", [text("X", 40, WHITE)])]),
+        node("TitleBar", [1000, 110], [0, 695], [band()], [stretch("T", [text("基因改造", 52, GOLD)])]),
+        node("Close", [80, 80], [450, 695], [close_face(), button(G, "ButtonClick")]),
         label("AllTitle", "强化总等级", 34, [-100, 580], [300, 56], SOFT),
         label("AllLevel", "0", 44, [120, 580], [200, 60], GOLD, tag="allLevel"),
         node("GM", [200, 70], [-380, 580], [image("#9E3B3B", True), button(G, "GMButtonClick", "GMUpLevel")],

@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_hero_templates import backdrop, panel  # noqa: E402
+from make_mantis_info_templates import band, close_face, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, LOCK, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
 
@@ -75,9 +76,8 @@ def effect():
 def dialog():
     tabs = node("Tabs", [1000, 100], [0, 620], children=[tab(i, a, w) for i, (a, w) in enumerate(TABS)])
     body = panel("Panel", [1040, 1560], [0, -40], [
-        node("TitleBar", [1040, 110], [0, 725], [image("#7A4A2E")], [stretch("T", [text("强化", 52, GOLD)])]),
-        node("Close", [80, 80], [470, 725], [image("#9E3B3B", True), button(D, "CloseButtonClick")],
-             [stretch("Label", [text("X", 40, WHITE)])]),
+        node("TitleBar", [1040, 110], [0, 725], [band()], [stretch("T", [text("强化", 52, GOLD)])]),
+        node("Close", [80, 80], [470, 725], [close_face(), button(D, "CloseButtonClick")]),
         tabs,
         node("List", ITEM[:1] + [1180], [0, -40], [{"$type": "VerticalLayoutGroup", "spacing": 10,
                                                     "childAlignment": "UpperCenter"}], tag="list"),
@@ -109,7 +109,7 @@ def building_cell():
                 tag=t + ".light", active=False),
         node("Icon", [150, 150], [-120, 0], [dict(image(), preserveAspect=True)], tag=t + ".icon"),
         label("Level", "Lv.0/0", 36, [90, 0], [220, 60], WHITE, tag=t + ".level"),
-        stretch("Lock", [image("#0A1016C0")], [label("Icon", "锁", 48, [0, 0], [100, 70], DIM)], tag=t + ".lock",
+        stretch("Lock", [image("#0A1016C0")], [node("Icon", [100, 70], [0, 0], [icon("lock")])], tag=t + ".lock",
                 active=False),
         node("Red", [28, 28], [200, 80], [image("#E53935")], tag=t + ".red", active=False),
         # The flash covers the cell; its words stand over the level, clear of it.
@@ -173,7 +173,7 @@ def facility_dialog():
             node("Content", [920, 820], [0, 0], tag="bContent", amin=[0, 1], amax=[0, 1], pivot=[0, 1])],
             tag="bViewport"), building_cell()], tag="scroll")
     content = panel("Content", [1040, 1000], [0, 420], [
-        node("TitleBar", [1040, 110], [0, 445], [image("#7A4A2E")], [stretch("T", [text("建筑", 52, GOLD)])]),
+        node("TitleBar", [1040, 110], [0, 445], [band()], [stretch("T", [text("建筑", 52, GOLD)])]),
         text_button("Close", "X", [470, 445], [80, 80], "#9E3B3B", c, "CloseDialog"),
         scroll,
     ], tag="content")

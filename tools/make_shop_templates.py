@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import BURST, MARKET_LOCK  # noqa: E402
+from make_mantis_info_templates import band, close_face, face  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, ROOT, WHITE, button, image, label, node,  # noqa: E402
                                         stretch, text, text_button, write)
 
@@ -57,14 +58,14 @@ def goods_cell(name, pos, tag, scale=1.0, active=True):
 
 
 def title_bar(caption, width, y, close_component, close_arg, close_target=""):
-    return [node("TitleBar", [width, 110], [0, y], [image("#7A4A2E")], [stretch("Title", [text(caption, 54, GOLD)])]),
+    return [node("TitleBar", [width, 110], [0, y], [band()], [stretch("Title", [text(caption, 54, GOLD)])]),
             text_button("Close", "X", [width / 2 - 60, y], [86, 86], RED, close_component, "ButtonClick", close_arg,
                         target=close_target)]
 
 
 def price_button(name, tag, pos, size, component, arg, target, colour=GREEN, active=True, price_tag=None):
     """A buy button whose caption is the price text."""
-    return node(name, size, pos, [image(colour, True), button(component, "ButtonClick", arg, target)],
+    return node(name, size, pos, [face(colour), button(component, "ButtonClick", arg, target)],
                 [stretch("Price", [text("", 40, WHITE)], tag=price_tag)], tag=tag, active=active)
 
 
@@ -435,11 +436,10 @@ def market_dialog():
 def windfall_dialog():
     w, h = 820, 1000
     children = [
-        node("TitleBar", [w, 110], [0, h / 2 - 55], [image("#7A4A2E")], [stretch("Title", [text("天降横财", 54, GOLD)])]),
-        node("Close", [86, 86], [w / 2 - 60, h / 2 - 55], [image(RED, True),
+        node("TitleBar", [w, 110], [0, h / 2 - 55], [band()], [stretch("Title", [text("天降横财", 54, GOLD)])]),
+        node("Close", [86, 86], [w / 2 - 60, h / 2 - 55], [close_face(),
              {"$type": "Button", "onClick": [{"target": "", "component": "WindfallOfFortuneDialog",
-                                              "method": "CloseButtonClick"}]}],
-             [stretch("Label", [text("X", 40)])]),
+                                              "method": "CloseButtonClick"}]}]),
         node("Picture", [360, 300], [0, 170], [dict(image(), sprite="Dialog/WindfallOfFortune/Image/img_tjhc_peitu.png",
                                                    preserveAspect=True)], tag="pic"),
         node("Content", [600, 170], [0, -80],
@@ -464,7 +464,7 @@ def notice(name, title, body, text_field=None):
         comp[text_field] = "@body"
     return stretch(name, [comp, image("#000000B0", True)], [
         node("Panel", [760, 560], [0, 0], [panel_image()], [
-            node("TitleBar", [760, 100], [0, 230], [image("#7A4A2E")], [stretch("Title", [text(title, 48, GOLD)])]),
+            node("TitleBar", [760, 100], [0, 230], [band()], [stretch("Title", [text(title, 48, GOLD)])]),
             label("Body", body, 36, [0, 20], [660, 260], WHITE, tag="body"),
             text_button("Ok", "确定", [0, -200], [300, 96], GREEN, name, "ButtonClick"),
         ])])

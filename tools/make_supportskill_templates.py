@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_battle_popup_templates import sprite_figure  # noqa: E402
 from make_hero_templates import backdrop, goods_slots, panel  # noqa: E402
+from make_mantis_info_templates import band, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, mantis_figure, node,  # noqa: E402
                                         small_popup, stretch, text, text_button, write)
 
@@ -39,7 +40,7 @@ def skill_item(i):
         image("#00000001", True), button(I, "ButtonClick", "SkillMsg", target="@" + t)], [
         node("Glow", [170, 170], None, [image("#FFE06660")], tag=t + ".glow", active=False),
         node("Icon", [ITEM - 20, ITEM - 20], None, [dict(image(), preserveAspect=True)], tag=t + ".icon"),
-        node("Lock", [150, 150], None, [image("#0A1016B0")], [stretch("L", [text("锁", 70, DIM)])],
+        node("Lock", [150, 150], None, [image("#0A1016B0")], [node("L", [90, 90], None, [icon("lock")])],
              tag=t + ".lock", active=False),
         node("LockTxt", [ITEM + 80, 64], [0, -ITEM / 2 - 36], [image("#101820C0")],
              [label("Txt", "", 44, [0, 0], [ITEM + 80, 64], GOLD, tag=t + ".lockTxt")], tag=t + ".lockTxtObj",
@@ -69,7 +70,7 @@ def slot_item(i):
                  [stretch("L", [text("卸下", 32, WHITE)])], tag=t + ".unwear", active=False),
         ], tag=t + ".have", active=False),
         stretch("Lock", [image("#0A1016C0", True), button(S, "ButtonClick", "LockBtn", target="@" + t)],
-                [stretch("L", [text("锁", 60, DIM)])], tag=t + ".lock", active=False),
+                [node("L", [90, 90], None, [icon("lock")])], tag=t + ".lock", active=False),
         node("Red", [30, 30], [100, 100], [image("#E53935")], tag=t + ".red", active=False),
     ], tag=t)
 
@@ -85,7 +86,7 @@ def support_dialog():
     effect = node("UpLvEffect", [420, 200], None, [image("#FFE06660")],
                   [label("Txt", "Level Up!", 56, [0, 0], [420, 100], GOLD)], tag="effect", active=False)
     body = panel("Panel", [1040, 1600], [0, -20], [
-        node("TitleBar", [1040, 110], [0, 745], [image("#7A4A2E")], [stretch("T", [text("支援技能", 52, GOLD)])]),
+        node("TitleBar", [1040, 110], [0, 745], [band()], [stretch("T", [text("支援技能", 52, GOLD)])]),
         text_button("Close", "X", [470, 745], [80, 80], "#9E3B3B", c, "ButtonClick", "CloseBtn"),
         text_button("Msg", "?", [-470, 745], [80, 80], "#3A6EA5", c, "ButtonClick", "MsgBtn"),
         node("Stage", [1000, 620], [0, 370], [image("#17211B")]),
@@ -148,7 +149,7 @@ def arena_dialog():
     enemy = sprite_figure([0, 0], "enemy")
     enemy["transform"]["localScale"] = [1.3, 1.3, 1]
     body = panel("Panel", [1040, 1640], [0, -20], [
-        node("TitleBar", [1040, 110], [0, 765], [image("#7A4A2E")], [stretch("T", [text("擂台", 52, GOLD)])]),
+        node("TitleBar", [1040, 110], [0, 765], [band()], [stretch("T", [text("擂台", 52, GOLD)])]),
         text_button("Close", "X", [470, 765], [80, 80], "#9E3B3B", c, "ButtonClick", "close"),
         label("Level", "", 48, [0, 650], [600, 70], GOLD, tag="levelName"),
         node("Enemy", [900, 560], [0, 330], [image("#2A1C1C")], [
