@@ -424,7 +424,7 @@ def market_dialog():
                      tag="lock." + arg)] if arg in MARKET_LOCKS else []
         cells.append(node(arg, [290, 290], [-310 + (i % 3) * 310, 420 - (i // 3) * 330],
                           [panel_image("#3B4F63"), button("MarketDialog", "ButtonClick", arg)], [
-            node("Figure", [200, 180], [0, 30], [image("#6B8E5A")]),
+            node("Figure", [200, 180], [0, 30], [image(WHITE, False, "Dialog/Market/Image/market_%s.png" % arg)]),
             label("Name", caption, 38, [0, -105], [270, 56], GOLD),
         ] + lock))
     children = title_bar("集市", w, h / 2 - 55, "MarketDialog", "close") + cells

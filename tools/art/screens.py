@@ -6,7 +6,7 @@ import re
 
 import sprite_paths
 
-from art import (activity, battle, campaign, canteen, collection, duel, dungeons, heroes, maintask, mantis, marks, population,
+from art import (activity, battle, campaign, canteen, collection, duel, dungeons, heroes, maintask, mantis, market, marks, population,
                  shop, strengthen, supportskill, talenttree)
 from art.style import dark, fill_stroke, grass_tufts, light, mix, rgb, rounded_rect, set_rgb, surface, text
 
@@ -267,6 +267,7 @@ def draw_all(d, out, root):
     todo.update(talenttree.pieces(d))
     todo.update(canteen.pieces(d))
     todo.update(marks.pieces(d))
+    todo.update(market.pieces(d))
     for _, path in sprite_paths.template_paths(root):
         if path not in todo and by_colour(path):
             todo[path] = by_colour(path)
