@@ -69,6 +69,8 @@ OPAQUE = 0xC0
 
 # Flat blocks that are meant as a plain ground behind other pictures: (template, object path) -> why.
 BACKGROUNDS = {
+    ("Dialog/Common/TipComponent.json", "TipPrefab"):
+        "the dark see-through plate under a floating tip's line, so the screen shows round the words",
 }
 
 # Characters that stand in for a picture when written alone: the character -> what it stands for.
@@ -77,10 +79,6 @@ for _chars, _what in (("锁鎖", "a lock"), ("开開", "an open lock"), ("经經
                       ("身爪首翼", "a body part mark"), ("母父", "a sex mark"), ("?？", "a help or unknown mark"),
                       ("X×✕", "a close cross")):
     SIGN_LETTERS.update(dict.fromkeys(_chars, _what))
-
-# One-character texts meant as words where they stand: (template, object path) -> why.
-LETTERS_KEPT = {
-}
 
 # Figures still to be drawn, declared like the missing art: the check names how many remain.
 NOT_DRAWN_YET = {
@@ -319,10 +317,8 @@ class Checker:
         for path, n in nodes.items():
             for c in n.get("components", []):
                 if c.get("$type") == "Text" and c.get("text", "").strip() in SIGN_LETTERS:
-                    what = SIGN_LETTERS[c["text"].strip()]
-                    if not self.declared_path(LETTERS_KEPT, rel, path):
-                        self.fault("%s %s Text" % (rel, path or "(root)"),
-                                   "%s written as the character %s, not drawn" % (what, c["text"].strip()))
+                    self.fault("%s %s Text" % (rel, path or "(root)"), "%s written as the character %s, not drawn"
+                               % (SIGN_LETTERS[c["text"].strip()], c["text"].strip()))
 
     def declared_path(self, table, rel, path):
         for (pattern, objects), why in table.items():

@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_mantis_info_templates import badge  # noqa: E402
 from make_mantis_info_templates import band  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, WHITE, button, image, label, node, skill_item,  # noqa: E402
                                         stretch, text, text_button, write)
@@ -45,7 +46,7 @@ def battle_mantis_msg_dialog():
         node("Quality", [90, 50], [left - 130, h / 2 - 140], [image()], tag="quality"),
         node("Career", [64, 64], [left + 130, h / 2 - 140], [image()], tag="career"),
         node("Special", [64, 64], [left + 130, h / 2 - 215], [image()], tag="special", active=False),
-        node("StarBadge", [80, 56], [left - 130, h / 2 - 215], [image("#C9A227")],
+        node("StarBadge", [80, 56], [left - 130, h / 2 - 215], [badge("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")], active=False),
         text_button("Close", "X", [w / 2 - 50, h / 2 - 50], [76, 76], "#9E3B3B", "BattleMantisMsgDialog",
                     "ButtonClick"),

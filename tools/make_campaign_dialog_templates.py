@@ -10,6 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_mantis_info_templates import card  # noqa: E402
+from make_mantis_info_templates import badge, card  # noqa: E402
 from make_mantis_info_templates import (GOLD, ROOT, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
 
@@ -130,7 +132,7 @@ def boss_cell():
                       "Challenge", tag="challenge", target="@cell"),
         sprite_button("Clear", "扫荡", [0, -235], [260, 90], "btn_3B8ED0.png", "BossDungeonItem", "ButtonClick", "Clear",
                       tag="clear", target="@cell", active=False),
-        node("Lock", [400, 90], [0, -235], [image("#5A4A3AE0")],
+        node("Lock", [400, 90], [0, -235], [card("#5A4A3AE0")],
              [stretch("Text", [text("", 30, WHITE)], tag="lockTxt")], tag="lock", active=False),
     ], tag="body")
     line = node("Line", [440, 40], [0, 174], [image("#E8C77A")], tag="line")
@@ -154,7 +156,7 @@ def boss_dungeon_dialog():
     scroll = node("Scroll", [960, 1400], [0, -90], [
         {"$type": "ScrollRect", "content": "@content", "viewport": "@viewport", "horizontal": False, "vertical": True,
          "movementType": 2, "inertia": True},
-        {"$type": "ReuseScrollRectCtrl"}, image("#1E2A22", True)], [
+        {"$type": "ReuseScrollRectCtrl"}, card("#1E2A22", True)], [
         stretch("Viewport", [image("#1E2A22", True), {"$type": "Mask", "showMaskGraphic": True}], [
             node("Content", [960, 1400], [0, 0], tag="content", amin=[0, 1], amax=[0, 1], pivot=[0, 1])],
             tag="viewport")], tag="scroll")
@@ -196,9 +198,9 @@ def day_dungeon_item():
             node("Btn", [300, 110], [110, 0], [dict(image(WHITE, True, UI + "btn_3F8E5A.png"), type="Sliced"),
                                                button("DayDungeonItem", "ButtonClick", "Challenge", target="@item")],
                  [stretch("Label", [text("进入", 40)])], tag="btn"),
-            node("TextBg", [270, 80], [-170, 0], [dict(image("#2B3A4A"), type="Sliced")]),
+            node("TextBg", [270, 80], [-170, 0], [dict(badge("#2B3A4A"), type="Sliced")]),
             label("Text", "", 34, [-170, 0], [260, 80], WHITE, tag="times")], tag="timesPanel"),
-        node("Clock", [560, 140], [150, -50], [image("#5A4A3AE0")],
+        node("Clock", [560, 140], [150, -50], [card("#5A4A3AE0")],
              [stretch("Text", [text("", 32, WHITE)], tag="clockTxt")], tag="clock", active=False),
     ], tag="item", active=False)
 

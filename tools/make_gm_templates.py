@@ -10,6 +10,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
 import template_names  # noqa: E402
+from make_mantis_info_templates import icon  # noqa: E402
+from make_mantis_info_templates import card  # noqa: E402
 from make_mantis_info_templates import CLOSE_MARK, band, close_face  # noqa: E402
 from make_mantis_info_templates import GOLD, WHITE, button, image, label, node, stretch, text, write  # noqa: E402
 
@@ -136,7 +138,7 @@ def props_dialog():
         scroll("Props", [PANEL_W - 60, 400], [0, top - 360], props),
         section_title("HeroesTitle", "英雄螳螂", top - 590),
         scroll("Heroes", [PANEL_W - 60, 180], [0, top - 700], heroes),
-        node("Time", [PANEL_W - 60, 70], [0, top - 840], [image("#1B2530")], [
+        node("Time", [PANEL_W - 60, 70], [0, top - 840], [card("#1B2530")], [
             label("Caption", "模拟离线", 30, [-400, 0], [160, 60], WHITE),
             label("Total", "00:00:00", 34, [-240, 0], [180, 60], GOLD, tag="offTime"),
         ] + time_buttons),
@@ -171,8 +173,8 @@ def catch_dialog():
         children.append(node("Row%d" % (i + 1), [720, 100], [0, y],
                              [sliced("slot_dark.png"), button(c, "ButtonClick", arg)], [
                                  label("Caption", caption, 36, [60, 0], [560, 90], WHITE, align="MiddleLeft"),
-                                 node("Box", [64, 64], [-300, 0], [image("#F4EBD0")], [
-                                     node("Tick", [44, 44], None, [image("#3F8E5A")], tag=tag)])]))
+                                 node("Box", [64, 64], [-300, 0], [card("#F4EBD0")], [
+                                     node("Tick", [44, 44], None, [icon("tick")], tag=tag)])]))
     return stretch(c, [
         {"$type": c, "mChooseIcon": "@mantis", "mChooseSelect1": "@light", "mChooseSelect2": "@show",
          "mChooseSelect3": "@sound"},
@@ -208,7 +210,7 @@ def config_panel():
     for i, (caption, tag) in enumerate(build_values):
         x = -215 if i % 2 == 0 else 215
         y = 560 - 62 * (i // 2)
-        rows.append(node("Build%d" % i, [420, 56], [x, y], [image("#1B2530")], [
+        rows.append(node("Build%d" % i, [420, 56], [x, y], [card("#1B2530")], [
             label("Caption", caption, 28, [-60, 0], [280, 50], DIM, align="MiddleLeft"),
             label("Value", "", 28, [140, 0], [140, 50], GOLD, tag=tag)]))
     editable = [("GM工具", OFF_ON, "gmDrop"), ("调试控制台", OFF_ON, "debugDrop"), ("日志", OFF_ON, "logDrop"),

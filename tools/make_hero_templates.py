@@ -10,6 +10,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
 from make_lineup_templates import hero_cell as lineup_hero_cell  # noqa: E402
+from make_mantis_info_templates import card  # noqa: E402
+from make_mantis_info_templates import badge, card  # noqa: E402
 from make_mantis_info_templates import band, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, mantis_cell, node,  # noqa: E402
                                         skill_item, stretch, text, text_button, write)
@@ -268,7 +270,7 @@ def draw_card_dialog():
         text_button("Close", "X", [295, 570], [90, 90], "#9E3B3B", c, "ButtonClick", "Close"),
         text_button("Msg", "?", [-295, 570], [90, 90], "#3A6EA5", c, "ButtonClick", "MsgBtn"),
         # Dark enough that the ground's own counter under the cocoon does not show through the text.
-        node("Pity", [760, 80], [0, -470], [image("#101010E8")], [
+        node("Pity", [760, 80], [0, -470], [card("#101010E8")], [
             label("A", "再开", 36, [-230, 0], [140, 60], WHITE),
             label("N", "", 44, [-110, 0], [100, 60], "#FFB24A", tag="remain"),
             label("B", "次必得稀有神品螳螂", 36, [150, 0], [420, 60], WHITE)]),
@@ -324,9 +326,9 @@ def appoint_slot(i, x):
             node("NameBg", [170, 44], [0, -70], [image()], [stretch("Name", [text("", 26, GOLD)], tag=t + ".name")],
                  tag=t + ".nameBg"),
             label("Add", "", 28, [0, -108], [170, 36], "#7FF927", tag=t + ".add")], tag=t + ".have"),
-        node("Empty", [180, 260], None, [image("#22303C")], [stretch("L", [text("空位", 34, DIM)])],
+        node("Empty", [180, 260], None, [card("#22303C")], [stretch("L", [text("空位", 34, DIM)])],
              tag=t + ".empty", active=False),
-        node("Lock", [180, 260], None, [image("#151C24")], [
+        node("Lock", [180, 260], None, [card("#151C24")], [
             node("Icon", [100, 70], [0, 40], [icon("lock")]),
             label("Txt", "", 26, [0, -50], [170, 80], DIM, tag=t + ".lockTxt")], tag=t + ".lock", active=False),
     ], tag=t)
@@ -345,7 +347,7 @@ def appoint_dialog():
          "vertical": True, "movementType": 2, "inertia": True},
         {"$type": "ReuseScrollRectCtrl"},
         {"$type": "MantisHeroMantisScrollView", "mScrollCtrl": "@scroll", "mItemTemplate": "@ac",
-         "mContentParent": "@acContent", "mItemGap": [10, 12]}, image("#17211B", True)], [
+         "mContentParent": "@acContent", "mItemGap": [10, 12]}, card("#17211B", True)], [
         stretch("Viewport", [image("#17211B", True), {"$type": "Mask", "showMaskGraphic": True}], [
             node("Content", [960, 900], [0, 0], tag="acContent", amin=[0, 1], amax=[0, 1], pivot=[0, 1])],
             tag="acViewport"), appoint_cell()], tag="scroll")
@@ -371,7 +373,7 @@ def hero_scene_bar():
     back["children"].append(stretch("Cover", [image("#000000A0", True)], tag="closeHide", active=False))
     children.append(back)
     return node("HeroMantisSceneUI", [1080, 160], [0, 100], [
-        {"$type": c, "mCloseHideObj": "@closeHide", "mLieBiaoHideObj": "@lieBiaoHide"}, image("#1E2A36C0", True)],
+        {"$type": c, "mCloseHideObj": "@closeHide", "mLieBiaoHideObj": "@lieBiaoHide"}, card("#1E2A36", True)],
         children, amin=[0.5, 0], amax=[0.5, 0], pivot=[0.5, 0])
 
 
@@ -389,7 +391,7 @@ def totem_item(i, y):
          "mTextDes": ["@%s.des0" % t, "@%s.des1" % t], "mCostIconImg": "@%s.costIcon" % t,
          "mCostTxt": "@%s.cost" % t, "mCostBgImg": "@%s.costBg" % t, "mCostCaptionImg": "@%s.caption" % t,
          "mLevelUpSpine": "@%s.fx" % t, "mMaxLevelObj": "@%s.max" % t, "mUpgradeObj": "@%s.up" % t},
-        image("#22303C", True)], [
+        card("#22303C", True)], [
         node("Icon", [120, 120], [-380, 0], [image()], tag=t + ".icon"),
         fx,
         label("Name", "", 36, [-170, 50], [240, 50], GOLD, tag=t + ".name", align="MiddleLeft"),
@@ -404,7 +406,7 @@ def totem_item(i, y):
                  tag=t + ".costIcon"),
             node("Cost", [140, 44], [25, -22], [dict(text("", 30, WHITE), supportRichText=True)], tag=t + ".cost")],
             tag=t + ".up"),
-        node("Max", [200, 70], [330, 0], [image("#C9A227")], [stretch("L", [text("已满级", 32, "#3A2A00")])],
+        node("Max", [200, 70], [330, 0], [badge("#C9A227")], [stretch("L", [text("已满级", 32, "#3A2A00")])],
              tag=t + ".max", active=False),
     ], tag=t)
 
@@ -438,7 +440,7 @@ def build_dialog():
             node("Fill", [0, 0], None, [dict(image("#F2A93B"), type="Filled", fillMethod="Horizontal", fillAmount=0)],
                  tag="fill", amin=[0, 0], amax=[1, 1]),
             stretch("Time", [text("", 28, WHITE)], tag="time")]),
-        node("Max", [260, 80], [300, 360], [image("#C9A227")], [stretch("L", [text("已达最高阶", 34, "#3A2A00")])],
+        node("Max", [260, 80], [300, 360], [badge("#C9A227")], [stretch("L", [text("已达最高阶", 34, "#3A2A00")])],
              tag="max", active=False),
         up, timing, finish, build_finish,
         node("Lights", [10, 10], [0, 0], children=[light], tag="lights"),
@@ -488,7 +490,7 @@ def hero_look(y):
     return [node("Figure", [420, 420], [0, y], [{"$type": "HeroUISkeletonCtr"}, image("#FFFFFF10")], tag="figure"),
             node("Quality", [84, 36], [-200, y + 180], [image()], tag="quality"),
             label("Name", "", 44, [0, y - 230], [500, 60], GOLD, tag="name"),
-            node("Discount", [140, 70], [330, y + 180], [image("#D9534F")],
+            node("Discount", [140, 70], [330, y + 180], [badge("#D9534F")],
                  [stretch("T", [text("", 34, WHITE)], tag="discount")]),
             label("Time", "", 32, [0, y + 260], [500, 50], "#FFB24A", tag="time")]
 
@@ -510,7 +512,7 @@ def store_item():
     look = [node("Figure", [260, 260], [-320, 0], [{"$type": "HeroUISkeletonCtr"}], tag="si.figure"),
             node("Quality", [84, 36], [-420, 120], [image()], tag="si.quality"),
             label("Name", "", 34, [-320, -120], [300, 50], GOLD, tag="si.name"),
-            node("Discount", [120, 56], [420, 120], [image("#D9534F")], [stretch("T", [text("", 28)], tag="si.discount")]),
+            node("Discount", [120, 56], [420, 120], [badge("#D9534F")], [stretch("T", [text("", 28)], tag="si.discount")]),
             label("Time", "", 28, [100, 120], [300, 44], "#FFB24A", tag="si.time"),
             node("UpStar", [140, 44], [-100, 120], [image("#C98B4F")], [stretch("T", [text("升星礼包", 26)])],
                  tag="si.upStar", active=False),
@@ -534,7 +536,7 @@ def store_item():
          "mTimeTxt": "@si.time", "mGoodsItems": ["@si.g0", "@si.g1"], "mGoodsTemplate": "@si.g0",
          "mGoodsParent": "@si.goods", "mHeroSkeleton": "@si.figure", "mQualityImg": "@si.quality",
          "mNameTxt": "@si.name", "mUpStarRoot": "@si.upStar", "mDivineRoot": "@si.divine"},
-        image("#22303C", True)], look + [goods], tag="si", active=False)
+        card("#22303C", True)], look + [goods], tag="si", active=False)
 
 
 def store_dialog():
@@ -596,7 +598,8 @@ def gift_pack_button():
     c = "DivineGiftPackButtonWidget"
     return node("DivineGiftPackButton", [160, 190], [0, 0], [{"$type": c, "mRoot": "@root", "mTimeTxt": "@time"}], [
         node("Root", [160, 190], None, [image("#00000001", True), button(c, "ButtonClick", "DivineGiftPackStore")], [
-            node("Icon", [140, 140], [0, 20], [image("#C9A227")], [stretch("T", [text("神品", 40, "#3A2A00")])]),
+            node("Icon", [140, 140], [0, 20], [image(WHITE, False, UI + "icon_god_pack.png")],
+                 [node("T", [140, 50], [0, -48], [text("神品", 34, "#FFF2A0")])]),
             label("Time", "", 24, [0, -75], [160, 36], WHITE, tag="time")], tag="root", active=False)])
 
 

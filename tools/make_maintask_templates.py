@@ -9,6 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_campaign_dialog_templates import (DIM, UI, dialog_root, goods, panel, row_layout, save,  # noqa: E402
                                             sprite_button)
+from make_mantis_info_templates import badge  # noqa: E402
 from make_mantis_info_templates import band  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button)
@@ -30,7 +31,7 @@ def bar(name, size, pos, tag, fill_colour=None):
 def main_quest_strip():
     w, h = 500, 132
     children = [
-        node("Tag", [96, 44], [-w / 2 + 58, h / 2 - 30], [image("#C98B4F")], [stretch("Label", [text("主线", 28, WHITE)])]),
+        node("Tag", [96, 44], [-w / 2 + 58, h / 2 - 30], [badge("#C98B4F")], [stretch("Label", [text("主线", 28, WHITE)])]),
         node("Des", [w - 150, 48], [40, h / 2 - 30], [text("", 32, "#FFF4D6", "MiddleLeft")], tag="des"),
         bar("Bar", [w - 140, 34], [-30, -22], "fill"),
         node("Num", [w - 140, 34], [-30, -22], [text("0/0", 26, WHITE)], tag="num"),

@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import BURST, MARKET_LOCK  # noqa: E402
+from make_mantis_info_templates import badge, card  # noqa: E402
 from make_mantis_info_templates import band, close_face, face  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, ROOT, WHITE, button, image, label, node,  # noqa: E402
                                         stretch, text, text_button, write)
@@ -77,7 +78,7 @@ def shop_cell_common(tag, w, h, icon_pos, icon_size=150):
         node("Icon", [icon_size, icon_size], icon_pos, [dict(image(), preserveAspect=True)], tag=tag + ".icon"),
         label("Name", "", 36, [-50, h / 2 - 36], [w - 180, 50], GOLD, tag=tag + ".name"),
         label("OriginalPrice", "", 28, [0, -h / 2 + 112], [w - 40, 40], "#B8C4D0", tag=tag + ".orig"),
-        node("Ratio", [120, 50], [w / 2 - 70, h / 2 - 36], [image("#D9534F")],
+        node("Ratio", [120, 50], [w / 2 - 70, h / 2 - 36], [badge("#D9534F")],
              [stretch("Text", [text("", 28, WHITE)], tag=tag + ".ratio")]),
     ]
 
@@ -129,7 +130,7 @@ def chapter_cell(pos):
     children = [
         node("Icon", [170, 170], [-w / 2 + 110, -10], [dict(image(), preserveAspect=True)], tag="ch.icon"),
         label("Name", "", 38, [-120, h / 2 - 36], [460, 50], GOLD, tag="ch.name", align="MiddleLeft"),
-        node("Ratio", [120, 50], [w / 2 - 80, h / 2 - 36], [image("#D9534F")],
+        node("Ratio", [120, 50], [w / 2 - 80, h / 2 - 36], [badge("#D9534F")],
              [stretch("Text", [text("", 28, WHITE)], tag="ch.ratio")]),
         node("Goods", [400, 120], [-140, 0], (), goods),
         label("OriginalPrice", "", 28, [w / 2 - 160, 30], [260, 40], "#B8C4D0", tag="ch.orig"),
@@ -203,9 +204,9 @@ def price_row(tag, y):
     """List price, discount price (its own parent) and the value badge (its own parent)."""
     return [
         label("FakePrice", "", 28, [-120, y], [240, 40], "#B8C4D0", tag=tag + ".fake"),
-        node("DisPrice", [160, 44], [50, y], [image("#7A2E2E")],
+        node("DisPrice", [160, 44], [50, y], [badge("#7A2E2E")],
              [stretch("Text", [text("", 28, WHITE)], tag=tag + ".dis")]),
-        node("Favorable", [110, 44], [180, y], [image("#D9534F")],
+        node("Favorable", [110, 44], [180, y], [badge("#D9534F")],
              [stretch("Text", [text("", 28, WHITE)], tag=tag + ".fav")]),
     ]
 
@@ -226,7 +227,7 @@ def vip_card(vtype, vid, name):
         *price_row(tag, -h / 2 + 30),
         price_button("Buy", tag + ".buy", [w / 2 - 130, -h / 2 + 40], [220, 70], "NewVipPrefab", "buy", "@" + tag,
                      price_tag=tag + ".real"),
-        node("Active", [220, 70], [w / 2 - 130, -h / 2 + 40], [image("#6B6B6B")],
+        node("Active", [220, 70], [w / 2 - 130, -h / 2 + 40], [badge("#6B6B6B")],
              [stretch("Label", [text("已激活", 36)])], tag=tag + ".active", active=False),
         text_button("Receive", "领取", [w / 2 - 130, -h / 2 + 40], [220, 70], "#C98B2E", "NewVipPrefab",
                     "ButtonClick", "receive", tag=tag + ".recv", target="@" + tag, active=False),
@@ -271,7 +272,7 @@ def new_vip_push_dialog():
     children = [
         *icons, *des, *extra, rewards, template,
         *price_row("push", -330),
-        node("HalfPrice", [140, 70], [w / 2 - 110, h / 2 - 110], [image("#D9534F")],
+        node("HalfPrice", [140, 70], [w / 2 - 110, h / 2 - 110], [badge("#D9534F")],
              [stretch("Label", [text("半价", 36)])], tag="half", active=False),
         price_button("Buy", None, [0, -h / 2 + 80], [360, 100], "NewVipPushDialog", "buy", "", price_tag="real"),
         text_button("Close", "X", [w / 2 - 60, h / 2 - 60], [86, 86], RED, "NewVipPushDialog", "ButtonClick", "close"),
@@ -326,7 +327,7 @@ def three_day_panel(p):
             text_button("Detail", "?", [400, 160], [70, 70], "#5B7DB1", "ThreeDayStateItem", "ButtonClick", "Detail",
                         target="@" + tag),
         ]),
-        node("Ratio", [140, 56], [400, 100], [image("#D9534F")],
+        node("Ratio", [140, 56], [400, 100], [badge("#D9534F")],
              [stretch("Text", [text("", 32, WHITE)], tag=tag + ".ratio")]),
         *days,
         node("LeftTime", [400, 50], [0, -330], (), [stretch("Text", [text("", 30, CAN_PAY)], tag=tag + ".lefttxt")],
@@ -344,7 +345,7 @@ def three_day_tab(p):
     return node("Tab%d" % (p + 1), [300, 90], [-170 + p * 340, 700], [
         {"$type": "ThreeDayPageItem", "mObjectSelect": "@%s.sel" % tag, "mIndes": p + 1,
          "mTextTitle": "@%s.title" % tag},
-        image("#4A5A6A", True), button("ThreeDayPageItem", "ButtonClick", "Select", "@" + tag)], [
+        face("#4A5A6A"), button("ThreeDayPageItem", "ButtonClick", "Select", "@" + tag)], [
         stretch("Select", [image("#C98B2E")], tag=tag + ".sel", active=False),
         stretch("Title", [text("", 40, WHITE)], tag=tag + ".title"),
     ], tag=tag)
@@ -371,7 +372,7 @@ def setting_row(caption, y, value_tag, extra=()):
 def switch(name, caption, y, tag, arg):
     return node(name, [760, 90], [0, y], [image("#00000030", True), button("SettingDialog", "ButtonClick", arg)], [
         label("Caption", caption, 38, [-200, 0], [340, 70], CAN_PAY, align="MiddleLeft"),
-        node("Box", [70, 70], [300, 0], [image("#1E2A36")], [
+        node("Box", [70, 70], [300, 0], [card("#1E2A36")], [
             stretch("Check", [image(GREEN)], tag=tag)]),
     ])
 
@@ -448,7 +449,7 @@ def windfall_dialog():
         node("AdNumRow", [600, 56], [0, -220], (), [
             label("Caption", "再领取次数可得额外奖励:", 30, [-70, 0], [440, 50], CAN_PAY, align="MiddleRight"),
             label("Num", "", 34, [200, 0], [120, 50], WHITE, tag="adnum", align="MiddleLeft")]),
-        node("Get", [380, 100], [0, -h / 2 + 90], [image(GREEN, True),
+        node("Get", [380, 100], [0, -h / 2 + 90], [face(GREEN),
              {"$type": "Button", "onClick": [{"target": "", "component": "WindfallOfFortuneDialog",
                                               "method": "GetGoodsButtonClick"}]}],
              [stretch("Label", [text("看视频领取", 40)])]),

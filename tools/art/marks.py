@@ -177,8 +177,60 @@ def band(colour):
     return s
 
 
+def badge(colour):
+    """A small label's plate: a rounded pill, outlined a shade darker, a light seam along its top."""
+    s, ctx = surface(64, 48)
+    rounded_rect(ctx, 2, 2, 60, 44, 16)
+    fill_stroke(ctx, colour, dark(colour, 0.45) if sum(colour) < 2.2 else INK, 3)
+    ctx.move_to(14, 9)
+    ctx.line_to(50, 9)
+    set_rgb(ctx, light(colour, 0.35))
+    ctx.set_line_width(3)
+    ctx.stroke()
+    return s
+
+
+def glow_frame():
+    """A white glow round a square, soft outside and bright on its edge; tinted by the picture's colour."""
+    s, ctx = surface(96, 96)
+    for k in range(8):
+        rounded_rect(ctx, 2 + k, 2 + k, 92 - 2 * k, 92 - 2 * k, 22 - k)
+        set_rgb(ctx, (1, 1, 1), 0.08 + 0.05 * k)
+        ctx.set_line_width(2)
+        ctx.stroke()
+    rounded_rect(ctx, 10, 10, 76, 76, 14)
+    set_rgb(ctx, (1, 1, 1))
+    ctx.set_line_width(5)
+    ctx.stroke()
+    return s
+
+
+def shard_mark():
+    """A hero shard among goods: a gold crystal splinter with a white glint."""
+    s, ctx = surface(64, 64)
+    ctx.move_to(14, 22)
+    ctx.line_to(34, 6)
+    ctx.line_to(54, 20)
+    ctx.line_to(44, 58)
+    ctx.line_to(16, 50)
+    ctx.close_path()
+    fill_stroke(ctx, rgb("F6C84A"), INK, 4)
+    polyline(ctx, (34, 6), (30, 32), (44, 58))
+    polyline(ctx, (30, 32), (14, 22))
+    set_rgb(ctx, dark(rgb("F6C84A"), 0.7))
+    ctx.set_line_width(2.5)
+    ctx.stroke()
+    polyline(ctx, (24, 22), (32, 14))
+    set_rgb(ctx, (1, 1, 1))
+    ctx.set_line_width(4)
+    ctx.stroke()
+    return s
+
+
 def pieces(d):
     return {
+        UI + "icon_shard.png": (shard_mark(), None),
+        UI + "glow_frame.png": (glow_frame(), (30, 30, 30, 30)),
         UI + "btn_close.png": (close_button(), None),
         UI + "icon_help.png": (help_sign(), None),
         UI + "icon_lock.png": (padlock(False), None),

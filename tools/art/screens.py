@@ -6,7 +6,7 @@ import re
 
 import sprite_paths
 
-from art import (activity, battle, campaign, canteen, collection, duel, dungeons, heroes, maintask, mantis, market, marks, population,
+from art import (activity, battle, campaign, canteen, collection, duel, dungeons, grounds, heroes, maintask, mantis, market, marks, population,
                  shop, strengthen, supportskill, talenttree)
 from art.style import dark, fill_stroke, grass_tufts, light, mix, rgb, rounded_rect, set_rgb, surface, text
 
@@ -231,6 +231,7 @@ def pieces(d):
 BUTTON = re.compile(r"Common/ImageRes/UI/btn_([0-9A-Fa-f]{6})\.png")
 PANEL = re.compile(r"Common/ImageRes/UI/panel_([0-9A-Fa-f]{6})\.png")
 BAND = re.compile(r"Common/ImageRes/UI/band_([0-9A-Fa-f]{6})\.png")
+BADGE = re.compile(r"Common/ImageRes/UI/badge_([0-9A-Fa-f]{6})\.png")
 
 
 def by_colour(path):
@@ -246,6 +247,9 @@ def by_colour(path):
     m = BAND.fullmatch(path)
     if m:
         return marks.band(rgb(m.group(1))), (40, 40, 40, 40)
+    m = BADGE.fullmatch(path)
+    if m:
+        return marks.badge(rgb(m.group(1))), (18, 18, 18, 18)
     return None
 
 
@@ -268,6 +272,7 @@ def draw_all(d, out, root):
     todo.update(canteen.pieces(d))
     todo.update(marks.pieces(d))
     todo.update(market.pieces(d))
+    todo.update(grounds.pieces(d))
     for _, path in sprite_paths.template_paths(root):
         if path not in todo and by_colour(path):
             todo[path] = by_colour(path)
