@@ -182,7 +182,7 @@ def day_tab(day):
         node("Icon", (120, 50), (0, 10), [image(SEVEN_RES + "txt_richang_tianshu%d.png" % day)]),
         node("Lock", (124, 150), (0, 0), [image(color="#00000080")],
              [label("Text", "未解锁", (130, 40), (0, -45), 24, "#E6E1D3")], active=False),
-        node("Red", (30, 30), (52, 62), [image(color="#E53935")], active=False)])
+        node("Red", (30, 30), (52, 62), [image(UI + "icon_red_dot.png")], active=False)])
 
 
 def reward_cell(i):
@@ -198,7 +198,7 @@ def reward_cell(i):
         cell,
         node("Mask", (120, 120), (0, 20), [image(color="#00000080")], active=False),
         node("Got", (80, 80), (0, 20), [image(SIGN_RES + "img_qiandao_gou.png")], active=False),
-        node("Red", (30, 30), (52, 72), [image(color="#E53935")], active=False),
+        node("Red", (30, 30), (52, 72), [image(UI + "icon_red_dot.png")], active=False),
         label("Points", "", (130, 40), (0, -66), 28, "#5A3A1A")])
 
 

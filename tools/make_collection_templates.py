@@ -69,7 +69,7 @@ def quality_tabs(prefix, y, width):
                           button("QulityTab", "ButtonClick", target="@" + tag)],
                          [node("Lock", [step - 8, 90], None, [image("#00000080")],
                                [node("Badge", [40, 34], [0, -20], [icon("lock")])], tag=tag + ".lock", active=False),
-                          node("Red", [26, 26], [step / 2 - 16, 36], [image("#E04040")], tag=tag + ".red",
+                          node("Red", [26, 26], [step / 2 - 16, 36], [icon("red_dot")], tag=tag + ".red",
                                active=False)],
                          tag=tag))
     return tabs, ["@%s%d" % (prefix, q) for q in QUALITIES]
@@ -99,7 +99,7 @@ def handbook_item():
                  node("YuHua", [80, 40], [0, 150], [image("#806040")], tag=t + ".yuhua", active=False),
                  node("Done", [90, 36], [-100, -118], [badge("#3F8E5A")], [stretch("L", [text("已收集", 22)])],
                       tag=t + ".done", active=False),
-                 node("Reward", [36, 36], [130, -118], [card("#E04040")], [stretch("L", [text("!", 26)])],
+                 node("Reward", [36, 36], [130, -118], [icon("red_dot")], [stretch("L", [text("!", 26)])],
                       tag=t + ".reward", active=False)],
                 tag=t, active=False)
 
@@ -201,7 +201,7 @@ def mantis_handbook_info_dialog():
         x = -300 + 170 * i
         slots.append(goods("Goods%d" % i, [x, -30], tag="g%d" % i))
         slots += [node("Glow%d" % i, [140, 140], [x, -30], [image("#FFE06660")], tag="glow%d" % i, active=False),
-                  node("Can%d" % i, [40, 40], [x + 50, 20], [image("#E04040")], tag="can%d" % i, active=False),
+                  node("Can%d" % i, [40, 40], [x + 50, 20], [icon("red_dot")], tag="can%d" % i, active=False),
                   node("Got%d" % i, [140, 140], [x, -30], [image("#000000A0")], [stretch("L", [text("已领取", 26)])],
                        tag="got%d" % i, active=False)]
     reward = node("Reward", [w - 60, 260], [0, top - 1370],

@@ -215,7 +215,7 @@ def hero_cell():
             stretch("Max", [text("满星", 24, GOLD)], tag="hc.max", active=False)]),
         node("Up", [40, 40], [130, -170], [image("#7FF927")], [stretch("A", [text("↑", 28, "#12301A")])], tag="hc.up",
              active=False),
-        node("Red", [30, 30], [130, 195], [image("#E84A4A")], tag="hc.red", active=False),
+        node("Red", [30, 30], [130, 195], [icon("red_dot")], tag="hc.red", active=False),
     ], tag=t, active=False)
 
 

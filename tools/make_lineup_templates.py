@@ -156,7 +156,7 @@ def add_reminder_to_battle_scene(scene):
                      "transform": {"$type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1],
                                    "anchoredPosition": [-14, -14], "sizeDelta": [36, 36]},
                      "components": [{"$type": "Image", "color": "#FFFFFF", "raycastTarget": False,
-                                     "sprite": "Common/ImageRes/UI/btn_9E3B3B.png"}]})
+                                     "sprite": "Common/ImageRes/UI/icon_red_dot.png"}]})
     button_node["children"] = children
 
 

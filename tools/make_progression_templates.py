@@ -34,7 +34,7 @@ def tab(i, arg, word):
         # Dimmed with the lock mark in the corner, so the caption still reads.
         stretch("Lock", [image("#10182099")], [node("Icon", [34, 40], [90, 22], [dict(image(sprite=LOCK), preserveAspect=True)])],
                 tag=t + ".lock", active=False),
-        node("Red", [28, 28], [100, 36], [image("#E53935")], tag=t + ".red", active=False),
+        node("Red", [28, 28], [100, 36], [icon("red_dot")], tag=t + ".red", active=False),
     ], tag=t)
 
 
@@ -62,7 +62,7 @@ def item():
              tag=t + ".max", active=False),
         node("Ad", [60, 44], [250, 50], [badge("#F2A93B")], [stretch("L", [text("AD", 24, WHITE)])], tag=t + ".ad",
              active=False),
-        node("Red", [26, 26], [448, 46], [image("#E53935")], tag=t + ".red", active=False),
+        node("Red", [26, 26], [448, 46], [icon("red_dot")], tag=t + ".red", active=False),
         node("GM", [90, 50], [150, 40], [face("#9E3B3B"), button(I, "GMBUTTONCLICK", target="@" + t)],
              [stretch("L", [text("GM", 24, WHITE)])], active=False),
         # The level-up effect shows above the button, clear of its caption.
@@ -113,7 +113,7 @@ def building_cell():
         label("Level", "Lv.0/0", 36, [90, 0], [220, 60], WHITE, tag=t + ".level"),
         stretch("Lock", [image("#0A1016C0")], [node("Icon", [100, 70], [0, 0], [icon("lock")])], tag=t + ".lock",
                 active=False),
-        node("Red", [28, 28], [200, 80], [image("#E53935")], tag=t + ".red", active=False),
+        node("Red", [28, 28], [200, 80], [icon("red_dot")], tag=t + ".red", active=False),
         # The flash covers the cell; its words stand over the level, clear of it.
         node("Fx", CELL, None, [image("#FFE06660")], [label("Txt", "Level Up!", 36, [90, 64], [260, 60], GOLD)],
              tag=t + ".fx", active=False),
@@ -137,7 +137,7 @@ def info_panel():
         node("Button", [300, 100], [0, -60], [image(WHITE, True, "Common/ImageBest/btn_tongyong_anniu.png"),
                                               button(c, "ButtonClick", "startLevelUp", target="@info")],
              [stretch("Label", [text("升级", 40, WHITE)]),
-              node("Red", [28, 28], [140, 40], [image("#E53935")], tag="upRed", active=False)], tag="upBtn"),
+              node("Red", [28, 28], [140, 40], [icon("red_dot")], tag="upRed", active=False)], tag="upBtn"),
     ], tag="canUp", active=False)
     maxed = node("Max", [400, 90], [0, -200], [badge("#4A5560")], [stretch("L", [text("已满级", 40, GOLD)])],
                  tag="maxed", active=False)

@@ -72,7 +72,7 @@ def slot_item(i):
         ], tag=t + ".have", active=False),
         stretch("Lock", [image("#0A1016C0", True), button(S, "ButtonClick", "LockBtn", target="@" + t)],
                 [node("L", [90, 90], None, [icon("lock")])], tag=t + ".lock", active=False),
-        node("Red", [30, 30], [100, 100], [image("#E53935")], tag=t + ".red", active=False),
+        node("Red", [30, 30], [100, 100], [icon("red_dot")], tag=t + ".red", active=False),
     ], tag=t)
 
 
@@ -109,7 +109,7 @@ def support_dialog():
                                                                       tag="gateTxt")], tag="gate", active=False),
         node("UpBtn", [320, 110], [0, -600], [image(WHITE, True, BTN[0]), button(c, "ButtonClick", "UpBtn")],
              [stretch("Label", [text("升级", 44, WHITE)]),
-              node("Red", [30, 30], [150, 45], [image("#E53935")], tag="red", active=False)], tag="upBg"),
+              node("Red", [30, 30], [150, 45], [icon("red_dot")], tag="red", active=False)], tag="upBg"),
         node("Max", [420, 100], [0, -560], [badge("#4A5560")], [stretch("L", [text("已满级", 44, GOLD)])],
              tag="max", active=False),
         effect,

@@ -148,7 +148,7 @@ def main_event():
         node("Root", [170, 110], None, [image(WHITE, True, "Common/ImageRes/UI/btn_C98B4F.png"),
                                         button(c, "ButtonClick", target="")], [
             label("Label", "训练", 30, [0, 10], [160, 50], WHITE),
-            node("Count", [50, 40], [60, 40], [image("#E04040")], [stretch("Num", [text("0", 26)], tag="num")])],
+            node("Count", [50, 40], [60, 40], [badge("#E04040")], [stretch("Num", [text("0", 26)], tag="num")])],
              tag="root", active=False)])
 
 

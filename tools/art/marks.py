@@ -227,8 +227,22 @@ def shard_mark():
     return s
 
 
+def red_dot():
+    """The round badge that tells something waits: red with a white rim and a glint."""
+    s, ctx = surface(48, 48)
+    ctx.arc(24, 24, 20, 0, 2 * math.pi)
+    fill_stroke(ctx, rgb("E8383A"), (1, 1, 1), 4)
+    ctx.arc(24, 24, 22.5, 0, 2 * math.pi)
+    fill_stroke(ctx, None, dark(rgb("E8383A"), 0.45), 2)
+    ctx.arc(18, 17, 5, 0, 2 * math.pi)
+    set_rgb(ctx, (1, 1, 1), 0.75)
+    ctx.fill()
+    return s
+
+
 def pieces(d):
     return {
+        UI + "icon_red_dot.png": (red_dot(), None),
         UI + "icon_shard.png": (shard_mark(), None),
         UI + "glow_frame.png": (glow_frame(), (30, 30, 30, 30)),
         UI + "btn_close.png": (close_button(), None),
