@@ -6,7 +6,7 @@ import re
 import cairo
 
 import sprite_paths
-from art import mantis, symbols
+from art import mantis, skillicons, symbols
 from art.style import (dark, fill_stroke, fitted, light, mix, polyline, rgb, rounded_rect, set_rgb, stroke, surface,
                        text, star_path)
 
@@ -549,27 +549,9 @@ def hero_star(tier):
     return s
 
 
-def skill_icon(icon):
-    h = sum(ord(c) for c in icon)
-    colour = [rgb("E84A4A"), rgb("4A9CE8"), rgb("6CC24A"), rgb("B06CE8"), rgb("F09A3A")][h % 5]
-    s, ctx = surface(100, 100)
-    rounded_rect(ctx, 3, 3, 94, 94, 20)
-    fill_stroke(ctx, dark(colour, 0.75), dark(colour, 0.4), 4)
-    ctx.save()
-    ctx.translate(50, 50)
-    ctx.rotate(-0.6)
-    # A crescent slash, its sweep told apart by the skill's number.
-    k = 1 + (h % 4) * 0.15
-    ctx.move_to(-30, 10)
-    ctx.curve_to(-10, -36 * k, 24, -34 * k, 34, -4)
-    ctx.curve_to(18, -20 * k, -8, -16 * k, -30, 10)
-    ctx.close_path()
-    fill_stroke(ctx, light(colour, 0.6), (1, 1, 1), 2)
-    ctx.restore()
-    digits = "".join(c for c in icon if c.isdigit())
-    if digits:
-        text(ctx, digits[-1], 76, 88, 24, (1, 1, 1), outline=dark(colour, 0.4))
-    return s
+def skill_icon(icon, d):
+    """The icon of the skill or talent whose row names icon, drawn from that row."""
+    return skillicons.skill_icon(*skillicons.row_for_icon(d, icon))
 
 
 def hp_bar(colour):
@@ -705,7 +687,11 @@ def draw_path(path, d):
     if m:
         return hero_star(int(m.group(1)))
     if path.startswith("Common/ImageRes/Skill/"):
-        return skill_icon(name[:-4])
+        return skill_icon(name[:-4], d)
+    m = re.fullmatch(r"Common/ImageRes/TalentIcon/(\w+)_(\d+)\.png", path)
+    if m:
+        label, ident, kind = skillicons.row_for_icon(d, m.group(1))
+        return skillicons.talent_icon(label, ident, kind, int(m.group(2)))
     m = re.fullmatch(r"tiao_pic_(\d+)\.png", name)
     if m:
         return hp_bar(rgb("6CC24A") if m.group(1) == "8" else rgb("E84A4A"))
