@@ -10,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from figure_paths import BOSS_FIGURE, BOSS_FIGURES  # noqa: E402
 from make_mantis_info_templates import card  # noqa: E402
 from make_mantis_info_templates import badge, card  # noqa: E402
 from make_mantis_info_templates import (GOLD, ROOT, WHITE, button, image, label, node, stretch, text,  # noqa: E402
@@ -124,8 +125,8 @@ def boss_cell():
     """One boss: its body takes the left or right anchor, its connector leans up to the next boss."""
     body = node("Body", [400, 560], [-BODY_X, 0], [dict(image(WHITE, True, UI + "panel_F4EBD0.png"), type="Sliced")], [
         node("Figure", [300, 300], [0, 100], [{"$type": "HeroUISkeletonCtr",
-                                                "mSkeletonDataPaths": ["Common/Spine/Hero/HeroSpine%d.json" % (1 + k % 3)
-                                                                       for k in range(6)]}], tag="figure"),
+                                                "mSkeletonDataPaths": [BOSS_FIGURE % (k + 1)
+                                                                       for k in range(BOSS_FIGURES)]}], tag="figure"),
         label("Name", "", 44, [0, -70], [400, 60], "#5A3A12", tag="name"),
         node("Rewards", [380, 110], [0, -150], [row_layout(10)], [goods("GoodsItem", active=False)], tag="rewards"),
         sprite_button("Challenge", "挑战", [0, -235], [260, 90], "btn_3F8E5A.png", "BossDungeonItem", "ButtonClick",
