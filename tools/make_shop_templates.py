@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import BURST, MARKET_LOCK  # noqa: E402
 from make_mantis_info_templates import badge, card  # noqa: E402
-from make_mantis_info_templates import band, close_face, face  # noqa: E402
+from make_mantis_info_templates import band, close_face, face, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, ROOT, WHITE, button, image, label, node,  # noqa: E402
                                         stretch, text, text_button, write)
 
@@ -373,7 +373,7 @@ def switch(name, caption, y, tag, arg):
     return node(name, [760, 90], [0, y], [image("#00000030", True), button("SettingDialog", "ButtonClick", arg)], [
         label("Caption", caption, 38, [-200, 0], [340, 70], CAN_PAY, align="MiddleLeft"),
         node("Box", [70, 70], [300, 0], [card("#1E2A36")], [
-            stretch("Check", [image(GREEN)], tag=tag)]),
+            stretch("Check", [icon("switch_on")], tag=tag)]),
     ])
 
 

@@ -148,6 +148,9 @@ SCENE_SPRITES = [
     "Scene/MainScene/img_main_bg.png", "Scene/MainScene/img_main_field.png",
     "Scene/MainScene/Image/img_breed_ground.png",
     "Common/ImageRes/UI/bar_head.png", "Common/ImageRes/UI/slot_dark.png",
+    # The HUD's round red dots and its label plates.
+    "Common/ImageRes/UI/icon_red_dot.png", "Common/ImageRes/UI/badge_E04848.png", "Common/ImageRes/UI/badge_3F8E5A.png",
+    "Common/ImageRes/UI/badge_FD7469.png",
     # Drawn ahead of the breeding ground's screens, which name them when they come.
     "Scene/MainScene/BreedGround/nest.png", "Scene/MainScene/BreedGround/coin.png",
     "Scene/MainScene/BreedGround/food.png", "Scene/MainScene/BreedGround/butterfly.png",

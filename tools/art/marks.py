@@ -240,8 +240,25 @@ def red_dot():
     return s
 
 
+def switch_on():
+    """A switch that is on: a green tick box over the empty one under it."""
+    s, ctx = surface(70, 70)
+    rounded_rect(ctx, 3, 3, 64, 64, 14)
+    fill_stroke(ctx, rgb("3F9E5A"), dark(rgb("3F9E5A"), 0.45), 4)
+    polyline(ctx, (17, 36), (30, 49), (53, 21))
+    set_rgb(ctx, dark(rgb("3F9E5A"), 0.4))
+    ctx.set_line_width(13)
+    ctx.stroke()
+    polyline(ctx, (17, 36), (30, 49), (53, 21))
+    set_rgb(ctx, (1, 1, 1))
+    ctx.set_line_width(7)
+    ctx.stroke()
+    return s
+
+
 def pieces(d):
     return {
+        UI + "icon_switch_on.png": (switch_on(), None),
         UI + "icon_red_dot.png": (red_dot(), None),
         UI + "icon_shard.png": (shard_mark(), None),
         UI + "glow_frame.png": (glow_frame(), (30, 30, 30, 30)),
