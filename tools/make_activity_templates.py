@@ -5,6 +5,7 @@ the seven-day challenge (assets/Dialog/SevenChallenge/), the three-bowl game
 Goods cells and mantis figures are copies of the shortage dialog's goods cell, so they stay alike."""
 
 from make_mantis_info_templates import CLOSE_MARK, close_face  # noqa: E402
+from make_breed_templates import hero_rows  # noqa: E402
 from make_chapter_end_template import UI, goods_cell, rebase, rect
 from make_guide_templates import three_bowl_steps
 import template_out
@@ -388,6 +389,15 @@ def pass_row():
             label("Text", "", (200, 40), (0, -62), 24, "#5A3A1A")])] + free + vip, active=False)
 
 
+# The pass's showcase hero (the code shows this one row) and its portrait over the quality plate.
+SHOWCASE_HERO = "MantisHero3"
+SHOWCASE_PORTRAIT = "Common/ImageRes/MantisHero/shenpin_pic_%s.png"
+
+
+def showcase_hero_icon():
+    return next((r["Icon"] for r in hero_rows() if r["Id"] == SHOWCASE_HERO), "")
+
+
 def battle_pass():
     R = "BattlePassDialog"
     skill = node("Skill", (110, 110), (-60, -40), [
@@ -398,7 +408,8 @@ def battle_pass():
     hero = node("Hero", (560, 320), (-200, 560), [], active=False, children=[
         node("NameBg", (300, 70), (-60, 110), [image()], [label("Name", "", (280, 60), (0, 0), 36, "#FFFFFF")]),
         node("Type", (90, 44), (140, 110), [image()]),
-        node("Quality", (120, 120), (-200, -40), [image()]),
+        node("Quality", (120, 120), (-200, -40), [image()], [
+            node("Figure", (120, 120), (0, 0), [image(SHOWCASE_PORTRAIT % showcase_hero_icon())])]),
         skill,
         label("SkillDes", "", (300, 140), (150, -40), 26, "#5A3A1A", align="UpperLeft")])
     gift_cell = goods("Panel/Gift/Goods", size=120)

@@ -379,6 +379,10 @@ def hero_scene_bar():
 
 # ---- the temple upgrade and totems ----
 
+TEMPLE = "Dialog/MantisHeroBuildDialog/Image/temple.png"
+# The temple as the energy offer shows it: lit, its flame high.
+TEMPLE_LIT = "Dialog/MantisHeroBuildDialog/Image/temple_lit.png"
+
 TOTEMS = 3
 
 
@@ -432,7 +436,7 @@ def build_dialog():
     body = panel("Panel", [1040, 1500], [0, 0], [
         node("TitleBar", [1040, 110], [0, 695], [band()], [stretch("T", [text("神殿升阶", 52, GOLD)])]),
         text_button("Close", "X", [470, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
-        node("Temple", [260, 260], [0, 520], [{"$type": "HeroUISkeletonCtr"}, image("#C9A22740")],
+        node("Temple", [260, 260], [0, 520], [{"$type": "HeroUISkeletonCtr"}, image(WHITE, False, TEMPLE)],
              [label("T", "神殿", 44, [0, 0], [200, 70], GOLD)], tag="temple"),
         node("TempleFx", [10, 10], [0, 520], [{"$type": "HeroUISkeletonCtr"}], tag="templeFx"),
         label("Level", "", 44, [-330, 520], [240, 60], GOLD, tag="level"),
@@ -580,6 +584,7 @@ def temple_energy_dialog():
         label("Txt", "", 32, [0, 0], [780, 60], WHITE, tag="tip%d" % i, align="MiddleLeft")]) for i in range(4)]
     body = panel("Panel", [1000, 1200], [0, 0], [
         node("TitleBar", [1000, 110], [0, 545], [band()], [stretch("T", [text("神殿注能", 52, GOLD)])]),
+        node("Temple", [300, 300], [0, -165], [image(WHITE, False, TEMPLE_LIT)]),
         text_button("Close", "X", [450, 545], [80, 80], "#9E3B3B", c, "ButtonClick", "close"),
         label("Fake", "", 32, [-200, -380], [300, 50], DIM, tag="fake"),
         node("Buy", [320, 110], [150, -380], [image(WHITE, True, "Common/ImageBest/btn_tongyong_anniu.png"),
@@ -598,7 +603,7 @@ def gift_pack_button():
     c = "DivineGiftPackButtonWidget"
     return node("DivineGiftPackButton", [160, 190], [0, 0], [{"$type": c, "mRoot": "@root", "mTimeTxt": "@time"}], [
         node("Root", [160, 190], None, [image("#00000001", True), button(c, "ButtonClick", "DivineGiftPackStore")], [
-            node("Icon", [140, 140], [0, 20], [image(WHITE, False, UI + "icon_god_pack.png")],
+            node("Icon", [140, 140], [0, 20], [image(WHITE, False, UI + "icon_gift.png")],
                  [node("T", [140, 50], [0, -48], [text("神品", 34, "#FFF2A0")])]),
             label("Time", "", 24, [0, -75], [160, 36], WHITE, tag="time")], tag="root", active=False)])
 

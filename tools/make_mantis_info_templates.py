@@ -429,6 +429,8 @@ def goods_item_from_shipped():
         return v
 
     item = rename(item)
+    # The list keeps its copy hidden as a template to clone; the popup shows this one.
+    item.pop("active", None)
     item["name"] = "Icon"
     item["transform"]["anchoredPosition"] = [-230, 100]
     item["_tag"] = "icon"

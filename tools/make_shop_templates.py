@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import BURST, MARKET_LOCK  # noqa: E402
 from make_mantis_info_templates import badge, card  # noqa: E402
-from make_mantis_info_templates import band, close_face, face, icon  # noqa: E402
+from make_mantis_info_templates import band, close_face, face, icon, mantis_figure  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, ROOT, WHITE, button, image, label, node,  # noqa: E402
                                         stretch, text, text_button, write)
 
@@ -317,11 +317,12 @@ def three_day_panel(p):
          "mTextOriginalPrice": "@%s.orig" % tag, "mTextRatio": "@%s.ratio" % tag,
          "mObjectLeftTime": "@%s.left" % tag, "mTextLeftTime": "@%s.lefttxt" % tag,
          "mImageSkillIcon": "@%s.skill" % tag, "mTextSkillDes": "@%s.skilldes" % tag,
-         "mTextName": "@%s.name" % tag, "mTextName2": "@%s.name2" % tag}], [
+         "mTextName": "@%s.name" % tag, "mTextName2": "@%s.name2" % tag, "mMantisSpineRoot": "@%s.figure" % tag}], [
         node("Showcase", [900, 420], [0, 380], [image("#00000040")], [
             label("Name", "", 40, [-220, 160], [400, 56], GOLD, tag=tag + ".name"),
             label("Name2", "", 40, [220, 160], [400, 56], GOLD, tag=tag + ".name2"),
-            node("SkillIcon", [120, 120], [-330, -100], [image("#C98B2E")], tag=tag + ".skill"),
+            mantis_figure("Figure", [-220, 30], tag + ".figure", 240),
+            node("SkillIcon", [120, 120], [-330, -100], [image(WHITE, False, UI + "icon_gift.png")], tag=tag + ".skill"),
             label("SkillDes", "连续三天领取丰厚奖励", 32, [80, -100], [620, 60], WHITE, tag=tag + ".skilldes",
                   align="MiddleLeft"),
             text_button("Detail", "?", [400, 160], [70, 70], "#5B7DB1", "ThreeDayStateItem", "ButtonClick", "Detail",

@@ -1,5 +1,5 @@
 """Grounds drawn where a dialog showed a flat colour: the chapter map's meadow, the tower's floors
-and windows, and the god pack's gift on the main screen."""
+and windows, and the gift box of the packs."""
 import math
 
 from art.items import OUTLINE
@@ -98,8 +98,8 @@ def tick():
     return s
 
 
-def god_pack():
-    """The god pack's button: a gift box in gold and blue with a star on its lid."""
+def gift():
+    """A gift box in gold and blue with a star on its lid: the god pack's button, the three-day pack's offer."""
     s, ctx = surface(140, 140)
     gold, blue = rgb("F2C14E"), rgb("4A7BD0")
     rounded_rect(ctx, 22, 60, 96, 70, 10)
@@ -119,11 +119,45 @@ def god_pack():
     return s
 
 
+def temple(lit):
+    """The heroes' temple: a gold roof on four pillars over three steps, its flame in the middle
+    (tall and ringed with light when lit by energy)."""
+    s, ctx = surface(260, 260)
+    if lit:
+        for k in range(6):
+            ctx.arc(130, 130, 120 - k * 14, 0, 2 * math.pi)
+            set_rgb(ctx, rgb("FFE066"), 0.08)
+            ctx.fill()
+    for i, (w, y) in enumerate(((220, 226), (196, 210), (172, 194))):
+        rounded_rect(ctx, 130 - w / 2, y, w, 18, 4)
+        fill_stroke(ctx, light(rgb("C8B48A"), 0.1 * i), OUTLINE, 4)
+    for x in (62, 100, 160, 198):
+        rounded_rect(ctx, x - 10, 100, 20, 94, 4)
+        fill_stroke(ctx, rgb("F4EBD0"), OUTLINE, 4)
+    polyline(ctx, (24, 104), (130, 38), (236, 104))
+    ctx.close_path()
+    fill_stroke(ctx, rgb("F2C14E"), OUTLINE, 5)
+    rounded_rect(ctx, 34, 96, 192, 14, 4)
+    fill_stroke(ctx, rgb("D8A030"), OUTLINE, 4)
+    star_path(ctx, 130, 76, 14, 6)
+    fill_stroke(ctx, rgb("FFF2A0"), OUTLINE, 3)
+    r = 30 if lit else 18
+    flame_y = 170 if lit else 176
+    ctx.move_to(130, flame_y + r * 0.6)
+    ctx.curve_to(130 - r, flame_y + r * 0.6, 130 - r * 0.6, flame_y - r * 0.4, 130, flame_y - r * 1.3)
+    ctx.curve_to(130 + r * 0.6, flame_y - r * 0.4, 130 + r, flame_y + r * 0.6, 130, flame_y + r * 0.6)
+    ctx.close_path()
+    fill_stroke(ctx, rgb("F07A2A"), OUTLINE, 3)
+    return s
+
+
 def pieces(d):
     return {
         "Dialog/ChapterMapDialog/Image/map_ground.png": (map_ground(), None),
         TOWER + "tower_floor.png": (tower_floor(), None),
         TOWER + "tower_window.png": (tower_window(), None),
         "Common/ImageRes/UI/icon_tick.png": (tick(), None),
-        "Common/ImageRes/UI/icon_god_pack.png": (god_pack(), None),
+        "Dialog/MantisHeroBuildDialog/Image/temple.png": (temple(False), None),
+        "Dialog/MantisHeroBuildDialog/Image/temple_lit.png": (temple(True), None),
+        "Common/ImageRes/UI/icon_gift.png": (gift(), None),
     }
