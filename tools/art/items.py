@@ -291,7 +291,7 @@ def prop_icon(icon, d):
         clock_badge(ctx, 90, 88, 20)
         return s
     if name.startswith("icon_func_"):
-        what = name[len("icon_func_"):]
+        what = name[len("icon_func_"):].split("_")[0]  # the small "_s" copy is the same function
         ctx.arc(x, y, 50, 0, 2 * math.pi)
         fill_stroke(ctx, rgb("F4EBD0"), OUTLINE, 3)
         if what == "build":
