@@ -7,8 +7,10 @@ asset root. A field whose member is a figure (a skeleton component or an animato
 authored and point at an object that carries one; a skeleton component must name skeleton data
 that exists; the animations and slots the code plays on a field (PLAYS) must be in that skeleton;
 the unit templates the code preloads must exist; the breeding ground has one building object per
-building type, each with level looks and a lock that resolve. A reference may be left unset only where
-UNSET declares why.
+building type, each with level looks and a lock that resolve; no opaque picture larger than a mark
+shows as a flat block without a sprite unless BACKGROUNDS declares it a plain ground, and no text
+writes a lock, a close cross or a part or sex mark as one character. A reference may be left unset
+only where UNSET declares why.
 
 usage: check_references.py ASSET_ROOT SOURCE_ROOT   (exit 1 and one line per fault)"""
 import fnmatch
