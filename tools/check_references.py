@@ -7,8 +7,10 @@ asset root. A field whose member is a figure (a skeleton component or an animato
 authored and point at an object that carries one; a skeleton component must name skeleton data
 that exists; the animations and slots the code plays on a field (PLAYS) must be in that skeleton;
 the unit templates the code preloads must exist; the breeding ground has one building object per
-building type, each with level looks and a lock that resolve. A reference may be left unset only where
-UNSET declares why.
+building type, each with level looks and a lock that resolve; no opaque picture larger than a mark
+shows as a flat block without a sprite unless BACKGROUNDS declares it a plain ground, and no text
+writes a lock, a close cross or a part or sex mark as one character. A reference may be left unset
+only where UNSET declares why.
 
 usage: check_references.py ASSET_ROOT SOURCE_ROOT   (exit 1 and one line per fault)"""
 import fnmatch
@@ -61,6 +63,24 @@ BLANK = {
     ("Dialog/Common/ShowRewardComponent.json", "RewardNumber/PropsIcon"):
         "each copy of the floating amount is dressed with its prop's icon (the first picture below it)",
 }
+
+# A picture with no sprite is a flat block; one this small on both sides reads as a mark, and one
+# this translucent (alpha below) as a shade over what is under it.
+SMALL = 40
+OPAQUE = 0xC0
+
+# Flat blocks that are meant as a plain ground behind other pictures: (template, object path) -> why.
+BACKGROUNDS = {
+    ("Dialog/Common/TipComponent.json", "TipPrefab"):
+        "the dark see-through plate under a floating tip's line, so the screen shows round the words",
+}
+
+# Characters that stand in for a picture when written alone: the character -> what it stands for.
+SIGN_LETTERS = {}
+for _chars, _what in (("锁鎖", "a lock"), ("开開", "an open lock"), ("经經", "an experience mark"), ("神", "a god mark"),
+                      ("身爪首翼", "a body part mark"), ("母父", "a sex mark"), ("?？", "a help or unknown mark"),
+                      ("X×✕", "a close cross")):
+    SIGN_LETTERS.update(dict.fromkeys(_chars, _what))
 
 # Figures still to be drawn, declared like the missing art: the check names how many remain.
 NOT_DRAWN_YET = {
@@ -233,11 +253,14 @@ class Checker:
         for path, n in nodes.items():
             for c in n.get("components", []):
                 self.check_component(rel, nodes, path, c)
-        self.check_blank_pictures(rel, nodes)
+        dressed = self.dressed(nodes)
+        self.check_blank_pictures(rel, nodes, dressed)
+        self.check_flat_blocks(rel, nodes, dressed)
+        self.check_sign_letters(rel, nodes)
 
-    def check_blank_pictures(self, rel, nodes):
-        """A white picture with no sprite shows as a white square unless the code dresses it: some
-        component's picture field (or a field of a type the registry does not know) must name it."""
+    def dressed(self, nodes):
+        """The objects some component's picture field (or a field of a type the registry does not
+        know) names: the code gives those their picture."""
         dressed = set()
         for n in nodes.values():
             for c in n.get("components", []):
@@ -249,6 +272,10 @@ class Checker:
                     for r in v if isinstance(v, list) else [v]:
                         if isinstance(r, str):
                             dressed.add(r)
+        return dressed
+
+    def check_blank_pictures(self, rel, nodes, dressed):
+        """A white picture with no sprite shows as a white square unless the code dresses it."""
         for path, n in nodes.items():
             comps = n.get("components", [])
             if any(c.get("$type") == "Mask" and not c.get("showMaskGraphic", True) for c in comps):
@@ -261,6 +288,45 @@ class Checker:
                     if not why:
                         self.fault("%s %s Image" % (rel, path or "(root)"),
                                    "white with no sprite, and no picture field names it")
+
+    def check_flat_blocks(self, rel, nodes, dressed):
+        """An opaque picture with no sprite, larger than a small mark, shows as a flat coloured
+        block: a stand-in for a button, an icon or a figure, unless BACKGROUNDS declares it a plain
+        ground and why. Translucent shades, stretched fills and pictures the code dresses pass."""
+        for path, n in nodes.items():
+            t = n.get("transform") or {}
+            size = t.get("sizeDelta") or [0, 0]
+            if t.get("anchorMin", [0.5, 0.5]) != t.get("anchorMax", t.get("anchorMin", [0.5, 0.5])):
+                continue
+            if min(abs(size[0]), abs(size[1])) <= SMALL or path in dressed:
+                continue
+            comps = n.get("components", [])
+            if any(c.get("$type") == "Mask" and not c.get("showMaskGraphic", True) for c in comps):
+                continue
+            for c in comps:
+                if c.get("$type") != "Image" or c.get("sprite"):
+                    continue
+                colour = str(c.get("color", "#FFFFFF")).upper()
+                if colour in ("#FFFFFF", "#FFFFFFFF") or len(colour) == 9 and int(colour[7:9], 16) < OPAQUE:
+                    continue
+                if not self.declared_path(BACKGROUNDS, rel, path):
+                    self.fault("%s %s Image" % (rel, path or "(root)"),
+                               "a flat %s block of %gx%g with no sprite" % (colour, size[0], size[1]))
+
+    def check_sign_letters(self, rel, nodes):
+        """A text that is one character meant as a picture (a lock, a close cross, a part or a sex
+        mark) stands in for an icon that is not drawn."""
+        for path, n in nodes.items():
+            for c in n.get("components", []):
+                if c.get("$type") == "Text" and c.get("text", "").strip() in SIGN_LETTERS:
+                    self.fault("%s %s Text" % (rel, path or "(root)"), "%s written as the character %s, not drawn"
+                               % (SIGN_LETTERS[c["text"].strip()], c["text"].strip()))
+
+    def declared_path(self, table, rel, path):
+        for (pattern, objects), why in table.items():
+            if fnmatch.fnmatch(rel, pattern) and fnmatch.fnmatch(path, objects):
+                return why
+        return None
 
     def figure_on(self, nodes, path, kind):
         n = nodes.get(path)

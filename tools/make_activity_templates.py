@@ -4,6 +4,8 @@ the seven-day challenge (assets/Dialog/SevenChallenge/), the three-bowl game
 (assets/Dialog/SanYuanGuiDongDialog/) and the battle pass (assets/Dialog/BattlePassDialog/).
 Goods cells and mantis figures are copies of the shortage dialog's goods cell, so they stay alike."""
 
+from make_mantis_info_templates import CLOSE_MARK, close_face  # noqa: E402
+from make_breed_templates import hero_rows  # noqa: E402
 from make_chapter_end_template import UI, goods_cell, rebase, rect
 from make_guide_templates import three_bowl_steps
 import template_out
@@ -45,6 +47,8 @@ def click(component, method, arg=None, target=""):
 
 
 def button(name, text, pos, colour, component, method, arg=None, size=(300, 110), font=40, target="", active=True):
+    if text == CLOSE_MARK:
+        return node(name, size, pos, [close_face(), click(component, method, arg, target)], active=active)
     return node(name, size, pos, [image(UI + "btn_%s.png" % colour, raycast=True, sliced=True),
                                   click(component, method, arg, target)],
                 [label("Label", text, size, (0, 0), font)], active=active)
@@ -179,7 +183,7 @@ def day_tab(day):
         node("Icon", (120, 50), (0, 10), [image(SEVEN_RES + "txt_richang_tianshu%d.png" % day)]),
         node("Lock", (124, 150), (0, 0), [image(color="#00000080")],
              [label("Text", "未解锁", (130, 40), (0, -45), 24, "#E6E1D3")], active=False),
-        node("Red", (30, 30), (52, 62), [image(color="#E53935")], active=False)])
+        node("Red", (30, 30), (52, 62), [image(UI + "icon_red_dot.png")], active=False)])
 
 
 def reward_cell(i):
@@ -195,7 +199,7 @@ def reward_cell(i):
         cell,
         node("Mask", (120, 120), (0, 20), [image(color="#00000080")], active=False),
         node("Got", (80, 80), (0, 20), [image(SIGN_RES + "img_qiandao_gou.png")], active=False),
-        node("Red", (30, 30), (52, 72), [image(color="#E53935")], active=False),
+        node("Red", (30, 30), (52, 72), [image(UI + "icon_red_dot.png")], active=False),
         label("Points", "", (130, 40), (0, -66), 28, "#5A3A1A")])
 
 
@@ -385,6 +389,15 @@ def pass_row():
             label("Text", "", (200, 40), (0, -62), 24, "#5A3A1A")])] + free + vip, active=False)
 
 
+# The pass's showcase hero (the code shows this one row) and its portrait over the quality plate.
+SHOWCASE_HERO = "MantisHero3"
+SHOWCASE_PORTRAIT = "Common/ImageRes/MantisHero/shenpin_pic_%s.png"
+
+
+def showcase_hero_icon():
+    return next((r["Icon"] for r in hero_rows() if r["Id"] == SHOWCASE_HERO), "")
+
+
 def battle_pass():
     R = "BattlePassDialog"
     skill = node("Skill", (110, 110), (-60, -40), [
@@ -395,7 +408,8 @@ def battle_pass():
     hero = node("Hero", (560, 320), (-200, 560), [], active=False, children=[
         node("NameBg", (300, 70), (-60, 110), [image()], [label("Name", "", (280, 60), (0, 0), 36, "#FFFFFF")]),
         node("Type", (90, 44), (140, 110), [image()]),
-        node("Quality", (120, 120), (-200, -40), [image()]),
+        node("Quality", (120, 120), (-200, -40), [image()], [
+            node("Figure", (120, 120), (0, 0), [image(SHOWCASE_PORTRAIT % showcase_hero_icon())])]),
         skill,
         label("SkillDes", "", (300, 140), (150, -40), 26, "#5A3A1A", align="UpperLeft")])
     gift_cell = goods("Panel/Gift/Goods", size=120)

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import breeding, breedground, breedtouch, breedworld, catch, figures, statue, mantis, items, screens  # noqa: E402
+from art import bosses, breeding, breedground, breedtouch, breedworld, catch, figures, statue, mantis, items, screens  # noqa: E402
 import sprite_paths  # noqa: E402
 import template_names  # noqa: E402
 from art.data import ROOT, Data, num  # noqa: E402
@@ -115,6 +115,7 @@ def main():
     drawn |= catch.draw_all(d, out, ROOT)
     drawn |= statue.draw_all(d, out, ROOT)
     drawn |= figures.draw_all(d, out, ROOT)
+    drawn |= bosses.draw_all(d, out, ROOT)
     undrawn = [p for p in items.draw_all(d, out, ROOT, skip=drawn)]
     # What is named but not drawn stays declared missing, so it shows as a placeholder; a declared
     # folder stays as it was until the paths under it are listed here.

@@ -9,6 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_mantis_info_templates import badge  # noqa: E402
+from make_mantis_info_templates import band  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, WHITE, button, image, label, node, skill_item,  # noqa: E402
                                         stretch, text, text_button, write)
 
@@ -44,7 +46,7 @@ def battle_mantis_msg_dialog():
         node("Quality", [90, 50], [left - 130, h / 2 - 140], [image()], tag="quality"),
         node("Career", [64, 64], [left + 130, h / 2 - 140], [image()], tag="career"),
         node("Special", [64, 64], [left + 130, h / 2 - 215], [image()], tag="special", active=False),
-        node("StarBadge", [80, 56], [left - 130, h / 2 - 215], [image("#C9A227")],
+        node("StarBadge", [80, 56], [left - 130, h / 2 - 215], [badge("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")], active=False),
         text_button("Close", "X", [w / 2 - 50, h / 2 - 50], [76, 76], "#9E3B3B", "BattleMantisMsgDialog",
                     "ButtonClick"),
@@ -84,7 +86,7 @@ def new_list_dialog():
                    [{"$type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": "UpperCenter"}], [line],
                    tag="lines")
     panel = node("Panel", [860, 1300], [0, 0], [dict(image(WHITE, True, UI + "panel_2B3A4A.png"), type="Sliced")], [
-        node("TitleBar", [860, 100], [0, 600], [image("#7A4A2E")], [stretch("Title", [text("伤害统计", 48, GOLD)])]),
+        node("TitleBar", [860, 100], [0, 600], [band()], [stretch("Title", [text("伤害统计", 48, GOLD)])]),
         text_button("Close", "X", [380, 600], [80, 80], "#9E3B3B", "NewListDialog", "ButtonClick", "Close"),
         content])
     return stretch("NewListDialog", [{"$type": "NewListDialog", "mItemTemplate": "@line", "mItemParent": "@lines"},

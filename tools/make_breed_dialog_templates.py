@@ -11,6 +11,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import OPEN_EGG  # noqa: E402
 from make_guide_templates import hatch_steps  # noqa: E402
+from make_mantis_info_templates import badge  # noqa: E402
+from make_mantis_info_templates import band, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, WHITE, button, image, label, mantis_figure, node,  # noqa: E402
                                         skill_item, stretch, text, text_button, write)
 from make_battle_popup_templates import sprite_figure  # noqa: E402
@@ -29,7 +31,7 @@ def panel(name, size, pos, children, tag=None):
 
 
 def title(caption, y, w):
-    return node("TitleBar", [w, 100], [0, y], [image("#7A4A2E")], [stretch("Title", [text(caption, 48, GOLD)])])
+    return node("TitleBar", [w, 100], [0, y], [band()], [stretch("Title", [text(caption, 48, GOLD)])])
 
 
 def sprite_button(name, caption, pos, size, sprite, component, method, arg=None, tag=None, target="", active=True,
@@ -55,10 +57,9 @@ def scaled(n, k):
 
 def parent_slot(name, x, sex, tag):
     flip = -1 if sex == 1 else 1
-    sex_word = "父" if sex == 1 else "母"
     skills = [skill_item("Skill%d" % i, [-100 + 100 * i, -230], "%s.skill%d" % (tag, i), size=84) for i in range(3)]
     placeholder = node("Placeholder", [260, 260], [0, 60], [image("#00000060")],
-                       [stretch("Mark", [text("?", 120, "#FFFFFF80")])], tag=tag + ".hide")
+                       [node("Mark", [160, 160], None, [icon("unknown")])], tag=tag + ".hide")
     placeholder["transform"]["localScale"] = [flip, 1, 1]
     children = [
         node("Pedestal", [300, 120], [0, -40], [image()], tag=tag + ".area"),
@@ -66,9 +67,9 @@ def parent_slot(name, x, sex, tag):
         placeholder,
         node("Heart", [60, 60], [0, 200], [image("#E84A6A")], tag=tag + ".heart", active=False),
         node("Quality", [90, 40], [flip * 97, 120], [image()], tag=tag + ".quality"),
-        node("SexBg", [64, 64], [-flip * 120, 200], [image("#4A9CE8" if sex == 1 else "#E84A9C")],
-             [stretch("Sex", [image("#00000001"), text(sex_word, 36)], tag=tag + ".sex")]),
-        node("StarBadge", [72, 48], [flip * 97, 70], [image("#C9A227")],
+        node("SexBg", [64, 64], [-flip * 120, 200], [icon("male" if sex == 1 else "female")],
+             [stretch("Sex", [image("#00000001")], tag=tag + ".sex")]),
+        node("StarBadge", [72, 48], [flip * 97, 70], [badge("#C9A227")],
              [stretch("Star", [text("", 30, "#3A2A00")], tag=tag + ".star")], active=False),
         label("ZiZhiLabel", "资质", 32, [-80, -130], [120, 50], SOFT),
         node("ZiZhiGrade", [60, 60], [10, -130], [image()], tag=tag + ".grade"),
@@ -91,7 +92,7 @@ def cocoon_break_dialog():
     fill = node("Fill", [506, 34], [-253, 0], [image("#9BE15D")], tag="fill", pivot=[0, 0.5])
     wait = node("Wait", [900, 260], [0, 0], [], [
         label("WaitLabel", "孵化倒计时", 34, [0, 110], [400, 50], SOFT),
-        node("Bar", [520, 46], [0, 50], [image("#1B2E1F")], [fill]),
+        node("Bar", [520, 46], [0, 50], [dict(image(WHITE, False, UI + "bar_back.png"), type="Sliced")], [fill]),
         label("Time", "00:00", 36, [0, 50], [300, 46], WHITE, tag="downTime"),
         sprite_button("PaidSkip", "跳过", [-150, -60], [280, 120], UI + "btn_3B8ED0.png", c, "ButtonClick",
                       "AdSkipClick", children=[label("Count", "0/0", 28, [0, -76], [240, 40], "#EDD9B4",
@@ -183,7 +184,7 @@ def show_reward_mantis_dialog():
         node("Special", [80, 80], [240, 560], [image()], tag="special", active=False),
         node("Quality", [110, 48], [-240, 560], [image()], tag="quality"),
         node("Career", [80, 80], [240, 470], [image(WHITE, True), button(c, "CarrerBtnClick")], tag="career"),
-        node("StarBadge", [80, 56], [-240, 480], [image("#C9A227")],
+        node("StarBadge", [80, 56], [-240, 480], [badge("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")], active=False),
         label("Name", "", 48, [0, 5], [700, 70], GOLD, tag="name"),
         aptitude_help(label("ZiZhiLabel", "资质", 36, [-200, -400], [160, 56], SOFT), "zizhiHelp"),
@@ -267,7 +268,7 @@ def ware_slot(i):
              tag=tag + ".have"),
         node("Egg", [96, 112], [0, 0], [image()], tag=tag + ".egg", active=False),
         node("Lock", [200, 230], [0, 0], [image("#00000090")], [
-            node("Padlock", [64, 64], [0, 30], [image("#8A8F96")], [stretch("Label", [text("锁", 40, "#2E3338")])]),
+            node("Padlock", [64, 64], [0, 30], [icon("lock")]),
             label("Unlock", "", 26, [0, -60], [190, 70], "#FFB4A8", tag=tag + ".unlock")],
              tag=tag + ".lock", active=False),
     ], tag=tag)

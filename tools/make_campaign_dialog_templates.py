@@ -10,6 +10,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from figure_paths import BOSS_FIGURE, BOSS_FIGURES  # noqa: E402
+from make_mantis_info_templates import card  # noqa: E402
+from make_mantis_info_templates import badge, card  # noqa: E402
 from make_mantis_info_templates import (GOLD, ROOT, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
 
@@ -122,15 +125,15 @@ def boss_cell():
     """One boss: its body takes the left or right anchor, its connector leans up to the next boss."""
     body = node("Body", [400, 560], [-BODY_X, 0], [dict(image(WHITE, True, UI + "panel_F4EBD0.png"), type="Sliced")], [
         node("Figure", [300, 300], [0, 100], [{"$type": "HeroUISkeletonCtr",
-                                                "mSkeletonDataPaths": ["Common/Spine/Hero/HeroSpine%d.json" % (1 + k % 3)
-                                                                       for k in range(6)]}], tag="figure"),
+                                                "mSkeletonDataPaths": [BOSS_FIGURE % (k + 1)
+                                                                       for k in range(BOSS_FIGURES)]}], tag="figure"),
         label("Name", "", 44, [0, -70], [400, 60], "#5A3A12", tag="name"),
         node("Rewards", [380, 110], [0, -150], [row_layout(10)], [goods("GoodsItem", active=False)], tag="rewards"),
         sprite_button("Challenge", "挑战", [0, -235], [260, 90], "btn_3F8E5A.png", "BossDungeonItem", "ButtonClick",
                       "Challenge", tag="challenge", target="@cell"),
         sprite_button("Clear", "扫荡", [0, -235], [260, 90], "btn_3B8ED0.png", "BossDungeonItem", "ButtonClick", "Clear",
                       tag="clear", target="@cell", active=False),
-        node("Lock", [400, 90], [0, -235], [image("#5A4A3AE0")],
+        node("Lock", [400, 90], [0, -235], [card("#5A4A3AE0")],
              [stretch("Text", [text("", 30, WHITE)], tag="lockTxt")], tag="lock", active=False),
     ], tag="body")
     line = node("Line", [440, 40], [0, 174], [image("#E8C77A")], tag="line")
@@ -154,7 +157,7 @@ def boss_dungeon_dialog():
     scroll = node("Scroll", [960, 1400], [0, -90], [
         {"$type": "ScrollRect", "content": "@content", "viewport": "@viewport", "horizontal": False, "vertical": True,
          "movementType": 2, "inertia": True},
-        {"$type": "ReuseScrollRectCtrl"}, image("#1E2A22", True)], [
+        {"$type": "ReuseScrollRectCtrl"}, card("#1E2A22", True)], [
         stretch("Viewport", [image("#1E2A22", True), {"$type": "Mask", "showMaskGraphic": True}], [
             node("Content", [960, 1400], [0, 0], tag="content", amin=[0, 1], amax=[0, 1], pivot=[0, 1])],
             tag="viewport")], tag="scroll")
@@ -196,9 +199,9 @@ def day_dungeon_item():
             node("Btn", [300, 110], [110, 0], [dict(image(WHITE, True, UI + "btn_3F8E5A.png"), type="Sliced"),
                                                button("DayDungeonItem", "ButtonClick", "Challenge", target="@item")],
                  [stretch("Label", [text("进入", 40)])], tag="btn"),
-            node("TextBg", [270, 80], [-170, 0], [dict(image("#2B3A4A"), type="Sliced")]),
+            node("TextBg", [270, 80], [-170, 0], [dict(badge("#2B3A4A"), type="Sliced")]),
             label("Text", "", 34, [-170, 0], [260, 80], WHITE, tag="times")], tag="timesPanel"),
-        node("Clock", [560, 140], [150, -50], [image("#5A4A3AE0")],
+        node("Clock", [560, 140], [150, -50], [card("#5A4A3AE0")],
              [stretch("Text", [text("", 32, WHITE)], tag="clockTxt")], tag="clock", active=False),
     ], tag="item", active=False)
 

@@ -11,10 +11,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
 from make_guide_templates import step  # noqa: E402
+from make_mantis_info_templates import band, card  # noqa: E402
+from make_mantis_info_templates import badge, card, face  # noqa: E402
 from make_mantis_info_templates import (GOLD, LOCK, WHITE, button, image, label, node, point_refs, stretch,  # noqa: E402
                                         tag_paths, text, text_button, write)
 
 UI = "Common/ImageRes/UI/"
+TOWER_ART = "Dialog/ClimbingTowerDialog/Image/"
 MAP_RES = "Dialog/ChapterMapDialog/Res/"
 # Seats of one map page (SeatPoint indexes them) and the route lines of a road page (Line indexes
 # them); every line has one slot per level of a chapter (LevelPosition 1..SLOTS).
@@ -100,7 +103,7 @@ def chapter_panel():
     down = node("Down", [1000, 1320], [0, -250], [panel_image(True)], [
         node("Illustration", [920, 360], [0, 420], [image()], tag="cm.peitu"),
         node("TitleBg", [600, 80], [0, 200], [image("#00000088")], [stretch("Title", [text("", 44, GOLD)], tag="cm.title")]),
-        node("Roads", list(PAGE), [0, -110], [image("#C9B48A", True), {"$type": "Mask", "showMaskGraphic": True}],
+        node("Roads", list(PAGE), [0, -110], [card("#C9B48A", True), {"$type": "Mask", "showMaskGraphic": True}],
              [node("ScrollRoot", list(PAGE), None, tag="cm.root")]),
         node("HintFrame", [900, 60], [0, -420], [image("#00000088")],
              [stretch("Hint", [text("", 30, "#FFD27A")], tag="cm.hint")]),
@@ -123,13 +126,13 @@ def chapter_panel():
 def main_view():
     seats = [node("Seat%d" % i, [10, 10], list(p)) for i, p in enumerate(SEATS)]
     content = node("Content", [1080, 1500], [0, 0], [], [
-        node("Ground", [1600, 1500], None, [image("#7FB069")]),
+        node("Ground", [1600, 1500], None, [image(WHITE, False, "Dialog/ChapterMapDialog/Image/map_ground.png")]),
         node("Seats", [10, 10], None, [], seats, tag="seats"),
         node("Role", [90, 120], None, [image("#E8C547")], [stretch("Label", [text("我", 44, "#3A2A1A")])],
              tag="role"),
     ], tag="content")
     return stretch("Main", [], [
-        node("MapView", [1080, 1500], [0, -60], [image("#5E9140", True), {"$type": "Mask", "showMaskGraphic": True}],
+        node("MapView", [1080, 1500], [0, -60], [card("#5E9140", True), {"$type": "Mask", "showMaskGraphic": True}],
              [content]),
         node("PassBanner", [800, 160], [0, 500], [image("#B8860BE0")], [stretch("Label", [text("通关成功", 64, WHITE)])],
              tag="banner", active=False),
@@ -162,7 +165,7 @@ def occupy_item(name, x, tag):
         node("Lock", [500, 240], None, [image("#00000099")],
              [label("LockTxt", "", 30, [0, -80], [480, 44], "#FF8A80", tag=tag + ".lockTxt")],
              tag=tag + ".lock", active=False),
-        node("Got", [120, 56], [-160, -90], [image("#3F8E5A")], [stretch("Label", [text("已占领", 28)])],
+        node("Got", [120, 56], [-160, -90], [badge("#3F8E5A")], [stretch("Label", [text("已占领", 28)])],
              tag=tag + ".got", active=False),
     ], tag=tag)
 
@@ -174,7 +177,7 @@ def land_view():
     scroll = node("Scroll", [1000, 1300], [0, -120], [
         {"$type": "ScrollRect", "content": "@landContent", "viewport": "@landViewport", "horizontal": False,
          "vertical": True, "movementType": 2, "inertia": True},
-        {"$type": "ReuseScrollRectCtrl"}, image("#17211B", True)], [
+        {"$type": "ReuseScrollRectCtrl"}, card("#17211B", True)], [
         stretch("Viewport", [image("#17211B", True), {"$type": "Mask", "showMaskGraphic": True}], [
             node("Content", [1000, 1300], [0, 0], tag="landContent", amin=[0, 1], amax=[0, 1], pivot=[0, 1])],
             tag="landViewport")], tag="landScroll")
@@ -196,7 +199,7 @@ def land_view():
         node("Entry", [380, 110], [0, -830], [image(WHITE, True, UI + "btn_3F8E5A.png"),
                                              button("OccupyDialog", "ButtonClick", "entryGame", target="@lands")],
              [stretch("Label", [text("挑战", 44)])], tag="entry"),
-        node("GM", [140, 70], [420, -830], [image("#555555", True),
+        node("GM", [140, 70], [420, -830], [face("#555555"),
                                            button("OccupyDialog", "GM_ZHANLING", target="@lands")],
              [stretch("Label", [text("GM占领", 26)])], tag="gmLand", active=False),
     ], tag="lands")
@@ -269,19 +272,19 @@ def tower_item(i):
         {"$type": "ClimbingTowerItem", "mBg": "@%s.bg" % t, "mTop": "@%s.top" % t, "mFloor": "@%s.floor" % t,
          "mPower": "@%s.power" % t, "mGoodsParent": "@%s.goods" % t, "mGoodsTemplate": "@%s.goodsTpl" % t,
          "mHeroParent": "@%s.heroes" % t, "mMantisTemplate": "@%s.mantisTpl" % t, "mHeroTemplate": "@%s.heroTpl" % t}], [
-        node("Bg", [900, 300], None, [image("#6D5A43")], [
+        node("Bg", [900, 300], None, [image(WHITE, False, TOWER_ART + "tower_floor.png")], [
             node("Floor", [900, 24], [0, -138], [image("#4A3B2A")]),
-            node("WindowL", [90, 120], [-380, 40], [image("#2B2118")]),
-            node("WindowR", [90, 120], [380, 40], [image("#2B2118")]),
+            node("WindowL", [90, 120], [-380, 40], [image(WHITE, False, TOWER_ART + "tower_window.png")]),
+            node("WindowR", [90, 120], [380, 40], [image(WHITE, False, TOWER_ART + "tower_window.png")]),
         ], tag=t + ".bg"),
-        node("Top", [960, 80], [0, -170], [image("#8A7A62")], [stretch("Label", [text("塔底", 30, "#F4EBD0")])],
+        node("Top", [960, 80], [0, -170], [band("#8A7A62")], [stretch("Label", [text("塔底", 30, "#F4EBD0")])],
              tag=t + ".top", active=False),
         # Figures are made at scale 1; their area shrinks them to the floor's height.
         dict(node("Heroes", [1800, 700], [-120, -40], [{"$type": "HorizontalLayoutGroup", "spacing": 40,
                                                        "childAlignment": "MiddleCenter"}], tag=t + ".heroes"),
              transform=dict(node("x", [1800, 700], [-120, -40])["transform"], localScale=[0.3, 0.3, 1])),
         # The next floor's label and panel stand on the floor above, by its enemies.
-        node("FloorFrame", [200, 60], [-330, 230], [image("#3A2A1A")],
+        node("FloorFrame", [200, 60], [-330, 230], [badge("#3A2A1A")],
              [stretch("Label", [text("", 34, GOLD)], tag=t + ".floor")]),
         node("Current", [360, 270], [265, 300], [image("#000000A0")], [
             label("PowerCaption", "推荐战力", 26, [0, 100], [300, 36], "#B8D4C0"),
@@ -300,7 +303,7 @@ def climbing_tower():
     # Top floor first: a lower floor draws its label and panel over the floor above it.
     floors = [tower_item(i) for i in reversed(range(FLOORS))]
     stops = [node("Stop%d" % k, [10, 10], [0, y], tag="stop%d" % k) for k, y in ((1, -300), (2, -120), (3, 0))]
-    tower = node("TowerView", [960, 1260], [0, 60], [image("#2E3B4E", True), {"$type": "Mask", "showMaskGraphic": True}],
+    tower = node("TowerView", [960, 1260], [0, 60], [card("#2E3B4E", True), {"$type": "Mask", "showMaskGraphic": True}],
                  [node("Tower", [960, 1500], [0, 0], [], floors, tag="towerRoot")] + stops)
     panel = node("Panel", [1000, 1800], [0, 0], [panel_image(True)], [
         label("Title", "爬塔", 64, [0, 830], [600, 90], GOLD),
@@ -349,8 +352,8 @@ def illustrate():
         scaled(node("Goods", [600, 220], [110, 0], [{"$type": "HorizontalLayoutGroup", "spacing": 8,
                                                      "childAlignment": "MiddleCenter"}],
                     [goods("GoodsTpl", "ir.goodsTpl")], tag="ir.goods"), 0.6),
-        node("Todo", [120, 50], [380, 0], [image("#555555")], [stretch("Label", [text("未达成", 26)])], tag="ir.todo"),
-        node("Done", [120, 50], [380, 0], [image("#3F8E5A")], [stretch("Label", [text("已达成", 26)])], tag="ir.done",
+        node("Todo", [120, 50], [380, 0], [badge("#555555")], [stretch("Label", [text("未达成", 26)])], tag="ir.todo"),
+        node("Done", [120, 50], [380, 0], [badge("#3F8E5A")], [stretch("Label", [text("已达成", 26)])], tag="ir.done",
              active=False),
     ], tag="ir", active=False)
     panel = node("Panel", [980, 1400], [0, 0], [panel_image(True)], [

@@ -10,6 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_mantis_info_templates import badge, face  # noqa: E402
+from make_mantis_info_templates import close_face  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         write)
 from make_battle_popup_templates import sprite_figure  # noqa: E402
@@ -257,12 +259,11 @@ def tip_dialog():
         label("Desc", "听声辨位，拖动笼子捕捉野生螳螂", 34, [0, 45], [800, 56], SOFT),
         label("BestLabel", "最高可捕捉品质", 36, [-120, -40], [320, 56], GOLD),
         quality_badge(),
-        node("StarBadge", [80, 56], [260, -40], [image("#C9A227")],
+        node("StarBadge", [80, 56], [260, -40], [badge("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")], active=False),
         free, ads,
-        node("Close", [76, 76], [w / 2 - 50, h / 2 - 50], [image("#9E3B3B", True), button(c, "ButtonClick", "close")],
-             [stretch("Label", [text("X", 40, WHITE)])]),
-        node("GM", [260, 70], [-w / 2 + 160, -h / 2 + 50], [image("#7A4A2E", True),
+        node("Close", [76, 76], [w / 2 - 50, h / 2 - 50], [close_face(), button(c, "ButtonClick", "close")]),
+        node("GM", [260, 70], [-w / 2 + 160, -h / 2 + 50], [face("#7A4A2E"),
                                                             button(c, "GMButtonClick", "addAdsTimes")],
              [stretch("Label", [text("GM重置次数", 28, WHITE)])], tag="gm", active=False),
     ]
@@ -289,7 +290,7 @@ def mantis_widget(i, y):
         fig,
         node("Special", [60, 60], [-180, 80], [image()], tag=t + ".special", active=False),
         node("Quality", [100, 44], [0, 60], [image()], tag=t + ".quality"),
-        node("StarBadge", [70, 50], [90, 60], [image("#C9A227")],
+        node("StarBadge", [70, 50], [90, 60], [badge("#C9A227")],
              [stretch("Star", [text("", 30, "#3A2A00")], tag=t + ".star")], active=False),
         label("Name", "", 40, [100, 0], [460, 56], GOLD, tag=t + ".name", align="MiddleLeft"),
         label("PowerLabel", "战力", 32, [-20, -60], [100, 50], SOFT),

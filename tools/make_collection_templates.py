@@ -10,6 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import BURST  # noqa: E402
+from make_mantis_info_templates import badge, card, glow  # noqa: E402
+from make_mantis_info_templates import CLOSE_MARK, HELP_MARK, band, close_face, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, skill_item, stretch,  # noqa: E402
                                         text, write)
 from make_battle_popup_templates import sprite_figure  # noqa: E402
@@ -27,11 +29,15 @@ def panel(name, size, pos, children, tag=None, sprite="panel_2B3A4A.png"):
 
 
 def title(caption, y, w):
-    return node("TitleBar", [w, 100], [0, y], [image("#7A4A2E")], [stretch("Title", [text(caption, 48, GOLD)])])
+    return node("TitleBar", [w, 100], [0, y], [band()], [stretch("Title", [text(caption, 48, GOLD)])])
 
 
 def btn(name, caption, pos, size, comp, method, arg=None, sprite="btn_3B8ED0.png", tag=None, target="", active=True,
         font=40, children=()):
+    if caption in (CLOSE_MARK, HELP_MARK):
+        look = close_face() if caption == CLOSE_MARK else icon("help", True)
+        return node(name, size, pos, [look, button(comp, method, arg, target)], list(children), tag=tag,
+                    active=active)
     return node(name, size, pos, [dict(image(WHITE, True, UI + sprite), type="Sliced"),
                                   button(comp, method, arg, target)],
                 [stretch("Label", [text(caption, font, WHITE)])] + list(children), tag=tag, active=active)
@@ -62,9 +68,8 @@ def quality_tabs(prefix, y, width):
                                                "mLockObj": "@%s.lock" % tag, "RewardSign": "@%s.red" % tag},
                           button("QulityTab", "ButtonClick", target="@" + tag)],
                          [node("Lock", [step - 8, 90], None, [image("#00000080")],
-                               [node("Badge", [40, 34], [0, -20], [image("#3A2A1A")],
-                                     [stretch("Label", [text("锁", 24, WHITE)])])], tag=tag + ".lock", active=False),
-                          node("Red", [26, 26], [step / 2 - 16, 36], [image("#E04040")], tag=tag + ".red",
+                               [node("Badge", [40, 34], [0, -20], [icon("lock")])], tag=tag + ".lock", active=False),
+                          node("Red", [26, 26], [step / 2 - 16, 36], [icon("red_dot")], tag=tag + ".red",
                                active=False)],
                          tag=tag))
     return tabs, ["@%s%d" % (prefix, q) for q in QUALITIES]
@@ -75,7 +80,7 @@ def quality_tabs(prefix, y, width):
 def handbook_item():
     t = "item"
     return node("Item", [300, 380], None,
-                [image("#F4EBD0", True), {"$type": "MantisHandbookItem", "mHaveFinishedObj": "@%s.done" % t,
+                [card("#F4EBD0", True), {"$type": "MantisHandbookItem", "mHaveFinishedObj": "@%s.done" % t,
                                           "mRewardGetObj": "@%s.reward" % t, "mYiOrZhenImg": "@%s.kind" % t,
                                           "_MantiCareer": "@%s.career" % t, "_MantiName": "@%s.name" % t,
                                           "_MantiQulity": "@%s.quality" % t, "_DiZuo": "@%s.pedestal" % t,
@@ -92,9 +97,9 @@ def handbook_item():
                  node("Kind", [56, 56], [112, 150], [image()], tag=t + ".kind", active=False),
                  node("ZiZhi", [64, 40], [112, 96], [image()], tag=t + ".zizhi"),
                  node("YuHua", [80, 40], [0, 150], [image("#806040")], tag=t + ".yuhua", active=False),
-                 node("Done", [90, 36], [-100, -118], [image("#3F8E5A")], [stretch("L", [text("已收集", 22)])],
+                 node("Done", [90, 36], [-100, -118], [badge("#3F8E5A")], [stretch("L", [text("已收集", 22)])],
                       tag=t + ".done", active=False),
-                 node("Reward", [36, 36], [130, -118], [image("#E04040")], [stretch("L", [text("!", 26)])],
+                 node("Reward", [36, 36], [130, -118], [icon("red_dot")], [stretch("L", [text("!", 26)])],
                       tag=t + ".reward", active=False)],
                 tag=t, active=False)
 
@@ -103,7 +108,7 @@ def statue_panel():
     slots = []
     for i in range(4):
         slots.append(node("Piece%d" % (i + 1), [90, 90], [-150 + 100 * i, 0], [image("#5A4A3A")], [
-            node("Light", [90, 90], None, [image("#FFF4B0"), {"$type": "CanvasGroup", "alpha": 0}],
+            node("Light", [90, 90], None, [glow("#FFF4B0"), {"$type": "CanvasGroup", "alpha": 0}],
                  tag="statue.light%d" % i, active=False)], tag="statue.piece%d" % i))
     return node("Statue", [440, 130], [0, 0],
                 [image("#00000060", True), {"$type": "StatusUiObj",
@@ -126,7 +131,7 @@ def mantis_handbook_dialog():
         label("ScoreLabel", "总评分", 30, [-w / 2 + 140, -70], [200, 50], SOFT),
         label("Score", "0", 36, [-w / 2 + 320, -70], [200, 50], GOLD, tag="score"),
         node("StatueRoot", [440, 130], [230, 10], [], [statue_panel()]),
-        node("StarBadge", [90, 56], [440, 80], [image("#C9A227")],
+        node("StarBadge", [90, 56], [440, 80], [badge("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")], tag="starObj", active=False)])
     grid = node("Grid", [w - 40, h - 560], [0, -200],
                 [{"$type": "GridLayoutGroup", "cellSize": [310, 390], "spacing": [16, 16],
@@ -196,13 +201,13 @@ def mantis_handbook_info_dialog():
         x = -300 + 170 * i
         slots.append(goods("Goods%d" % i, [x, -30], tag="g%d" % i))
         slots += [node("Glow%d" % i, [140, 140], [x, -30], [image("#FFE06660")], tag="glow%d" % i, active=False),
-                  node("Can%d" % i, [40, 40], [x + 50, 20], [image("#E04040")], tag="can%d" % i, active=False),
+                  node("Can%d" % i, [40, 40], [x + 50, 20], [icon("red_dot")], tag="can%d" % i, active=False),
                   node("Got%d" % i, [140, 140], [x, -30], [image("#000000A0")], [stretch("L", [text("已领取", 26)])],
                        tag="got%d" % i, active=False)]
     reward = node("Reward", [w - 60, 260], [0, top - 1370],
                   [image("#00000040", True), button(c, "ButtonClick", "GetReward")],
                   [label("Title", "图鉴奖励", 32, [-330, 100], [260, 50], SOFT),
-                   node("Complete", [140, 50], [330, 100], [image("#3F8E5A")], [stretch("L", [text("已收集", 28)])],
+                   node("Complete", [140, 50], [330, 100], [badge("#3F8E5A")], [stretch("L", [text("已收集", 28)])],
                         tag="complete", active=False)] + slots)
     redeem = node("Redeem", [w - 60, 200], [0, top - 1640], [], [
         node("Tip", [600, 50], [-80, 60], [], [stretch("Text", [text("每日可通过广告获得已收集的螳螂", 28, SOFT)],
@@ -346,7 +351,7 @@ def specimen_cell(n, x):
                                       "mDoSpecimentFinishedObj": "@%s.done" % t,
                                       "mHaveSpecimentCountTxt": "@%s.count" % t, "mFillImg": "@%s.fill" % t,
                                       "mDoingSpecimentDownTimeTxt": "@%s.time" % t}],
-                [node("All", [460, 300], None, [image("#F4EBD0", True), button(c, "ButtonClick", target="@" + t)], [
+                [node("All", [460, 300], None, [card("#F4EBD0", True), button(c, "ButtonClick", target="@" + t)], [
                     node("Bg", [440, 280], None, [image("#E8DCC0")], tag=t + ".bg"),
                     figure([-120, 10], t + ".fig", 0.7),
                     label("Name", "", 34, [100, 100], [240, 50], "#3A2A1A", tag=t + ".name"),
@@ -358,12 +363,12 @@ def specimen_cell(n, x):
                              tag=t + ".fill"),
                         label("Count", "", 28, [0, -34], [200, 40], "#3A2A1A", tag=t + ".count")], tag=t + ".have",
                          active=False),
-                    node("Full", [240, 60], [100, 20], [image("#C9A227")], [stretch("L", [text("已集齐", 28)])],
+                    node("Full", [240, 60], [100, 20], [badge("#C9A227")], [stretch("L", [text("已集齐", 28)])],
                          tag=t + ".full", active=False),
-                    node("Doing", [240, 70], [100, -80], [image("#3A6EA5")], [
+                    node("Doing", [240, 70], [100, -80], [badge("#3A6EA5")], [
                         node("Time", [240, 70], None, [text("", 30, WHITE)], tag=t + ".time")], tag=t + ".doing",
                          active=False),
-                    node("Done", [240, 70], [100, -80], [image("#3F8E5A")], [stretch("L", [text("可领取", 30)])],
+                    node("Done", [240, 70], [100, -80], [badge("#3F8E5A")], [stretch("L", [text("可领取", 30)])],
                          tag=t + ".done", active=False)], tag=t + ".all")],
                 tag=t)
 
@@ -459,7 +464,7 @@ def mantis_speciment_success_dialog():
         panel("Panel", [900, 1000], [0, 0], [
             title("标本制作完成", 450, 900),
             node("QualityBg", [440, 690], [0, 0], [image()], tag="qbg")] + frames + [
-            node("New", [100, 50], [170, 300], [image("#D03030")], [stretch("L", [text("新", 32)])], tag="new",
+            node("New", [100, 50], [170, 300], [badge("#D03030")], [stretch("L", [text("新", 32)])], tag="new",
                  active=False),
             label("Remain", "点击继续", 34, [0, -420], [400, 60], SOFT, tag="remain")])])
 

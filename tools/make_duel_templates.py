@@ -48,9 +48,9 @@ def hp_bar(side, name_tag, tag):
     horizontal = {"type": "Filled", "fillMethod": "Horizontal", "fillOrigin": 0 if side == "Player" else 1}
     return node(side + "Hp", [470, 110], [x, -150], children=[
         node("Name", [460, 50], [0, 28], [text("", 34, GOLD)], tag=name_tag),
-        node("Back", [460, 40], [0, -22], [image(sprite=UI + "bar_back.png") | {"type": "Sliced"}]),
-        node("Value1", [460, 40], [0, -22], [image("#F6DEB0", sprite=UI + "bar_fill.png") | horizontal], tag=tag + "1"),
-        node("Value2", [460, 40], [0, -22], [image(fill, sprite=UI + "bar_fill.png") | horizontal], tag=tag + "2"),
+        node("Back", [460, 40], [0, -22], [image(sprite=DUEL + "hp_back.png")]),
+        node("Value1", [460, 40], [0, -22], [image("#F6DEB0", sprite=DUEL + "hp_fill.png") | horizontal], tag=tag + "1"),
+        node("Value2", [460, 40], [0, -22], [image(fill, sprite=DUEL + "hp_fill.png") | horizontal], tag=tag + "2"),
     ], amin=[0.5, 1])
 
 

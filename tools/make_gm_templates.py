@@ -10,6 +10,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
 import template_names  # noqa: E402
+from make_mantis_info_templates import icon  # noqa: E402
+from make_mantis_info_templates import card  # noqa: E402
+from make_mantis_info_templates import CLOSE_MARK, band, close_face  # noqa: E402
 from make_mantis_info_templates import GOLD, WHITE, button, image, label, node, stretch, text, write  # noqa: E402
 
 UI = "Common/ImageRes/UI/"
@@ -22,6 +25,8 @@ def sliced(sprite, raycast=True, color=WHITE):
 
 
 def btn(name, caption, pos, size, sprite, component, method, arg=None, target="", font=34, tag=None):
+    if caption == CLOSE_MARK:
+        return node(name, size, pos, [close_face(), button(component, method, arg, target)], tag=tag)
     return node(name, size, pos, [sliced(sprite), button(component, method, arg, target)],
                 [stretch("Label", [text(caption, font, WHITE)])], tag=tag)
 
@@ -126,14 +131,14 @@ def props_dialog():
                                                         ("addTime60", "+1时"), ("addTimeDay", "+1天")])]
     slots_top = top - 1010
     children = [
-        node("TitleBar", [PANEL_W, 100], [0, top - 50], [image("#7A4A2E")],
+        node("TitleBar", [PANEL_W, 100], [0, top - 50], [band()],
              [stretch("Title", [text("GM工具", 50, GOLD)])]),
         btn("Close", "X", [PANEL_W / 2 - 60, top - 50], [84, 84], "btn_9E3B3B.png", c, "ButtonClick", "close", font=44),
         section_title("PropsTitle", "道具 (点击获得10000个)", top - 130),
         scroll("Props", [PANEL_W - 60, 400], [0, top - 360], props),
         section_title("HeroesTitle", "英雄螳螂", top - 590),
         scroll("Heroes", [PANEL_W - 60, 180], [0, top - 700], heroes),
-        node("Time", [PANEL_W - 60, 70], [0, top - 840], [image("#1B2530")], [
+        node("Time", [PANEL_W - 60, 70], [0, top - 840], [card("#1B2530")], [
             label("Caption", "模拟离线", 30, [-400, 0], [160, 60], WHITE),
             label("Total", "00:00:00", 34, [-240, 0], [180, 60], GOLD, tag="offTime"),
         ] + time_buttons),
@@ -160,7 +165,7 @@ def catch_dialog():
     c = "GMCatchSelectDialog"
     rows = [("select1", "显示螳螂叫声动画", "mantis"), ("select2", "按叫声切换灯光动画", "light"),
             ("select3", "显示灯光", "show"), ("select4", "播放叫声", "sound")]
-    children = [node("TitleBar", [800, 100], [0, 300], [image("#7A4A2E")],
+    children = [node("TitleBar", [800, 100], [0, 300], [band()],
                      [stretch("Title", [text("捕捉效果", 48, GOLD)])]),
                 btn("Close", "X", [340, 300], [80, 80], "btn_9E3B3B.png", c, "ButtonClick", "close", font=40)]
     for i, (arg, caption, tag) in enumerate(rows):
@@ -168,8 +173,8 @@ def catch_dialog():
         children.append(node("Row%d" % (i + 1), [720, 100], [0, y],
                              [sliced("slot_dark.png"), button(c, "ButtonClick", arg)], [
                                  label("Caption", caption, 36, [60, 0], [560, 90], WHITE, align="MiddleLeft"),
-                                 node("Box", [64, 64], [-300, 0], [image("#F4EBD0")], [
-                                     node("Tick", [44, 44], None, [image("#3F8E5A")], tag=tag)])]))
+                                 node("Box", [64, 64], [-300, 0], [card("#F4EBD0")], [
+                                     node("Tick", [44, 44], None, [icon("tick")], tag=tag)])]))
     return stretch(c, [
         {"$type": c, "mChooseIcon": "@mantis", "mChooseSelect1": "@light", "mChooseSelect2": "@show",
          "mChooseSelect3": "@sound"},
@@ -205,7 +210,7 @@ def config_panel():
     for i, (caption, tag) in enumerate(build_values):
         x = -215 if i % 2 == 0 else 215
         y = 560 - 62 * (i // 2)
-        rows.append(node("Build%d" % i, [420, 56], [x, y], [image("#1B2530")], [
+        rows.append(node("Build%d" % i, [420, 56], [x, y], [card("#1B2530")], [
             label("Caption", caption, 28, [-60, 0], [280, 50], DIM, align="MiddleLeft"),
             label("Value", "", 28, [140, 0], [140, 50], GOLD, tag=tag)]))
     editable = [("GM工具", OFF_ON, "gmDrop"), ("调试控制台", OFF_ON, "debugDrop"), ("日志", OFF_ON, "logDrop"),
@@ -214,7 +219,7 @@ def config_panel():
     drops = [dropdown("Edit%d" % i, caption, 170 - 105 * i, options, tag)
              for i, (caption, options, tag) in enumerate(editable)]
     panel = node("Panel", [960, 1500], [0, 0], [sliced("panel_2B3A4A.png")], [
-        node("TitleBar", [960, 100], [0, 700], [image("#7A4A2E")],
+        node("TitleBar", [960, 100], [0, 700], [band()],
              [stretch("Title", [text("GM配置", 50, GOLD)])]),
         label("BuildTitle", "当前包配置", 34, [0, 620], [900, 50], GOLD),
     ] + rows + [

@@ -10,6 +10,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
 from make_lineup_templates import hero_cell as lineup_hero_cell  # noqa: E402
+from make_mantis_info_templates import card  # noqa: E402
+from make_mantis_info_templates import badge, card  # noqa: E402
+from make_mantis_info_templates import band, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, mantis_cell, node,  # noqa: E402
                                         skill_item, stretch, text, text_button, write)
 
@@ -212,7 +215,7 @@ def hero_cell():
             stretch("Max", [text("满星", 24, GOLD)], tag="hc.max", active=False)]),
         node("Up", [40, 40], [130, -170], [image("#7FF927")], [stretch("A", [text("↑", 28, "#12301A")])], tag="hc.up",
              active=False),
-        node("Red", [30, 30], [130, 195], [image("#E84A4A")], tag="hc.red", active=False),
+        node("Red", [30, 30], [130, 195], [icon("red_dot")], tag="hc.red", active=False),
     ], tag=t, active=False)
 
 
@@ -232,7 +235,7 @@ def gallery_dialog():
                 tag="viewport")])
     return backdrop(c, {"$type": c, "mItemTemplate": "@hc", "mContentParent": "@content"}, [
         panel("Panel", [1040, 1760], [0, 0], [
-            node("TitleBar", [1040, 110], [0, 825], [image("#7A4A2E")],
+            node("TitleBar", [1040, 110], [0, 825], [band()],
                  [stretch("Title", [text("神品螳螂", 52, GOLD)])]),
             text_button("Close", "X", [470, 825], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
             scroll])])
@@ -263,11 +266,11 @@ def draw_card_dialog():
         tag="ad")
     body = stretch("Body", [{"$type": "CanvasGroup"}], [
         # Below the main screen's top bar and between its button columns, which stay shown beside it.
-        node("Title", [700, 110], [0, 570], [image("#7A4A2E")], [stretch("T", [text("神秘茧", 56, GOLD)])]),
+        node("Title", [700, 110], [0, 570], [band()], [stretch("T", [text("神秘茧", 56, GOLD)])]),
         text_button("Close", "X", [295, 570], [90, 90], "#9E3B3B", c, "ButtonClick", "Close"),
         text_button("Msg", "?", [-295, 570], [90, 90], "#3A6EA5", c, "ButtonClick", "MsgBtn"),
         # Dark enough that the ground's own counter under the cocoon does not show through the text.
-        node("Pity", [760, 80], [0, -470], [image("#101010E8")], [
+        node("Pity", [760, 80], [0, -470], [card("#101010E8")], [
             label("A", "再开", 36, [-230, 0], [140, 60], WHITE),
             label("N", "", 44, [-110, 0], [100, 60], "#FFB24A", tag="remain"),
             label("B", "次必得稀有神品螳螂", 36, [150, 0], [420, 60], WHITE)]),
@@ -291,7 +294,7 @@ def draw_card_msg_dialog():
     rules = ("1. 消耗神钻可开启神秘茧，有概率获得神品螳螂。\n2. 每日可观看广告免费开启，次数每日恢复。\n"
              "3. 累计开启达到保底次数，必得稀有神品螳螂。\n4. 已拥有满星的神品螳螂时，改为获得安慰奖励。")
     return backdrop(c, {"$type": c}, [panel("Panel", [900, 900], [0, 0], [
-        node("TitleBar", [900, 100], [0, 400], [image("#7A4A2E")], [stretch("T", [text("规则说明", 48, GOLD)])]),
+        node("TitleBar", [900, 100], [0, 400], [band()], [stretch("T", [text("规则说明", 48, GOLD)])]),
         node("Rules", [800, 600], [0, -20], [text(rules, 34, WHITE, "UpperLeft")]),
         text_button("Ok", "知道了", [0, -370], [260, 90], "#3F8E5A", c, "ButtonClick")])])
 
@@ -323,10 +326,10 @@ def appoint_slot(i, x):
             node("NameBg", [170, 44], [0, -70], [image()], [stretch("Name", [text("", 26, GOLD)], tag=t + ".name")],
                  tag=t + ".nameBg"),
             label("Add", "", 28, [0, -108], [170, 36], "#7FF927", tag=t + ".add")], tag=t + ".have"),
-        node("Empty", [180, 260], None, [image("#22303C")], [stretch("L", [text("空位", 34, DIM)])],
+        node("Empty", [180, 260], None, [card("#22303C")], [stretch("L", [text("空位", 34, DIM)])],
              tag=t + ".empty", active=False),
-        node("Lock", [180, 260], None, [image("#151C24")], [
-            label("Icon", "锁", 48, [0, 40], [100, 70], DIM),
+        node("Lock", [180, 260], None, [card("#151C24")], [
+            node("Icon", [100, 70], [0, 40], [icon("lock")]),
             label("Txt", "", 26, [0, -50], [170, 80], DIM, tag=t + ".lockTxt")], tag=t + ".lock", active=False),
     ], tag=t)
 
@@ -344,12 +347,12 @@ def appoint_dialog():
          "vertical": True, "movementType": 2, "inertia": True},
         {"$type": "ReuseScrollRectCtrl"},
         {"$type": "MantisHeroMantisScrollView", "mScrollCtrl": "@scroll", "mItemTemplate": "@ac",
-         "mContentParent": "@acContent", "mItemGap": [10, 12]}, image("#17211B", True)], [
+         "mContentParent": "@acContent", "mItemGap": [10, 12]}, card("#17211B", True)], [
         stretch("Viewport", [image("#17211B", True), {"$type": "Mask", "showMaskGraphic": True}], [
             node("Content", [960, 900], [0, 0], tag="acContent", amin=[0, 1], amax=[0, 1], pivot=[0, 1])],
             tag="acViewport"), appoint_cell()], tag="scroll")
     body = panel("Panel", [1040, 1500], [0, 0], [
-        node("TitleBar", [1040, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("神殿任命", 52, GOLD)])]),
+        node("TitleBar", [1040, 110], [0, 695], [band()], [stretch("T", [text("神殿任命", 52, GOLD)])]),
         text_button("Close", "X", [470, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
         label("Hint", "任命的神品螳螂按战力提升图腾产出", 30, [0, 625], [900, 44], "#B8D4C0"),
         slots,
@@ -370,11 +373,15 @@ def hero_scene_bar():
     back["children"].append(stretch("Cover", [image("#000000A0", True)], tag="closeHide", active=False))
     children.append(back)
     return node("HeroMantisSceneUI", [1080, 160], [0, 100], [
-        {"$type": c, "mCloseHideObj": "@closeHide", "mLieBiaoHideObj": "@lieBiaoHide"}, image("#1E2A36C0", True)],
+        {"$type": c, "mCloseHideObj": "@closeHide", "mLieBiaoHideObj": "@lieBiaoHide"}, card("#1E2A36", True)],
         children, amin=[0.5, 0], amax=[0.5, 0], pivot=[0.5, 0])
 
 
 # ---- the temple upgrade and totems ----
+
+TEMPLE = "Dialog/MantisHeroBuildDialog/Image/temple.png"
+# The temple as the energy offer shows it: lit, its flame high.
+TEMPLE_LIT = "Dialog/MantisHeroBuildDialog/Image/temple_lit.png"
 
 TOTEMS = 3
 
@@ -388,7 +395,7 @@ def totem_item(i, y):
          "mTextDes": ["@%s.des0" % t, "@%s.des1" % t], "mCostIconImg": "@%s.costIcon" % t,
          "mCostTxt": "@%s.cost" % t, "mCostBgImg": "@%s.costBg" % t, "mCostCaptionImg": "@%s.caption" % t,
          "mLevelUpSpine": "@%s.fx" % t, "mMaxLevelObj": "@%s.max" % t, "mUpgradeObj": "@%s.up" % t},
-        image("#22303C", True)], [
+        card("#22303C", True)], [
         node("Icon", [120, 120], [-380, 0], [image()], tag=t + ".icon"),
         fx,
         label("Name", "", 36, [-170, 50], [240, 50], GOLD, tag=t + ".name", align="MiddleLeft"),
@@ -403,7 +410,7 @@ def totem_item(i, y):
                  tag=t + ".costIcon"),
             node("Cost", [140, 44], [25, -22], [dict(text("", 30, WHITE), supportRichText=True)], tag=t + ".cost")],
             tag=t + ".up"),
-        node("Max", [200, 70], [330, 0], [image("#C9A227")], [stretch("L", [text("已满级", 32, "#3A2A00")])],
+        node("Max", [200, 70], [330, 0], [badge("#C9A227")], [stretch("L", [text("已满级", 32, "#3A2A00")])],
              tag=t + ".max", active=False),
     ], tag=t)
 
@@ -427,9 +434,9 @@ def build_dialog():
     up = node("TempleUp", [300, 100], [300, 360], [image(), button(c, "ButtonClick", "TempleUp")],
               [stretch("L", [text("神殿升阶", 38)])], tag="upBtn")
     body = panel("Panel", [1040, 1500], [0, 0], [
-        node("TitleBar", [1040, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("神殿升阶", 52, GOLD)])]),
+        node("TitleBar", [1040, 110], [0, 695], [band()], [stretch("T", [text("神殿升阶", 52, GOLD)])]),
         text_button("Close", "X", [470, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
-        node("Temple", [260, 260], [0, 520], [{"$type": "HeroUISkeletonCtr"}, image("#C9A22740")],
+        node("Temple", [260, 260], [0, 520], [{"$type": "HeroUISkeletonCtr"}, image(WHITE, False, TEMPLE)],
              [label("T", "神殿", 44, [0, 0], [200, 70], GOLD)], tag="temple"),
         node("TempleFx", [10, 10], [0, 520], [{"$type": "HeroUISkeletonCtr"}], tag="templeFx"),
         label("Level", "", 44, [-330, 520], [240, 60], GOLD, tag="level"),
@@ -437,7 +444,7 @@ def build_dialog():
             node("Fill", [0, 0], None, [dict(image("#F2A93B"), type="Filled", fillMethod="Horizontal", fillAmount=0)],
                  tag="fill", amin=[0, 0], amax=[1, 1]),
             stretch("Time", [text("", 28, WHITE)], tag="time")]),
-        node("Max", [260, 80], [300, 360], [image("#C9A227")], [stretch("L", [text("已达最高阶", 34, "#3A2A00")])],
+        node("Max", [260, 80], [300, 360], [badge("#C9A227")], [stretch("L", [text("已达最高阶", 34, "#3A2A00")])],
              tag="max", active=False),
         up, timing, finish, build_finish,
         node("Lights", [10, 10], [0, 0], children=[light], tag="lights"),
@@ -487,7 +494,7 @@ def hero_look(y):
     return [node("Figure", [420, 420], [0, y], [{"$type": "HeroUISkeletonCtr"}, image("#FFFFFF10")], tag="figure"),
             node("Quality", [84, 36], [-200, y + 180], [image()], tag="quality"),
             label("Name", "", 44, [0, y - 230], [500, 60], GOLD, tag="name"),
-            node("Discount", [140, 70], [330, y + 180], [image("#D9534F")],
+            node("Discount", [140, 70], [330, y + 180], [badge("#D9534F")],
                  [stretch("T", [text("", 34, WHITE)], tag="discount")]),
             label("Time", "", 32, [0, y + 260], [500, 50], "#FFB24A", tag="time")]
 
@@ -495,7 +502,7 @@ def hero_look(y):
 def divine_gift_pack_dialog():
     c = "DivineGiftPackDialog"
     body = panel("Panel", [1000, 1500], [0, 0], [
-        node("TitleBar", [1000, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("神品礼包", 52, GOLD)])]),
+        node("TitleBar", [1000, 110], [0, 695], [band()], [stretch("T", [text("神品礼包", 52, GOLD)])]),
         text_button("Close", "X", [450, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
         node("SkillIcon", [110, 110], [-380, -130], [image()], tag="skillIcon"),
         label("SkillDes", "", 30, [70, -130], [720, 110], "#B8D4C0", tag="skillDes", align="MiddleLeft"),
@@ -509,7 +516,7 @@ def store_item():
     look = [node("Figure", [260, 260], [-320, 0], [{"$type": "HeroUISkeletonCtr"}], tag="si.figure"),
             node("Quality", [84, 36], [-420, 120], [image()], tag="si.quality"),
             label("Name", "", 34, [-320, -120], [300, 50], GOLD, tag="si.name"),
-            node("Discount", [120, 56], [420, 120], [image("#D9534F")], [stretch("T", [text("", 28)], tag="si.discount")]),
+            node("Discount", [120, 56], [420, 120], [badge("#D9534F")], [stretch("T", [text("", 28)], tag="si.discount")]),
             label("Time", "", 28, [100, 120], [300, 44], "#FFB24A", tag="si.time"),
             node("UpStar", [140, 44], [-100, 120], [image("#C98B4F")], [stretch("T", [text("升星礼包", 26)])],
                  tag="si.upStar", active=False),
@@ -533,7 +540,7 @@ def store_item():
          "mTimeTxt": "@si.time", "mGoodsItems": ["@si.g0", "@si.g1"], "mGoodsTemplate": "@si.g0",
          "mGoodsParent": "@si.goods", "mHeroSkeleton": "@si.figure", "mQualityImg": "@si.quality",
          "mNameTxt": "@si.name", "mUpStarRoot": "@si.upStar", "mDivineRoot": "@si.divine"},
-        image("#22303C", True)], look + [goods], tag="si", active=False)
+        card("#22303C", True)], look + [goods], tag="si", active=False)
 
 
 def store_dialog():
@@ -549,7 +556,7 @@ def store_dialog():
                 tag="siView")])
     # The viewport sits between the scroll and the items, so the item's goods paths name it.
     body = panel("Panel", [1000, 1500], [0, 0], [
-        node("TitleBar", [1000, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("神品商店", 52, GOLD)])]),
+        node("TitleBar", [1000, 110], [0, 695], [band()], [stretch("T", [text("神品商店", 52, GOLD)])]),
         text_button("Close", "X", [450, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"), scroll])
     return backdrop(c, {"$type": c, "mItemTemplate": "@si", "mItemParent": "@items"}, [body])
 
@@ -560,7 +567,7 @@ def up_star_gift_dialog():
                     [stretch("T", [text(["满星神品", "大招进化", "限时特惠"][i], 32, GOLD)])], tag="fx%d" % i,
                     active=False) for i in range(3)]
     body = panel("Panel", [1000, 1500], [0, 0], [
-        node("TitleBar", [1000, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("升星礼包", 52, GOLD)])]),
+        node("TitleBar", [1000, 110], [0, 695], [band()], [stretch("T", [text("升星礼包", 52, GOLD)])]),
         text_button("Close", "X", [450, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
         node("Skills", [600, 140], [0, -140], children=[
             hero_skill("Skill1", [-120, 0], "sk1"),
@@ -576,7 +583,8 @@ def temple_energy_dialog():
     tips = [node("Tip%d" % i, [820, 70], [0, 300 - 90 * i], [image("#00000040")], [
         label("Txt", "", 32, [0, 0], [780, 60], WHITE, tag="tip%d" % i, align="MiddleLeft")]) for i in range(4)]
     body = panel("Panel", [1000, 1200], [0, 0], [
-        node("TitleBar", [1000, 110], [0, 545], [image("#7A4A2E")], [stretch("T", [text("神殿注能", 52, GOLD)])]),
+        node("TitleBar", [1000, 110], [0, 545], [band()], [stretch("T", [text("神殿注能", 52, GOLD)])]),
+        node("Temple", [300, 300], [0, -165], [image(WHITE, False, TEMPLE_LIT)]),
         text_button("Close", "X", [450, 545], [80, 80], "#9E3B3B", c, "ButtonClick", "close"),
         label("Fake", "", 32, [-200, -380], [300, 50], DIM, tag="fake"),
         node("Buy", [320, 110], [150, -380], [image(WHITE, True, "Common/ImageBest/btn_tongyong_anniu.png"),
@@ -595,7 +603,8 @@ def gift_pack_button():
     c = "DivineGiftPackButtonWidget"
     return node("DivineGiftPackButton", [160, 190], [0, 0], [{"$type": c, "mRoot": "@root", "mTimeTxt": "@time"}], [
         node("Root", [160, 190], None, [image("#00000001", True), button(c, "ButtonClick", "DivineGiftPackStore")], [
-            node("Icon", [140, 140], [0, 20], [image("#C9A227")], [stretch("T", [text("神品", 40, "#3A2A00")])]),
+            node("Icon", [140, 140], [0, 20], [image(WHITE, False, UI + "icon_gift.png")],
+                 [node("T", [140, 50], [0, -48], [text("神品", 34, "#FFF2A0")])]),
             label("Time", "", 24, [0, -75], [160, 36], WHITE, tag="time")], tag="root", active=False)])
 
 

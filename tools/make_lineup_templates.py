@@ -9,6 +9,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_battle_popup_templates import sprite_figure  # noqa: E402
+from make_mantis_info_templates import badge  # noqa: E402
+from make_mantis_info_templates import badge, card  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
 
@@ -24,7 +26,7 @@ def anchor(name, pos, tag):
 
 
 def mark(name, caption, color, tag, size=(150, 44), pos=(0, 0)):
-    return node(name, list(size), list(pos), [image(color)], [stretch("Label", [text(caption, 28, WHITE)])], tag=tag,
+    return node(name, list(size), list(pos), [badge(color)], [stretch("Label", [text(caption, 28, WHITE)])], tag=tag,
                 active=False)
 
 
@@ -42,7 +44,7 @@ def normal_cell():
             fig,
             node("Career", [48, 48], [-62, 88], [image(WHITE, True), button("ChapterMantisItem", "CarrierBtnClick",
                                                                             target="@" + t)], tag=t + ".career"),
-            node("Msg", [48, 48], [62, 88], [image("#3A6EA5", True), button("ChapterMantisItem", "MsgBtnClick",
+            node("Msg", [48, 48], [62, 88], [badge("#3A6EA5", True), button("ChapterMantisItem", "MsgBtnClick",
                                                                             target="@" + t)],
                  [stretch("Label", [text("i", 32, WHITE)])]),
         ], tag=t + ".root"),
@@ -67,7 +69,7 @@ def hero_cell(t="hcell", on_caption="已上阵", size=CELL):
             node("Quality", [70, 36], [-52, 92], [image()], tag=t + ".quality"),
             node("Career", [48, 48], [62, 88], [image(WHITE, True), button("ChapterHeroMantisItem", "CarrierBtnClick",
                                                                            target="@" + t)], tag=t + ".career"),
-            node("Info", [48, 48], [62, 16], [image("#3A6EA5", True), button("ChapterHeroMantisItem", "MsgBtnClick",
+            node("Info", [48, 48], [62, 16], [badge("#3A6EA5", True), button("ChapterHeroMantisItem", "MsgBtnClick",
                                                                              target="@" + t)],
                  [stretch("Label", [text("i", 32, WHITE)])]),
         ], tag=t + ".msg"),
@@ -111,7 +113,7 @@ def chapter_mantis_dialog():
         count_group("NormalCount", "上阵", [280, 520], "normalCount"),
         count_group("HeroCount", "神品上阵", [280, 460], "heroCount"),
     ], tag="bg")
-    down = node("Down", [1080, 150], [0, -880], [image("#1E2A22", True)], [
+    down = node("Down", [1080, 150], [0, -880], [card("#1E2A22", True)], [
         text_button("OneClick", "一键上阵", [-340, 0], [300, 100], "#B5533C", D, "ButtonClick", "OneClickBattle"),
         text_button("CallBackAll", "全部下阵", [0, 0], [300, 100], "#4F6B52", D, "ButtonClick", "CallBackAll"),
         text_button("Close", "关闭", [340, 0], [300, 100], "#3A6EA5", D, "ButtonClick", "Close"),
@@ -154,7 +156,7 @@ def add_reminder_to_battle_scene(scene):
                      "transform": {"$type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1],
                                    "anchoredPosition": [-14, -14], "sizeDelta": [36, 36]},
                      "components": [{"$type": "Image", "color": "#FFFFFF", "raycastTarget": False,
-                                     "sprite": "Common/ImageRes/UI/btn_9E3B3B.png"}]})
+                                     "sprite": "Common/ImageRes/UI/icon_red_dot.png"}]})
     button_node["children"] = children
 
 

@@ -9,6 +9,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_campaign_dialog_templates import (DIM, UI, dialog_root, goods, panel, row_layout, save,  # noqa: E402
                                             sprite_button)
+from make_mantis_info_templates import badge  # noqa: E402
+from make_mantis_info_templates import band  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button)
 
@@ -29,7 +31,7 @@ def bar(name, size, pos, tag, fill_colour=None):
 def main_quest_strip():
     w, h = 500, 132
     children = [
-        node("Tag", [96, 44], [-w / 2 + 58, h / 2 - 30], [image("#C98B4F")], [stretch("Label", [text("主线", 28, WHITE)])]),
+        node("Tag", [96, 44], [-w / 2 + 58, h / 2 - 30], [badge("#C98B4F")], [stretch("Label", [text("主线", 28, WHITE)])]),
         node("Des", [w - 150, 48], [40, h / 2 - 30], [text("", 32, "#FFF4D6", "MiddleLeft")], tag="des"),
         bar("Bar", [w - 140, 34], [-30, -22], "fill"),
         node("Num", [w - 140, 34], [-30, -22], [text("0/0", 26, WHITE)], tag="num"),
@@ -50,7 +52,7 @@ def main_quest_strip():
 def main_quest_dialog():
     c = "MainQuestDialog"
     body = panel("Panel", [900, 900], [0, 0], [
-        node("TitleBar", [900, 110], [0, 395], [image("#7A4A2E")], [stretch("Title", [text("主线任务", 52, GOLD)])]),
+        node("TitleBar", [900, 110], [0, 395], [band()], [stretch("Title", [text("主线任务", 52, GOLD)])]),
         text_button("Close", "X", [400, 395], [84, 84], "#9E3B3B", c, "ButtonClick", "close"),
         node("Des", [800, 120], [0, 250], [text("", 42, WHITE)], tag="des"),
         label("RewardLabel", "任务奖励", 36, [0, 150], [400, 56], "#B8D4C0"),
@@ -105,7 +107,7 @@ def achievement_dialog():
         stretch("Viewport", [image("#1E2A22", True), {"$type": "Mask", "showMaskGraphic": True}], [content],
                 tag="viewport")])
     body = panel("Panel", [1000, 1580], [0, 0], [
-        node("TitleBar", [1000, 110], [0, 735], [image("#7A4A2E")], [stretch("Title", [text("成就", 56, GOLD)])]),
+        node("TitleBar", [1000, 110], [0, 735], [band()], [stretch("Title", [text("成就", 56, GOLD)])]),
         text_button("Close", "X", [445, 735], [84, 84], "#9E3B3B", c, "CloseButtonClick"),
         scroll])
     return dialog_root(c, [{"$type": c, "mAchievementItem": "@item", "mConteneTransform": "@content"}], [body])

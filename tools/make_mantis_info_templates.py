@@ -76,8 +76,62 @@ def label(name, s, size, pos, box, color=WHITE, tag=None, align="MiddleCenter"):
     return node(name, box, pos, [text(s, size, color, align)], tag=tag)
 
 
+UI = "Common/ImageRes/UI/"
+# The close button of every dialog: one drawn picture (a red disc with its cross), no caption.
+CLOSE = UI + "btn_close.png"
+CLOSE_MARK = "X"
+# The rules button's caption: drawn as the help sign.
+HELP_MARK = "?"
+
+
+def face(color, raycast=True):
+    """The one look of a button: the rounded, outlined face drawn in its colour, sliced to its size."""
+    return {"$type": "Image", "color": WHITE, "raycastTarget": raycast,
+            "sprite": UI + "btn_%s.png" % color.lstrip("#")[:6].upper(), "type": "Sliced"}
+
+
+def icon(name, raycast=False):
+    """A drawn mark (a lock, a sex, a help sign), kept to its shape in its box."""
+    return {"$type": "Image", "color": WHITE, "raycastTarget": raycast, "sprite": UI + "icon_%s.png" % name,
+            "preserveAspect": True}
+
+
+def _sliced(sprite, raycast, color=WHITE):
+    return {"$type": "Image", "color": color, "raycastTarget": raycast, "sprite": sprite, "type": "Sliced"}
+
+
+def card(color, raycast=False):
+    """A ground other pictures sit on: the rounded, outlined panel drawn in its colour."""
+    return _sliced(UI + "panel_%s.png" % color.lstrip("#")[:6].upper(), raycast)
+
+
+def badge(color, raycast=False):
+    """A small label's plate (a price cut, a star count, a state): a rounded, outlined pill in its colour."""
+    return _sliced(UI + "badge_%s.png" % color.lstrip("#")[:6].upper(), raycast)
+
+
+def glow(color="#FFE066"):
+    """The soft frame that lights a chosen icon, tinted its colour."""
+    return _sliced(UI + "glow_frame.png", False, color)
+
+
+def close_face():
+    return {"$type": "Image", "color": WHITE, "raycastTarget": True, "sprite": CLOSE}
+
+
+def band(color="#7A4A2E"):
+    """The band a dialog's title is written on, drawn as a ribbon in its colour."""
+    return {"$type": "Image", "color": WHITE, "raycastTarget": False,
+            "sprite": UI + "band_%s.png" % color.lstrip("#")[:6].upper(), "type": "Sliced"}
+
+
 def text_button(name, caption, pos, size, color, component, method, arg=None, tag=None, target="", active=True):
-    return node(name, size, pos, [image(color, True), button(component, method, arg, target)],
+    if caption == CLOSE_MARK:
+        return node(name, size, pos, [close_face(), button(component, method, arg, target)], tag=tag, active=active)
+    if caption == HELP_MARK:
+        return node(name, size, pos, [icon("help", True), button(component, method, arg, target)], tag=tag,
+                    active=active)
+    return node(name, size, pos, [face(color), button(component, method, arg, target)],
                 [stretch("Label", [text(caption, 40, WHITE)])], tag=tag, active=active)
 
 
@@ -137,12 +191,12 @@ def skill_item(name, pos, tag, with_button=True, size=120):
     if with_button:
         comps.append(button("SkillItemUI", "ButtonClick", target="@" + tag))
     return node(name, [size, size], pos, comps, [
-        node("Light", [size + 16, size + 16], None, [image("#FFE066")], tag=tag + ".light", active=False),
+        node("Light", [size + 16, size + 16], None, [glow("#FFE066")], tag=tag + ".light", active=False),
         node("Frame", [size, size], None, [image()], tag=tag + ".frame"),
         node("Name", [size + 40, 40], [0, -size / 2 - 24], [text("", 26, GOLD)], tag=tag + ".name"),
-        node("Lock", [size, size], None, [image("#000000A0")], [stretch("Label", [text("锁", 40)])],
+        node("Lock", [size, size], None, [image("#000000A0")], [node("Padlock", [size * 0.5, size * 0.5], None, [icon("lock")])],
              tag=tag + ".lock", active=False),
-        node("New", [56, 30], [size / 2 - 20, size / 2 - 10], [image("#D03030")], [stretch("Label", [text("新", 22)])],
+        node("New", [56, 30], [size / 2 - 20, size / 2 - 10], [badge("#D03030")], [stretch("Label", [text("新", 22)])],
              tag=tag + ".new", active=False),
     ], tag=tag)
 
@@ -170,10 +224,10 @@ def mantis_panel(name, pos, size, close_component, close_arg):
               "mGMBtnObj": "@gm", "mStarQuality": "@star"},
              image(PANEL, True)]
     children = [
-        node("TitleBar", [w, 90], [0, h / 2 - 45], [image("#7A4A2E")], [stretch("Title", [text("螳螂信息", 48, GOLD)])]),
+        node("TitleBar", [w, 90], [0, h / 2 - 45], [band()], [stretch("Title", [text("螳螂信息", 48, GOLD)])]),
         text_button("Close", "X", [w / 2 - 50, h / 2 - 45], [80, 80], "#9E3B3B", close_component, "ButtonClick",
                     close_arg, target=""),
-        node("QualityFrame", [w / 2 - 40, h - 150], [left, -30], [image("#3C5166")]),
+        node("QualityFrame", [w / 2 - 40, h - 150], [left, -30], [card("#3C5166")]),
         # The quality plate is set at its picture's size: the column's backdrop, behind the figure.
         node("QualityBg", list(QUALITY_PLATE), [left, -30], [image("#FFFFFF")], tag="qualityBg"),
         node("Pedestal", [300, 120], [left, pedestal_y], [image()], tag="pedestal"),
@@ -185,7 +239,7 @@ def mantis_panel(name, pos, size, close_component, close_arg):
              [image(WHITE, True), button("MantisMsg", "ButtonClick", "CarrerBtn", target="")], tag="career"),
         # Hidden until a type with a mark shows it: a mark the type leaves alone stays hidden.
         node("Special", [70, 70], [left + w / 4 - 70, h / 2 - 330], [image()], tag="special", active=False),
-        node("StarBadge", [80, 56], [left - w / 4 + 80, h / 2 - 280], [image("#C9A227")],
+        node("StarBadge", [80, 56], [left - w / 4 + 80, h / 2 - 280], [badge("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")]),
         node("YuHua", [120, 50], [left - w / 4 + 90, h / 2 - 370], [image()], tag="yuhua"),
         text_button("Locked", "已上锁", [left - w / 4 + 90, -h / 2 + 110], [140, 64], "#8A6A20", "MantisMsg",
@@ -262,11 +316,11 @@ def mantis_cell():
         node("Career", [56, 56], [95, 120], [image()], tag="cell.career"),
         node("Special", [56, 56], [95, 10], [image()], tag="cell.special", active=False),
         node("Talent", [56, 56], [-95, 30], [image()], tag="cell.talent", active=False),
-        node("Locked", [44, 44], [-125, -100], [image("#C9A227")], [stretch("L", [text("锁", 26, "#3A2A00")])],
+        node("Locked", [44, 44], [-125, -100], [icon("lock")],
              tag="cell.locked"),
-        node("Unlocked", [44, 44], [-125, -100], [image("#00000050")], [stretch("L", [text("开", 26)])],
+        node("Unlocked", [44, 44], [-125, -100], [icon("unlock")],
              tag="cell.unlocked"),
-        node("Worn", [44, 44], [125, -100], [image("#4A7BD0")], [stretch("L", [text("神", 26)])], tag="cell.worn",
+        node("Worn", [44, 44], [125, -100], [icon("god")], tag="cell.worn",
              active=False),
     ])
     return node("MantisCell", [330, 420], None, [
@@ -278,12 +332,12 @@ def mantis_cell():
          "mLightObj": "@cell.light", "mHideObj": "@cell.empty", "mName": "@cell.name", "mTalentSignImg": "@cell.talent",
          "mStarQuality": "@cell.star", "mIsOnWarHeroMantis": "@cell.worn"},
         image("#00000001", True), button("MantisWidget", "ButtonClick", "", target="@" + t)], [
-        node("Frame", [310, 410], None, [image("#34495C")]),
+        node("Frame", [310, 410], None, [card("#34495C")]),
         node("Bg", [300, 400], None, [image()], tag="cell.bg"),
         node("Light", [318, 418], None, [image("#FFE06690")], tag="cell.light", active=False),
         node("Pedestal", [200, 80], [0, -80], [image()], tag="cell.pedestal"),
         info,
-        node("Empty", [300, 400], None, [image("#22303C")], [stretch("L", [text("空", 48, "#55697A")])],
+        node("Empty", [300, 400], None, [card("#22303C")], [stretch("L", [text("空", 48, "#55697A")])],
              tag="cell.empty", active=False),
     ], tag=t, active=False)
 
@@ -315,7 +369,7 @@ def my_mantis_dialog():
     scroll = node("Scroll", [1000, 690], [0, -480], [
         {"$type": "ScrollRect", "content": "@content", "viewport": "@viewport", "horizontal": False, "vertical": True,
          "movementType": 2, "inertia": True},
-        {"$type": "ReuseScrollRectCtrl"}, image("#17211B", True)], [
+        {"$type": "ReuseScrollRectCtrl"}, card("#17211B", True)], [
         stretch("Viewport", [image("#17211B", True), {"$type": "Mask", "showMaskGraphic": True}], [
             node("Content", [1000, 690], [0, 0], tag="content", amin=[0, 1], amax=[0, 1], pivot=[0, 1])],
             tag="viewport")], tag="scroll")
@@ -348,8 +402,8 @@ def small_popup(name, component, icon, fields):
     """A centred card: title bar, icon, name, description, and a close button."""
     return stretch(name, [dict({"$type": component}, **fields), image("#000000B0", True),
                           button(component, "ButtonClick")], [
-        node("Panel", [820, 620], [0, 0], [image(PANEL, True)], [
-            node("TitleBar", [820, 100], [0, 260], [image("#7A4A2E")], [stretch("Title", [text("详情", 48, GOLD)])]),
+        node("Panel", [820, 620], [0, 0], [card(PANEL, True)], [
+            node("TitleBar", [820, 100], [0, 260], [band()], [stretch("Title", [text("详情", 48, GOLD)])]),
             text_button("Close", "X", [360, 260], [80, 80], "#9E3B3B", component, "ButtonClick"),
             icon,
             label("Name", "", 44, [120, 120], [520, 70], GOLD, tag="name", align="MiddleLeft"),
@@ -375,6 +429,8 @@ def goods_item_from_shipped():
         return v
 
     item = rename(item)
+    # The list keeps its copy hidden as a template to clone; the popup shows this one.
+    item.pop("active", None)
     item["name"] = "Icon"
     item["transform"]["anchoredPosition"] = [-230, 100]
     item["_tag"] = "icon"

@@ -13,6 +13,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_hero_templates import backdrop, panel  # noqa: E402
+from make_mantis_info_templates import card  # noqa: E402
+from make_mantis_info_templates import badge, card, face  # noqa: E402
+from make_mantis_info_templates import band, close_face  # noqa: E402
 from make_mantis_info_templates import (GOLD, LOCK, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
 
@@ -34,7 +37,7 @@ def flag(name, pos, tag):
         {"$type": "PopulationFlagItem", "mIcon": "@%s.icon" % tag, "mLevel": "@%s.level" % tag,
          "mName": "@%s.name" % tag}], [
         node("Icon", [180, 180], [0, 40], [dict(image(), preserveAspect=True)], tag=tag + ".icon"),
-        node("LevelBg", [70, 70], [70, -30], [image("#7A4A2E")],
+        node("LevelBg", [70, 70], [70, -30], [badge("#7A4A2E")],
              [label("Level", "1", 38, [0, 0], [70, 70], GOLD, tag=tag + ".level")]),
         label("Name", "", 36, [0, -110], [260, 56], GOLD, tag=tag + ".name"),
     ], tag=tag)
@@ -62,7 +65,7 @@ def condition(i):
         label("Value", "", 30, [180, -26], [180, 44], WHITE, tag=t + ".value"),
         text_button("ToFinish", "前往", [350, 0], [170, 84], "#3F8E5A", C, "ButtonClick", "ToFinish",
                     target="@" + t),
-        node("GM", [70, 40], [220, 32], [image("#9E3B3B", True), button(C, "ButtonClick", "GM", target="@" + t)],
+        node("GM", [70, 40], [220, 32], [face("#9E3B3B"), button(C, "ButtonClick", "GM", target="@" + t)],
              [stretch("L", [text("GM", 24, WHITE)])], tag=t + ".gm", active=False),
     ], tag=t + ".des")
     lock = stretch("Lock", [image("#0A1016C0")], [
@@ -76,7 +79,7 @@ def condition(i):
 
 def population_dialog():
     body = panel("Panel", [1000, 1560], [0, -20], [
-        node("TitleBar", [1000, 110], [0, 725], [image("#7A4A2E")], [stretch("T", [text("种群等级", 52, GOLD)])]),
+        node("TitleBar", [1000, 110], [0, 725], [band()], [stretch("T", [text("种群等级", 52, GOLD)])]),
         text_button("Close", "X", [450, 725], [80, 80], "#9E3B3B", P, "ButtonClick", "Close"),
         flag("CurFlag", [-260, 480], "curFlag"),
         node("Middle", [120, 80], [0, 500], [], [label("Arrow", "→", 72, [0, 0], [120, 80], GOLD)], tag="middle"),
@@ -109,7 +112,7 @@ def reward_item():
     t = "reward"
     return node("Reward", [860, 150], None, [
         {"$type": "PopulationUpItem", "mIcon": "@%s.icon" % t, "mQuality": "@%s.quality" % t,
-         "mName": "@%s.name" % t, "mDes": "@%s.des" % t}, image("#22303C")], [
+         "mName": "@%s.name" % t, "mDes": "@%s.des" % t}, card("#22303C")], [
         node("Quality", [120, 120], [-350, 0], [image()], tag=t + ".quality"),
         node("Icon", [100, 100], [-350, 0], [image()], tag=t + ".icon"),
         label("Name", "", 36, [30, 30], [600, 50], GOLD, tag=t + ".name", align="MiddleLeft"),
@@ -119,7 +122,7 @@ def reward_item():
 
 def population_up_dialog():
     body = panel("Panel", [960, 1200], [0, 0], [
-        node("TitleBar", [960, 110], [0, 545], [image("#7A4A2E")], [stretch("T", [text("种群晋升", 52, GOLD)])]),
+        node("TitleBar", [960, 110], [0, 545], [band()], [stretch("T", [text("种群晋升", 52, GOLD)])]),
         flag("Flag", [0, 320], "flag"),
         label("RewardTitle", "晋升奖励", 36, [0, 140], [400, 50], SOFT),
         node("Rewards", [880, 640], [0, -200], [{"$type": "VerticalLayoutGroup", "spacing": 12,
@@ -139,7 +142,7 @@ def genetic_item(i):
         {"$type": GI, "mName": "@%s.name" % t, "mLevelTxt": "@%s.level" % t, "mDes": "@%s.des" % t,
          "mCostCount": "@%s.count" % t, "mLockTxt": "@%s.lockTxt" % t, "mCostIcon": "@%s.costIcon" % t,
          "mUpBtn": "@%s.up" % t, "mCostRoot": "@%s.cost" % t, "mMaxLevel": "@%s.max" % t,
-         "mLockRoot": "@%s.lock" % t}, image("#22303C")], [
+         "mLockRoot": "@%s.lock" % t}, card("#22303C")], [
         node("Icon", [180, 180], [0, 130], [dict(image(), preserveAspect=True)], tag=t + ".icon"),
         node("Fx", [220, 220], [0, 130], [image("#FFE06660")], [label("Txt", "Level Up!", 36, [0, 0], [220, 60], GOLD)],
              tag=t + ".fx", active=False),
@@ -153,21 +156,20 @@ def genetic_item(i):
         node("Up", [240, 90], [0, -195], [image(WHITE, True, "Dialog/GeneticModificationDialog/Res/img_richang_qiye1.png"),
                                           button(GI, "ButtonClick", target="@" + t)],
              [stretch("Label", [text("改造", 38, WHITE)])], tag=t + ".up", active=False),
-        node("Max", [260, 90], [0, -170], [image("#4A5560")], [stretch("L", [text("已满级", 36, GOLD)])],
+        node("Max", [260, 90], [0, -170], [badge("#4A5560")], [stretch("L", [text("已满级", 36, GOLD)])],
              tag=t + ".max", active=False),
-        node("Lock", [420, 140], [0, -160], [image("#151C24")],
+        node("Lock", [420, 140], [0, -160], [card("#151C24")],
              [label("Txt", "", 28, [0, 0], [400, 130], DIM, tag=t + ".lockTxt")], tag=t + ".lock", active=False),
     ], tag=t)
 
 
 def genetic_dialog():
     body = panel("Panel", [1000, 1500], [0, -20], [
-        node("TitleBar", [1000, 110], [0, 695], [image("#7A4A2E")], [stretch("T", [text("基因改造", 52, GOLD)])]),
-        node("Close", [80, 80], [450, 695], [image("#9E3B3B", True), button(G, "ButtonClick")],
-             [stretch("Label", [text("X", 40, WHITE)])]),
+        node("TitleBar", [1000, 110], [0, 695], [band()], [stretch("T", [text("基因改造", 52, GOLD)])]),
+        node("Close", [80, 80], [450, 695], [close_face(), button(G, "ButtonClick")]),
         label("AllTitle", "强化总等级", 34, [-100, 580], [300, 56], SOFT),
         label("AllLevel", "0", 44, [120, 580], [200, 60], GOLD, tag="allLevel"),
-        node("GM", [200, 70], [-380, 580], [image("#9E3B3B", True), button(G, "GMButtonClick", "GMUpLevel")],
+        node("GM", [200, 70], [-380, 580], [face("#9E3B3B"), button(G, "GMButtonClick", "GMUpLevel")],
              [stretch("L", [text("GM:全升级", 24, WHITE)])], tag="gm", active=False),
     ] + [genetic_item(i) for i in range(GENETIC_KINDS)], tag="content")
     markers = [node("StartPos", [10, 10], [0, -1900], tag="start"), node("EndPos", [10, 10], [0, -20], tag="end")]

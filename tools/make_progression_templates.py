@@ -12,6 +12,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_hero_templates import backdrop, panel  # noqa: E402
+from make_mantis_info_templates import card  # noqa: E402
+from make_mantis_info_templates import badge, card, face  # noqa: E402
+from make_mantis_info_templates import band, close_face, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, LOCK, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
 
@@ -31,7 +34,7 @@ def tab(i, arg, word):
         # Dimmed with the lock mark in the corner, so the caption still reads.
         stretch("Lock", [image("#10182099")], [node("Icon", [34, 40], [90, 22], [dict(image(sprite=LOCK), preserveAspect=True)])],
                 tag=t + ".lock", active=False),
-        node("Red", [28, 28], [100, 36], [image("#E53935")], tag=t + ".red", active=False),
+        node("Red", [28, 28], [100, 36], [icon("red_dot")], tag=t + ".red", active=False),
     ], tag=t)
 
 
@@ -43,8 +46,8 @@ def item():
          "UPButtonObj": "@%s.up" % t, "UpLevelMax": "@%s.max" % t, "UPConsumeObj": "@%s.cost" % t,
          "mAdObj": "@%s.ad" % t, "mRedObj": "@%s.red" % t, "ConditionText": "@%s.cond" % t,
          "ConditionText1": "@%s.cond1" % t},
-        image("#22303C")], [
-        node("IconBg", [128, 128], [-395, 0], [image("#2E4152")], [
+        card("#22303C")], [
+        node("IconBg", [128, 128], [-395, 0], [card("#2E4152")], [
             node("Icon", [110, 110], [0, 0], [dict(image(), preserveAspect=True)], tag=t + ".icon")]),
         label("Name", "", 38, [-150, 40], [320, 54], GOLD, tag=t + ".name", align="MiddleLeft"),
         label("Level", "lv.0", 32, [80, 40], [140, 54], WHITE, tag=t + ".level", align="MiddleLeft"),
@@ -55,12 +58,12 @@ def item():
         label("Cond1", "", 26, [120, -52], [240, 40], DIM, tag=t + ".cond1"),
         node("Cost", [200, 50], [340, 50], [], tag=t + ".cost", active=False),
         text_button("Up", "升级", [340, -10], [220, 96], "#3F8E5A", I, "ButtonClick", tag=t + ".up", target="@" + t),
-        node("Max", [220, 96], [340, -10], [image("#4A5560")], [stretch("L", [text("已满级", 34, GOLD)])],
+        node("Max", [220, 96], [340, -10], [badge("#4A5560")], [stretch("L", [text("已满级", 34, GOLD)])],
              tag=t + ".max", active=False),
-        node("Ad", [60, 44], [250, 50], [image("#F2A93B")], [stretch("L", [text("AD", 24, WHITE)])], tag=t + ".ad",
+        node("Ad", [60, 44], [250, 50], [badge("#F2A93B")], [stretch("L", [text("AD", 24, WHITE)])], tag=t + ".ad",
              active=False),
-        node("Red", [26, 26], [448, 46], [image("#E53935")], tag=t + ".red", active=False),
-        node("GM", [90, 50], [150, 40], [image("#9E3B3B", True), button(I, "GMBUTTONCLICK", target="@" + t)],
+        node("Red", [26, 26], [448, 46], [icon("red_dot")], tag=t + ".red", active=False),
+        node("GM", [90, 50], [150, 40], [face("#9E3B3B"), button(I, "GMBUTTONCLICK", target="@" + t)],
              [stretch("L", [text("GM", 24, WHITE)])], active=False),
         # The level-up effect shows above the button, clear of its caption.
         node("Fx", [10, 10], [340, 76], tag=t + ".fx"),
@@ -75,9 +78,8 @@ def effect():
 def dialog():
     tabs = node("Tabs", [1000, 100], [0, 620], children=[tab(i, a, w) for i, (a, w) in enumerate(TABS)])
     body = panel("Panel", [1040, 1560], [0, -40], [
-        node("TitleBar", [1040, 110], [0, 725], [image("#7A4A2E")], [stretch("T", [text("强化", 52, GOLD)])]),
-        node("Close", [80, 80], [470, 725], [image("#9E3B3B", True), button(D, "CloseButtonClick")],
-             [stretch("Label", [text("X", 40, WHITE)])]),
+        node("TitleBar", [1040, 110], [0, 725], [band()], [stretch("T", [text("强化", 52, GOLD)])]),
+        node("Close", [80, 80], [470, 725], [close_face(), button(D, "CloseButtonClick")]),
         tabs,
         node("List", ITEM[:1] + [1180], [0, -40], [{"$type": "VerticalLayoutGroup", "spacing": 10,
                                                     "childAlignment": "UpperCenter"}], tag="list"),
@@ -104,14 +106,14 @@ def building_cell():
     return node("BuildCell", CELL, None, [
         {"$type": "ListOfBuildingItem", "mIcon": "@%s.icon" % t, "mLight": "@%s.light" % t, "mLevelTxt": "@%s.level" % t,
          "mRedTip": "@%s.red" % t, "mLock": "@%s.lock" % t, "mEffect": "@%s.fx" % t},
-        image("#22303C", True), button("ListOfBuildingItem", "ButtonClick", target="@" + t)], [
-        stretch("Light", [image("#F6D04A")], [node("Inner", [CELL[0] - 12, CELL[1] - 12], [0, 0], [image("#22303C")])],
+        card("#22303C", True), button("ListOfBuildingItem", "ButtonClick", target="@" + t)], [
+        stretch("Light", [image("#F6D04A")], [node("Inner", [CELL[0] - 12, CELL[1] - 12], [0, 0], [card("#22303C")])],
                 tag=t + ".light", active=False),
         node("Icon", [150, 150], [-120, 0], [dict(image(), preserveAspect=True)], tag=t + ".icon"),
         label("Level", "Lv.0/0", 36, [90, 0], [220, 60], WHITE, tag=t + ".level"),
-        stretch("Lock", [image("#0A1016C0")], [label("Icon", "锁", 48, [0, 0], [100, 70], DIM)], tag=t + ".lock",
+        stretch("Lock", [image("#0A1016C0")], [node("Icon", [100, 70], [0, 0], [icon("lock")])], tag=t + ".lock",
                 active=False),
-        node("Red", [28, 28], [200, 80], [image("#E53935")], tag=t + ".red", active=False),
+        node("Red", [28, 28], [200, 80], [icon("red_dot")], tag=t + ".red", active=False),
         # The flash covers the cell; its words stand over the level, clear of it.
         node("Fx", CELL, None, [image("#FFE06660")], [label("Txt", "Level Up!", 36, [90, 64], [260, 60], GOLD)],
              tag=t + ".fx", active=False),
@@ -135,13 +137,13 @@ def info_panel():
         node("Button", [300, 100], [0, -60], [image(WHITE, True, "Common/ImageBest/btn_tongyong_anniu.png"),
                                               button(c, "ButtonClick", "startLevelUp", target="@info")],
              [stretch("Label", [text("升级", 40, WHITE)]),
-              node("Red", [28, 28], [140, 40], [image("#E53935")], tag="upRed", active=False)], tag="upBtn"),
+              node("Red", [28, 28], [140, 40], [icon("red_dot")], tag="upRed", active=False)], tag="upBtn"),
     ], tag="canUp", active=False)
-    maxed = node("Max", [400, 90], [0, -200], [image("#4A5560")], [stretch("L", [text("已满级", 40, GOLD)])],
+    maxed = node("Max", [400, 90], [0, -200], [badge("#4A5560")], [stretch("L", [text("已满级", 40, GOLD)])],
                  tag="maxed", active=False)
-    clock = node("Clock", [900, 120], [0, -200], [image("#151C24")], [
+    clock = node("Clock", [900, 120], [0, -200], [card("#151C24")], [
         label("Txt", "", 32, [0, 0], [860, 100], DIM, tag="closeTxt")], tag="clock", active=False)
-    gm = node("GM", [200, 70], [400, -260], [image("#9E3B3B", True), button(c, "ButtonClick", "GMLeaf", target="@info")],
+    gm = node("GM", [200, 70], [400, -260], [face("#9E3B3B"), button(c, "ButtonClick", "GMLeaf", target="@info")],
               [stretch("L", [text("GM:扣道具", 24, WHITE)])], tag="gm", active=False)
     return node("Info", [1040, 640], [0, 0], [
         {"$type": c, "mName": "@name", "mCurLevel": "@curLv", "mNextLevel": "@nextLv",
@@ -168,12 +170,12 @@ def facility_dialog():
     scroll = node("Scroll", [920, 820], [0, -60], [
         {"$type": "ScrollRect", "content": "@bContent", "viewport": "@bViewport", "horizontal": False,
          "vertical": True, "movementType": 2, "inertia": True},
-        {"$type": "ReuseScrollRectCtrl"}, image("#17211B", True)], [
+        {"$type": "ReuseScrollRectCtrl"}, card("#17211B", True)], [
         stretch("Viewport", [image("#17211B", True), {"$type": "Mask", "showMaskGraphic": True}], [
             node("Content", [920, 820], [0, 0], tag="bContent", amin=[0, 1], amax=[0, 1], pivot=[0, 1])],
             tag="bViewport"), building_cell()], tag="scroll")
     content = panel("Content", [1040, 1000], [0, 420], [
-        node("TitleBar", [1040, 110], [0, 445], [image("#7A4A2E")], [stretch("T", [text("建筑", 52, GOLD)])]),
+        node("TitleBar", [1040, 110], [0, 445], [band()], [stretch("T", [text("建筑", 52, GOLD)])]),
         text_button("Close", "X", [470, 445], [80, 80], "#9E3B3B", c, "CloseDialog"),
         scroll,
     ], tag="content")
@@ -181,7 +183,7 @@ def facility_dialog():
     markers = [node("StartPos", [10, 10], [0, 1900], tag="start"), node("EndPos", [10, 10], [0, 420], tag="end"),
                node("DownStart", [10, 10], [0, -1900], tag="downStart"),
                node("DownEnd", [10, 10], [0, -500], tag="downEnd")]
-    gm = node("GMUpLevel", [200, 70], [-420, 880], [image("#9E3B3B", True), button(c, "ButtonClick", "GMUpLevel")],
+    gm = node("GMUpLevel", [200, 70], [-420, 880], [face("#9E3B3B"), button(c, "ButtonClick", "GMUpLevel")],
               [stretch("L", [text("GM:全升级", 24, WHITE)])], active=False)
     root = stretch(c, [{"$type": c, "mScrollCtrl": "@scroll", "mItemTemplate": "@bcell", "mItemParent": "@bContent",
                         "mInfo": "@info", "mContentBg": "@content", "mStarTran": "@start", "mEndTran": "@end",

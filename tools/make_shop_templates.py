@@ -11,6 +11,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import BURST, MARKET_LOCK  # noqa: E402
+from make_mantis_info_templates import badge, card  # noqa: E402
+from make_mantis_info_templates import band, close_face, face, icon, mantis_figure  # noqa: E402
 from make_mantis_info_templates import (GOLD, PANEL, ROOT, WHITE, button, image, label, node,  # noqa: E402
                                         stretch, text, text_button, write)
 
@@ -57,14 +59,14 @@ def goods_cell(name, pos, tag, scale=1.0, active=True):
 
 
 def title_bar(caption, width, y, close_component, close_arg, close_target=""):
-    return [node("TitleBar", [width, 110], [0, y], [image("#7A4A2E")], [stretch("Title", [text(caption, 54, GOLD)])]),
+    return [node("TitleBar", [width, 110], [0, y], [band()], [stretch("Title", [text(caption, 54, GOLD)])]),
             text_button("Close", "X", [width / 2 - 60, y], [86, 86], RED, close_component, "ButtonClick", close_arg,
                         target=close_target)]
 
 
 def price_button(name, tag, pos, size, component, arg, target, colour=GREEN, active=True, price_tag=None):
     """A buy button whose caption is the price text."""
-    return node(name, size, pos, [image(colour, True), button(component, "ButtonClick", arg, target)],
+    return node(name, size, pos, [face(colour), button(component, "ButtonClick", arg, target)],
                 [stretch("Price", [text("", 40, WHITE)], tag=price_tag)], tag=tag, active=active)
 
 
@@ -76,7 +78,7 @@ def shop_cell_common(tag, w, h, icon_pos, icon_size=150):
         node("Icon", [icon_size, icon_size], icon_pos, [dict(image(), preserveAspect=True)], tag=tag + ".icon"),
         label("Name", "", 36, [-50, h / 2 - 36], [w - 180, 50], GOLD, tag=tag + ".name"),
         label("OriginalPrice", "", 28, [0, -h / 2 + 112], [w - 40, 40], "#B8C4D0", tag=tag + ".orig"),
-        node("Ratio", [120, 50], [w / 2 - 70, h / 2 - 36], [image("#D9534F")],
+        node("Ratio", [120, 50], [w / 2 - 70, h / 2 - 36], [badge("#D9534F")],
              [stretch("Text", [text("", 28, WHITE)], tag=tag + ".ratio")]),
     ]
 
@@ -128,7 +130,7 @@ def chapter_cell(pos):
     children = [
         node("Icon", [170, 170], [-w / 2 + 110, -10], [dict(image(), preserveAspect=True)], tag="ch.icon"),
         label("Name", "", 38, [-120, h / 2 - 36], [460, 50], GOLD, tag="ch.name", align="MiddleLeft"),
-        node("Ratio", [120, 50], [w / 2 - 80, h / 2 - 36], [image("#D9534F")],
+        node("Ratio", [120, 50], [w / 2 - 80, h / 2 - 36], [badge("#D9534F")],
              [stretch("Text", [text("", 28, WHITE)], tag="ch.ratio")]),
         node("Goods", [400, 120], [-140, 0], (), goods),
         label("OriginalPrice", "", 28, [w / 2 - 160, 30], [260, 40], "#B8C4D0", tag="ch.orig"),
@@ -202,9 +204,9 @@ def price_row(tag, y):
     """List price, discount price (its own parent) and the value badge (its own parent)."""
     return [
         label("FakePrice", "", 28, [-120, y], [240, 40], "#B8C4D0", tag=tag + ".fake"),
-        node("DisPrice", [160, 44], [50, y], [image("#7A2E2E")],
+        node("DisPrice", [160, 44], [50, y], [badge("#7A2E2E")],
              [stretch("Text", [text("", 28, WHITE)], tag=tag + ".dis")]),
-        node("Favorable", [110, 44], [180, y], [image("#D9534F")],
+        node("Favorable", [110, 44], [180, y], [badge("#D9534F")],
              [stretch("Text", [text("", 28, WHITE)], tag=tag + ".fav")]),
     ]
 
@@ -225,7 +227,7 @@ def vip_card(vtype, vid, name):
         *price_row(tag, -h / 2 + 30),
         price_button("Buy", tag + ".buy", [w / 2 - 130, -h / 2 + 40], [220, 70], "NewVipPrefab", "buy", "@" + tag,
                      price_tag=tag + ".real"),
-        node("Active", [220, 70], [w / 2 - 130, -h / 2 + 40], [image("#6B6B6B")],
+        node("Active", [220, 70], [w / 2 - 130, -h / 2 + 40], [badge("#6B6B6B")],
              [stretch("Label", [text("已激活", 36)])], tag=tag + ".active", active=False),
         text_button("Receive", "领取", [w / 2 - 130, -h / 2 + 40], [220, 70], "#C98B2E", "NewVipPrefab",
                     "ButtonClick", "receive", tag=tag + ".recv", target="@" + tag, active=False),
@@ -270,7 +272,7 @@ def new_vip_push_dialog():
     children = [
         *icons, *des, *extra, rewards, template,
         *price_row("push", -330),
-        node("HalfPrice", [140, 70], [w / 2 - 110, h / 2 - 110], [image("#D9534F")],
+        node("HalfPrice", [140, 70], [w / 2 - 110, h / 2 - 110], [badge("#D9534F")],
              [stretch("Label", [text("半价", 36)])], tag="half", active=False),
         price_button("Buy", None, [0, -h / 2 + 80], [360, 100], "NewVipPushDialog", "buy", "", price_tag="real"),
         text_button("Close", "X", [w / 2 - 60, h / 2 - 60], [86, 86], RED, "NewVipPushDialog", "ButtonClick", "close"),
@@ -315,17 +317,20 @@ def three_day_panel(p):
          "mTextOriginalPrice": "@%s.orig" % tag, "mTextRatio": "@%s.ratio" % tag,
          "mObjectLeftTime": "@%s.left" % tag, "mTextLeftTime": "@%s.lefttxt" % tag,
          "mImageSkillIcon": "@%s.skill" % tag, "mTextSkillDes": "@%s.skilldes" % tag,
-         "mTextName": "@%s.name" % tag, "mTextName2": "@%s.name2" % tag}], [
+         "mTextName": "@%s.name" % tag, "mTextName2": "@%s.name2" % tag, "mMantisSpineRoot": "@%s.figure" % tag,
+         "mImageHero": "@%s.hero" % tag}], [
         node("Showcase", [900, 420], [0, 380], [image("#00000040")], [
             label("Name", "", 40, [-220, 160], [400, 56], GOLD, tag=tag + ".name"),
             label("Name2", "", 40, [220, 160], [400, 56], GOLD, tag=tag + ".name2"),
-            node("SkillIcon", [120, 120], [-330, -100], [image("#C98B2E")], tag=tag + ".skill"),
+            mantis_figure("Figure", [-220, 30], tag + ".figure", 240),
+            node("Hero", [220, 220], [220, 30], [image()], tag=tag + ".hero"),
+            node("SkillIcon", [120, 120], [-330, -100], [image(WHITE, False, UI + "icon_gift.png")], tag=tag + ".skill"),
             label("SkillDes", "连续三天领取丰厚奖励", 32, [80, -100], [620, 60], WHITE, tag=tag + ".skilldes",
                   align="MiddleLeft"),
             text_button("Detail", "?", [400, 160], [70, 70], "#5B7DB1", "ThreeDayStateItem", "ButtonClick", "Detail",
                         target="@" + tag),
         ]),
-        node("Ratio", [140, 56], [400, 100], [image("#D9534F")],
+        node("Ratio", [140, 56], [400, 100], [badge("#D9534F")],
              [stretch("Text", [text("", 32, WHITE)], tag=tag + ".ratio")]),
         *days,
         node("LeftTime", [400, 50], [0, -330], (), [stretch("Text", [text("", 30, CAN_PAY)], tag=tag + ".lefttxt")],
@@ -343,7 +348,7 @@ def three_day_tab(p):
     return node("Tab%d" % (p + 1), [300, 90], [-170 + p * 340, 700], [
         {"$type": "ThreeDayPageItem", "mObjectSelect": "@%s.sel" % tag, "mIndes": p + 1,
          "mTextTitle": "@%s.title" % tag},
-        image("#4A5A6A", True), button("ThreeDayPageItem", "ButtonClick", "Select", "@" + tag)], [
+        face("#4A5A6A"), button("ThreeDayPageItem", "ButtonClick", "Select", "@" + tag)], [
         stretch("Select", [image("#C98B2E")], tag=tag + ".sel", active=False),
         stretch("Title", [text("", 40, WHITE)], tag=tag + ".title"),
     ], tag=tag)
@@ -370,8 +375,8 @@ def setting_row(caption, y, value_tag, extra=()):
 def switch(name, caption, y, tag, arg):
     return node(name, [760, 90], [0, y], [image("#00000030", True), button("SettingDialog", "ButtonClick", arg)], [
         label("Caption", caption, 38, [-200, 0], [340, 70], CAN_PAY, align="MiddleLeft"),
-        node("Box", [70, 70], [300, 0], [image("#1E2A36")], [
-            stretch("Check", [image(GREEN)], tag=tag)]),
+        node("Box", [70, 70], [300, 0], [card("#1E2A36")], [
+            stretch("Check", [icon("switch_on")], tag=tag)]),
     ])
 
 
@@ -423,7 +428,7 @@ def market_dialog():
                      tag="lock." + arg)] if arg in MARKET_LOCKS else []
         cells.append(node(arg, [290, 290], [-310 + (i % 3) * 310, 420 - (i // 3) * 330],
                           [panel_image("#3B4F63"), button("MarketDialog", "ButtonClick", arg)], [
-            node("Figure", [200, 180], [0, 30], [image("#6B8E5A")]),
+            node("Figure", [200, 180], [0, 30], [image(WHITE, False, "Dialog/Market/Image/market_%s.png" % arg)]),
             label("Name", caption, 38, [0, -105], [270, 56], GOLD),
         ] + lock))
     children = title_bar("集市", w, h / 2 - 55, "MarketDialog", "close") + cells
@@ -435,11 +440,10 @@ def market_dialog():
 def windfall_dialog():
     w, h = 820, 1000
     children = [
-        node("TitleBar", [w, 110], [0, h / 2 - 55], [image("#7A4A2E")], [stretch("Title", [text("天降横财", 54, GOLD)])]),
-        node("Close", [86, 86], [w / 2 - 60, h / 2 - 55], [image(RED, True),
+        node("TitleBar", [w, 110], [0, h / 2 - 55], [band()], [stretch("Title", [text("天降横财", 54, GOLD)])]),
+        node("Close", [86, 86], [w / 2 - 60, h / 2 - 55], [close_face(),
              {"$type": "Button", "onClick": [{"target": "", "component": "WindfallOfFortuneDialog",
-                                              "method": "CloseButtonClick"}]}],
-             [stretch("Label", [text("X", 40)])]),
+                                              "method": "CloseButtonClick"}]}]),
         node("Picture", [360, 300], [0, 170], [dict(image(), sprite="Dialog/WindfallOfFortune/Image/img_tjhc_peitu.png",
                                                    preserveAspect=True)], tag="pic"),
         node("Content", [600, 170], [0, -80],
@@ -450,7 +454,7 @@ def windfall_dialog():
             label("Caption", "再领取", 30, [-150, 0], [220, 50], CAN_PAY, align="MiddleRight"),
             label("Num", "", 34, [0, 0], [80, 50], WHITE, tag="adnum"),
             label("Tail", "次可得额外奖励", 30, [160, 0], [240, 50], CAN_PAY, align="MiddleLeft")]),
-        node("Get", [380, 100], [0, -h / 2 + 90], [image(GREEN, True),
+        node("Get", [380, 100], [0, -h / 2 + 90], [face(GREEN),
              {"$type": "Button", "onClick": [{"target": "", "component": "WindfallOfFortuneDialog",
                                               "method": "GetGoodsButtonClick"}]}],
              [stretch("Label", [text("看视频领取", 40)])]),
@@ -466,7 +470,7 @@ def notice(name, title, body, text_field=None):
         comp[text_field] = "@body"
     return stretch(name, [comp, image("#000000B0", True)], [
         node("Panel", [760, 560], [0, 0], [panel_image()], [
-            node("TitleBar", [760, 100], [0, 230], [image("#7A4A2E")], [stretch("Title", [text(title, 48, GOLD)])]),
+            node("TitleBar", [760, 100], [0, 230], [band()], [stretch("Title", [text(title, 48, GOLD)])]),
             label("Body", body, 36, [0, 20], [660, 260], WHITE, tag="body"),
             text_button("Ok", "确定", [0, -200], [300, 96], GREEN, name, "ButtonClick"),
         ])])

@@ -14,6 +14,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_battle_popup_templates import sprite_figure  # noqa: E402
 from make_hero_templates import backdrop, goods_slots, panel  # noqa: E402
+from make_mantis_info_templates import badge, card, face  # noqa: E402
+from make_mantis_info_templates import band, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, mantis_figure, node,  # noqa: E402
                                         small_popup, stretch, text, text_button, write)
 
@@ -39,7 +41,7 @@ def skill_item(i):
         image("#00000001", True), button(I, "ButtonClick", "SkillMsg", target="@" + t)], [
         node("Glow", [170, 170], None, [image("#FFE06660")], tag=t + ".glow", active=False),
         node("Icon", [ITEM - 20, ITEM - 20], None, [dict(image(), preserveAspect=True)], tag=t + ".icon"),
-        node("Lock", [150, 150], None, [image("#0A1016B0")], [stretch("L", [text("锁", 70, DIM)])],
+        node("Lock", [150, 150], None, [image("#0A1016B0")], [node("L", [90, 90], None, [icon("lock")])],
              tag=t + ".lock", active=False),
         node("LockTxt", [ITEM + 80, 64], [0, -ITEM / 2 - 36], [image("#101820C0")],
              [label("Txt", "", 44, [0, 0], [ITEM + 80, 64], GOLD, tag=t + ".lockTxt")], tag=t + ".lockTxtObj",
@@ -64,13 +66,13 @@ def slot_item(i):
         stretch("Have", [], [
             node("Icon", [200, 200], None, [dict(image(), preserveAspect=True),
                                             button(S, "ButtonClick", "SkillBtn", target="@" + t)], tag=t + ".icon"),
-            node("UnWear", [150, 60], [0, -140], [image("#9E3B3B", True),
+            node("UnWear", [150, 60], [0, -140], [face("#9E3B3B"),
                                                   button(S, "ButtonClick", "UnWearBtn", target="@" + t)],
                  [stretch("L", [text("卸下", 32, WHITE)])], tag=t + ".unwear", active=False),
         ], tag=t + ".have", active=False),
         stretch("Lock", [image("#0A1016C0", True), button(S, "ButtonClick", "LockBtn", target="@" + t)],
-                [stretch("L", [text("锁", 60, DIM)])], tag=t + ".lock", active=False),
-        node("Red", [30, 30], [100, 100], [image("#E53935")], tag=t + ".red", active=False),
+                [node("L", [90, 90], None, [icon("lock")])], tag=t + ".lock", active=False),
+        node("Red", [30, 30], [100, 100], [icon("red_dot")], tag=t + ".red", active=False),
     ], tag=t)
 
 
@@ -85,14 +87,14 @@ def support_dialog():
     effect = node("UpLvEffect", [420, 200], None, [image("#FFE06660")],
                   [label("Txt", "Level Up!", 56, [0, 0], [420, 100], GOLD)], tag="effect", active=False)
     body = panel("Panel", [1040, 1600], [0, -20], [
-        node("TitleBar", [1040, 110], [0, 745], [image("#7A4A2E")], [stretch("T", [text("支援技能", 52, GOLD)])]),
+        node("TitleBar", [1040, 110], [0, 745], [band()], [stretch("T", [text("支援技能", 52, GOLD)])]),
         text_button("Close", "X", [470, 745], [80, 80], "#9E3B3B", c, "ButtonClick", "CloseBtn"),
         text_button("Msg", "?", [-470, 745], [80, 80], "#3A6EA5", c, "ButtonClick", "MsgBtn"),
-        node("Stage", [1000, 620], [0, 370], [image("#17211B")]),
+        node("Stage", [1000, 620], [0, 370], [card("#17211B")]),
         node("Decoration", [360, 360], SCARECROW, [dict(image(), preserveAspect=True)], tag="deco"),
         node("DecorationMark", [360, 360], SCARECROW, [dict(image(), preserveAspect=True)], tag="decoMark"),
         node("FxParent", [10, 10], SCARECROW, tag="fxParent"),
-        node("Level", [280, 60], [0, 130], [image("#101820C0")], [
+        node("Level", [280, 60], [0, 130], [badge("#101820C0")], [
             label("Caption", "稻草人 Lv.", 34, [-40, 0], [180, 56], GOLD, align="MiddleRight"),
             label("Value", "0", 36, [100, 0], [80, 56], WHITE, tag="lv", align="MiddleLeft")]),
         label("Bonus", "", 36, [0, 30], [900, 56], "#7FF927", tag="bonus"),
@@ -101,14 +103,14 @@ def support_dialog():
         skill_item(i) for i in range(4)] + [
         label("SlotsCaption", "出战技能", 38, [0, -20], [400, 56], GOLD),
         slot_item(0), slot_item(1),
-        node("CostBar", [1000, 300], [0, -530], [image("#17211B")]),
+        node("CostBar", [1000, 300], [0, -530], [card("#17211B")]),
     ] + [cost_slot(i) for i in range(COSTS)] + [
         node("Gate", [900, 70], [0, -470], [image("#151C24")], [label("Txt", "", 32, [0, 0], [880, 64], DIM,
                                                                       tag="gateTxt")], tag="gate", active=False),
         node("UpBtn", [320, 110], [0, -600], [image(WHITE, True, BTN[0]), button(c, "ButtonClick", "UpBtn")],
              [stretch("Label", [text("升级", 44, WHITE)]),
-              node("Red", [30, 30], [150, 45], [image("#E53935")], tag="red", active=False)], tag="upBg"),
-        node("Max", [420, 100], [0, -560], [image("#4A5560")], [stretch("L", [text("已满级", 44, GOLD)])],
+              node("Red", [30, 30], [150, 45], [icon("red_dot")], tag="red", active=False)], tag="upBg"),
+        node("Max", [420, 100], [0, -560], [badge("#4A5560")], [stretch("L", [text("已满级", 44, GOLD)])],
              tag="max", active=False),
         effect,
     ])
@@ -148,10 +150,10 @@ def arena_dialog():
     enemy = sprite_figure([0, 0], "enemy")
     enemy["transform"]["localScale"] = [1.3, 1.3, 1]
     body = panel("Panel", [1040, 1640], [0, -20], [
-        node("TitleBar", [1040, 110], [0, 765], [image("#7A4A2E")], [stretch("T", [text("擂台", 52, GOLD)])]),
+        node("TitleBar", [1040, 110], [0, 765], [band()], [stretch("T", [text("擂台", 52, GOLD)])]),
         text_button("Close", "X", [470, 765], [80, 80], "#9E3B3B", c, "ButtonClick", "close"),
         label("Level", "", 48, [0, 650], [600, 70], GOLD, tag="levelName"),
-        node("Enemy", [900, 560], [0, 330], [image("#2A1C1C")], [
+        node("Enemy", [900, 560], [0, 330], [card("#2A1C1C")], [
             label("Caption", "对手", 32, [-380, 240], [140, 50], DIM),
             node("Figure", [400, 400], [0, 30], [], [enemy]),
             node("BossIcon", [360, 360], [0, 30], [dict(image(), preserveAspect=True)], tag="bossIcon", active=False),
@@ -161,13 +163,13 @@ def arena_dialog():
         ]),
         label("RewardCaption", "奖励", 36, [0, 0], [300, 56], GOLD),
         goods_slots("Panel/Goods", REWARDS, [0, -120], "rw"),
-        node("OnWar", [900, 480], [0, -480], [image("#1C2833")], [
+        node("OnWar", [900, 480], [0, -480], [card("#1C2833")], [
             node("NoSelect", [860, 440], [0, 0], [], [
-                node("Add", [260, 260], [0, 40], [image("#22303C", True), button(c, "ButtonClick", "select")],
+                node("Add", [260, 260], [0, 40], [card("#22303C", True), button(c, "ButtonClick", "select")],
                      [label("Plus", "+", 120, [0, 0], [200, 200], DIM)]),
                 label("Tip", "选择出战螳螂", 34, [0, -140], [500, 50], DIM)], tag="noSelect"),
             node("Select", [860, 440], [0, 0], [], [
-                node("FigureBox", [300, 300], [-220, 50], [image("#22303C", True), button(c, "ButtonClick", "select")],
+                node("FigureBox", [300, 300], [-220, 50], [card("#22303C", True), button(c, "ButtonClick", "select")],
                      [my_figure()]),
                 label("PowerCaption", "战力", 32, [60, 80], [120, 50], DIM, align="MiddleLeft"),
                 label("Power", "", 40, [200, 80], [240, 56], "#7FF927", tag="myPower", align="MiddleLeft"),
@@ -175,9 +177,9 @@ def arena_dialog():
             ], tag="select", active=False),
             text_button("Start", "挑战", [0, -180], [320, 100], "#3F8E5A", c, "ButtonClick", "start"),
         ], tag="onWar"),
-        node("Passed", [900, 480], [0, -480], [image("#1C2833")],
+        node("Passed", [900, 480], [0, -480], [card("#1C2833")],
              [stretch("L", [text("已通关全部擂台", 48, GOLD)])], tag="passed", active=False),
-        node("GM", [200, 70], [-400, 650], [image("#9E3B3B", True), button(c, "ButtonClick", "GMSkip")],
+        node("GM", [200, 70], [-400, 650], [face("#9E3B3B"), button(c, "ButtonClick", "GMSkip")],
              [stretch("L", [text("GM:胜利", 24, WHITE)])], tag="gm", active=False),
     ])
     return backdrop(c, {

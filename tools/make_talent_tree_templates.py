@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_mantis_info_templates import badge, card  # noqa: E402
 from make_mantis_info_templates import GOLD, WHITE, button, image, label, node, skill_item, stretch, text  # noqa: E402
 from make_collection_templates import DIM, SOFT, btn, close, dialog, panel, title  # noqa: E402
 from make_campaign_dialog_templates import save  # noqa: E402
@@ -177,7 +178,7 @@ def talent_cultivation_dialog():
              [node("Label", [160, 60], None, [image(WHITE, False, RES + "txt_tianfu_shengji.png")], tag="upLabel")],
              tag="upBtn")], tag="common")
     timing = node("Timing", [w - 40, 340], [0, -560], [], [
-        node("Down", [bar_w, 40], [0, 90], [image("#1A2430")], [
+        node("Down", [bar_w, 40], [0, 90], [card("#1A2430")], [
             stretch("Fill", [dict(image("#4A90D9"), type="Filled", fillMethod="Horizontal", fillAmount=0)],
                     tag="downFill"),
             stretch("Time", [text("", 30, WHITE)], tag="downTime")]),
@@ -195,7 +196,7 @@ def talent_cultivation_dialog():
     head = [
         label("LevelLabel", "天赋等级", 36, [-120, 0], [220, 60], SOFT),
         label("Level", "0", 64, [40, 0], [140, 80], GOLD, tag="level"),
-        node("Max", [150, 56], [220, 0], [image("#C9A227")], [stretch("L", [text("已满级", 30, "#3A2A00")])],
+        node("Max", [150, 56], [220, 0], [badge("#C9A227")], [stretch("L", [text("已满级", 30, "#3A2A00")])],
              tag="max", active=False)]
     body = [title("天赋培养", h / 2 - 50, w), close(c, [w / 2 - 50, h / 2 - 50], arg="CloseBtn"),
             btn("Msg", "?", [-w / 2 + 50, h / 2 - 50], [80, 80], c, "ButtonClick", "MsgBtn", sprite="btn_3B8ED0.png"),

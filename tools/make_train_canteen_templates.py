@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import CANTEEN_MOLT, CANTEEN_WAIT  # noqa: E402
+from make_mantis_info_templates import badge  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, mantis_figure, node,  # noqa: E402
                                         skill_item, stretch, text)
 from make_collection_templates import DIM, SOFT, btn, close, dialog, figure, panel, title  # noqa: E402
@@ -30,7 +31,7 @@ def event_mantis(prefix, pos):
                   "mStarQuality": "@%s.star" % t},
                  button("EventMantis", "ButtonClick", target="@" + t)],
                 [node("Quality", [120, 60], [-130, 220], [image()], tag=t + ".quality"),
-                 node("Star", [70, 50], [-40, 220], [image("#C9A227")],
+                 node("Star", [70, 50], [-40, 220], [badge("#C9A227")],
                       [stretch("Label", [text("", 30, "#3A2A00")], tag=t + ".star")], active=False),
                  node("Kind", [60, 60], [150, 220], [image()], tag=t + ".kind", active=False),
                  node("Pedestal", [300, 90], [0, -110], [image()], tag=t + ".pedestal"),
@@ -81,7 +82,7 @@ def event_dialog():
                 label("AdNum", "0", 30, [-230, 0], [60, 50], GOLD, tag="adNum"),
                 label("Label2", "次广告必得", 28, [-120, 0], [160, 50], SOFT),
                 node("Quality", [110, 55], [20, 0], [image()], tag="msQuality"),
-                node("Star", [60, 44], [110, 0], [image("#C9A227")],
+                node("Star", [60, 44], [110, 0], [badge("#C9A227")],
                      [stretch("Label", [text("", 28, "#3A2A00")], tag="msStar")], active=False)]),
             label("FreeNum", "", 30, [-200, -420], [400, 50], WHITE, tag="freeNum"),
             label("FreeTime", "", 28, [200, -420], [400, 50], SOFT, tag="freeTime"),
@@ -90,7 +91,7 @@ def event_dialog():
                 currency_amount("Amount1", "amount1", [0, -28]),
                 node("Free", [80, 40], [-140, 55], [image("#3F8E5A")], [stretch("L", [text("免费", 22)])],
                      tag="free", active=False),
-                node("Ad", [80, 40], [-140, 55], [image("#C98B4F")], [stretch("L", [text("广告", 22)])],
+                node("Ad", [80, 40], [-140, 55], [badge("#C98B4F")], [stretch("L", [text("广告", 22)])],
                      tag="ad", active=False)]),
             btn("Disagree", "", [200, -550], [360, 130], c, "ButtonClick", "disagree", sprite="btn_9E9E9E.png",
                 children=[label("Option", "", 30, [0, 30], [340, 50], WHITE, tag="opt2"),
@@ -147,7 +148,7 @@ def main_event():
         node("Root", [170, 110], None, [image(WHITE, True, "Common/ImageRes/UI/btn_C98B4F.png"),
                                         button(c, "ButtonClick", target="")], [
             label("Label", "训练", 30, [0, 10], [160, 50], WHITE),
-            node("Count", [50, 40], [60, 40], [image("#E04040")], [stretch("Num", [text("0", 26)], tag="num")])],
+            node("Count", [50, 40], [60, 40], [badge("#E04040")], [stretch("Num", [text("0", 26)], tag="num")])],
              tag="root", active=False)])
 
 
@@ -181,7 +182,7 @@ def canteen_slot(i, x):
                      small_figure("Figure", [0, -60], t + ".fig"),
                      node("Hide", [420, 620], None, [], [
                          node("Quality", [110, 55], [-130, 220], [image()], tag=t + ".quality"),
-                         node("Star", [60, 44], [-50, 220], [image("#C9A227")],
+                         node("Star", [60, 44], [-50, 220], [badge("#C9A227")],
                               [stretch("Label", [text("", 28, "#3A2A00")], tag=t + ".star")], active=False),
                          node("Grade", [60, 40], [150, 220], [image()], tag=t + ".grade"),
                          label("Name", "", 34, [0, -230], [400, 50], GOLD, tag=t + ".name"),

@@ -131,13 +131,16 @@ CODE_SPRITES = [
 
 def graded_paths(rows):
     """Paths the code builds from a grade: the aptitude grade of every Quality row's steps, the
-    talent level's frame and trigger badge for every level the talent system weighs."""
+    talent level's frame and trigger badge for every level the talent system weighs, and every
+talent's icon at each of those levels."""
     steps = max([len([x for x in (r.get("QualityAppraise") or "").split(";") if x.strip()]) for r in rows("Quality")] or [0])
     paths = ["Common/ImageRes/ZhiZiQuality/img_liebiao_zizhidi%d.png" % i for i in range(steps)]
     levels = max([len([x for x in (r.get("TalentLevelWeight") or "").split(";") if x.strip()]) for r in rows("TalentLevel")] or [0])
     for lv in range(1, levels + 1):
         paths.append("Common/ImageRes/SkillQuality/img_liebiao_tianfudi%d.png" % lv)
         paths.append("Common/ImageRes/TalentTag/race_tianfu_colour_%d.png" % lv)
+        # Each talent's own icon in the level's frame.
+        paths += ["Common/ImageRes/TalentIcon/%s_%d.png" % (r["Icon"], lv) for r in rows("Talent") if r.get("Icon")]
     return paths
 
 # Pictures the scene builders in game/start name (backgrounds, the currency bar).
@@ -145,6 +148,9 @@ SCENE_SPRITES = [
     "Scene/MainScene/img_main_bg.png", "Scene/MainScene/img_main_field.png",
     "Scene/MainScene/Image/img_breed_ground.png",
     "Common/ImageRes/UI/bar_head.png", "Common/ImageRes/UI/slot_dark.png",
+    # The HUD's round red dots and its label plates.
+    "Common/ImageRes/UI/icon_red_dot.png", "Common/ImageRes/UI/badge_E04848.png", "Common/ImageRes/UI/badge_3F8E5A.png",
+    "Common/ImageRes/UI/badge_FD7469.png",
     # Drawn ahead of the breeding ground's screens, which name them when they come.
     "Scene/MainScene/BreedGround/nest.png", "Scene/MainScene/BreedGround/coin.png",
     "Scene/MainScene/BreedGround/food.png", "Scene/MainScene/BreedGround/butterfly.png",

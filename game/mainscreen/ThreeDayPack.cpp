@@ -6,6 +6,7 @@
 #include "engine/assets/Registry.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/RunaHelper.hpp"
 #include "game/core/Utils.hpp"
 #include "game/mainscreen/MainScreenHelpers.hpp"
 #include "game/mainscreen/ShopDialog.hpp"
@@ -144,6 +145,8 @@ void ThreeDayStateItem::Refresh() {
     if (MantisSpineRoot* figure = mMantisSpineRoot.get()) figure->SetMantis(show.mantis, nullptr);
   const auto* hero = StaticDataInterface::MantisHero.GetMantisHero(show.hero);
   SetText(mTextName2, hero ? TranslateText(hero->Name) : std::string());
+  if (hero && mImageHero)
+    RunaHelper::UpdateSprite("Common/ImageRes/MantisHero/shenpin_pic_" + hero->Icon + ".png", mImageHero, false);
 
   for (int d = 1; d <= kDays; ++d) {
     if (static_cast<size_t>(d - 1) >= mThreeDayRewardItemList.size()) break;
@@ -243,6 +246,7 @@ void RegisterThreeDayTypes() {
       .Field("mMantisSpineRoot", &ThreeDayStateItem::mMantisSpineRoot)
       .Field("mTextName2", &ThreeDayStateItem::mTextName2)
       .Field("mMantisSpineRoot2", &ThreeDayStateItem::mMantisSpineRoot2)
+      .Field("mImageHero", &ThreeDayStateItem::mImageHero)
       .Method("ButtonClick", &ThreeDayStateItem::ButtonClick);
   ComponentRegistry::Register<ThreeDayPageItem>("ThreeDayPageItem", "BaseDialog")
       .Field("mObjectSelect", &ThreeDayPageItem::mObjectSelect)

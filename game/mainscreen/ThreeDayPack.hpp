@@ -48,6 +48,8 @@ class ThreeDayStateItem : public BaseDialog {
   engine::Ref<MantisSpineRoot> mMantisSpineRoot;
   engine::Ref<engine::Text> mTextName2;
   engine::Ref<MantisSpineRoot> mMantisSpineRoot2;
+  // The showcase hero's portrait.
+  engine::Ref<engine::Image> mImageHero;
 
   void Init(const std::string& id);
   void Refresh();

@@ -117,7 +117,7 @@ engine::GameObject* Group(const std::string& name, engine::Transform* parent) {
 
 // A red counter badge over a button's top-right corner.
 engine::Text* Badge(engine::Transform* button) {
-  auto* badge = Panel("Badge", button, Hex(0xE04848));
+  auto* badge = Picture("Badge", button, "Common/ImageRes/UI/badge_E04848.png", true);
   Rect(badge, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {52, 52});
   auto* t = Label("Count", badge->transform(), "0", 30, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter);
   Rect(t->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -126,7 +126,7 @@ engine::Text* Badge(engine::Transform* button) {
 
 // The red dot over a button's top-left corner, lit by its type's rule.
 void RedDot(engine::GameObject* button, RedType type) {
-  auto* dot = Panel("RedTip", button->transform(), Hex(0xE53935));
+  auto* dot = Picture("RedTip", button->transform(), "Common/ImageRes/UI/icon_red_dot.png", false);
   Rect(dot, {0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -10}, {30, 30});
   dot->SetActive(false);
   auto* widget = button->AddComponent<RedTipWidget>();
@@ -290,18 +290,18 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
   tip->mDes = vipTip->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
   tip->mDes->fontSize = 22;
   tip->mDesBg = vipTip->GetComponent<engine::Image>();
-  auto* buy = Panel("Buy", vipTip->transform(), Hex(0xE04848));
+  auto* buy = Picture("Buy", vipTip->transform(), "Common/ImageRes/UI/badge_E04848.png", true);
   Rect(buy, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -6}, {60, 30});
   Rect(Label("Text", buy->transform(), "购买", 20, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter)->gameObject(),
        {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  auto* active = Panel("Active", vipTip->transform(), Hex(0x3F8E5A));
+  auto* active = Picture("Active", vipTip->transform(), "Common/ImageRes/UI/badge_3F8E5A.png", true);
   Rect(active, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -6}, {72, 30});
   Rect(Label("Text", active->transform(), "已激活", 20, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter)->gameObject(),
        {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   tip->mBuyRoot = buy;
   tip->mActiveRoot = active;
 
-  auto* half = Panel("AdsHalf", hud->mShopObj->transform(), Hex(0xE04848));
+  auto* half = Picture("AdsHalf", hud->mShopObj->transform(), "Common/ImageRes/UI/badge_E04848.png", true);
   Rect(half, {0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {90, 36});
   Rect(Label("Text", half->transform(), "广告半价", 20, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter)->gameObject(),
        {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -314,7 +314,7 @@ void BuildMainHud(engine::Transform* root, engine::GameObject* ground) {
   });
   Rect(ware, {0, 0}, {0, 0}, {0, 0}, {14, 230}, {150, 110});
   hud->mAutoBreedEggCountTxt = Badge(ware->transform());
-  auto* full = Panel("Full", ware->transform(), Hex(0xFD7469));
+  auto* full = Picture("Full", ware->transform(), "Common/ImageRes/UI/badge_FD7469.png", true);
   Rect(full, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 0}, {110, 34});
   Rect(Label("Text", full->transform(), "已满", 24, Hex(0xFFFFFF), engine::TextAnchor::MiddleCenter)->gameObject(),
        {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});

@@ -72,6 +72,10 @@ std::string SkillItemUI::FramePath(int level) {
   return "Common/ImageRes/SkillQuality/img_liebiao_tianfudi" + std::to_string(level) + ".png";
 }
 
+std::string SkillItemUI::IconPath(const std::string& icon, int level) {
+  return "Common/ImageRes/TalentIcon/" + icon + "_" + std::to_string(level) + ".png";
+}
+
 void SkillItemUI::Init(const std::string& skillID, int level, bool isClick) {
   mCurSkillID = skillID;
   mLevel = level;
@@ -104,7 +108,8 @@ void SkillItemUI::Init(const TalentInfo& talentInfo, ChooseCallBack callBack) {
 void SkillItemUI::Refresh() {
   const auto* row = StaticDataInterface::Talent.GetTalentByID(mCurSkillID);
   if (!row) return;
-  SetSpriteNoResize(FramePath(mLevel), mSkillIcon);
+  // A row without an icon shows its level's frame alone.
+  SetSpriteNoResize(row->Icon.empty() ? FramePath(mLevel) : IconPath(row->Icon, mLevel), mSkillIcon);
   SetText(mNameTxt, Translated(row->Name));
 }
 

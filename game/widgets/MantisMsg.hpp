@@ -54,6 +54,8 @@ class SkillItemUI : public engine::Component, public engine::IPointerDownHandler
   int CurLevel() const { return mLevel; }
 
   static std::string FramePath(int level);
+  // A talent's own icon at a level: its picture in the level's frame.
+  static std::string IconPath(const std::string& icon, int level);
   static constexpr const char* kEmptyFrame = "Common/ImageRes/SkillQuality/img_liebiao_tianfudikong.png";
   static constexpr const char* kLockedFrame = "Common/ImageRes/SkillQuality/img_liebiao_tianfudisuo.png";
 

@@ -291,7 +291,9 @@ class ShotsE2ETest : public GameE2ETest {
       return std::make_shared<ParamMap>(ParamMap{{"PayShopID", std::string("HeroUpStarPack1")}});
     };
     o["Dialog/TalentCanteenDialog/TalentDevouringDialog"] = [mantis, none] {
-      auto m = mantis();
+      // The result of a molt shows the mantis the molt left: molted once, so with its wings.
+      auto m = std::make_shared<std::remove_reference_t<decltype(*mantis())>>(*mantis());
+      m->moltTimes = 1;
       return std::make_shared<ParamMap>(ParamMap{{"IsYu", true},
                                                  {"mantisBaseInfo", std::static_pointer_cast<MantisBaseInfo>(m)},
                                                  {"olderPower", m->GetRealData()->fightPower * 0.8f},

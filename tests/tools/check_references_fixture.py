@@ -3,7 +3,7 @@
 what the code plays or dresses, on a skeleton component without data and on a preloaded unit
 template that does not exist, on a building type missing from the breeding ground, on a
 building look without its picture, on a white picture without a sprite that no picture field
-names and on an unset figure the breeding scene keeps in one of its parts; it passes once each is
+names, on a flat block or a one-character sign standing in for a picture and on an unset figure the breeding scene keeps in one of its parts; it passes once each is
 set and drawn.
 Run: check_references_fixture.py CHECKER SOURCE_ROOT"""
 import json
@@ -119,6 +119,37 @@ with tempfile.TemporaryDirectory() as root:
     if code != 1 or any("BreedScene: %s is unset" % f not in out
                         for f in ("mChangeSceneAni", "mAnimFood", "mChrysalisOpenAni")):
         failed.append("the scene's unset part figures were not reported:\n" + out)
+# Stand-ins for pictures: a flat opaque block larger than a mark and a lock written as a character
+# are faults; a shade, a small mark, a stretched ground, a block the code dresses, one with its
+# sprite and a word of one character that is no sign pass.
+def market(figure_sprite, lock_text):
+    def block(name, colour, size, **extra):
+        c = dict({"$type": "Image", "color": colour}, **extra)
+        return {"name": name, "transform": {"$type": "RectTransform", "sizeDelta": size}, "components": [c]}
+    cell = {"name": "Cell", "children": [
+        block("Figure", "#6B8E5A", [200, 180], **({"sprite": figure_sprite} if figure_sprite else {})),
+        block("Shade", "#00000090", [200, 230]),
+        block("Dot", "#E04040", [30, 30]),
+        block("Icon", "#44566A", [120, 120]),
+        {"name": "Ground", "transform": {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+         "components": [{"$type": "Image", "color": "#22303C"}]},
+        {"name": "Lock", "components": [{"$type": "Text", "text": lock_text}]},
+        {"name": "Word", "components": [{"$type": "Text", "text": "新"}]}]}
+    return {"name": "M", "components": [{"$type": "PropNoEnoughDialog", "mContenIconImg": "Cell/Icon"}],
+            "children": [cell]}
+
+
+for sprite, lock, expected in ((None, "锁", ["M.json Cell/Figure Image: a flat #6B8E5A block of 200x180",
+                                             "M.json Cell/Lock Text: a lock written as the character 锁"]),
+                               ("Pics/figure.png", "", [])):
+    with tempfile.TemporaryDirectory() as root:
+        put(root, "Common/Battle/Prefab/MantisMonkey.json", {"name": "MantisMonkey"})
+        put(root, "Dialog/M/M.json", market(sprite, lock))
+        code, out = run(root)
+        faults = [x for x in out.splitlines() if not x.startswith(("OK:", "Declared"))]
+        if code != (1 if expected else 0) or len(faults) != len(expected) or \
+                any(not any(e in x for x in faults) for e in expected):
+            failed.append("stand-ins, sprite %s: exit %d, expected %s\n%s" % (sprite, code, expected, out))
 if failed:
     sys.exit("\n".join(failed))
 print("the checker names every unset or unresolved figure and passes a complete one")

@@ -1,6 +1,7 @@
 """The breeding ground's buildings, totems, creatures and the marks over the mantises."""
 import math
 
+from art import marks
 from art.style import dark, draw_pictures, fill_stroke, light, rgb, rounded_rect, set_rgb, star_path, surface, text
 
 GROUND = "Scene/MainScene/BreedGround/"
@@ -366,10 +367,7 @@ def shade():
 
 
 def red_dot():
-    s, ctx = surface(32, 32)
-    ellipse(ctx, 16, 16, 13, 13)
-    fill_stroke(ctx, rgb("F04A3A"), rgb("FFFFFF"), 3)
-    return s
+    return marks.red_dot()
 
 
 def finish_mark():

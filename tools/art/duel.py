@@ -106,6 +106,28 @@ def pad_base():
     return s
 
 
+def hp_back():
+    """A fighter's bar as it is shown (460 x 40): a dark rounded groove, outlined."""
+    s, ctx = surface(460, 40)
+    rounded_rect(ctx, 2, 2, 456, 36, 18)
+    fill_stroke(ctx, rgb("1B2418"), rgb("0B100A"), 3)
+    return s
+
+
+def hp_fill():
+    """The bar's fill at its shown size, white so the picture's colour tints it: rounded ends
+    inside the groove, a light streak along its top."""
+    s, ctx = surface(460, 40)
+    rounded_rect(ctx, 6, 6, 448, 28, 14)
+    fill_stroke(ctx, (0.92, 0.92, 0.92), None, 0)
+    rounded_rect(ctx, 16, 10, 428, 7, 3.5)
+    fill_stroke(ctx, (1, 1, 1), None, 0)
+    rounded_rect(ctx, 6, 26, 448, 8, 4)
+    set_rgb(ctx, (0.7, 0.7, 0.7))
+    ctx.fill()
+    return s
+
+
 def round_plate():
     s, ctx = disc_surface(240, 112, rgb("8A3A2A"), rgb("F2C14E"), 8)
     ctx.arc(120, 120, 92, 0, 2 * math.pi)
@@ -195,7 +217,10 @@ def pieces(d):
     out = {
         DUEL + "img_duel_bg.png": (ring(), None),
         DUEL + "btn_round.png": (round_plate(), None),
-        DUEL + "cd_shade.png": (disc(240, (0, 0, 0), None, 0, 1.0), None),
+        # Inside the plate's gold rim, so the shade stays on the button.
+        DUEL + "cd_shade.png": (disc(240, (0, 0, 0), None, 8, 1.0), None),
+        DUEL + "hp_back.png": (hp_back(), None),
+        DUEL + "hp_fill.png": (hp_fill(), None),
         DUEL + "pad_base.png": (pad_base(), None),
         DUEL + "pad_knob.png": (disc(150, rgb("F2E6C8"), rgb("8A6A38"), 6, 0.9), None),
         DUEL + "icon_attack.png": (attack_icon(0), None),

@@ -90,5 +90,5 @@ def pieces(d):
         out[DAY + "day_dungeon_%d.png" % k] = (day_icon(k), None)
     for row in d.skills:
         if row.get("Icon"):
-            out[DEUL + row["Icon"] + ".png"] = (skill_icon(row["Icon"]), None)
+            out[DEUL + row["Icon"] + ".png"] = (skill_icon(row["Icon"], d), None)
     return out

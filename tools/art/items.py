@@ -6,7 +6,7 @@ import re
 import cairo
 
 import sprite_paths
-from art import mantis
+from art import mantis, skillicons, symbols
 from art.style import (dark, fill_stroke, fitted, light, mix, polyline, rgb, rounded_rect, set_rgb, stroke, surface,
                        text, star_path)
 
@@ -291,7 +291,7 @@ def prop_icon(icon, d):
         clock_badge(ctx, 90, 88, 20)
         return s
     if name.startswith("icon_func_"):
-        what = name[len("icon_func_"):]
+        what = name[len("icon_func_"):].split("_")[0]  # the small "_s" copy is the same function
         ctx.arc(x, y, 50, 0, 2 * math.pi)
         fill_stroke(ctx, rgb("F4EBD0"), OUTLINE, 3)
         if what == "build":
@@ -308,7 +308,8 @@ def prop_icon(icon, d):
         elif what == "tower":
             tower(ctx, x, y, 38, rgb("B8BEC6"))
         else:
-            orb(ctx, x, y, 34, rgb("4A9CE8"), "?")
+            star_path(ctx, x, y, 34, 15)
+            fill_stroke(ctx, rgb("9AC8F0"), OUTLINE, 3)
         return s
     if "gold" in name and "god" not in name:
         coin(ctx, x - 10, y + 8, 30)
@@ -316,9 +317,10 @@ def prop_icon(icon, d):
     elif "leaf" in name:
         leaf(ctx, x, y, r)
     elif "godexp" in name:
-        orb(ctx, x, y, r, rgb("F6A83A"), "神")
+        symbols.flask(ctx, x, y + 4, r, rgb("F6A83A"))
+        symbols.halo(ctx, x, y - r + 2, r * 0.55)
     elif "exp" in name:
-        orb(ctx, x, y, r, rgb("4A9CE8"), "經")
+        symbols.flask(ctx, x, y, r, rgb("4A9CE8"))
     elif "mantissoul" in name:
         flame(ctx, x, y, r, rgb("7FC8F8"))
     elif "diamond_god" in name:
@@ -347,9 +349,23 @@ def prop_icon(icon, d):
     elif "temple" in name:
         gate(ctx, x, y + 4, 34, rgb("F0EAD0"))
         flame(ctx, x, y + 10, 16, rgb("F09A3A"))
+    elif "battlespeed" in name:
+        # Fast-forward arrows on a coin, as many as the speed the perk gives.
+        digits = "".join(ch for ch in name if ch.isdigit())
+        coin_disc(ctx, x, y, r + 8, rgb("4A9CE8"))
+        symbols.chevrons(ctx, x, y, r * 0.7, max(2, min(int(digits or 2), 4)))
     else:
-        orb(ctx, x, y, r, rgb("B8BEC6"), "?")
+        coin_disc(ctx, x, y, r + 4, rgb("B8BEC6"))
+        star_path(ctx, x, y, r * 0.6, r * 0.26)
+        fill_stroke(ctx, (1, 1, 1), OUTLINE, 3)
     return s
+
+
+def coin_disc(ctx, x, y, r, c):
+    ctx.arc(x, y, r, 0, 2 * math.pi)
+    fill_stroke(ctx, c, OUTLINE, 3)
+    ctx.arc(x, y, r * 0.82, 0, 2 * math.pi)
+    fill_stroke(ctx, None, light(c, 0.4), 3)
 
 
 # --- hero pictures ---------------------------------------------------------------------------------
@@ -504,11 +520,22 @@ def order_button(up):
 
 
 def kind_mark(n):
-    label, colour = {1: ("珍", rgb("4A9CE8")), 2: ("異", rgb("B06CE8")), 10: ("神", rgb("F6A83A"))}.get(n, ("?", rgb("8A8F96")))
+    """A rare (a gem), changed (a twisted strand) or god (a halo and star) mantis's mark on its seal."""
+    colour = {1: rgb("4A9CE8"), 2: rgb("B06CE8"), 10: rgb("F6A83A")}.get(n, rgb("8A8F96"))
     s, ctx = surface(56, 56)
     star_path(ctx, 28, 28, 27, 21, points=8)
     fill_stroke(ctx, colour, dark(colour, 0.45), 2.5)
-    text(ctx, label, 28, 38, 28, (1, 1, 1), outline=dark(colour, 0.4))
+    if n == 1:
+        gem(ctx, 28, 30, 13, light(colour, 0.45))
+    elif n == 2:
+        symbols.helix(ctx, 28, 28, 14, rgb("F4EBD0"))
+    elif n == 10:
+        symbols.halo(ctx, 28, 15, 10)
+        star_path(ctx, 28, 32, 12, 5)
+        fill_stroke(ctx, rgb("FFF2A0"), OUTLINE, 2)
+    else:
+        ctx.arc(28, 28, 8, 0, 2 * math.pi)
+        fill_stroke(ctx, (1, 1, 1), OUTLINE, 2)
     return s
 
 
@@ -522,27 +549,9 @@ def hero_star(tier):
     return s
 
 
-def skill_icon(icon):
-    h = sum(ord(c) for c in icon)
-    colour = [rgb("E84A4A"), rgb("4A9CE8"), rgb("6CC24A"), rgb("B06CE8"), rgb("F09A3A")][h % 5]
-    s, ctx = surface(100, 100)
-    rounded_rect(ctx, 3, 3, 94, 94, 20)
-    fill_stroke(ctx, dark(colour, 0.75), dark(colour, 0.4), 4)
-    ctx.save()
-    ctx.translate(50, 50)
-    ctx.rotate(-0.6)
-    # A crescent slash, its sweep told apart by the skill's number.
-    k = 1 + (h % 4) * 0.15
-    ctx.move_to(-30, 10)
-    ctx.curve_to(-10, -36 * k, 24, -34 * k, 34, -4)
-    ctx.curve_to(18, -20 * k, -8, -16 * k, -30, 10)
-    ctx.close_path()
-    fill_stroke(ctx, light(colour, 0.6), (1, 1, 1), 2)
-    ctx.restore()
-    digits = "".join(c for c in icon if c.isdigit())
-    if digits:
-        text(ctx, digits[-1], 76, 88, 24, (1, 1, 1), outline=dark(colour, 0.4))
-    return s
+def skill_icon(icon, d):
+    """The icon of the skill or talent whose row names icon, drawn from that row."""
+    return skillicons.skill_icon(*skillicons.row_for_icon(d, icon))
 
 
 def hp_bar(colour):
@@ -678,7 +687,11 @@ def draw_path(path, d):
     if m:
         return hero_star(int(m.group(1)))
     if path.startswith("Common/ImageRes/Skill/"):
-        return skill_icon(name[:-4])
+        return skill_icon(name[:-4], d)
+    m = re.fullmatch(r"Common/ImageRes/TalentIcon/(\w+)_(\d+)\.png", path)
+    if m:
+        label, ident, kind = skillicons.row_for_icon(d, m.group(1))
+        return skillicons.talent_icon(label, ident, kind, int(m.group(2)))
     m = re.fullmatch(r"tiao_pic_(\d+)\.png", name)
     if m:
         return hp_bar(rgb("6CC24A") if m.group(1) == "8" else rgb("E84A4A"))

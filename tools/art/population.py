@@ -1,11 +1,12 @@
 """The population and genetic modification screens' pictures: the task condition's progress bar
 (running and done), the genetic screen's level-up button (affordable and short) and one icon per
 body-part kind named in the strengthen table's Icon column."""
-from art.style import dark, fill_stroke, light, rgb, rounded_rect, surface, text
+from art import symbols
+from art.style import dark, fill_stroke, light, rgb, rounded_rect, surface
 
 COND = "Dialog/PopulationDialog/Res/Condition/"
 GENE = "Dialog/GeneticModificationDialog/Res/"
-# Body, claw, head, wings: the part's colour and its word on the icon.
+# Body, claw, head, wings: the part's colour and the word that names it.
 PARTS = (("C98B4F", "身"), ("D9534F", "爪"), ("E0A030", "首"), ("4AB0C0", "翼"))
 
 
@@ -29,7 +30,7 @@ def up_button(lit):
     return s
 
 
-def part_icon(i):
+def part_icon(i, styles):
     colour, word = PARTS[i % len(PARTS)]
     c = rgb(colour)
     s, ctx = surface(180, 180)
@@ -41,9 +42,9 @@ def part_icon(i):
         w = 50 * (1 - abs(k - 3) / 4.0) + 14
         rounded_rect(ctx, 90 - w, y, 2 * w, 7, 3)
         fill_stroke(ctx, light(c, 0.2), dark(c, 0.5), 1)
-    ctx.arc(90, 90, 38, 0, 6.2832)
-    fill_stroke(ctx, c, dark(c, 0.5), 4)
-    text(ctx, word, 90, 106, 44, rgb("FFFFFF"), outline=dark(c, 0.6))
+    ctx.arc(90, 90, 50, 0, 6.2832)
+    fill_stroke(ctx, light(c, 0.55), dark(c, 0.5), 4)
+    symbols.mantis_part(ctx, 90, 90, 44, word, styles)
     return s
 
 
@@ -63,5 +64,5 @@ def pieces(d):
         GENE + "img_richang_qiye2.png": (up_button(False), None),
     }
     for i, icon in enumerate(icon_paths(d)):
-        out[GENE + icon + ".png"] = (part_icon(i), None)
+        out[GENE + icon + ".png"] = (part_icon(i, d.type_styles(d.types[0])), None)
     return out

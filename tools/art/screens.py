@@ -6,8 +6,8 @@ import re
 
 import sprite_paths
 
-from art import (activity, battle, campaign, canteen, collection, duel, dungeons, heroes, maintask, mantis, population, shop,
-                 strengthen, supportskill, talenttree)
+from art import (activity, battle, campaign, canteen, collection, duel, dungeons, grounds, heroes, maintask, mantis, market, marks, population,
+                 shop, strengthen, supportskill, talenttree)
 from art.style import dark, fill_stroke, grass_tufts, light, mix, rgb, rounded_rect, set_rgb, surface, text
 
 UI = "Common/ImageRes/UI/"
@@ -230,6 +230,8 @@ def pieces(d):
 
 BUTTON = re.compile(r"Common/ImageRes/UI/btn_([0-9A-Fa-f]{6})\.png")
 PANEL = re.compile(r"Common/ImageRes/UI/panel_([0-9A-Fa-f]{6})\.png")
+BAND = re.compile(r"Common/ImageRes/UI/band_([0-9A-Fa-f]{6})\.png")
+BADGE = re.compile(r"Common/ImageRes/UI/badge_([0-9A-Fa-f]{6})\.png")
 
 
 def by_colour(path):
@@ -242,6 +244,12 @@ def by_colour(path):
         c = rgb(m.group(1))
         edge = INK if sum(c) > 1.5 else dark(c, 0.4)
         return panel(c, edge), (48, 48, 48, 48)
+    m = BAND.fullmatch(path)
+    if m:
+        return marks.band(rgb(m.group(1))), (40, 40, 40, 40)
+    m = BADGE.fullmatch(path)
+    if m:
+        return marks.badge(rgb(m.group(1))), (18, 18, 18, 18)
     return None
 
 
@@ -262,6 +270,9 @@ def draw_all(d, out, root):
     todo.update(activity.pieces(d))
     todo.update(talenttree.pieces(d))
     todo.update(canteen.pieces(d))
+    todo.update(marks.pieces(d))
+    todo.update(market.pieces(d))
+    todo.update(grounds.pieces(d))
     for _, path in sprite_paths.template_paths(root):
         if path not in todo and by_colour(path):
             todo[path] = by_colour(path)

@@ -6,6 +6,7 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/platform/DataConstant.hpp"
 #include "game/staticdata/StaticConfig.hpp"
+#include "game/staticdata/StaticMantisHero.hpp"
 #include "game/staticdata/StaticThreeDayGift.hpp"
 #include "tests/game/mainscreen/ShopFixture.hpp"
 
@@ -28,6 +29,8 @@ class ThreeDayTest : public ShopTest {
         days.push_back({{"GiftID", pack}, {"DayIndex", std::to_string(d)}, {"GoodsType", "1;1"},
                         {"GoodsID", "Diamond;Gold"}, {"GoodsCount", std::to_string(10 * d) + ";5"}});
     Set(StaticDataInterface::ThreeDayGift, days);
+    Set(StaticDataInterface::MantisHero, {{{"Id", "MantisHero9"}, {"Name", "圣辉"}, {"Icon", "h305"}},
+                                          {{"Id", "MantisHero1"}, {"Name", "初阳"}, {"Icon", "h105"}}});
   }
   ThreeDayDialog* OpenPacks(std::shared_ptr<ParamMap> p = nullptr) {
     return Open<ThreeDayDialog>(Constant::ThreeDayDialog, std::move(p));
@@ -82,6 +85,13 @@ TEST_F(ThreeDayTest, TabsSelectTheirPageAndShowPrices) {
   EXPECT_EQ(Txt(panel->mTextOriginalPrice), "原价:$120");
   EXPECT_EQ(Txt(panel->mTextBuy), "$36");
   EXPECT_EQ(ShownCells(panel->mThreeDayRewardItemList[2]->mGoodsItemList), 2);
+  // Each pack shows its showcase hero's portrait.
+  for (size_t i = 0; i < 2; ++i) {
+    const engine::Image* hero = d->mThreeDayStateItemList[i]->mImageHero.get();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->activeSprite(), nullptr);
+    EXPECT_EQ(hero->activeSprite()->path, std::string("Common/ImageRes/MantisHero/shenpin_pic_") + (i ? "h105" : "h305") + ".png");
+  }
 }
 
 TEST_F(ThreeDayTest, OneCollectionPerDayForThreeDaysThenFinished) {

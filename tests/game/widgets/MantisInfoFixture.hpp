@@ -26,7 +26,8 @@ class MantisInfoTest : public FigureTest {
          {{"Key", "ToadUnlock"}, {"Type", "1"}, {"Parameter", "0"}},
          {{"Key", "TalentTree"}, {"Type", "1"}, {"Parameter", "99999"}, {"Description", "通关后开启天赋树"}}});
     Set(StaticDataInterface::Talent,
-        {{{"ID", "T1"}, {"Name", "锋刃"}, {"Describe", "攻击提高"}},
+        // T1 names a shipped icon (the hero screens show it as a skill too); the others name none.
+        {{{"ID", "T1"}, {"Name", "锋刃"}, {"Icon", "talent_t201"}, {"Describe", "攻击提高"}},
          {{"ID", "T2"}, {"Name", "坚甲"}, {"Describe", "生命提高"}},
          {{"ID", "T3"}, {"Name", "疾风"}, {"Describe", "移速提高"}},
          {{"ID", "T4"}, {"Name", "吸血"}, {"Describe", "吸取生命"}},

@@ -59,6 +59,8 @@ TEST_F(MantisMsgTest, FillsEveryReadOutFromTheRecord) {
   EXPECT_EQ(Shown(p->mZhiZhiQualityImg.get()), "Common/ImageRes/ZhiZiQuality/img_liebiao_zizhidi2.png");
   EXPECT_EQ(Shown(p->mAreaSlotImage.get()), "Common/ImageRes/MantisQuality/img_dizuo_dizuo10.png");
   EXPECT_EQ(Shown(p->mShenOrYiOrNormalImg.get()), "Common/ImageRes/MantisQuality/img_liebiao_10.png");
+  // A talent shows its own icon at its level; one whose row names no icon, the level's frame.
+  EXPECT_EQ(Shown(p->mSkillItemUis[0]->mSkillIcon.get()), "Common/ImageRes/TalentIcon/talent_t201_2.png");
   EXPECT_EQ(Shown(p->mSkillItemUis[1]->mSkillIcon.get()), "Common/ImageRes/SkillQuality/img_liebiao_tianfudi2.png");
   EXPECT_TRUE(p->mMantisSpineCtr->gameObject()->activeSelf());
 
