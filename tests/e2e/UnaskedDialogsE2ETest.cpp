@@ -100,6 +100,8 @@ TEST_F(UnaskedDialogsE2ETest, ClosingTheMapOpensWhatTheLastFightsEarnedOnceEach)
   backend->Tap({540, 1500});
   opened = Watch(120);
   EXPECT_EQ(opened, std::vector<std::string>{cocoon}) << "the word's tap opens the cocoon";
+  backend->Step(60);
+  Shoot("e2e_unasked_cocoon.png");
 
   // Closed, the cocoon gives the map back; the map closed, the queued book opens.
   ASSERT_NO_FATAL_FAILURE(TapIn(cocoon, "Close"));
