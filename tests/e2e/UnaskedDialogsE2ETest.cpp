@@ -102,6 +102,14 @@ TEST_F(UnaskedDialogsE2ETest, ClosingTheMapOpensWhatTheLastFightsEarnedOnceEach)
   EXPECT_EQ(opened, std::vector<std::string>{cocoon}) << "the word's tap opens the cocoon";
   backend->Step(60);
   Shoot("e2e_unasked_cocoon.png");
+  // Without the draw's price the one-draw button says so.
+  ASSERT_EQ(user->GetPropCount("Diamond_God"), 0);
+  ASSERT_NO_FATAL_FAILURE(TapIn(cocoon, "One"));
+  backend->Step(10);
+  const auto& texts = StaticDataInterface::TranslationText;
+  const std::vector<std::string> tips = ShownTips();
+  EXPECT_NE(std::find(tips.begin(), tips.end(), texts.GetText("神钻") + texts.GetText("不足")), tips.end())
+      << ::testing::PrintToString(tips);
 
   // Closed, the cocoon gives the map back; the map closed, the queued book opens.
   ASSERT_NO_FATAL_FAILURE(TapIn(cocoon, "Close"));
