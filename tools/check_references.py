@@ -46,7 +46,7 @@ PLAYS = {
 
 # Animator states the code plays and parameters it sets through a field.
 STATES = {
-    ("GuideHand", "mHandAnimator"): {"states": ["ClickLoop"]},
+    ("GuideHand", "mHandAnimator"): {"states": ["ClickLoop", "ClickOnce"]},
     ("BreedSellComponent", "mAnimator"): {"parameters": ["Unlock", "ZhangZui", "Chi"]},
 }
 

@@ -252,9 +252,14 @@ def mantis_carrer_dialog():
 
 def mantis_handbook_part_dialog():
     c = "MantisHandbookPartDialog"
-    return dialog(c, {"mNameText": "@name"}, [panel("Panel", [760, 600], [0, 0], [
-        title("部位", 250, 760), label("Name", "", 40, [0, 40], [600, 70], GOLD, tag="name"),
-        btn("Back", "返回", [0, -200], [280, 100], c, "ButtonClick", "Back")])])
+    return dialog(c, {"mNameText": "@name", "goodsItem": "@part", "mHPNum": "@hp", "mAttackNum": "@atk"}, [
+        panel("Panel", [760, 640], [0, 0], [
+            title("部位", 270, 760), goods("Part", [0, 120], active=True, tag="part"),
+            label("Name", "", 40, [0, 10], [600, 70], GOLD, tag="name"),
+            label("HpLabel", "生命", 34, [-150, -70], [140, 56], SOFT), label("Hp", "", 36, [0, -70], [200, 56], WHITE, tag="hp"),
+            label("AtkLabel", "攻击", 34, [-150, -130], [140, 56], SOFT),
+            label("Atk", "", 36, [0, -130], [200, 56], WHITE, tag="atk"),
+            btn("Back", "返回", [0, -230], [280, 100], c, "ButtonClick", "Back")])])
 
 
 # ---- statues ----

@@ -403,7 +403,7 @@ def totem_item(i, y):
         label("Des0", "", 28, [-120, 0], [340, 40], "#B8D4C0", tag=t + ".des0", align="MiddleLeft"),
         label("Des1", "", 28, [-120, -45], [340, 40], "#B8D4C0", tag=t + ".des1", align="MiddleLeft"),
         node("Up", [240, 160], [330, 0], children=[
-            node("CostBg", [220, 120], [0, 0], [image(), button(c, "ButtonClick", target="@" + t)],
+            node("CostBg", [220, 120], [0, 0], [image(WHITE, True), button(c, "ButtonClick", target="@" + t)],
                  tag=t + ".costBg"),
             node("Caption", [120, 48], [0, 25], [image()], tag=t + ".caption"),
             node("CostIcon", [44, 44], [-55, -22], [image(WHITE, False, "Common/ImageRes/Props/jinbidui.png")],
@@ -423,7 +423,7 @@ def build_dialog():
     items = [totem_item(i, 40 - 230 * i) for i in range(TOTEMS)]
     timing = node("Timing", [960, 130], [0, 360], children=[
         label("Hint", "升阶中", 34, [-360, 0], [200, 50], GOLD),
-        node("Skip", [260, 100], [300, 0], [image(), button(c, "ButtonClick", "Skip")], [
+        node("Skip", [260, 100], [300, 0], [image(WHITE, True), button(c, "ButtonClick", "Skip")], [
             label("L", "加速", 34, [0, 20], [200, 44], WHITE),
             label("N", "", 28, [0, -22], [200, 40], ENOUGH, tag="skipCost")], tag="skipBg")], tag="timing", active=False)
     finish = node("Finish", [960, 130], [0, 360], children=[
@@ -431,7 +431,7 @@ def build_dialog():
         tag="finish", active=False)
     build_finish = node("BuildFinish", [400, 60], [-200, 360], [image("#3F8E5A80")],
                         [stretch("L", [text("神殿建造完成", 34, GOLD)])], tag="buildFinish", active=False)
-    up = node("TempleUp", [300, 100], [300, 360], [image(), button(c, "ButtonClick", "TempleUp")],
+    up = node("TempleUp", [300, 100], [300, 360], [image(WHITE, True), button(c, "ButtonClick", "TempleUp")],
               [stretch("L", [text("神殿升阶", 38)])], tag="upBtn")
     body = panel("Panel", [1040, 1500], [0, 0], [
         node("TitleBar", [1040, 110], [0, 695], [band()], [stretch("T", [text("神殿升阶", 52, GOLD)])]),

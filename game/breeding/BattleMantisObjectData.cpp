@@ -357,15 +357,21 @@ void BattleMantisObjectData::ResetPos() {
 
 void BattleMantisObjectData::StartControlled() {
   SetViewBool("Controlled", true);
+  if (mMantisUnitState != MantisUnitState::CONTROLLED) mStateBeforeControl = mMantisUnitState;
   mMantisUnitState = MantisUnitState::CONTROLLED;
 }
 
 void BattleMantisObjectData::EndControlled() {
   if (mMantisUnitState == MantisUnitState::LINE_MOVE) FinishMoveByLineMsg();
-  if (mCurMantisActionType == MantisActionType::Saunter || mCurMantisActionType == MantisActionType::Fun)
-    mCurMantisActionType = MantisActionType::Nothing;
+  const bool idle = mCurMantisActionType == MantisActionType::Saunter || mCurMantisActionType == MantisActionType::Fun;
+  if (idle) mCurMantisActionType = MantisActionType::Nothing;
   SetViewBool("Controlled", false);
-  mMantisUnitState = MantisUnitState::IDLE;
+  // An action waits for the end of its walk (eating waits to reach its food): with the walk cut
+  // off it would stand there for good, so the walk goes on from here.
+  const bool walkCut = mStateBeforeControl == MantisUnitState::LINE_MOVE && !idle &&
+                       mCurMantisActionType != MantisActionType::Nothing && mCurLinePointPos < static_cast<int>(mLineMoveMsg.size());
+  mMantisUnitState = walkCut ? MantisUnitState::LINE_MOVE : MantisUnitState::IDLE;
+  mStateBeforeControl = MantisUnitState::IDLE;
 }
 
 void BattleMantisObjectData::ControllMovingFunc() {

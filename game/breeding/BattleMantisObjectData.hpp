@@ -22,6 +22,9 @@ class BattleMantisObjectData : public BreedWalker {
   int mCurBreedIndexId = -1;
   bool mIsHero = false;
   std::string mLastAction;
+  // How it was moving when the finger took it: a walk of an action other than an idle one goes
+  // on from where it is put down.
+  MantisUnitState mStateBeforeControl = MantisUnitState::IDLE;
 
   void Init() override;
   void BattleUpdate(float dt) override;

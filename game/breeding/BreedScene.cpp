@@ -8,6 +8,7 @@
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/breeding/BattleMantisObjectData.hpp"
 #include "game/breeding/BreedManager.hpp"
+#include "game/core/AudioManager.hpp"
 #include "game/core/ResourceManager.hpp"
 #include "game/core/RunaHelper.hpp"
 #include "game/core/SceneObjects.hpp"
@@ -268,6 +269,18 @@ engine::Vec3 BreedScene::GetNestPos(int index) const {
   if (index < 0 || static_cast<size_t>(index) >= mBreedNestComponentList.size()) return {0, 0, 0};
   const BreedNestComponent* n = mBreedNestComponentList[static_cast<size_t>(index)].get();
   return n ? n->transform()->position() : engine::Vec3{0, 0, 0};
+}
+
+void BreedScene::SetToadMouth(bool open) {
+  if (BreedSellComponent* toad = mBuildings.mBreedSellComponent.get()) toad->SetCommonBool("ZhangZui", open);
+}
+
+void BreedScene::ToadEat() {
+  if (BreedSellComponent* toad = mBuildings.mBreedSellComponent.get()) toad->SetCommonTrigger("Chi");
+}
+
+void BreedScene::PlayEggSound() {
+  if (AudioManager* audio = AudioManager::Instance) audio->PlaySound("Sound/ChanJian.mp3", true, 1.f);
 }
 
 void BreedScene::SetNestShowEgg(int index, bool show) {

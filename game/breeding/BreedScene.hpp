@@ -165,11 +165,13 @@ class BreedScene : public CustomBehaviour {
   virtual void SetNestShowEgg(int index, bool show);
   // The flower building waters its plants.
   virtual void PlayWater() { mBuildings.PlayWater(); }
-  virtual void SetToadMouth(bool /*open*/) {}
-  virtual void ToadEat() {}
+  // The toad opens its mouth while a dragged mantis is over it, and swallows the one dropped there.
+  virtual void SetToadMouth(bool open);
+  virtual void ToadEat();
   virtual void ShowBubble(BattleMantisObjectData& mantis, MantisBubbleType type, float duration);
   virtual void HideBubble(BattleMantisObjectData& mantis, MantisBubbleType type);
-  virtual void PlayEggSound() {}
+  // A mother has laid her egg.
+  virtual void PlayEggSound();
   // The food tree's looping animation: "daiji2" in food mode, else "daiji".
   virtual void SetFoodTreeAnimation(const std::string& name) { mPaints.SetFoodTreeAnimation(name); }
   virtual void SetWarningShow(bool show);

@@ -28,6 +28,8 @@
 #include "game/staticdata/StaticPublicAttribute.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
+#include "game/staticdata/StaticMantisBodyParts.hpp"
+#include "game/widgets/GoodsItem.hpp"
 #include "game/widgets/MantisMarks.hpp"
 #include "game/widgets/MantisUIRoot.hpp"
 #include "game/widgets/WidgetHelpers.hpp"
@@ -352,6 +354,15 @@ void MantisCarrerDialog::ButtonClick() {
 void MantisHandbookPartDialog::Start() {
   const std::any part = GetParameter("MantisPartID");
   if (const auto* id = std::any_cast<std::string>(&part)) mMantisPartID = *id;
+  const auto* row = StaticDataInterface::MantisBodyParts.GetMantisPart(mMantisPartID);
+  if (!row) {
+    engine::Log::Error("MantisHandbookPartDialog: no body part " + mMantisPartID);
+    return;
+  }
+  if (GoodsItem* item = goodsItem.get()) item->InitMantisPart(mMantisPartID, false);
+  SetText(mNameText, TranslateText(row->Name));
+  SetText(mHPNum, std::to_string(row->HP));
+  SetText(mAttackNum, std::to_string(row->ATK));
 }
 
 void MantisHandbookPartDialog::ButtonClick(const std::string& name) {

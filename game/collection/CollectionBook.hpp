@@ -26,6 +26,7 @@ class Sequence;
 
 namespace game {
 
+class GoodsItem;
 class MantisUIRoot;
 struct Static_MantisType_t;
 
@@ -148,11 +149,14 @@ class MantisCarrerDialog : public BaseDialog {
   void ButtonClick();
 };
 
-// Holds a body part for a view not drawn yet; its back button closes it.
+// One body part: its picture, name, health and attack; its back button closes it.
 class MantisHandbookPartDialog : public BaseDialog {
  public:
   static constexpr std::string_view Path = Constant::MantisHandbookPartDialog;
   engine::Ref<engine::Text> mNameText;
+  engine::Ref<GoodsItem> goodsItem;
+  engine::Ref<engine::Text> mHPNum;
+  engine::Ref<engine::Text> mAttackNum;
   std::string mMantisPartID;
   void Start() override;
   void ButtonClick(const std::string& name);

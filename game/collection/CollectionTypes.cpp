@@ -74,6 +74,9 @@ void RegisterBook() {
       .Method("ButtonClick", &MantisCarrerDialog::ButtonClick);
   ComponentRegistry::Register<MantisHandbookPartDialog>("MantisHandbookPartDialog", "BaseDialog")
       .Field("mNameText", &MantisHandbookPartDialog::mNameText)
+      .Field("goodsItem", &MantisHandbookPartDialog::goodsItem)
+      .Field("mHPNum", &MantisHandbookPartDialog::mHPNum)
+      .Field("mAttackNum", &MantisHandbookPartDialog::mAttackNum)
       .Method("ButtonClick", &MantisHandbookPartDialog::ButtonClick);
 
   using E = MantisHandbookInfoDialog;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/backend/headless/Headless.hpp"
 #include "engine/backend/sdl/Screenshot.hpp"
@@ -37,6 +38,8 @@
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/LoadingComponent.hpp"
 #include "game/ui/PopComponent.hpp"
+#include "game/ui/TipComponent.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "tests/engine/net/FreePort.hpp"
 #include "tests/engine/save/TempDir.hpp"
@@ -102,6 +105,23 @@ class GameE2ETest : public ::testing::Test {
     if (!pop || !pop->rootNode || !pop->rootNode->activeInHierarchy()) return false;
     pop->ButtonEvent("ok");
     return true;
+  }
+  // The texts of the tips on the screen now, oldest first.
+  static std::vector<std::string> ShownTips() {
+    std::vector<std::string> out;
+    if (auto* tips = TipComponent::GetInstance())
+      for (const auto& tip : tips->mTipPrefabObjects)
+        if (engine::GameObject* go = tip.get(); go && go->activeInHierarchy())
+          if (engine::Transform* t = go->transform()->Find("TextTip"))
+            if (auto* label = t->GetComponent<engine::Text>()) out.push_back(label->text);
+    return out;
+  }
+  // Whether the tip of this source text is on the screen.
+  static bool TipShown(const std::string& source) {
+    const std::string shown = StaticDataInterface::TranslationText.GetText(source);
+    for (const auto& t : ShownTips())
+      if (t == shown) return true;
+    return false;
   }
   static bool InScene(std::string_view name) {
     auto* s = engine::SceneManager::GetActiveScene();

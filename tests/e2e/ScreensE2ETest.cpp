@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/world/Camera.hpp"
 #include "game/breeding/BreedDialogs.hpp"
 #include "game/breeding/BreedScene.hpp"
 #include "game/collection/StatueCtr.hpp"
+#include "game/heroes/TempleAppoint.hpp"
+#include "game/staticdata/StaticHeroMantisTemple.hpp"
+#include "game/staticdata/StaticTranslationText.hpp"
 #include "game/mainscreen/MainDialog.hpp"
 #include "game/model/Records.hpp"
 #include "game/platform/LocalNotificationManager.hpp"
@@ -195,6 +199,86 @@ TEST_F(ScreensE2ETest, TheHeroAreaOpensEachOfItsScreensAndItsCloseReturnsToTheGr
   backend->Step(10);
   EXPECT_FLOAT_EQ(CameraX(), groundX);
   EXPECT_TRUE(statue->mStatueClickObj->activeInHierarchy());
+}
+
+
+// The temple road by taps from the hero area: totems levelled to the temple's cap, the timed
+// upgrade started, skipped and finished, and the appointment slots that the new level opens.
+TEST_F(ScreensE2ETest, TheTempleIsBuiltUpByTapsFromTheHeroArea) {
+  engine::UseRealGlyphWidths();
+  ReachOpenMainScene();
+  UserModel* user = UserModel::Instance();
+  for (const char* prop : {"Gold", "GodExp"}) user->mProps[prop] = 1'000'000;
+  backend->Tap(ScreenOf(Rt("DownBar/Nav_MantisHero")));
+  ASSERT_TRUE(StepUntil([] { return Rt("HeroMantisScene") && Rt("HeroMantisScene")->gameObject()->activeInHierarchy(); }));
+  backend->Step(70);
+
+  auto appointSlots = [&] {
+    backend->Tap(ScreenOf(Rt("HeroMantisScene/HeroMantisSceneUI/Appoint")));
+    const std::string path(Constant::MantisHeroAppointDialog);
+    EXPECT_TRUE(StepUntil([&] { return DialogManager::IsDialogExist(path); }));
+    backend->Step(30);
+    int open = 0;
+    if (auto* d = dynamic_cast<MantisHeroAppointDialog*>(DialogManager::Instance->FindDialog(path)))
+      for (const auto& slot : d->mMantisHeroAppointItemList)
+        open += slot && !(slot->mObjectUnlock && slot->mObjectUnlock->activeSelf());
+    DialogManager::DestroyDialog(path);
+    StepUntil([] { return !DialogManager::IsDialogExist(); });
+    backend->Step(5);
+    return open;
+  };
+  const int slotsBefore = appointSlots();
+  EXPECT_EQ(slotsBefore, 1);
+
+  const std::string build(Constant::MantisHeroBuildDialog);
+  backend->Tap(ScreenOf(Rt("HeroMantisScene/HeroMantisSceneUI/Build")));
+  ASSERT_TRUE(StepUntil([&] { return DialogManager::IsDialogExist(build); }));
+  backend->Step(60);
+  engine::Transform* panel = DialogManager::Instance->FindDialog(build)->transform()->Find("Panel");
+  ASSERT_NE(panel, nullptr);
+  auto tap = [&](const std::string& path) {
+    auto* rt = dynamic_cast<engine::RectTransform*>(panel->Find(path));
+    ASSERT_NE(rt, nullptr) << path;
+    ASSERT_TRUE(rt->gameObject()->activeInHierarchy()) << path;
+    backend->Tap(ScreenOf(rt));
+    backend->Step(5);
+  };
+  // Below the cap the upgrade asks the totems first.
+  tap("TempleUp");
+  EXPECT_TRUE(TipShown("提高图腾等级，可升级神殿"));
+  EXPECT_EQ(user->mHeroMantisTempleLevelStatus, TaskStatus::None);
+
+  // Each totem's plate levels it, up to the temple's cap; a tap past the cap is refused.
+  const int cap = StaticDataInterface::HeroMantisTemple.GetHeroMantisTemple(1)->BuildMaxLevels;
+  const int64_t goldBefore = user->GetPropCount("Gold");
+  for (int totem = 0; totem < 3; ++totem)
+    for (int level = 0; level < cap; ++level) tap("Totem" + std::to_string(totem) + "/Up/CostBg");
+  for (const auto& [id, info] : user->mHeroMantisTotemInfos) EXPECT_EQ(info->totemLevel, cap) << "totem " << id;
+  EXPECT_LT(user->GetPropCount("Gold"), goldBefore);
+  tap("Totem0/Up/CostBg");
+  EXPECT_TRUE(TipShown("升级神殿可以提高图腾等级"));
+  Shoot("e2e_temple_totems_at_cap.png");
+
+  // The upgrade starts, its countdown shows, the skip pays it off, the finish raises the level.
+  tap("TempleUp");
+  ASSERT_EQ(user->mHeroMantisTempleLevelStatus, TaskStatus::Pending);
+  backend->Step(70);
+  EXPECT_LT(user->mHeroMantisTempleLevelDownTime, user->mHeroMantisTempleLevelTotalTime);
+  Shoot("e2e_temple_upgrading.png");
+  user->mProps[std::string(Constant::SkipEggDownTime_ID)] = 100;
+  tap("Timing/Skip");
+  EXPECT_EQ(user->mHeroMantisTempleLevelStatus, TaskStatus::Completed);
+  EXPECT_TRUE(TipShown("升阶成功"));
+  EXPECT_EQ(user->mHeroMantisTempleLevel, 1);
+  backend->Step(2);
+  Shoot("e2e_temple_upgraded.png");
+  tap("Finish/FinishBtn");
+  EXPECT_EQ(user->mHeroMantisTempleLevel, 2);
+  EXPECT_EQ(user->mHeroMantisTempleLevelStatus, TaskStatus::None);
+  ASSERT_TRUE(StepUntil([&] { return !DialogManager::IsDialogExist(build); })) << "the finish closes the temple";
+  backend->Step(200);  // the hero area's change animation
+
+  EXPECT_EQ(appointSlots(), 2);
 }
 
 }  // namespace

@@ -522,12 +522,18 @@ def guide_hand():
             "shou": {"attachment": [{"time": 0, "name": "shou_up"}, {"time": 0.35, "name": "shou_down"},
                                     {"time": 0.6, "name": "shou_up"}]},
             "quan": alpha((0, 0), (0.35, 0), (0.4, 1), (0.9, 0))}),
+        # One press: down, the ring flashes, up again, and the hand rests there.
+        anim("ClickOnce", 0.6, False, {
+            "shou": {"attachment": [{"time": 0, "name": "shou_up"}, {"time": 0.15, "name": "shou_down"},
+                                    {"time": 0.4, "name": "shou_up"}]},
+            "quan": alpha((0, 0), (0.15, 0), (0.2, 1), (0.6, 0))}),
     ])
 
 
 def guide_hand_animator():
     return {"defaultState": "Idle",
-            "states": [{"name": "Idle", "length": 1, "loop": True}, {"name": "ClickLoop", "length": 0.9, "loop": True}]}
+            "states": [{"name": "Idle", "length": 1, "loop": True}, {"name": "ClickLoop", "length": 0.9, "loop": True},
+                       {"name": "ClickOnce", "length": 0.6, "loop": False}]}
 
 
 def other_pictures():

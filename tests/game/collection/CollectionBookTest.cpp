@@ -1,6 +1,10 @@
 // The collection book, its entry detail, the statue popups and the new-species notice.
 #include <gtest/gtest.h>
 
+#include "game/widgets/GoodsItem.hpp"
+
+#include "engine/core/Log.hpp"
+
 #include "game/collection/StatueCtr.hpp"
 #include "tests/game/collection/CollectionFixture.hpp"
 
@@ -217,6 +221,27 @@ TEST_F(EntryTest, DeveloperButtonsOnlyWithTheGmSetting) {
   EXPECT_EQ(running->GMNextBreedMantisID.value_or(""), "MT10702");
   entry->GMClick("addMantis");
   EXPECT_TRUE(GameFunction::IsHasSampleMantis("MT10702"));
+}
+
+// A body part opened from the book shows its picture, name, health and attack; one the tables
+// lack leaves the dialog blank and says so in the log.
+TEST_F(EntryTest, ABodyPartShowsItsPictureNameAndNumbers) {
+  auto* part = Open<MantisHandbookPartDialog>(std::make_shared<ParamMap>(ParamMap{{"MantisPartID", std::string("H1")}}));
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(TextOf(part->mNameText), StaticDataInterface::TranslationText.GetText("绿竹头"));
+  EXPECT_EQ(TextOf(part->mHPNum), "33");
+  EXPECT_EQ(TextOf(part->mAttackNum), "6");
+  ASSERT_NE(part->goodsItem.get(), nullptr);
+  EXPECT_TRUE(Active(part->goodsItem->mMantisPartRootObj));
+  part->ButtonClick("Back");
+  Step(2);
+  EXPECT_FALSE(IsOpen(Constant::MantisHandbookPartDialog));
+
+  engine::LogCapture log;
+  auto* unknown = Open<MantisHandbookPartDialog>(std::make_shared<ParamMap>(ParamMap{{"MantisPartID", std::string("X9")}}));
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_EQ(TextOf(unknown->mNameText), "");
+  EXPECT_TRUE(log.Contains("no body part X9"));
 }
 
 // ---- statues and popups ----

@@ -84,7 +84,8 @@ class CollectionTest : public WidgetTest {
         {type("Mantis1", "绿螳螂", "107"), valued, type("MT10703", "花螳螂", "107"),
          type("MT10601", "兰花螳螂", "106"), type("MT10602", "枯叶螳螂", "106"), evolved,
          type("MT10501", "魔花螳螂", "105")});
-    Set(StaticDataInterface::MantisBodyParts, {{{"Id", "H1"}, {"Mod", "tou_01"}, {"Position", "1"}, {"Quality", "107"}},
+    Set(StaticDataInterface::MantisBodyParts, {{{"Id", "H1"}, {"Name", "绿竹头"}, {"Mod", "tou_01"}, {"Position", "1"},
+                                                {"Quality", "107"}, {"HP", "33"}, {"ATK", "6"}},
                                                {{"Id", "C1"}, {"Mod", "zhua_01"}, {"Position", "2"}, {"Quality", "107"}},
                                                {{"Id", "B1"}, {"Mod", "shen_01"}, {"Position", "3"}, {"Quality", "107"}}});
     Set(StaticDataInterface::Chapter,

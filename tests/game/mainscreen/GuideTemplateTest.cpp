@@ -2,7 +2,10 @@
 // authored (the dialogue box's tap binding, the cut-out's touch filter over a screen-wide backdrop).
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetCatalogue.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/world/Animator.hpp"
 #include "game/mainscreen/GuideTypes.hpp"
 #include "game/ui/GuidePlacement.hpp"
 #include "game/ui/UiTypes.hpp"
@@ -20,6 +23,8 @@ class GuideTemplateTest : public GuideTest {
     RegisterGuideTypes();
     // The fixture's hand-built driver gives way to the shipped one.
     engine::DestroyImmediate(driverObject);
+    // With its own art: the hand's skeleton and animator.
+    engine::AssetCatalogue::Instance().SetRoot(MANTIS_ASSET_ROOT);
     shipped = InstantiateShipped(std::string(kGuideDriverTemplate), nullptr);
     ASSERT_TRUE(shipped);
     Step();
@@ -106,6 +111,30 @@ TEST_F(GuideTemplateTest, AWorldSpaceCanvasNamedCanvasDoesNotSizeTheFrame) {
   driver->mRectCtrl->Init(button, GuideShape::Rect, true);
   EXPECT_NEAR(driver->mRectCtrl->mTargetSize.x, 200, 0.5f);
   EXPECT_NEAR(driver->mRectCtrl->mTargetSize.y, 80, 0.5f);
+}
+
+
+// The shipped hand has every state the views play: a press at each pass of a drag, the repeated
+// tap of a click step.
+TEST_F(GuideTemplateTest, TheHandPlaysItsPressAndItsTapping) {
+  engine::LogCapture log;
+  GuideHand* hand = driver->mGuideHand.get();
+  ASSERT_TRUE(hand && hand->mHandAnimator);
+  auto* from = Rect("From", screen, {-250, 0}, {10, 10});
+  auto* to = Rect("To", screen, {250, 0}, {10, 10});
+  GuideItem item;
+  item.mDrawStart = from->gameObject();
+  item.mDrawEnd = to->gameObject();
+  hand->StartDrawGuide(item);
+  Step();
+  EXPECT_EQ(hand->mHandAnimator->currentState(), "ClickOnce");
+  backend().RunFor(1.4f);  // the second pass has begun with a press of its own
+  EXPECT_EQ(hand->mHandAnimator->currentState(), "ClickOnce");
+  hand->StartClickGuideByPos({0, 0, 0});
+  Step();
+  EXPECT_EQ(hand->mHandAnimator->currentState(), "ClickLoop");
+  hand->EndGuide();
+  EXPECT_FALSE(log.Contains("no state")) << "every state played is the animator's";
 }
 
 }  // namespace
