@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <regex>
 
 #include "engine/core/Application.hpp"
@@ -212,6 +213,20 @@ std::string PathOf(const GameObject* go) {
   return path;
 }
 
+std::string Dump() {
+  Scan scan;
+  std::string out;
+  char line[160];
+  for (const Item& it : scan.items) {
+    std::snprintf(line, sizeof line, "%4zu %7.1f %7.1f %7.1f %7.1f a=%.2f%s%s ", it.draw, it.box.x0, it.box.y0, it.box.x1,
+                  it.box.y1, it.alpha, it.g->raycastTarget ? " ray" : "", it.maskOnly ? " mask" : "");
+    out += line + PathOf(it.go);
+    if (auto* t = dynamic_cast<engine::Text*>(it.g)) out += " \"" + t->text + "\"";
+    out += "\n";
+  }
+  return out;
+}
+
 std::vector<Finding> Check(const Options& options) {
   std::vector<Finding> out;
   Scan scan;
@@ -344,10 +359,16 @@ std::vector<Finding> Check(const Options& options) {
     if (std::regex_search(plain, kCountdown)) out.push_back({Kind::Countdown, path, quoted + ": a countdown below zero"});
   }
 
+  auto figureOf = [&](const GameObject* go) -> const GameObject* {
+    if (!options.isFigure) return nullptr;
+    for (const GameObject* g = go; g; g = g->parent())
+      if (options.isFigure(g)) return g;
+    return nullptr;
+  };
   // Texts over each other, and pictures drawn over texts.
   auto hides = [](const Box& a, const Box& b, float glyph) {
     const Box i = a & b;
-    return !i.empty() && i.w() >= 0.5f * glyph && i.h() >= 0.4f * glyph;
+    return !i.empty() && i.w() >= 0.5f * glyph && i.h() >= 0.25f * glyph;
   };
   for (size_t i = 0; i < texts.size(); ++i) {
     const Shown& a = texts[i];
@@ -363,18 +384,45 @@ std::vector<Finding> Check(const Options& options) {
             reported = true;
           }
     }
+    Box ink{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Box& l : a.laid.lines)
+      ink = {std::min(ink.x0, l.x0), std::min(ink.y0, l.y0), std::max(ink.x1, l.x1), std::max(ink.y1, l.y1)};
+    const Item* straddled = nullptr;
     for (const Item& p : scan.items) {
       if (reported) break;
-      if (p.draw <= a.item->draw || dynamic_cast<engine::Text*>(p.g) || p.maskOnly || p.alpha < 0.3f) continue;
+      if (p.draw == a.item->draw || dynamic_cast<engine::Text*>(p.g) || p.maskOnly || p.alpha < 0.3f) continue;
       if (IsUnder(p.go, a.item->go)) continue;
       const Box pb = visibleBox(p);
       if (pb.area() >= 0.8f * screenArea) continue;  // a backdrop over the whole screen is a cover, seen above
-      for (const Box& l : a.laid.lines)
-        if (!reported && hides(l, pb, a.glyph)) {
-          out.push_back({Kind::TextCovered, PathOf(a.item->go), "under the picture " + PathOf(p.go)});
-          reported = true;
-        }
+      if (p.draw > a.item->draw) {
+        for (const Box& l : a.laid.lines)
+          if (!reported && hides(l, pb, a.glyph)) {
+            out.push_back({Kind::TextCovered, PathOf(a.item->go), "under the picture " + PathOf(p.go)});
+            reported = true;
+          }
+        continue;
+      }
+      // Under the text (the screen's own pictures): a figure is no background, and a text half on a
+      // picture has left its box.
+      if (!inScope(p.go) || !inPlay(p)) continue;
+      const GameObject* fig = figureOf(p.go);
+      if (fig && !IsUnder(a.item->go, fig)) {
+        for (const Box& l : a.laid.lines)
+          if (!reported && hides(l, pb, a.glyph) && (l & pb).area() >= 0.15f * l.area()) {
+            out.push_back({Kind::TextCovered, PathOf(a.item->go), "over the figure " + PathOf(fig)});
+            reported = true;
+          }
+        continue;
+      }
+      const Box in = ink & pb;
+      const float t = 0.3f * a.glyph;
+      const bool crossesX = (ink.x0 < pb.x0 - t && ink.x1 > pb.x0 + t) || (ink.x0 < pb.x1 - t && ink.x1 > pb.x1 + t);
+      const bool crossesY = (ink.y0 < pb.y0 - t && ink.y1 > pb.y0 + t) || (ink.y0 < pb.y1 - t && ink.y1 > pb.y1 + t);
+      if (!in.empty() && ((crossesX && in.h() >= 0.5f * a.glyph) || (crossesY && in.w() >= 0.5f * a.glyph)))
+        straddled = &p;  // the last one drawn, the nearest under the text
     }
+    if (!reported && straddled)
+      out.push_back({Kind::TextFit, PathOf(a.item->go), "runs over the edge of " + PathOf(straddled->go)});
   }
 
   // Figures: drawn at all, and kept to their cell.

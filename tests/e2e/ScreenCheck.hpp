@@ -31,5 +31,7 @@ struct Options {
 
 std::vector<Finding> Check(const Options& options);
 std::string PathOf(const engine::GameObject* go);
+// Every drawn graphic in draw order with its box, alpha and text: what the check saw.
+std::string Dump();
 
 }  // namespace screencheck

@@ -3,6 +3,7 @@
 // below with its reason.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,19 @@ const std::vector<Exception> kExceptions = {
 
 class ScreenCheckE2ETest : public ScreenHarness {
  protected:
+  // What a screen is: its dialog, the game layer's part of that name, or else the dialog opened
+  // last; a scene with no dialog is every canvas.
+  static engine::GameObject* ScopeOf(const std::string& screen) {
+    if (BaseDialog* d = DialogManager::Instance->FindDialog(screen + std::string(Constant::TemplateExtension)))
+      return d->gameObject();
+    if (screen.rfind("Dialog/", 0) == 0)
+      if (auto* layer = engine::GameObject::Find("UIRoot/" + screen.substr(screen.rfind('/') + 1))) return layer;
+    engine::GameObject* last = nullptr;
+    if (auto* dm = engine::GameObject::Find("UIRoot/DialogManager"))
+      for (auto& ch : dm->children())
+        if (ch->activeInHierarchy()) last = ch.get();
+    return last;
+  }
   void TearDown() override {
     std::string summary;
     for (auto& [kind, n] : counts) summary += std::string(" ") + screencheck::KindName(kind) + "=" + std::to_string(n);
@@ -42,10 +56,10 @@ class ScreenCheckE2ETest : public ScreenHarness {
   Visit Check() {
     return [this](const std::string& screen) {
       engine::EventSystem::current().RefreshAndLayOut();
+      if (const char* dump = std::getenv("MANTIS_SCREEN_CHECK_DUMP"); dump && (screen == dump || std::string(dump) == "*"))
+        std::printf("== %s\n%s", screen.c_str(), screencheck::Dump().c_str());
       screencheck::Options o;
-      if (screen.rfind("Dialog/", 0) == 0)
-        if (BaseDialog* d = DialogManager::Instance->FindDialog(screen + std::string(Constant::TemplateExtension)))
-          o.scope = d->gameObject();
+      o.scope = ScopeOf(screen);
       o.isFigure = [](const engine::GameObject* go) {
         return go->GetComponent<MantisUIRoot>() || go->GetComponent<MantisHeroUIRoot>() || go->GetComponent<GoodsItem>();
       };
