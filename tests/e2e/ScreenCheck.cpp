@@ -186,6 +186,28 @@ bool Blank(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
 }
 
+// How much of a region a picture hides: the share of sample points where it is drawn opaque (a
+// frame's empty middle or a round icon's corners hide nothing). A picture with no pixels is a fill.
+float OpaqueShare(const Item& p, const Box& region) {
+  if (region.empty()) return 0;
+  auto* img = dynamic_cast<engine::Image*>(p.g);
+  const engine::Sprite* sp = img && img->activeSprite() ? img->activeSprite().get() : nullptr;
+  if (!sp || sp->pixels.empty() || sp->width <= 0 || sp->height <= 0 || p.box.empty()) return p.alpha >= 0.5f ? 1.f : 0.f;
+  constexpr int kX = 8, kY = 4;
+  int opaque = 0;
+  for (int j = 0; j < kY; ++j)
+    for (int i = 0; i < kX; ++i) {
+      const float x = region.x0 + region.w() * (float(i) + 0.5f) / kX, y = region.y0 + region.h() * (float(j) + 0.5f) / kY;
+      const float u = (x - p.box.x0) / p.box.w(), v = (y - p.box.y0) / p.box.h();
+      const float su = sp->outerUV.x + u * sp->outerUV.width, sv = sp->outerUV.y + v * sp->outerUV.height;
+      const int px = std::clamp(int(su * float(sp->width)), 0, sp->width - 1);
+      const int py = std::clamp(sp->height - 1 - int(sv * float(sp->height)), 0, sp->height - 1);
+      const float a = float(sp->pixels[(size_t(py) * size_t(sp->width) + size_t(px)) * 4 + 3]) / 255.f;
+      if (a * p.alpha >= 0.5f) ++opaque;
+    }
+  return float(opaque) / (kX * kY);
+}
+
 struct Shown {
   const Item* item;
   engine::Text* text;
@@ -292,7 +314,11 @@ std::vector<Finding> Check(const Options& options) {
           reached = true;
           break;
         }
-        if (over.empty()) over = PathOf(top);
+        if (over.empty()) {
+          char at[48];
+          std::snprintf(at, sizeof at, " at (%.0f, %.0f)", p.x, p.y);
+          over = PathOf(top) + at;
+        }
       }
       if (reached) break;
     }
@@ -390,13 +416,14 @@ std::vector<Finding> Check(const Options& options) {
     const Item* straddled = nullptr;
     for (const Item& p : scan.items) {
       if (reported) break;
-      if (p.draw == a.item->draw || dynamic_cast<engine::Text*>(p.g) || p.maskOnly || p.alpha < 0.3f) continue;
+      // A veil (drawn at under half strength) dims what is under it and hides nothing.
+      if (p.draw == a.item->draw || dynamic_cast<engine::Text*>(p.g) || p.maskOnly || p.alpha < 0.5f) continue;
       if (IsUnder(p.go, a.item->go)) continue;
       const Box pb = visibleBox(p);
       if (pb.area() >= 0.8f * screenArea) continue;  // a backdrop over the whole screen is a cover, seen above
       if (p.draw > a.item->draw) {
         for (const Box& l : a.laid.lines)
-          if (!reported && hides(l, pb, a.glyph)) {
+          if (!reported && hides(l, pb, a.glyph) && OpaqueShare(p, l & pb) >= 0.25f) {
             out.push_back({Kind::TextCovered, PathOf(a.item->go), "under the picture " + PathOf(p.go)});
             reported = true;
           }

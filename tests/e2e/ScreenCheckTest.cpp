@@ -46,7 +46,7 @@ TEST_F(ScreenCheckTest, AButtonNoTouchCanReach) {
   const auto found = Of(Kind::Unreachable);
   ASSERT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
   EXPECT_EQ(found[0], "Canvas/NoRaycast: no touch-taking graphic on or under it");
-  EXPECT_EQ(found[1], "Canvas/Covered: covered by Canvas/Over");
+  EXPECT_EQ(found[1], "Canvas/Covered: covered by Canvas/Over at (840, 960)");
 }
 
 TEST_F(ScreenCheckTest, ATextThatDoesNotFitItsBoxOrTheScreen) {
@@ -69,6 +69,14 @@ TEST_F(ScreenCheckTest, TextsOverEachOtherAndAPictureOverAText) {
   ImageAt("Card", canvasRect(), {-100, 400}, {200, 200});  // drawn after the title, over it
   auto* back = ImageAt("Back", canvasRect(), {0, 0}, {400, 100});
   Label("OnItsBack", back->transform(), {}, {400, 60}, "自己的底");  // its own background is under it
+  // A frame drawn over a text, with an empty middle: it hides nothing.
+  Label("InTheFrame", canvasRect(), {0, 200}, {200, 60}, "一千");
+  auto ring = std::make_shared<Sprite>();
+  ring->width = ring->height = 8;
+  ring->pixels.assign(8 * 8 * 4, 255);
+  for (int y = 1; y < 7; ++y)
+    for (int x = 1; x < 7; ++x) ring->pixels[(y * 8 + x) * 4 + 3] = 0;
+  ImageAt("Frame", canvasRect(), {0, 200}, {240, 240})->sprite = ring;
   Label("A", canvasRect(), {0, -300}, {400, 60}, "第一行字");
   Label("B", canvasRect(), {10, -310}, {400, 60}, "第二行字");
   Label("Apart", canvasRect(), {0, -600}, {400, 60}, "離得遠");
