@@ -414,6 +414,16 @@ std::vector<Finding> Check(const Options& options) {
     for (const Box& l : a.laid.lines)
       ink = {std::min(ink.x0, l.x0), std::min(ink.y0, l.y0), std::max(ink.x1, l.x1), std::max(ink.y1, l.y1)};
     const Item* straddled = nullptr;
+    // The nearest picture under the text that holds all of it, drawn solid there: what lies under
+    // that is hidden and no longer counts.
+    size_t floor = 0;
+    for (const Item& p : scan.items) {
+      if (p.draw >= a.item->draw) break;
+      if (dynamic_cast<engine::Text*>(p.g) || p.maskOnly || p.alpha < 0.5f || !inScope(p.go) || !inPlay(p)) continue;
+      const Box pb = visibleBox(p);
+      if ((ink & pb).area() >= ink.area() - 1 && pb.area() < 0.8f * screenArea && OpaqueShare(p, ink) >= 0.9f)
+        floor = p.draw;
+    }
     for (const Item& p : scan.items) {
       if (reported) break;
       // A veil (drawn at under half strength) dims what is under it and hides nothing.
@@ -431,7 +441,7 @@ std::vector<Finding> Check(const Options& options) {
       }
       // Under the text (the screen's own pictures): a figure is no background, and a text half on a
       // picture has left its box.
-      if (!inScope(p.go) || !inPlay(p)) continue;
+      if (!inScope(p.go) || !inPlay(p) || p.draw < floor) continue;
       const GameObject* fig = figureOf(p.go);
       if (fig && !IsUnder(a.item->go, fig)) {
         for (const Box& l : a.laid.lines)
