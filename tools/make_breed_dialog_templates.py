@@ -72,7 +72,8 @@ def parent_slot(name, x, sex, tag):
              [stretch("Star", [text("", 30, "#3A2A00")], tag=tag + ".star")], active=False),
         label("ZiZhiLabel", "资质", 32, [-80, -130], [120, 50], SOFT),
         node("ZiZhiGrade", [60, 60], [10, -130], [image()], tag=tag + ".grade"),
-        label("ZiZhi", "0", 34, [100, -130], [140, 50], WHITE, tag=tag + ".zizhi", align="MiddleLeft"),
+        # The grade picture is drawn 100 wide: the number starts clear of it.
+        label("ZiZhi", "0", 34, [125, -130], [120, 50], WHITE, tag=tag + ".zizhi", align="MiddleLeft"),
         label("NoSkill", "暂无天赋", 30, [0, -230], [300, 60], "#8FA3B0", tag=tag + ".noSkill"),
     ] + skills
     return node(name, [380, 600], [x, 250], [
@@ -188,7 +189,7 @@ def show_reward_mantis_dialog():
         label("Name", "", 48, [0, 5], [700, 70], GOLD, tag="name"),
         aptitude_help(label("ZiZhiLabel", "资质", 36, [-200, -400], [160, 56], SOFT), "zizhiHelp"),
         node("ZiZhiGrade", [56, 56], [-80, -400], [image()], tag="grade"),
-        label("ZiZhi", "0", 36, [40, -400], [160, 56], WHITE, tag="zizhi", align="MiddleLeft"),
+        label("ZiZhi", "0", 36, [60, -400], [160, 56], WHITE, tag="zizhi", align="MiddleLeft"),
         node("Arrow", [40, 48], [150, -400], [image()], [
             label("Add", "0", 36, [70, 0], [100, 56], "#73E596", tag="addZizhi", align="MiddleLeft")],
              tag="arrow", active=False),

@@ -69,7 +69,7 @@ def event_dialog():
             event_mantis("em", [0, 150]),
             node("Currency", [420, 420], [0, 150], [image("#00000040")], [
                 node("Picture", [300, 300], [0, 0], [image()], tag="currencyImg")], tag="currency", active=False),
-            label("RewardDes", "", 30, [0, -160], [w - 80, 60], SOFT, tag="rewardDes"),
+            label("RewardDes", "", 30, [0, -135], [w - 80, 50], SOFT, tag="rewardDes"),
             node("GetTalent", [300, 160], [0, -235], [], [skill_item("Talent", [0, 10], "talent")],
                  tag="getTalent", active=False),
             node("TalentUp", [400, 60], [0, -250], [text("天赋等级+1", 34, GOLD)], tag="talentUp", active=False),
