@@ -197,9 +197,12 @@ def show_reward_mantis_dialog():
         label("NoSkill", "暂无天赋", 34, [60, -480], [400, 60], "#8FA3B0", tag="noSkill"),
         node("Tip", [800, 50], [0, -598], [text("繁育出的螳螂不满意可以直接放生", 30, SOFT)], tag="tip", active=False),
         node("NormalTip", [800, 50], [0, -598], [text("螳螂已加入你的繁育区", 30, SOFT)], tag="normalTip"),
-        sprite_button("Ok", "确定", [150, -h / 2 + 68], [300, 110], UI + "btn_3B8ED0.png", c, "ButtonClick"),
-        sprite_button("Sell", "放生", [-180, -h / 2 + 68], [300, 110], UI + "btn_9E9E9E.png", c, "SellBtnClick",
-                      tag="sell", active=False),
+        # A row that centres what it shows: 确定 alone when the sell button is hidden.
+        node("Buttons", [700, 110], [0, -h / 2 + 68],
+             [{"$type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": "MiddleCenter"}], [
+                 sprite_button("Sell", "放生", [0, 0], [300, 110], UI + "btn_9E9E9E.png", c, "SellBtnClick",
+                               tag="sell", active=False),
+                 sprite_button("Ok", "确定", [0, 0], [300, 110], UI + "btn_3B8ED0.png", c, "ButtonClick")]),
     ] + rows + [skill_item("Skill%d" % i, [-180 + 130 * i, -480], "skill%d" % i, size=90) for i in range(4)]
     return dialog("ShowRewardMantisDialog", c, {
         "mSellObj": "@sell", "mZhiZhiQualityIcon": "@grade", "mCarrerIconImg": "@career",

@@ -287,6 +287,27 @@ std::vector<Finding> Check(const Options& options) {
       if (auto* s = dynamic_cast<engine::Selectable*>(c.get()); s && c->isActiveAndEnabled() && !s->interactable)
         interactable = false;
     if (!interactable) continue;
+    // A button hanging off the dialog it belongs to (its largest picture above it).
+    {
+      const Box hb = BoxOf(dynamic_cast<engine::RectTransform*>(h->transform()));
+      const Item* frame = nullptr;
+      for (const Item& it : scan.items)
+        if (it.go != h && IsUnder(h, it.go) && !dynamic_cast<engine::Text*>(it.g) && it.alpha >= 0.5f && !it.maskOnly &&
+            inScope(it.go) && it.box.area() < 0.8f * screenArea && (!frame || it.box.area() > frame->box.area()))
+          frame = &it;
+      Box clip = kNoClip;
+      for (const Item& it : scan.items)
+        if (IsUnder(it.go, h)) {
+          clip = it.clip;
+          break;
+        }
+      constexpr float kSlack = 8;
+      // (One a scroll view cuts is scrolled part-way, not hanging.)
+      if (frame && !(hb & frame->box).empty() && !hb.empty() && (hb & clip).area() >= hb.area() - 1 &&
+          (hb.x0 < frame->box.x0 - kSlack || hb.y0 < frame->box.y0 - kSlack || hb.x1 > frame->box.x1 + kSlack ||
+           hb.y1 > frame->box.y1 + kSlack))
+        out.push_back({Kind::TextFit, PathOf(h), "hangs past its frame " + PathOf(frame->go)});
+    }
     std::vector<const Item*> targets;
     bool shown = false, drawnOver = false;
     for (const Item& it : scan.items)
@@ -340,7 +361,7 @@ std::vector<Finding> Check(const Options& options) {
     texts.push_back(std::move(s));
   }
 
-  static const std::regex kIndex(R"(\{[0-9]+\})"), kGroup(R"(\{[^}]*%\s*/)"), kPrintf(R"(%[-+0-9.]*[dsf](?![a-zA-Z]))"),
+  static const std::regex kIndex(R"(\{[0-9]+\})"), kGroup(R"(\{[^{}]*/[^{}]*\})"), kPrintf(R"(%[-+0-9.]*[dsf](?![a-zA-Z]))"),
       kTag(R"(<([A-Za-z][A-Za-z0-9_]*)>)"), kDoubled(R"([0-9]%[+]?[0-9.]+%)"),
       kCountdown(R"((^|[^0-9A-Za-z])-[0-9]+(:[0-9]{2}|\s*(天|小時|時|分鐘|分|秒)))");
   for (const Shown& s : texts) {

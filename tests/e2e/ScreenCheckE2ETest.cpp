@@ -29,6 +29,20 @@ struct Exception {
 // clang-format off
 const std::vector<Exception> kExceptions = {
     // ---- mended on another branch ----
+    // Issue 90: the temple's upgrade and the totems' level-ups take no touch.
+    {"Dialog/MantisHeroBuildDialog/MantisHeroBuildDialog", Kind::Unreachable, "UIRoot/DialogManager/MantisHeroBuildDialog/Panel/TempleUp", "issue 90"},
+    {"Dialog/MantisHeroBuildDialog/MantisHeroBuildDialog", Kind::Unreachable, "UIRoot/DialogManager/MantisHeroBuildDialog/Panel/Totem0/Up/CostBg", "issue 90"},
+    {"Dialog/MantisHeroBuildDialog/MantisHeroBuildDialog", Kind::Unreachable, "UIRoot/DialogManager/MantisHeroBuildDialog/Panel/Totem1/Up/CostBg", "issue 90"},
+    {"Dialog/MantisHeroBuildDialog/MantisHeroBuildDialog", Kind::Unreachable, "UIRoot/DialogManager/MantisHeroBuildDialog/Panel/Totem2/Up/CostBg", "issue 90"},
+    // Issue 91: skill texts show their level groups raw, the specimen bonuses their unit twice.
+    {"Dialog/BattlePassDialog/BattlePassDialog", Kind::RawCode, "UIRoot/DialogManager/BattlePassDialog/Panel/Hero/SkillDes", "issue 91"},
+    {"Dialog/DivineGiftPackDialog/DivineGiftPackDialog", Kind::RawCode, "UIRoot/DialogManager/DivineGiftPackDialog/Panel/SkillDes", "issue 91"},
+    {"Dialog/MainSkillMsgDialog/MainSkillMsgDialog", Kind::RawCode, "UIRoot/DialogManager/MainSkillMsgDialog/Panel/Des", "issue 91"},
+    {"Dialog/SupportiveSkillDialog/NewGetSupportSkillDialog", Kind::RawCode, "UIRoot/DialogManager/NewGetSupportSkillDialog/Panel/Des", "issue 91"},
+    {"Dialog/MantisSpecimenDialog/MantisSpecimenDoingDialog", Kind::RawCode, "UIRoot/DialogManager/MantisSpecimenDoingDialog/Panel/Bonus0/Des", "issue 91"},
+    {"Dialog/MantisSpecimenDialog/MantisSpecimenDoingDialog", Kind::RawCode, "UIRoot/DialogManager/MantisSpecimenDoingDialog/Panel/Bonus1/Des", "issue 91"},
+    {"Dialog/MantisSpecimenDialog/MantisSpecimenDoingDialog", Kind::RawCode, "UIRoot/DialogManager/MantisSpecimenDoingDialog/Panel/Bonus2/Des", "issue 91"},
+    {"Dialog/MantisSpecimenDialog/MantisSpecimenDoingDialog", Kind::RawCode, "UIRoot/DialogManager/MantisSpecimenDoingDialog/Panel/Bonus3/Des", "issue 91"},
 };
 // clang-format on
 

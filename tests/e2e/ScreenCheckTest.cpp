@@ -64,6 +64,13 @@ TEST_F(ScreenCheckTest, ATextThatDoesNotFitItsBoxOrTheScreen) {
   EXPECT_NE(found[2].find("runs past the screen"), std::string::npos);
 }
 
+TEST_F(ScreenCheckTest, AButtonHangingOffItsDialog) {
+  auto* panel = ImageAt("Panel", canvasRect(), {}, {800, 1000});
+  ImageAt("Inside", panel->transform(), {0, -400}, {300, 100})->gameObject()->AddComponent<Button>();
+  ImageAt("Off", panel->transform(), {0, -500}, {300, 100})->gameObject()->AddComponent<Button>();
+  EXPECT_EQ(Of(Kind::TextFit), std::vector<std::string>{"Canvas/Panel/Off: hangs past its frame Canvas/Panel"});
+}
+
 TEST_F(ScreenCheckTest, TextsOverEachOtherAndAPictureOverAText) {
   Label("Title", canvasRect(), {0, 400}, {400, 60}, "訓練事件");
   ImageAt("Card", canvasRect(), {-100, 400}, {200, 200});  // drawn after the title, over it
@@ -116,7 +123,7 @@ TEST_F(ScreenCheckTest, RawFormatCodesAndUntranslatedTexts) {
     bool raw;
   };
   const std::vector<Case> cases = {
-      {"攻擊+{0}", true},          {"{200%/240%/280%}傷害", true}, {"剩餘%d次", true},
+      {"攻擊+{0}", true},          {"{200%/240%/280%}傷害", true}, {"持續{3/4/5}秒", true}, {"剩餘%d次", true},
       {"<CompleteNumber>/10", true}, {"暴擊+2%2%", true},          {"暴擊+2%", false},
       {"<color=#FF0000>紅字</color>", false}, {"第3/10關", false},  {"確定", true},  // the last: untranslated
   };
