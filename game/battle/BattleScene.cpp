@@ -434,7 +434,8 @@ void BattleScene::StartGuideEvent(const std::string& guideID) {
 }
 
 void BattleScene::EndGuideEvent(const std::string& guideID) {
-  if (guideID == "GuideFinishBattleMove") {
+  // The drag hint ends with its own step, before the next one points at the fight button.
+  if (guideID == "GuideWaitBattleMove" || guideID == "GuideFinishBattleMove") {
     SetActive(mGuideMoveLineObject, false);
   } else if (guideID == "FinishSupportSkill") {
     if (BattleHud* hud = mBattleHud.get()) hud->SetFirstSupportTip(false);
