@@ -404,8 +404,8 @@ void BattleScene::StartFight() {
       view->SetCommonTrigger("Chi1");
       if (engine::GameObject* obj = view->GetObj()) obj->transform()->SetLocalScale({1, 1, 1});
     }
-  engine::Vec3 origin{0, 0, 0};
-  CreateEffectUnit("FightStart", 0, 1, &origin);
+  const engine::Vec3 banner = FightBannerPlace();
+  CreateEffectUnit("FightStart", 0, 1, &banner);
   GuideSeam::Get().TriggerCommand(GuideCommand::SupportSkill);
   mBattleManager->mBattleState = BattleState::COMMON;
 }
