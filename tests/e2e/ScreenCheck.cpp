@@ -293,7 +293,7 @@ std::vector<Finding> Check(const Options& options) {
       const Item* frame = nullptr;
       for (const Item& it : scan.items)
         if (it.go != h && IsUnder(h, it.go) && !dynamic_cast<engine::Text*>(it.g) && it.alpha >= 0.5f && !it.maskOnly &&
-            inScope(it.go) && it.box.area() < 0.8f * screenArea && (!frame || it.box.area() > frame->box.area()))
+            inScope(it.go) && it.box.area() < 0.95f * screenArea && (!frame || it.box.area() > frame->box.area()))
           frame = &it;
       Box clip = kNoClip;
       for (const Item& it : scan.items)
