@@ -129,6 +129,7 @@ void BreedCanvasUpright::SpreadAll() {
   };
   std::vector<Mark> marks;
   std::vector<Box> boxes;
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
   for (BreedCanvasUpright* m : LiveMarks()) {
     engine::Transform* t = m->transform();
     if (!m->mHasBase || !t->parent() || !m->isActiveAndEnabled()) continue;
@@ -146,12 +147,16 @@ void BreedCanvasUpright::SpreadAll() {
       b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
     }
     const float ox = now.x - atBase.x, oy = now.y - atBase.y;
-    boxes.push_back({b.x0 - ox, b.y0 - oy, b.x1 - ox, b.y1 - oy});
+    const Box own{b.x0 - ox, b.y0 - oy, b.x1 - ox, b.y1 - oy};
+    if (own.x1 < 0 || own.x0 > w || own.y1 < 0 || own.y0 > h) {  // off the screen: nothing to keep apart
+      t->SetPosition(base);
+      continue;
+    }
+    boxes.push_back(own);
     marks.push_back({m, base, atBase});
   }
   if (marks.empty()) return;
   // The HUD's button columns take the outer sixth of the screen on each side.
-  const float w = static_cast<float>(engine::Screen::width());
   const auto shift = Spread(boxes, w * 0.18f, w * 0.82f);
   for (size_t i = 0; i < marks.size(); ++i) {
     const Mark& m = marks[i];
