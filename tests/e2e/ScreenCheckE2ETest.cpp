@@ -28,6 +28,10 @@ struct Exception {
 
 // clang-format off
 const std::vector<Exception> kExceptions = {
+    // Hits that land together raise their damage numbers over each other for a moment; each
+    // number floats off and fades within a second.
+    {"Scene/BattleScene/BattleHud", Kind::TextCovered, "BattleScene/Canvas/BattleHud/DamageRoot/DamageNum/Anim/Num",
+     "passing damage numbers"},
     // ---- mended on another branch ----
     // Issue 90: the temple's upgrade and the totems' level-ups take no touch.
     {"Dialog/MantisHeroBuildDialog/MantisHeroBuildDialog", Kind::Unreachable, "UIRoot/DialogManager/MantisHeroBuildDialog/Panel/TempleUp", "issue 90"},
