@@ -386,7 +386,9 @@ def pass_row():
         node("DownLight", (16, 100), (-80, -50), [image(PASS_IMG + "img_zl_jindutiao1.png")], active=False),
         node("Node", (90, 90), (-80, 0), [image(PASS_IMG + "img_zl_jiedian.png")], [
             node("Lit", (90, 90), (0, 0), [image(PASS_IMG + "img_zl_jiedian1.png")], active=False),
-            label("Text", "", (200, 40), (0, -62), 24, "#5A3A1A")])] + free + vip, active=False)
+            # Beside the node, clear of the progress line that runs through it.
+            label("Text", "", (200, 60), (-155, 0), 24, "#5A3A1A", align="MiddleRight")])] + free + vip,
+                active=False)
 
 
 # The pass's showcase hero (the code shows this one row) and its portrait over the quality plate.

@@ -73,7 +73,8 @@ def parent_slot(name, x, sex, tag):
              [stretch("Star", [text("", 30, "#3A2A00")], tag=tag + ".star")], active=False),
         label("ZiZhiLabel", "资质", 32, [-80, -130], [120, 50], SOFT),
         node("ZiZhiGrade", [60, 60], [10, -130], [image()], tag=tag + ".grade"),
-        label("ZiZhi", "0", 34, [100, -130], [140, 50], WHITE, tag=tag + ".zizhi", align="MiddleLeft"),
+        # The grade picture is drawn 100 wide: the number starts clear of it.
+        label("ZiZhi", "0", 34, [125, -130], [120, 50], WHITE, tag=tag + ".zizhi", align="MiddleLeft"),
         label("NoSkill", "暂无天赋", 30, [0, -230], [300, 60], "#8FA3B0", tag=tag + ".noSkill"),
     ] + skills
     return node(name, [380, 600], [x, 250], [
@@ -189,7 +190,7 @@ def show_reward_mantis_dialog():
         label("Name", "", 48, [0, 5], [700, 70], GOLD, tag="name"),
         aptitude_help(label("ZiZhiLabel", "资质", 36, [-200, -400], [160, 56], SOFT), "zizhiHelp"),
         node("ZiZhiGrade", [56, 56], [-80, -400], [image()], tag="grade"),
-        label("ZiZhi", "0", 36, [40, -400], [160, 56], WHITE, tag="zizhi", align="MiddleLeft"),
+        label("ZiZhi", "0", 36, [60, -400], [160, 56], WHITE, tag="zizhi", align="MiddleLeft"),
         node("Arrow", [40, 48], [150, -400], [image()], [
             label("Add", "0", 36, [70, 0], [100, 56], "#73E596", tag="addZizhi", align="MiddleLeft")],
              tag="arrow", active=False),
@@ -197,9 +198,12 @@ def show_reward_mantis_dialog():
         label("NoSkill", "暂无天赋", 34, [60, -480], [400, 60], "#8FA3B0", tag="noSkill"),
         node("Tip", [800, 50], [0, -598], [text("繁育出的螳螂不满意可以直接放生", 30, SOFT)], tag="tip", active=False),
         node("NormalTip", [800, 50], [0, -598], [text("螳螂已加入你的繁育区", 30, SOFT)], tag="normalTip"),
-        sprite_button("Ok", "确定", [150, -h / 2 + 68], [300, 110], UI + "btn_3B8ED0.png", c, "ButtonClick"),
-        sprite_button("Sell", "放生", [-180, -h / 2 + 68], [300, 110], UI + "btn_9E9E9E.png", c, "SellBtnClick",
-                      tag="sell", active=False),
+        # A row that centres what it shows: 确定 alone when the sell button is hidden.
+        node("Buttons", [700, 110], [0, -h / 2 + 68],
+             [{"$type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": "MiddleCenter"}], [
+                 sprite_button("Sell", "放生", [0, 0], [300, 110], UI + "btn_9E9E9E.png", c, "SellBtnClick",
+                               tag="sell", active=False),
+                 sprite_button("Ok", "确定", [0, 0], [300, 110], UI + "btn_3B8ED0.png", c, "ButtonClick")]),
     ] + rows + [skill_item("Skill%d" % i, [-180 + 130 * i, -480], "skill%d" % i, size=90) for i in range(4)]
     return dialog("ShowRewardMantisDialog", c, {
         "mSellObj": "@sell", "mZhiZhiQualityIcon": "@grade", "mCarrerIconImg": "@career",

@@ -77,7 +77,7 @@ LAYOUTS = [
 BUILDINGS = [
     ("LeafHut", 1, "leafhut", (-4.6, 5.6), 1.2),
     ("Flower", 2, "flower", (4.7, 2.6), 1.0),
-    ("Toad", 3, "toad", (4.4, -3.6), 1.1),
+    ("Toad", 3, "toad", (3.5, -3.6), 1.1),  # left of the right-hand buttons, where mantises are dropped on it
     ("Scarecrow", 6, "scarecrow", (-4.9, 2.4), 1.0),
     ("NestHouse", 4, "nest_house", (-2.3, 3.4), 0.8),
     ("SnailHouse", 5, "snail_house", (4.7, -6.2), 0.9),

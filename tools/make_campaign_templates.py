@@ -100,20 +100,21 @@ def road_page():
 
 
 def chapter_panel():
-    down = node("Down", [1000, 1320], [0, -250], [panel_image(True)], [
-        node("Illustration", [920, 360], [0, 420], [image()], tag="cm.peitu"),
-        node("TitleBg", [600, 80], [0, 200], [image("#00000088")], [stretch("Title", [text("", 44, GOLD)], tag="cm.title")]),
-        node("Roads", list(PAGE), [0, -110], [card("#C9B48A", True), {"$type": "Mask", "showMaskGraphic": True}],
+    # The panel fills the screen under the tabs, so no empty stretch of the map shows around it.
+    down = node("Down", [1000, 1680], [0, -90], [panel_image(True)], [
+        node("Illustration", [920, 360], [0, 590], [image()], tag="cm.peitu"),
+        node("TitleBg", [600, 80], [0, 350], [image("#00000088")], [stretch("Title", [text("", 44, GOLD)], tag="cm.title")]),
+        node("Roads", list(PAGE), [0, 0], [card("#C9B48A", True), {"$type": "Mask", "showMaskGraphic": True}],
              [node("ScrollRoot", list(PAGE), None, tag="cm.root")]),
-        node("HintFrame", [900, 60], [0, -420], [image("#00000088")],
+        node("HintFrame", [900, 60], [0, -360], [image("#00000088")],
              [stretch("Hint", [text("", 30, "#FFD27A")], tag="cm.hint")]),
-        text_button("StartChapter", "挑战", [0, -540], [360, 110], "#3F8E5A", "ChapterMsgDialog", "ButtonClick",
+        text_button("StartChapter", "挑战", [0, -700], [360, 110], "#3F8E5A", "ChapterMsgDialog", "ButtonClick",
                     "StartChapter", target="@cm"),
-        text_button("Close", "地图", [-380, -540], [200, 90], "#3A6EA5", "ChapterMsgDialog", "ButtonClick", "Close",
+        text_button("Close", "地图", [-380, -700], [200, 90], "#3A6EA5", "ChapterMsgDialog", "ButtonClick", "Close",
                     target="@cm"),
-        text_button("OpenBigMap", "大地图", [380, -540], [200, 90], "#7A9A5A", "ChapterMsgDialog", "ButtonClick",
+        text_button("OpenBigMap", "大地图", [380, -700], [200, 90], "#7A9A5A", "ChapterMsgDialog", "ButtonClick",
                     "OpenBigMap", target="@cm"),
-        text_button("Close2", "X", [450, 610], [80, 80], "#9E3B3B", "ChapterMsgDialog", "ButtonClick", "Close2",
+        text_button("Close2", "X", [450, 790], [80, 80], "#9E3B3B", "ChapterMsgDialog", "ButtonClick", "Close2",
                     target="@cm"),
     ], tag="cm.down")
     # The panel's whole area takes the drags that page the roads.
@@ -280,9 +281,10 @@ def tower_item(i):
         node("Top", [960, 80], [0, -170], [band("#8A7A62")], [stretch("Label", [text("塔底", 30, "#F4EBD0")])],
              tag=t + ".top", active=False),
         # Figures are made at scale 1; their area shrinks them to the floor's height.
-        dict(node("Heroes", [1800, 700], [-120, -40], [{"$type": "HorizontalLayoutGroup", "spacing": 40,
-                                                       "childAlignment": "MiddleCenter"}], tag=t + ".heroes"),
-             transform=dict(node("x", [1800, 700], [-120, -40])["transform"], localScale=[0.3, 0.3, 1])),
+        # Between the floor's label on the left and its panel on the right.
+        dict(node("Heroes", [1800, 700], [-60, -40], [{"$type": "HorizontalLayoutGroup", "spacing": 40,
+                                                      "childAlignment": "MiddleCenter"}], tag=t + ".heroes"),
+             transform=dict(node("x", [1800, 700], [-60, -40])["transform"], localScale=[0.3, 0.3, 1])),
         # The next floor's label and panel stand on the floor above, by its enemies.
         node("FloorFrame", [200, 60], [-330, 230], [badge("#3A2A1A")],
              [stretch("Label", [text("", 34, GOLD)], tag=t + ".floor")]),
@@ -303,19 +305,19 @@ def climbing_tower():
     # Top floor first: a lower floor draws its label and panel over the floor above it.
     floors = [tower_item(i) for i in reversed(range(FLOORS))]
     stops = [node("Stop%d" % k, [10, 10], [0, y], tag="stop%d" % k) for k, y in ((1, -300), (2, -120), (3, 0))]
-    tower = node("TowerView", [960, 1260], [0, 60], [card("#2E3B4E", True), {"$type": "Mask", "showMaskGraphic": True}],
+    tower = node("TowerView", [960, 1200], [0, 90], [card("#2E3B4E", True), {"$type": "Mask", "showMaskGraphic": True}],
                  [node("Tower", [960, 1500], [0, 0], [], floors, tag="towerRoot")] + stops)
     panel = node("Panel", [1000, 1800], [0, 0], [panel_image(True)], [
         label("Title", "爬塔", 64, [0, 830], [600, 90], GOLD),
         tower,
-        node("PowerFrame", [440, 70], [-260, -650], [image("#00000088")],
+        node("PowerFrame", [440, 70], [-260, -600], [image("#00000088")],
              [label("Caption", "我的战力", 28, [-120, 0], [160, 60], "#B8D4C0"),
               label("Value", "", 34, [80, 0], [240, 60], WHITE, tag="curPower")]),
-        node("TargetFrame", [440, 150], [260, -650], [image("#00000088")], [
+        node("TargetFrame", [440, 150], [260, -600], [image("#00000088")], [
             label("Target", "", 30, [-60, 0], [300, 60], "#FFD27A", tag="target"),
             target_goods(),
         ]),
-        node("DailyReward", [900, 110], [0, -770], [image("#00000088")], [
+        node("DailyReward", [900, 110], [0, -735], [image("#00000088")], [
             label("Caption", "每日奖励", 30, [-330, 0], [200, 60], "#B8D4C0"),
             node("Received", [480, 90], [60, 0], [], [
                 label("Done", "今日已领取", 30, [-110, 0], [240, 60], "#9E9E9E"),
@@ -323,9 +325,10 @@ def climbing_tower():
             text_button("Receive", "领取", [330, 0], [200, 90], "#F2A93B", "ClimbingTowerDialog", "ButtonClick",
                         "Receive", tag="receive"),
         ], tag="reward", active=False),
-        text_button("AllClear", "已通关", [0, -880], [360, 110], "#9E9E9E", "ClimbingTowerDialog", "ButtonClick",
+        # Inside the panel's bottom edge.
+        text_button("AllClear", "已通关", [0, -850], [360, 100], "#9E9E9E", "ClimbingTowerDialog", "ButtonClick",
                     "Challenge", tag="allClear", active=False),
-        text_button("Challenge", "挑战", [0, -880], [360, 110], "#3F8E5A", "ClimbingTowerDialog", "ButtonClick",
+        text_button("Challenge", "挑战", [0, -850], [360, 100], "#3F8E5A", "ClimbingTowerDialog", "ButtonClick",
                     "Challenge", tag="challenge"),
         text_button("Close", "X", [450, 850], [90, 90], "#9E3B3B", "ClimbingTowerDialog", "ButtonClick", "Close"),
     ], tag="panel")

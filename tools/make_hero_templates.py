@@ -111,7 +111,7 @@ def hero_msg_dialog():
         node("NameBg", [420, 76], [left, top - 70], [image()], [stretch("Name", [text("", 40, GOLD)], tag="name")],
              tag="nameBg"),
         node("Quality", [84, 36], [left - 170, top - 150], [image()], tag="quality"),
-        node("Career", [64, 64], [left + 170, top - 150], [image(), button(c, "ButtonClick", "CarrerBtn")],
+        node("Career", [64, 64], [left + 170, top - 150], [image(WHITE, True), button(c, "ButtonClick", "CarrerBtn")],
              tag="career"),
         label("Level", "lv.1", 40, [100, top - 500], [140, 56], GOLD, tag="level"),
         node("SuperSkill", [150, 150], [-w / 2 + 560, top - 690], children=[
@@ -166,7 +166,7 @@ def up_star_dialog():
         node("NameBg", [420, 76], [0, -20], [image()], [stretch("Name", [text("", 40, GOLD)], tag="name")],
              tag="nameBg"),
         node("Quality", [84, 36], [-260, -20], [image()], tag="quality"),
-        node("Career", [64, 64], [260, -20], [image(), button(c, "ButtonClick", "CarrerBtn")], tag="career"),
+        node("Career", [64, 64], [260, -20], [image(WHITE, True), button(c, "ButtonClick", "CarrerBtn")], tag="career"),
         star_row("OldStars", [-220, -110], "old"), label("StarArrow", "→", 40, [0, -110], [60, 56], GOLD),
     ] + effects + [
         star_row("NewStars", [220, -110], "new"),
@@ -201,7 +201,7 @@ def hero_cell():
         node("Frame", [290, 410], None, [image()], tag="hc.frame"),
         node("Head", [220, 220], [0, 50], [dict(image(), preserveAspect=True)], tag="hc.head"),
         node("Quality", [84, 36], [-90, 175], [image()], tag="hc.quality"),
-        node("Career", [56, 56], [100, 170], [image(), button("HeroMantisWidget", "CarrerBtnClick", target="@" + t)],
+        node("Career", [56, 56], [100, 170], [image(WHITE, True), button("HeroMantisWidget", "CarrerBtnClick", target="@" + t)],
              tag="hc.career"),
         label("Level", "", 30, [-90, -70], [120, 40], WHITE, tag="hc.level"),
         node("StarIcon", [44, 44], [60, -70], [image()], tag="hc.starIcon"),

@@ -333,7 +333,8 @@ def mantis_cell():
          "mStarQuality": "@cell.star", "mIsOnWarHeroMantis": "@cell.worn"},
         image("#00000001", True), button("MantisWidget", "ButtonClick", "", target="@" + t)], [
         node("Frame", [310, 410], None, [card("#34495C")]),
-        node("Bg", [300, 400], None, [image()], tag="cell.bg"),
+        # The quality card is drawn at its picture's size (280 tall): raised clear of the name under it.
+        node("Bg", [300, 400], [0, 30], [image()], tag="cell.bg"),
         node("Light", [318, 418], None, [image("#FFE06690")], tag="cell.light", active=False),
         node("Pedestal", [200, 80], [0, -80], [image()], tag="cell.pedestal"),
         info,
@@ -362,7 +363,7 @@ def my_mantis_dialog():
                       "mSelectSprites": "Dialog/MyMantis/Res/btn_shuxing_light.png"}], attr_tabs, tag="attrTabs")
     order = node("Order", [110, 70], [440, tabs_y - 90],
                  [image(WHITE, True), button("MyMantisDialog", "ButtonClick", "positiveFlashback")],
-                 [node("Label", [110, 40], [0, -52], [text("排序", 28, GOLD)])], tag="order")
+                 [node("Label", [110, 40], [-95, 0], [text("排序", 28, GOLD)])], tag="order")
     count = node("Count", [300, 70], [330, tabs_y], [], [
         label("Caption", "数量", 34, [-70, 0], [120, 60], GOLD),
         label("Value", "0", 38, [60, 0], [140, 60], WHITE, tag="count", align="MiddleLeft")])
@@ -407,7 +408,7 @@ def small_popup(name, component, icon, fields):
             text_button("Close", "X", [360, 260], [80, 80], "#9E3B3B", component, "ButtonClick"),
             icon,
             label("Name", "", 44, [120, 120], [520, 70], GOLD, tag="name", align="MiddleLeft"),
-            label("Des", "", 34, [0, -120], [720, 260], WHITE, tag="des", align="UpperLeft"),
+            label("Des", "", 34, [0, -150], [720, 220], WHITE, tag="des", align="UpperLeft"),
         ]),
     ])
 

@@ -132,7 +132,7 @@ def info_panel():
         t = "cost%d" % i
         costs.append(node("Cost%d" % i, [200, 60], [-220 + 220 * i, 40], children=[
             node("Icon", [56, 56], [-60, 0], [image()], tag=t + ".img"),
-            label("Count", "", 32, [40, 0], [130, 56], WHITE, tag=t + ".txt", align="MiddleLeft")], tag=t))
+            label("Count", "", 32, [75, 0], [130, 56], WHITE, tag=t + ".txt", align="MiddleLeft")], tag=t))
     up = node("CanLevelUp", [1000, 240], [0, -160], children=costs + [
         node("Button", [300, 100], [0, -60], [image(WHITE, True, "Common/ImageBest/btn_tongyong_anniu.png"),
                                               button(c, "ButtonClick", "startLevelUp", target="@info")],

@@ -165,9 +165,9 @@ def arena_dialog():
         goods_slots("Panel/Goods", REWARDS, [0, -120], "rw"),
         node("OnWar", [900, 480], [0, -480], [card("#1C2833")], [
             node("NoSelect", [860, 440], [0, 0], [], [
-                node("Add", [260, 260], [0, 40], [card("#22303C", True), button(c, "ButtonClick", "select")],
+                node("Add", [260, 260], [0, 70], [card("#22303C", True), button(c, "ButtonClick", "select")],
                      [label("Plus", "+", 120, [0, 0], [200, 200], DIM)]),
-                label("Tip", "选择出战螳螂", 34, [0, -140], [500, 50], DIM)], tag="noSelect"),
+                label("Tip", "选择出战螳螂", 34, [0, -95], [500, 50], DIM)], tag="noSelect"),
             node("Select", [860, 440], [0, 0], [], [
                 node("FigureBox", [300, 300], [-220, 50], [card("#22303C", True), button(c, "ButtonClick", "select")],
                      [my_figure()]),

@@ -70,22 +70,22 @@ def event_dialog():
             event_mantis("em", [0, 150]),
             node("Currency", [420, 420], [0, 150], [image("#00000040")], [
                 node("Picture", [300, 300], [0, 0], [image()], tag="currencyImg")], tag="currency", active=False),
-            label("RewardDes", "", 30, [0, -160], [w - 80, 60], SOFT, tag="rewardDes"),
-            node("GetTalent", [300, 160], [0, -250], [], [skill_item("Talent", [0, 10], "talent")],
+            label("RewardDes", "", 30, [0, -135], [w - 80, 50], SOFT, tag="rewardDes"),
+            node("GetTalent", [300, 160], [0, -235], [], [skill_item("Talent", [0, 10], "talent")],
                  tag="getTalent", active=False),
             node("TalentUp", [400, 60], [0, -250], [text("天赋等级+1", 34, GOLD)], tag="talentUp", active=False),
             node("QualificationUp", [400, 60], [0, -250], [text("资质提升", 34, GOLD)], tag="qualificationUp",
                  active=False),
             # The milestone: advertisements to the next reward mantis and its quality.
-            node("Milestone", [w - 80, 70], [0, -340], [image("#00000040")], [
+            node("Milestone", [w - 80, 70], [0, -370], [image("#00000040")], [
                 label("Label", "再看", 28, [-300, 0], [100, 50], SOFT),
                 label("AdNum", "0", 30, [-230, 0], [60, 50], GOLD, tag="adNum"),
                 label("Label2", "次广告必得", 28, [-120, 0], [160, 50], SOFT),
                 node("Quality", [110, 55], [20, 0], [image()], tag="msQuality"),
                 node("Star", [60, 44], [110, 0], [badge("#C9A227")],
                      [stretch("Label", [text("", 28, "#3A2A00")], tag="msStar")], active=False)]),
-            label("FreeNum", "", 30, [-200, -420], [400, 50], WHITE, tag="freeNum"),
-            label("FreeTime", "", 28, [200, -420], [400, 50], SOFT, tag="freeTime"),
+            label("FreeNum", "", 30, [-200, -440], [400, 50], WHITE, tag="freeNum"),
+            label("FreeTime", "", 28, [200, -440], [400, 50], SOFT, tag="freeTime"),
             btn("Agree", "", [-200, -550], [360, 130], c, "ButtonClick", "agree", sprite="btn_3F8E5A.png", children=[
                 label("Option", "", 30, [0, 30], [340, 50], WHITE, tag="opt1"),
                 currency_amount("Amount1", "amount1", [0, -28]),
@@ -98,8 +98,9 @@ def event_dialog():
                           currency_amount("Amount2", "amount2", [0, -28])])])])
 
 
+# The mantis card stands 690 tall once its quality picture is set: the panel leaves it room under the title.
 def result_dialog(c, name, fields, body):
-    w, h = 860, 1100
+    w, h = 860, 1240
     fields = dict({"mEventMantis": "@em", "mQualityBgImg": "@qbg"}, **fields)
     return dialog(c, fields, [panel("Panel", [w, h], [0, 0], [
         title(name, h / 2 - 50, w),
@@ -112,9 +113,9 @@ def up_mantis_talent_dialog():
     return result_dialog("UpMantisTalentDialog", "获得天赋", {
         "mSingleTalentObj": "@single", "mMultTalentObj": "@mult", "mGetSkillItemUi": "@get",
         "mOldSkillItemUi": "@old", "mNewSkillItemUi": "@new"}, [
-        node("Single", [400, 200], [0, -250], [], [skill_item("Get", [0, 0], "get", False)], tag="single",
+        node("Single", [400, 200], [0, -290], [], [skill_item("Get", [0, 0], "get", False)], tag="single",
              active=False),
-        node("Mult", [600, 200], [0, -250], [], [
+        node("Mult", [600, 200], [0, -290], [], [
             skill_item("Old", [-180, 0], "old", False),
             label("Arrow", "→", 60, [0, 0], [100, 80], GOLD),
             skill_item("New", [180, 0], "new", False)], tag="mult", active=False)])
@@ -130,8 +131,8 @@ def up_mantis_qualification_dialog():
 
 def throw_mantis_talent_dialog():
     c = "ThrowMantisTalentDialog"
-    w, h = 860, 1100
-    cells = [skill_item("Talent%d" % i, [-270 + 180 * i, -260], "t%d" % i) for i in range(4)]
+    w, h = 860, 1240
+    cells = [skill_item("Talent%d" % i, [-270 + 180 * i, -310], "t%d" % i) for i in range(4)]
     return dialog(c, {"mEventMantis": "@em", "mQualityBgImg": "@qbg", "mSkillItemUis": ["@t%d" % i for i in range(4)]},
                   [panel("Panel", [w, h], [0, 0], [
                       title("遗忘天赋", h / 2 - 50, w),

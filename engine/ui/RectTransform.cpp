@@ -152,6 +152,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rt, Vec2 screen) {
+  // A rectangle scaled to nothing has no inside (mapping back through a zero scale lands every point on its pivot).
+  if (const Vec3 s = rt.lossyScale(); s.x == 0 || s.y == 0) return false;
   Vec2 local;
   ScreenPointToLocalPointInRectangle(rt, screen, local);
   Rect r = rt.rect();

@@ -404,8 +404,8 @@ void BattleScene::StartFight() {
       view->SetCommonTrigger("Chi1");
       if (engine::GameObject* obj = view->GetObj()) obj->transform()->SetLocalScale({1, 1, 1});
     }
-  engine::Vec3 origin{0, 0, 0};
-  CreateEffectUnit("FightStart", 0, 1, &origin);
+  const engine::Vec3 banner = FightBannerPlace();
+  CreateEffectUnit("FightStart", 0, 1, &banner);
   GuideSeam::Get().TriggerCommand(GuideCommand::SupportSkill);
   mBattleManager->mBattleState = BattleState::COMMON;
 }
@@ -434,7 +434,8 @@ void BattleScene::StartGuideEvent(const std::string& guideID) {
 }
 
 void BattleScene::EndGuideEvent(const std::string& guideID) {
-  if (guideID == "GuideFinishBattleMove") {
+  // The drag hint ends with its own step, before the next one points at the fight button.
+  if (guideID == "GuideWaitBattleMove" || guideID == "GuideFinishBattleMove") {
     SetActive(mGuideMoveLineObject, false);
   } else if (guideID == "FinishSupportSkill") {
     if (BattleHud* hud = mBattleHud.get()) hud->SetFirstSupportTip(false);

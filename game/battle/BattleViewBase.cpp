@@ -8,6 +8,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/world/Camera.hpp"
 #include "game/battle/BattleShowInfoManager.hpp"
 #include "game/core/MathHelper.hpp"
 #include "game/battlefield/BattleEffectObjectData.hpp"
@@ -204,6 +205,13 @@ std::shared_ptr<BattleObjectViewPort> BattleViewBase::CreateEffectUnit(const std
         AddBattleUnit(view);
       }));
   return nullptr;
+}
+
+engine::Vec3 BattleViewBase::FightBannerPlace() {
+  const engine::Camera* cam = engine::Camera::main();
+  if (!cam) return {0, 0, 0};
+  const engine::Vec3 p = cam->ViewportToWorldPoint({0.5f, 0.12f, 0});
+  return {p.x, p.y, 0};
 }
 
 void BattleViewBase::StartShake(float time, float strength) {

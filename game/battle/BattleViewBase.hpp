@@ -70,6 +70,9 @@ class BattleViewBase : public CustomBehaviour, public BattleScenePort {
   BattleScenePool* ScenePool() override { return &mPool; }
   std::shared_ptr<BattleObjectViewPort> CreateEffectUnit(const std::shared_ptr<engine::Template>& prefab, float angle,
                                                          float scale) override;
+  // Where the fight's opening banner stands: low on the screen, clear of both sides' front rows
+  // as they close in (the world's middle without a camera).
+  static engine::Vec3 FightBannerPlace();
   std::shared_ptr<BattleObjectViewPort> CreateEffectUnit(const std::string& name, float angle, float scale,
                                                          const engine::Vec3* pos) override;
   void StartShake(float time, float strength) override;

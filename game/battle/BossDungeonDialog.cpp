@@ -1,6 +1,7 @@
 #include "game/battle/BossDungeonDialog.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <any>
 
 #include "engine/anim/Tween.hpp"
@@ -44,7 +45,11 @@ float BossDungeonDialog::ScrollPos(float k, int n, float h, float c) {
   if (pitch <= 0) return 0;
   const float steps = static_cast<float>(n) - (h - static_cast<float>(kBottom)) / pitch;
   if (steps <= 0) return 0;
-  return std::clamp(k / steps, 0.f, 1.f);
+  if (steps < 1) return std::clamp(k / steps, 0.f, 1.f);  // less than a card to scroll: no card to keep whole
+  // Whole cards above the view: the top card shows from its top edge, the view's spare part
+  // falls at the bottom, under the boss it is scrolled to.
+  const float above = std::floor(steps - std::clamp(k, 0.f, steps) + 1e-3f);
+  return std::clamp((steps - above) / steps, 0.f, 1.f);
 }
 
 void BossDungeonDialog::Start() {

@@ -102,7 +102,11 @@ void BreedSceneGuide::StartGuideEvent(const std::string& guideID) {
 void BreedSceneGuide::EndGuideEvent(const std::string& guideID) {
   engine::Log::Info("EndGuideEvent guideID === " + guideID);
   BreedManager* m = BreedManager::Instance();
-  if (guideID == "FinishMoveTogether") {
+  if (guideID == "BreedGuideMoveTogether") {
+    // The walk hint ends with its own step.
+    SetActive(mGuideMoveTargetObject, false);
+    SetActive(mGuideMoveLineObject, false);
+  } else if (guideID == "FinishMoveTogether") {
     m->mIsGuideStart = false;
     SetActive(mGuideMoveTargetObject, false);
     SetActive(mGuideMoveLineObject, false);

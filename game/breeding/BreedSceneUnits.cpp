@@ -5,7 +5,10 @@
 
 #include "engine/assets/AssetCatalogue.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Application.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/world/Camera.hpp"
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/battlefield/BattleEffectObjectData.hpp"
 #include "game/breeding/BattleMantisObjectData.hpp"
@@ -52,14 +55,117 @@ void BreedSceneUnits::InitPlayerUnit() {
       AddMantisHeroUnit(hero);
 }
 
+namespace {
+std::vector<BreedCanvasUpright*>& LiveMarks() {
+  static std::vector<BreedCanvasUpright*> marks;
+  return marks;
+}
+}  // namespace
+
+void BreedCanvasUpright::OnEnable() { LiveMarks().push_back(this); }
+
+void BreedCanvasUpright::OnDisable() {
+  std::erase(LiveMarks(), this);
+  if (mHasBase) transform()->SetLocalPosition(mBase);
+}
+
 void BreedCanvasUpright::LateUpdate() {
   engine::Transform* t = transform();
   engine::Transform* parent = t->parent();
   if (!parent) return;
+  if (!mHasBase) {
+    mBase = t->localPosition();
+    mHasBase = true;
+  }
   float facing = 1;
   for (engine::Transform* p = parent; p; p = p->parent()) facing *= p->localScale().x < 0 ? -1.f : 1.f;
   engine::Vec3 s = t->localScale();
   if ((s.x < 0) != (facing < 0)) t->SetLocalScale({-s.x, s.y, s.z});
+  // One pass over every mark a frame, run by the first of them.
+  if (!LiveMarks().empty() && LiveMarks().front() == this) SpreadAll();
+}
+
+std::vector<engine::Vec2> BreedCanvasUpright::Spread(const std::vector<Box>& boxes, float left, float right) {
+  std::vector<engine::Vec2> shift(boxes.size());
+  std::vector<size_t> order(boxes.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].y0 < boxes[b].y0; });
+  std::vector<Box> placed;
+  constexpr float kGap = 2;
+  for (size_t i : order) {
+    Box b = boxes[i];
+    float dx = 0;
+    if (b.x1 - b.x0 <= right - left) {
+      if (b.x0 < left) dx = left - b.x0;
+      else if (b.x1 > right) dx = right - b.x1;
+    }
+    b.x0 += dx;
+    b.x1 += dx;
+    float dy = 0;
+    for (bool moved = true; moved;) {  // each lift clears one mark below it, so this ends
+      moved = false;
+      for (const Box& o : placed)
+        if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) {
+          const float lift = o.y1 + kGap - b.y0;
+          b.y0 += lift;
+          b.y1 += lift;
+          dy += lift;
+          moved = true;
+        }
+    }
+    placed.push_back(b);
+    shift[i] = {dx, dy};
+  }
+  return shift;
+}
+
+void BreedCanvasUpright::SpreadAll() {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return;
+  struct Mark {
+    BreedCanvasUpright* mark;
+    engine::Vec3 base;  // world
+    engine::Vec3 screen;
+  };
+  std::vector<Mark> marks;
+  std::vector<Box> boxes;
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  for (BreedCanvasUpright* m : LiveMarks()) {
+    engine::Transform* t = m->transform();
+    if (!m->mHasBase || !t->parent() || !m->isActiveAndEnabled()) continue;
+    // The badge it shows (an owned mantis's or a hero's), as placed now.
+    engine::RectTransform* shown = nullptr;
+    for (const char* name : {"Msg", "HeroMsg"})
+      if (engine::Transform* c = t->Find(name); c && c->gameObject()->activeSelf())
+        shown = dynamic_cast<engine::RectTransform*>(c);
+    if (!shown) continue;
+    const engine::Vec3 base = t->parent()->TransformPoint(m->mBase);
+    const engine::Vec3 atBase = cam->WorldToScreenPoint(base), now = cam->WorldToScreenPoint(t->position());
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const engine::Vec3& corner : shown->GetWorldCorners()) {
+      const engine::Vec3 p = cam->WorldToScreenPoint(corner);
+      b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    }
+    const float ox = now.x - atBase.x, oy = now.y - atBase.y;
+    const Box own{b.x0 - ox, b.y0 - oy, b.x1 - ox, b.y1 - oy};
+    if (own.x1 < 0 || own.x0 > w || own.y1 < 0 || own.y0 > h) {  // off the screen: nothing to keep apart
+      t->SetPosition(base);
+      continue;
+    }
+    boxes.push_back(own);
+    marks.push_back({m, base, atBase});
+  }
+  if (marks.empty()) return;
+  // The HUD's button columns take the outer sixth of the screen on each side.
+  const auto shift = Spread(boxes, w * 0.18f, w * 0.82f);
+  for (size_t i = 0; i < marks.size(); ++i) {
+    const Mark& m = marks[i];
+    const engine::Vec3 ux = cam->WorldToScreenPoint(m.base + engine::Vec3{1, 0, 0});
+    const engine::Vec3 uy = cam->WorldToScreenPoint(m.base + engine::Vec3{0, 1, 0});
+    const float px = ux.x - m.screen.x, py = uy.y - m.screen.y;
+    if (px == 0 || py == 0) continue;
+    m.mark->transform()->SetPosition(m.base + engine::Vec3{shift[i].x / px, shift[i].y / py, 0});
+  }
 }
 
 std::string BreedSceneUnits::PrefabPath(const std::string& key) {

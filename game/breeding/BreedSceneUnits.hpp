@@ -26,10 +26,25 @@ class BattleObjectViewPort;
 class BreedMantisComponent;
 class BreedScene;
 
-// Keeps the marks over a figure reading left to right whichever way the figure faces.
+// Keeps the marks over a figure reading left to right whichever way the figure faces, and the
+// marks of the whole ground apart: none over another, none under the screen's button columns.
 class BreedCanvasUpright : public engine::Component {
  public:
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
+
+  // Screen boxes (y up) of the shown marks at their own places: the shift of each (screen
+  // pixels) that keeps it between left and right and lifts it clear of every mark below it.
+  struct Box {
+    float x0, y0, x1, y1;
+  };
+  static std::vector<engine::Vec2> Spread(const std::vector<Box>& boxes, float left, float right);
+
+ private:
+  static void SpreadAll();
+  engine::Vec3 mBase{};
+  bool mHasBase = false;
 };
 
 class BreedSceneUnits {

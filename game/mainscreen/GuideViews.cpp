@@ -1,10 +1,12 @@
 #include "game/mainscreen/GuideViews.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/anim/UiShortcuts.hpp"
 #include "engine/assets/Template.hpp"
+#include "engine/core/Application.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
@@ -128,8 +130,34 @@ void GuideHand::StartClickGuide(const GuideItem& item) {
   if (engine::GameObject* hand = mHandObject.get()) hand->transform()->SetLocalPosition({0, 0, 0});
   gameObject()->SetActive(true);
   transform()->SetLocalEulerAngles({0, 0, float(item.mHandAngle)});
-  if (engine::Image* target = item.mClickImage.get()) transform()->SetPosition(target->transform()->position());
+  if (engine::Image* target = item.mClickImage.get()) StandBeside(*target, float(item.mHandAngle));
   Play("ClickLoop");
+}
+
+void GuideHand::StandBeside(engine::Image& target, float angle) {
+  transform()->SetPosition(target.transform()->position());
+  engine::Canvas* canvas = target.canvas();
+  auto* rt = target.rectTransform();
+  if (!rt || (canvas && canvas->worldSpace)) return;  // a mark on the ground: the hand stands on it
+  const auto k = rt->GetWorldCorners();
+  const float x0 = std::min({k[0].x, k[1].x, k[2].x, k[3].x}), x1 = std::max({k[0].x, k[1].x, k[2].x, k[3].x});
+  const float y0 = std::min({k[0].y, k[1].y, k[2].y, k[3].y}), y1 = std::max({k[0].y, k[1].y, k[2].y, k[3].y});
+  const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hw = (x1 - x0) / 2, hh = (y1 - y0) / 2;
+  // The hand's figure stands above its fingertip, about 150 of its units tall.
+  const float reach = 150 * std::abs(transform()->lossyScale().y);
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  for (float turn : {0.f, 180.f}) {
+    const float a = (angle + turn) * std::numbers::pi_v<float> / 180;
+    const float dx = -std::sin(a), dy = std::cos(a);
+    // The fingertip on the target's edge, a little inside it; the hand outside, off its label.
+    const float edge = (std::abs(dx) * hw + std::abs(dy) * hh) * 0.85f;
+    const float tx = cx + dx * edge, ty = cy + dy * edge;
+    const float ex = tx + dx * reach, ey = ty + dy * reach;
+    if (turn == 0 && (ex < 0 || ex > w || ey < 0 || ey > h)) continue;  // off the screen: the other side
+    transform()->SetLocalEulerAngles({0, 0, angle + turn});
+    transform()->SetPosition({tx, ty, target.transform()->position().z});
+    return;
+  }
 }
 
 void GuideHand::StartClickGuideByPos(engine::Vec3 pos) {

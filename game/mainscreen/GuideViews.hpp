@@ -72,6 +72,9 @@ class GuideHand : public engine::Component {
   engine::TweenPtr mHandTween;
 
   void StartClickGuide(const GuideItem& guideItem);
+  // The fingertip on the target's edge with the hand outside it (the side the angle gives, or the
+  // other one when that runs off the screen), so the target's label shows.
+  void StandBeside(engine::Image& target, float angle);
   void StartClickGuideByPos(engine::Vec3 pos);
   void StartDrawGuide(const GuideItem& guideItem);
   void StartDrawGuideByPos(engine::Vec3 startPos, engine::Vec3 endPos);

@@ -44,8 +44,8 @@ void DuelSceneBase::FinishStart() {
 void DuelSceneBase::OpenFight() {
   if (AudioManager::Instance) AudioManager::Instance->PlaySound(Sound("BattleStart"), true, 1);
   RaiseBattleStart();
-  const engine::Vec3 origin{0, 0, 0};
-  CreateEffectUnit("FightStart", 0, 1, &origin);
+  const engine::Vec3 banner = FightBannerPlace();
+  CreateEffectUnit("FightStart", 0, 1, &banner);
 }
 
 void BuildDuelSceneFromTemplate(const char* templatePath, const std::string& owner) {

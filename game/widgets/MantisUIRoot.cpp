@@ -43,8 +43,11 @@ void MantisUIRoot::SetMantisSpecimentParts(const std::string& mantisTypeID, int6
 void MantisUIRoot::DrawType(const std::string& mantisTypeID) {
   const auto* type = StaticDataInterface::MantisType.GetMantisType(mantisTypeID);
   if (!type) return;
+  // A part drawn shows: some cells keep their parts clear until a mantis is drawn into them.
   auto set = [this](const std::string& mod, int n, const engine::Ref<engine::Image>& image) {
-    if (image) RunaHelper::UpdateSprite(PartPath(mod, n), image, true);
+    if (!image) return;
+    RunaHelper::UpdateSprite(PartPath(mod, n), image, true);
+    image->color.a = 1;
   };
   for (const auto* id : {&type->AccessoryHead, &type->AccessoryBody, &type->AccessoryClaw}) {
     const auto* part = StaticDataInterface::MantisBodyParts.GetMantisPart(*id);

@@ -53,7 +53,8 @@ class GuideE2ETest : public GameE2ETest {
     auto corners = rt->GetWorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
-  // The tutorial's hand stands on the middle of the framed button, not on its edge.
+  // The tutorial's hand points at the framed button from beside it: the fingertip on the button,
+  // near its top or bottom edge and centred along it, so the hand leaves the button's label clear.
   static void ExpectHandOn(engine::RectTransform* target) {
     GuideHand* hand = Driver()->mGuideHand.get();
     ASSERT_NE(hand, nullptr);
@@ -63,7 +64,8 @@ class GuideE2ETest : public GameE2ETest {
     const float w = std::abs(c[2].x - c[0].x), h = std::abs(c[2].y - c[0].y);
     const engine::Vec2 mid = ScreenOf(target);
     EXPECT_LE(std::abs(at.x - mid.x), w / 4) << target->gameObject()->name << ": hand at x " << at.x;
-    EXPECT_LE(std::abs(at.y - mid.y), h / 4) << target->gameObject()->name << ": hand at y " << at.y;
+    EXPECT_GE(std::abs(at.y - mid.y), h / 4) << target->gameObject()->name << ": hand at y " << at.y;
+    EXPECT_LE(std::abs(at.y - mid.y), h / 2) << target->gameObject()->name << ": hand at y " << at.y;
   }
   static std::vector<BattleMantisObjectData*> PlayerMantises() {
     std::vector<BattleMantisObjectData*> out;

@@ -354,7 +354,7 @@ class PlayThroughE2ETest : public GameE2ETest {
     ASSERT_TRUE(Until([] { return !DialogManager::IsDialogExist(std::string(Constant::CocoonBreakDialog)); }));
     Step(20);
     Shot("hatched");
-    ASSERT_TRUE(TapShown("ShowRewardMantisDialog/Panel/Ok"));
+    ASSERT_TRUE(TapShown("ShowRewardMantisDialog/Panel/Buttons/Ok"));
     Step(20);
   }
 
@@ -630,8 +630,8 @@ class PlayThroughE2ETest : public GameE2ETest {
   void Dismiss() {
     // A dialog whose template is still on its way has no buttons yet: the player waits for them.
     for (int frame = 0; frame < 120; ++frame, Step())
-      for (const char* close : {"ShowRewardPropsDialog", "Panel/Close", "Panel/CloseButton", "Panel/Ok", "Content/Close",
-                                "Close", "CloseButton"})
+      for (const char* close : {"ShowRewardPropsDialog", "Panel/Close", "Panel/CloseButton", "Panel/Ok", "Panel/Buttons/Ok",
+                                "Content/Close", "Close", "CloseButton"})
         if (engine::GameObject* go = DialogShown(close)) {
           engine::Transform* top = go->transform();
           while (top->parent() && top->parent()->parent()) top = top->parent();
@@ -898,7 +898,7 @@ class PlayThroughE2ETest : public GameE2ETest {
       if (DialogManager::IsDialogExist(std::string(Constant::ShowRewardMantisDialog))) {
         Step(20);
         Shot("bowl_reward");
-        ASSERT_TRUE(TapShown("ShowRewardMantisDialog/Panel/Ok"));
+        ASSERT_TRUE(TapShown("ShowRewardMantisDialog/Panel/Buttons/Ok"));
       } else if (DialogManager::IsDialogExist(std::string(Constant::ShowRewardPropsDialog))) {
         Step(20);
         Shot("bowl_reward");
@@ -1009,7 +1009,7 @@ class PlayThroughE2ETest : public GameE2ETest {
       if (Dialog<ShowRewardMantisDialog>(Constant::ShowRewardMantisDialog)) {
         Step(30);
         if (throws == 1) Shot("caught");
-        ASSERT_TRUE(TapShown("ShowRewardMantisDialog/Panel/Ok"));
+        ASSERT_TRUE(TapShown("ShowRewardMantisDialog/Panel/Buttons/Ok"));
         continue;
       }
       // The time is up: the offer of more time for a video is declined.

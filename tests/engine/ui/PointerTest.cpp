@@ -83,6 +83,12 @@ TEST_F(PointerTest, RaycastFollowsDrawOrderAndBlocking) {
   EXPECT_EQ(Top(At({150, 500})), "");
   a->gameObject()->SetActive(false);
   EXPECT_EQ(Top(onlyA), "");
+
+  // Scaled to nothing (a cell before it pops in), a graphic covers no point, not every point.
+  auto* shrunk = ImageAt("Shrunk", canvasRect(), {0, -600}, {200, 200});
+  shrunk->transform()->SetLocalScale({0, 0, 1});
+  EXPECT_EQ(Top(At({0, -600})), "");
+  EXPECT_EQ(Top(At({300, 300})), "");
 }
 
 TEST_F(PointerTest, TapClicksAndReleaseOutsideDoesNot) {

@@ -189,9 +189,13 @@ TEST_F(CampaignDialogTest, BossScrollFormulaGuardsItsDivisors) {
     int n;
     float h, c, expected;
   };
+  // Five cells of pitch 347.3 under a view of 1400: 2.84 pitches to scroll; the top of the view stops
+  // on a card's top edge.
+  const float steps = 5 - 750 / 347.3f;
   const Case cases[] = {
-      {1, 5, 1400, 700, 1.f / (5 - 750 / 347.3f)},
-      {-1, 5, 1400, 700, 0},     // clamped below
+      {1, 5, 1400, 700, (steps - 1) / steps},
+      {1.5f, 5, 1400, 700, (steps - 1) / steps},  // the spare part of the view goes to the bottom
+      {-1, 5, 1400, 700, (steps - 2) / steps},  // clamped below: as low as whole cards allow
       {9, 5, 1400, 700, 1},      // clamped above
       {2, 5, 1400, 352.7f, 0},   // cells no taller than their overlap
       {2, 5, 1400, 300, 0},

@@ -532,6 +532,20 @@ TEST_F(BreedSceneTest, TheCanvasOverAFigureReadsTheSameWayWhicheverWayItFaces) {
   }
 }
 
+TEST_F(BreedSceneTest, MarksOnTheGroundStandApartAndClearOfTheButtonColumns) {
+  // Two marks on one spot, one beside them, one under the right-hand column, one wider than the middle.
+  const auto shift = BreedCanvasUpright::Spread(
+      {{400, 500, 600, 560}, {420, 510, 620, 570}, {700, 500, 800, 560}, {900, 800, 1000, 860}, {0, 100, 1080, 160}},
+      200, 880);
+  ASSERT_EQ(shift.size(), 5u);
+  EXPECT_EQ(shift[0].x, 0);
+  EXPECT_EQ(shift[0].y, 0) << "the lower one keeps its place";
+  EXPECT_FLOAT_EQ(shift[1].y, 52) << "the upper one is lifted just clear of it";
+  EXPECT_EQ(shift[2].y, 0) << "a mark beside them stays";
+  EXPECT_FLOAT_EQ(shift[3].x, -120);
+  EXPECT_EQ(shift[4].x, 0) << "wider than the middle: left where it is";
+}
+
 TEST_F(BreedSceneTest, AnOwnedMantisWearsItsBadgesAndTheStarMarkOnlyBelowZero) {
   BreedScene* s = MakeScene({{1, {{0, 0}}, 12}});
   Step();  // the engine starts the scene

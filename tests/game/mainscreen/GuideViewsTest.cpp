@@ -89,6 +89,26 @@ TEST_F(GuideTest, TheDragLoopRunsStartToEndAtAThousandUnitsASecond) {
   EXPECT_FALSE(hand->gameObject()->activeSelf());
 }
 
+TEST_F(GuideTest, TheClickHandStandsOnItsTargetsEdgeOffItsLabel) {
+  struct Case {
+    const char* what;
+    engine::Vec2 pos;
+    float tipY, angle;  // the fingertip's height over the screen's middle, the hand's turn
+  };
+  // A 200 x 80 target: its fingertip 0.85 of the way to the top edge, the hand above it; at the
+  // top of the screen the hand turns to stand below.
+  for (const Case& c : {Case{"in the middle", {0, -200}, -200 + 34, 0}, Case{"at the top", {0, 900}, 900 - 34, 180}}) {
+    SCOPED_TRACE(c.what);
+    GuideItem item;
+    item.mClickImage = ImageAt("Target", screen, c.pos, {200, 80});
+    hand->StartClickGuide(item);
+    EXPECT_NEAR(hand->transform()->position().x, 540 + c.pos.x, 1e-3f);
+    EXPECT_NEAR(hand->transform()->position().y, 960 + c.tipY, 1e-3f);
+    EXPECT_NEAR(hand->transform()->localEulerAngles().z, c.angle, 1e-3f);
+    hand->EndGuide();
+  }
+}
+
 TEST_F(GuideTest, TheTipFadesInAndOut) {
   tip->Init("提示", {0, 100});
   EXPECT_TRUE(tip->mIsVailed);

@@ -14,7 +14,9 @@ class MantisFigureTest : public FigureTest {};
 
 TEST_F(MantisFigureTest, FlatFigureDrawsPartsByPositionAndWingsByMolts) {
   MantisUIRoot* f = Figure(nullptr);
+  f->mTouImg->color = engine::Color{1, 1, 1, 0};  // a goods cell's part, clear until drawn
   f->SetMantiParts("M2", Mantis("M2", 5, 0));
+  EXPECT_EQ(f->mTouImg->color.a, 1) << "a drawn part shows";
   const std::string dir = "Common/ImageRes/MantisMinParts/TL_";
   EXPECT_EQ(Shown(f->mTouImg.get()), dir + "tou_02_1.png");
   EXPECT_EQ(Shown(f->mQianZhua1Img.get()), dir + "zhua_02_7.png");
