@@ -444,7 +444,7 @@ void ApiHelper::GenerateEgg(int64_t mantisUID1, int64_t mantisUID2, int32_t slot
     return;
   }
   if (user.mMantisEggInfos.Contains(slotIndex)) {
-    DialogManager::AddTipDialog(std::to_string(slotIndex) + " " + StaticDataInterface::TranslationText.GetText("槽位已经有蛋了"));
+    DialogManager::AddTipDialog(model::Fill("{0} 槽位已经有蛋了", std::to_string(slotIndex)));
     if (callBack) callBack(10, nullptr);
     return;
   }

@@ -39,6 +39,7 @@ const std::map<std::string, std::string> kSilent = {
     {"Dialog/MantisSpecimenDialog/MantisSpecimenDialog|Panel/Tab107", "the tab already shown"},
     {"Dialog/MyMantis/MyMantisDialog|PosInAll", "the filter already chosen"},
     {"Dialog/MyMantis/MyMantisDialog|AttrTabs/Attr0", "the tab already shown"},
+    {"Dialog/MyMantis/MyMantisDialog|Scroll/Viewport/Content/MantisCell #0", "the mantis chosen when the list opens"},
     {"Dialog/SanYuanGuiDongDialog/SanYuanGuiDongDialog|Panel/Board/Bowls/", "the bowls take a pick only during a round"},
     {"Dialog/SettingDialog/SettingDialog|Panel/YinSi", "opens the privacy page in the browser, outside the game"},
     {"Dialog/SettingDialog/SettingDialog|Panel/XieYi", "opens the user agreement in the browser, outside the game"},
