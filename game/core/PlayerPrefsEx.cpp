@@ -29,6 +29,18 @@ void PlayerPrefsEx::ReportSaveFailure(const std::exception& error) {
   sSaveFailureReported = true;
   CoreDialogs::AddPopDialog(kCannotSaveNotice);
 }
+void PlayerPrefsEx::ReportInUseElsewhere() {
+  Log::Error("存档正被另一个游戏使用，本次不保存");
+  if (sSaveFailureReported) return;
+  sSaveFailureReported = true;
+  CoreDialogs::AddPopDialog(kInUseNotice);
+}
+
+void PlayerPrefsEx::ReportStartedAfresh() {
+  Log::Error("存档无法读取，已创建新用户");
+  CoreDialogs::AddPopDialog(kStartedAfreshNotice);
+}
+
 int32_t PlayerPrefsEx::GetInt(std::string_view key, int32_t defaultValue) {
   return Store().GetInt(std::string(key), defaultValue);
 }

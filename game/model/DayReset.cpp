@@ -1,6 +1,9 @@
 // The day reset: per-day flags in mDayDatas, emptied when the UTC+8 calendar day changes, and
 // a reset of every daily counter whose flag is absent.
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/core/Constant.hpp"
 #include "game/core/Utils.hpp"
@@ -27,6 +30,31 @@ int64_t LocalMonth(int64_t ms) {
   return static_cast<int64_t>(d.Year()) * 12 + d.Month();
 }
 
+// The day flags that record a day's refresh as given: "<prefix><day number>".
+constexpr std::string_view kGivenDayPrefix = "DAY_GIVEN_";
+constexpr size_t kGivenDaysKept = 62;
+
+std::vector<int64_t> GivenDays(const engine::OrderedMap<std::string, bool>& flags) {
+  std::vector<int64_t> days;
+  for (const auto& [key, on] : flags) {
+    if (key.rfind(kGivenDayPrefix, 0) != 0) continue;
+    try {
+      days.push_back(std::stoll(key.substr(kGivenDayPrefix.size())));
+    } catch (const std::exception&) {
+    }
+  }
+  std::sort(days.begin(), days.end());
+  return days;
+}
+
+void KeepGivenDays(engine::OrderedMap<std::string, bool>& flags, std::vector<int64_t> days) {
+  flags.EraseIf([](const auto& entry) { return entry.first.rfind(kGivenDayPrefix, 0) == 0; });
+  std::sort(days.begin(), days.end());
+  days.erase(std::unique(days.begin(), days.end()), days.end());
+  const size_t from = days.size() > kGivenDaysKept ? days.size() - kGivenDaysKept : 0;
+  for (size_t i = from; i < days.size(); ++i) flags[std::string(kGivenDayPrefix) + std::to_string(days[i])] = true;
+}
+
 }  // namespace
 
 void UserModel::AddDayData(const std::string& key, bool value) {
@@ -43,11 +71,21 @@ void UserModel::CkeckDayData() {
   if (!WorldTimeManager::IsClockTrusted()) return;
   const int64_t now = GameTimestampNow();
   const int64_t previous = mLashLoginTime;
-  if (LocalDay(now) > LocalDay(previous)) mDayDatas.clear();
+  const int64_t today = LocalDay(now);
+  // Each day's refresh is given once: the days given are kept among the day flags. The check
+  // follows the clock both ways, so a clock once far ahead freezes nothing, while a clock set
+  // back and forward again meets days already given. Days before the oldest kept are past.
+  std::vector<int64_t> given = GivenDays(mDayDatas);
+  if (given.empty() && previous > 0) given.push_back(LocalDay(previous));  // a record kept before
+  const bool known = std::find(given.begin(), given.end(), today) != given.end();
+  if (today > LocalDay(previous) && !known && (given.empty() || today > given.front())) {
+    mDayDatas.clear();
+    given.push_back(today);
+  }
   mDayCheckPrevious = previous;
   ClearDayData();
-  // A clock set back starts no new day until it passes the latest time seen.
-  mLashLoginTime = std::max(previous, now);
+  KeepGivenDays(mDayDatas, std::move(given));
+  mLashLoginTime = now;
   mDataIsChanged = true;
 }
 

@@ -12,6 +12,7 @@
 
 using namespace engine;
 using engine::testing::ReadFileText;
+using engine::testing::Resum;
 using engine::testing::TempDir;
 using engine::testing::WriteFileText;
 namespace fs = std::filesystem;
@@ -36,20 +37,6 @@ class SaveCopiesTest : public ::testing::Test {
 
   TempDir dir_;
 };
-
-// The envelope's checksum made right again after an edit.
-std::string Resum(std::string text) {
-  const std::string member = "\"checksum\":\"";
-  const size_t digits = text.find(member) + member.size();
-  auto fnv = [](std::string_view bytes, uint64_t h) {
-    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-    return h;
-  };
-  uint64_t h = fnv(std::string_view(text).substr(digits + 16), fnv(std::string_view(text).substr(0, digits),
-                                                                    14695981039346656037ull));
-  for (size_t i = 16; i-- > 0; h >>= 4) text[digits + i] = "0123456789abcdef"[h & 15];
-  return text;
-}
 
 }  // namespace
 
