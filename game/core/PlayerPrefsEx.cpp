@@ -25,13 +25,14 @@ bool PlayerPrefsEx::TrySetString(std::string_view key, const std::string& value)
 
 void PlayerPrefsEx::ReportSaveFailure(const std::exception& error) {
   Log::Error(std::string("存档写入失败: ") + error.what());
+  if (Store().inUseElsewhere()) return ReportInUseElsewhere();
   if (sSaveFailureReported) return;
   sSaveFailureReported = true;
   CoreDialogs::AddPopDialog(kCannotSaveNotice);
 }
 void PlayerPrefsEx::ReportInUseElsewhere() {
-  Log::Error("存档正被另一个游戏使用，本次不保存");
   if (sSaveFailureReported) return;
+  Log::Error("存档正被另一个游戏使用，本次不保存");
   sSaveFailureReported = true;
   CoreDialogs::AddPopDialog(kInUseNotice);
 }

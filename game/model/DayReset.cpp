@@ -1,6 +1,8 @@
-// The day reset: per-day flags in mDayDatas, emptied when the UTC+8 calendar day changes, and
-// a reset of every daily counter whose flag is absent.
+// The day reset: per-day flags in mDayDatas, emptied when a UTC+8 calendar day not given yet
+// begins (beside them, the days given), and a reset of every daily counter whose flag is absent.
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,23 +36,38 @@ int64_t LocalMonth(int64_t ms) {
 constexpr std::string_view kGivenDayPrefix = "DAY_GIVEN_";
 constexpr size_t kGivenDaysKept = 62;
 
-std::vector<int64_t> GivenDays(const engine::OrderedMap<std::string, bool>& flags) {
-  std::vector<int64_t> days;
-  for (const auto& [key, on] : flags) {
-    if (key.rfind(kGivenDayPrefix, 0) != 0) continue;
-    try {
-      days.push_back(std::stoll(key.substr(kGivenDayPrefix.size())));
-    } catch (const std::exception&) {
-    }
-  }
-  std::sort(days.begin(), days.end());
-  return days;
+std::optional<int64_t> GivenDayOf(std::string_view key) {
+  if (key.substr(0, kGivenDayPrefix.size()) != kGivenDayPrefix) return std::nullopt;
+  int64_t day = 0;
+  const char* end = key.data() + key.size();
+  const auto [at, ec] = std::from_chars(key.data() + kGivenDayPrefix.size(), end, day);
+  if (ec != std::errc() || at != end) return std::nullopt;
+  return day;
 }
 
-void KeepGivenDays(engine::OrderedMap<std::string, bool>& flags, std::vector<int64_t> days) {
-  flags.EraseIf([](const auto& entry) { return entry.first.rfind(kGivenDayPrefix, 0) == 0; });
+// What the day check needs of the days given, read without allocating (it runs every second).
+struct GivenDaysSeen {
+  size_t count = 0;
+  bool today = false;
+  int64_t oldest = 0;
+};
+GivenDaysSeen ScanGivenDays(const engine::OrderedMap<std::string, bool>& flags, int64_t today) {
+  GivenDaysSeen seen;
+  for (const auto& [key, on] : flags) {
+    const std::optional<int64_t> day = GivenDayOf(key);
+    if (!day) continue;
+    seen.oldest = seen.count++ ? std::min(seen.oldest, *day) : *day;
+    seen.today = seen.today || *day == today;
+  }
+  return seen;
+}
+
+// Writes the given days back, the latest kGivenDaysKept of them plus `added`.
+void KeepGivenDays(engine::OrderedMap<std::string, bool>& flags, std::vector<int64_t> days, int64_t added) {
+  days.push_back(added);
   std::sort(days.begin(), days.end());
   days.erase(std::unique(days.begin(), days.end()), days.end());
+  flags.EraseIf([](const auto& entry) { return GivenDayOf(entry.first).has_value(); });
   const size_t from = days.size() > kGivenDaysKept ? days.size() - kGivenDaysKept : 0;
   for (size_t i = from; i < days.size(); ++i) flags[std::string(kGivenDayPrefix) + std::to_string(days[i])] = true;
 }
@@ -75,16 +92,21 @@ void UserModel::CkeckDayData() {
   // Each day's refresh is given once: the days given are kept among the day flags. The check
   // follows the clock both ways, so a clock once far ahead freezes nothing, while a clock set
   // back and forward again meets days already given. Days before the oldest kept are past.
-  std::vector<int64_t> given = GivenDays(mDayDatas);
-  if (given.empty() && previous > 0) given.push_back(LocalDay(previous));  // a record kept before
-  const bool known = std::find(given.begin(), given.end(), today) != given.end();
-  if (today > LocalDay(previous) && !known && (given.empty() || today > given.front())) {
+  GivenDaysSeen given = ScanGivenDays(mDayDatas, today);
+  if (given.count == 0 && previous > 0) {
+    // A record from before the days were kept: its last check's day counts as given.
+    KeepGivenDays(mDayDatas, {}, LocalDay(previous));
+    given = ScanGivenDays(mDayDatas, today);
+  }
+  if (today > LocalDay(previous) && !given.today && (given.count == 0 || today > given.oldest)) {
+    std::vector<int64_t> days;
+    for (const auto& [key, on] : mDayDatas)
+      if (const std::optional<int64_t> day = GivenDayOf(key)) days.push_back(*day);
     mDayDatas.clear();
-    given.push_back(today);
+    KeepGivenDays(mDayDatas, std::move(days), today);
   }
   mDayCheckPrevious = previous;
   ClearDayData();
-  KeepGivenDays(mDayDatas, std::move(given));
   mLashLoginTime = now;
   mDataIsChanged = true;
 }

@@ -145,6 +145,20 @@ TEST_F(TimeTest, AMovedClockGivesEachDayOnceAndNeverFreezesTheDays) {
   }
 }
 
+TEST_F(TimeTest, AClockSwungDaysAheadAndBackAgainGivesNoDayTwice) {
+  const int64_t t = kThu + 20 * kHour;
+  user->mLashLoginTime = t;
+  int given = 0;
+  // Two days ahead and back, three times over, then the true days come.
+  for (int64_t at : {t, t + 2 * kDay, t, t + 2 * kDay, t, t + 2 * kDay, t, t + kDay, t + 2 * kDay, t + 3 * kDay}) {
+    CheckAt(at);
+    given += user->mGoldEnoughAdsTimes == 0;
+    user->UpdateGoldEnoughTimes();
+  }
+  // One a day over the four days: today's, the third day's early (and not again), the other two.
+  EXPECT_EQ(given, 4);
+}
+
 TEST_F(TimeTest, ShopLimitsByDayWeekAndMonth) {
   const int64_t sunNoon = kThu + 3 * kDay + 4 * kHour;  // 2026-01-04 12:00 at UTC+8
   CheckAt(sunNoon);
