@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -177,6 +178,21 @@ Read ReadFile(const fs::path& p, std::map<std::string, std::string>& tags,
   return Read::Good;
 }
 
+// The write count at the head of a file's envelope, read from the head alone.
+std::optional<int64_t> HeadWrites(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  char buf[128];
+  in.read(buf, sizeof buf);
+  const std::string_view head(buf, static_cast<size_t>(in.gcount()));
+  constexpr std::string_view kMember = "\"writes\":";
+  const size_t at = head.find(kMember);
+  if (at == std::string_view::npos) return std::nullopt;
+  int64_t n = 0;
+  const char* from = head.data() + at + kMember.size();
+  if (std::from_chars(from, head.data() + head.size(), n).ec != std::errc()) return std::nullopt;
+  return n;
+}
+
 // Of two good copies, true when the backup holds the later state: by write count where both
 // have one, else by the entry checks' save times.
 bool BackupIsLater(const FileFacts& main, const FileFacts& backup) {
@@ -323,7 +339,13 @@ void WriteFileDurably(const fs::path& path, std::string_view contents, bool keep
 }
 
 SaveFile::SaveFile(fs::path path) : path_(std::move(path)) {
+  // Only a writer holds the lock, from its first write on; one held now means another process
+  // writes this file.
   TakeLock();
+  if (lockFd_ >= 0) {
+    ::close(lockFd_);
+    lockFd_ = -1;
+  }
   Load();
 }
 
@@ -347,6 +369,20 @@ void SaveFile::TakeLock() {
     ::close(lockFd_);
     lockFd_ = -1;
     return;
+  }
+}
+
+void SaveFile::LockForWriting() {
+  if (lockFd_ >= 0 || lockedOut_) return;
+  TakeLock();
+  if (lockFd_ < 0 || lockedOut_) return;
+  // Another process that wrote since this one loaded (and has quit) left a later state.
+  const int64_t onDisk = std::max(HeadWrites(path_).value_or(0), HeadWrites(backupPath()).value_or(0));
+  if (onDisk > writes_) {
+    lockedOut_ = true;
+    ::close(lockFd_);
+    lockFd_ = -1;
+    Log::Error("SaveFile: " + path_.string() + " was written by another copy of the game; this one will not save");
   }
 }
 
@@ -472,6 +508,7 @@ bool SaveFile::SetAsideLoaded(const std::string& why) {
 }
 
 void SaveFile::WriteFile() {
+  LockForWriting();
   if (lockedOut_)
     throw SaveError("SaveFile: " + path_.string() + " is in use by another copy of the game; not saved");
   const int64_t writes = writes_ + 1;
@@ -610,6 +647,7 @@ void SaveFile::DeleteKey(const std::string& key) {
 
 void SaveFile::DeleteFile() {
   std::lock_guard lock(mutex_);
+  LockForWriting();
   if (lockedOut_)
     throw SaveError("SaveFile: " + path_.string() + " is in use by another copy of the game; not deleted");
   for (const fs::path& p : {path_, backupPath(), WithSuffix(path_, ".tmp"), WithSuffix(path_, ".bak.tmp")}) {

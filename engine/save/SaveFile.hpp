@@ -15,8 +15,9 @@
 // the clock said when they were written. A file of a newer format is read as far as this build
 // knows and copied aside untouched ("<file>.format<n>") before anything overwrites it.
 //
-// One process at a time writes a file: the first to open it holds a lock on "<file>.lock" for
-// as long as it lives; a store opened while another process holds it reads but never writes.
+// One process at a time writes a file: a store holds a lock on "<file>.lock" from its first
+// write for as long as it lives. A store opened while another process holds it, or whose file
+// another process wrote after it was loaded, reads but never writes.
 // Main thread use is expected; calls are serialised by a lock all the same.
 #pragma once
 #include <cstdint>
@@ -139,6 +140,7 @@ class SaveFile {
   void Load();
   void WriteFile();
   void TakeLock();
+  void LockForWriting();
 
   std::filesystem::path path_;
   mutable std::mutex mutex_;

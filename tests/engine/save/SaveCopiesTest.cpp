@@ -182,6 +182,19 @@ TEST_F(SaveCopiesTest, ASecondStoreOnAHeldFileReadsButNeverWrites) {
   EXPECT_NE(ReadFileText(file()).find("still writes"), std::string::npos);
 }
 
+TEST_F(SaveCopiesTest, AStoreWhoseFileAnotherWroteSinceItLoadedNeverWrites) {
+  { SaveFile(file()).SetString("k", "one"); }
+  SaveFile reader(file());  // opened alongside, has not written
+  {
+    SaveFile writer(file());
+    EXPECT_FALSE(writer.inUseElsewhere());
+    writer.SetString("k", "two");
+  }
+  EXPECT_THROW(reader.SetString("k", "stale"), SaveError);
+  EXPECT_TRUE(reader.inUseElsewhere());
+  EXPECT_EQ(SaveFile(file()).GetString("k"), "two");
+}
+
 TEST_F(SaveCopiesTest, TheLockIsFreedWithTheStore) {
   { SaveFile first(file()); }
   SaveFile again(file());

@@ -181,7 +181,8 @@ TEST_F(RecordDamageTest, AnExistingPlayerIsToldOnceThatTheRecordCannotBeSaved) {
 TEST_F(RecordDamageTest, ASecondCopyOfTheGameOnTheSameFolderSaysSoAndDoesNotSave) {
   SaveTwice();
   engine::SaveFile::CloseDefault();
-  engine::SaveFile first(file());  // the copy that came first holds the folder
+  engine::SaveFile first(file());  // the copy that came first, and has written since
+  first.SetString("KEY_LAST_LOGIN_TYPE", "guest");
   const std::string before = ReadFileText(file());
   UserModel* u = Relaunch();
   EXPECT_EQ(u->GetPropCount(std::string(Constant::Gold_ID)), 888);
