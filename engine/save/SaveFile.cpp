@@ -1,9 +1,12 @@
 #include "engine/save/SaveFile.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -92,12 +95,18 @@ std::map<std::string, SaveFile::EntryCheck>& Checks() {
   return checks;
 }
 
-// Reads and checks one save file; on Bad, `error` says why. `savedAt` is the latest save time
-// the entry checks give (none where no checked entry is present).
+// What a read learns about a file besides its entries.
+struct FileFacts {
+  std::optional<int64_t> savedAt;  // the latest save time the entry checks give
+  std::optional<int64_t> writes;   // the envelope's write count
+  int64_t format = 0;
+  std::string text;  // as read, for a file of a newer format
+};
+
+// Reads and checks one save file; on Bad, `error` says why.
 Read ReadFile(const fs::path& p, std::map<std::string, std::string>& tags,
-              std::map<std::string, std::string>& values, std::string& error,
-              std::optional<int64_t>& savedAt) {
-  savedAt.reset();
+              std::map<std::string, std::string>& values, std::string& error, FileFacts& facts) {
+  facts = {};
   std::error_code ec;
   if (!fs::exists(p, ec)) return Read::Missing;
   std::ifstream in(p, std::ios::binary);
@@ -120,10 +129,19 @@ Read ReadFile(const fs::path& p, std::map<std::string, std::string>& tags,
     SaveJson doc = ParseSaveJson(text);
     if (!doc.is_object()) throw SaveError("the document is not an object");
     auto format = doc.find("format");
-    if (format != doc.end() && format->is_number_integer() && format->get<int64_t>() > kFormat)
+    if (format != doc.end() && format->is_number_integer()) facts.format = format->get<int64_t>();
+    if (facts.format > kFormat) {
       Log::Warning("SaveFile: " + p.string() + " comes from a newer format; reading what this build knows");
+      facts.text = text;
+    }
     if (doc.find("checksum") != doc.end()) {
       if (!SumMatches(text)) throw SaveError("its checksum does not match its text");
+      auto writes = doc.find("writes");
+      if (writes != doc.end()) {
+        if (!writes->is_number_integer() || writes->get<int64_t>() < 0)
+          throw SaveError("\"writes\" is not a count");
+        facts.writes = writes->get<int64_t>();
+      }
     } else {
       // A file from before the checksum holds only these two; anything else is a damaged name.
       for (const auto& [name, member] : doc.items())
@@ -145,7 +163,7 @@ Read ReadFile(const fs::path& p, std::map<std::string, std::string>& tags,
         if (!problem.empty()) throw SaveError("entry \"" + key + "\": " + problem);
         if (check->second.savedAt) {
           const int64_t at = check->second.savedAt(*v);
-          if (!savedAt || at > *savedAt) savedAt = at;
+          if (!facts.savedAt || at > *facts.savedAt) facts.savedAt = at;
         }
       }
       tags[key] = tag;
@@ -158,6 +176,62 @@ Read ReadFile(const fs::path& p, std::map<std::string, std::string>& tags,
     return Read::Bad;
   }
   return Read::Good;
+}
+
+// The write count at the head of a file's envelope, read from the head alone.
+std::optional<int64_t> HeadWrites(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  char buf[128];
+  in.read(buf, sizeof buf);
+  const std::string_view head(buf, static_cast<size_t>(in.gcount()));
+  constexpr std::string_view kMember = "\"writes\":";
+  const size_t at = head.find(kMember);
+  if (at == std::string_view::npos) return std::nullopt;
+  int64_t n = 0;
+  const char* from = head.data() + at + kMember.size();
+  if (std::from_chars(from, head.data() + head.size(), n).ec != std::errc()) return std::nullopt;
+  return n;
+}
+
+// Of two good copies, true when the backup holds the later state: by write count where both
+// have one, else by the entry checks' save times.
+bool BackupIsLater(const FileFacts& main, const FileFacts& backup) {
+  if (main.writes && backup.writes) return *backup.writes > *main.writes;
+  return main.savedAt && backup.savedAt && *backup.savedAt > *main.savedAt;
+}
+
+// A checked key that must stay, held by the backup but missing from the current file.
+std::string DroppedKey(const std::map<std::string, std::string>& main,
+                       const std::map<std::string, std::string>& backup) {
+  std::lock_guard lock(ChecksMutex());
+  for (const auto& [key, check] : Checks())
+    if (check.stays && backup.count(key) && !main.count(key)) return key;
+  return {};
+}
+
+// Keeps an untouched copy of a copy of `store` in a newer format, once per content.
+fs::path KeepNewerFormat(const fs::path& store, const FileFacts& facts) {
+  std::error_code ec;
+  for (int n = 0; n < 1000; ++n) {
+    const fs::path target =
+        WithSuffix(store, ".format" + std::to_string(facts.format) + (n ? "-" + std::to_string(n) : ""));
+    if (fs::exists(target, ec)) {
+      std::ifstream in(target, std::ios::binary);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      if (ss.str() == facts.text) return {};
+      continue;
+    }
+    try {
+      WriteFileDurably(target, facts.text, false);
+    } catch (const SaveError& e) {
+      Log::Error(std::string("SaveFile: cannot keep a copy of the newer file: ") + e.what());
+      return {};
+    }
+    Log::Warning("SaveFile: kept a copy of the newer file as " + target.string());
+    return target;
+  }
+  return {};
 }
 
 // Moves an unreadable file out of the way under a name that is not taken yet.
@@ -179,6 +253,17 @@ fs::path MoveAside(const fs::path& p) {
     return target;
   }
   return {};
+}
+
+// The temporary name, freed of a folder, pipe or the like there (a folder of that name would
+// stop every write): such an obstacle is moved aside, not deleted. A link is written through.
+fs::path FreeTempPath(const fs::path& path) {
+  const fs::path tmp = WithSuffix(path, ".tmp");
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(tmp, ec);
+  if (!ec && fs::exists(st) && !fs::is_regular_file(st) && !fs::is_symlink(st) && MoveAside(tmp).empty())
+    throw SaveError("SaveFile: " + tmp.string() + " is taken and cannot be moved aside");
+  return tmp;
 }
 
 void WriteAllAndSync(const fs::path& p, std::string_view data) {
@@ -231,7 +316,7 @@ void WriteFileDurably(const fs::path& path, std::string_view contents, bool keep
     fs::create_directories(dir, ec);
     if (ec) throw SaveError("SaveFile: cannot create " + dir.string() + ": " + ec.message());
   }
-  const fs::path tmp = WithSuffix(path, ".tmp");
+  const fs::path tmp = FreeTempPath(path);
   WriteAllAndSync(tmp, contents);
 
   // Keep the current file as the backup. A hard link keeps the current name in place, so
@@ -253,7 +338,53 @@ void WriteFileDurably(const fs::path& path, std::string_view contents, bool keep
   SyncFolder(dir);
 }
 
-SaveFile::SaveFile(fs::path path) : path_(std::move(path)) { Load(); }
+SaveFile::SaveFile(fs::path path) : path_(std::move(path)) {
+  // Only a writer holds the lock, from its first write on; one held now means another process
+  // writes this file.
+  TakeLock();
+  if (lockFd_ >= 0) {
+    ::close(lockFd_);
+    lockFd_ = -1;
+  }
+  Load();
+}
+
+SaveFile::~SaveFile() {
+  if (lockFd_ >= 0) ::close(lockFd_);  // closing drops the lock
+}
+
+void SaveFile::TakeLock() {
+  // A folder that cannot hold the lock file cannot hold the save either: its writes fail alone.
+  const fs::path lockPath = WithSuffix(path_, ".lock");
+  std::error_code ec;
+  if (!path_.parent_path().empty()) fs::create_directories(path_.parent_path(), ec);
+  lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lockFd_ < 0) return;
+  while (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno == EWOULDBLOCK) {
+      lockedOut_ = true;
+      Log::Error("SaveFile: " + path_.string() + " is in use by another copy of the game; this one will not save");
+    }
+    ::close(lockFd_);
+    lockFd_ = -1;
+    return;
+  }
+}
+
+void SaveFile::LockForWriting() {
+  if (lockFd_ >= 0 || lockedOut_) return;
+  TakeLock();
+  if (lockFd_ < 0 || lockedOut_) return;
+  // Another process that wrote since this one loaded (and has quit) left a later state.
+  const int64_t onDisk = std::max(HeadWrites(path_).value_or(0), HeadWrites(backupPath()).value_or(0));
+  if (onDisk > writes_) {
+    lockedOut_ = true;
+    ::close(lockFd_);
+    lockFd_ = -1;
+    Log::Error("SaveFile: " + path_.string() + " was written by another copy of the game; this one will not save");
+  }
+}
 
 namespace {
 SaveFile& OpenSlot(std::unique_ptr<SaveFile>& slot, const char* fileName) {
@@ -281,50 +412,108 @@ fs::path SaveFile::backupPath() const { return WithSuffix(path_, ".bak"); }
 void SaveFile::Load() {
   std::error_code ec;
   // Leftovers of an interrupted write; the current file or its backup holds the last good state.
-  fs::remove(WithSuffix(path_, ".tmp"), ec);
-  fs::remove(WithSuffix(path_, ".bak.tmp"), ec);
+  // Another process's are its own.
+  if (!lockedOut_) {
+    fs::remove(WithSuffix(path_, ".tmp"), ec);
+    fs::remove(WithSuffix(path_, ".bak.tmp"), ec);
+  }
 
   std::map<std::string, std::string> tags, values;
   std::string error;
-  std::optional<int64_t> mainAt, backupAt;
-  Read main = ReadFile(path_, tags, values, error, mainAt);
-  if (main == Read::Bad) {
-    fs::path aside = MoveAside(path_);
-    Log::Error("SaveFile: " + path_.string() + " cannot be read (" + error + "); moved to " + aside.string());
-    if (!aside.empty()) report_.movedAside.push_back(aside);
-  }
-  if (main != Read::Good) {
-    const fs::path bak = backupPath();
-    Read backup = ReadFile(bak, tags, values, error, backupAt);
-    if (backup == Read::Good) {
-      report_.fromBackup = true;
-      Log::Warning("SaveFile: loaded the backup " + bak.string());
-    } else if (backup == Read::Bad) {
-      fs::path aside = MoveAside(bak);
-      Log::Error("SaveFile: backup " + bak.string() + " cannot be read (" + error + "); moved to " +
-                 aside.string());
-      if (!aside.empty()) report_.movedAside.push_back(aside);
+  FileFacts mainFacts, backupFacts;
+  const fs::path bak = backupPath();
+  auto setAside = [&](const fs::path& p, const std::string& what) {
+    if (lockedOut_) {
+      Log::Error("SaveFile: " + p.string() + " cannot be read (" + what + ")");
+      return;
     }
-  } else if (mainAt) {
-    // Two good copies: the one saved later holds the player's latest state.
-    std::map<std::string, std::string> bakTags, bakValues;
-    const fs::path bak = backupPath();
-    if (ReadFile(bak, bakTags, bakValues, error, backupAt) == Read::Good && backupAt && *backupAt > *mainAt) {
+    fs::path aside = MoveAside(p);
+    Log::Error("SaveFile: " + p.string() + " cannot be read (" + what + "); moved to " + aside.string());
+    if (!aside.empty()) report_.movedAside.push_back(aside);
+  };
+  auto keepNewer = [&](const FileFacts& facts) {
+    if (facts.format <= kFormat || lockedOut_) return;
+    fs::path kept = KeepNewerFormat(path_, facts);
+    if (!kept.empty()) report_.newerFormatKept.push_back(kept);
+  };
+  Read main = ReadFile(path_, tags, values, error, mainFacts);
+  std::map<std::string, std::string> bakTags, bakValues;
+  std::string bakError;
+  Read backup = ReadFile(bak, bakTags, bakValues, bakError, backupFacts);
+  if (main == Read::Good && backup == Read::Good) {
+    const std::string dropped = DroppedKey(tags, bakTags);
+    if (!dropped.empty()) {
+      main = Read::Bad;
+      error = "it lacks \"" + dropped + "\", which its backup holds";
+      tags.clear();
+      values.clear();
+    }
+  }
+  if (main == Read::Bad) setAside(path_, error);
+  if (main == Read::Good) keepNewer(mainFacts);
+  if (backup == Read::Good) keepNewer(backupFacts);
+  if (main != Read::Good) {
+    if (backup == Read::Good) {
       tags = std::move(bakTags);
       values = std::move(bakValues);
       report_.fromBackup = true;
-      Log::Warning("SaveFile: the backup " + bak.string() + " was saved after " + path_.string() +
-                   "; loaded the backup");
+      Log::Warning("SaveFile: loaded the backup " + bak.string());
+    } else if (backup == Read::Bad) {
+      setAside(bak, bakError);
     }
+  } else if (backup == Read::Good && BackupIsLater(mainFacts, backupFacts)) {
+    // Two good copies: the one written later holds the player's latest state.
+    tags = std::move(bakTags);
+    values = std::move(bakValues);
+    report_.fromBackup = true;
+    Log::Warning("SaveFile: the backup " + bak.string() + " was saved after " + path_.string() +
+                 "; loaded the backup");
   }
   // The current file may replace the backup only when it is what was loaded.
   currentGood_ = main == Read::Good && !report_.fromBackup;
+  loadedFrom_ = report_.fromBackup ? bak : main == Read::Good ? path_ : fs::path();
+  if (main == Read::Good) writes_ = std::max(writes_, mainFacts.writes.value_or(0));
+  if (backup == Read::Good) writes_ = std::max(writes_, backupFacts.writes.value_or(0));
   for (auto& [key, tag] : tags) entries_[key] = Entry{tag, std::move(values[key])};
 }
 
+bool SaveFile::SetAsideLoaded(const std::string& why) {
+  std::lock_guard lock(mutex_);
+  if (loadedFrom_.empty()) return false;
+  const fs::path from = loadedFrom_, other = from == path_ ? backupPath() : path_;
+  if (!lockedOut_) {
+    fs::path aside = MoveAside(from);
+    Log::Error("SaveFile: " + from.string() + " cannot be used (" + why + "); moved to " + aside.string());
+    if (!aside.empty()) report_.movedAside.push_back(aside);
+  }
+  entries_.clear();
+  loadedFrom_.clear();
+  report_.fromBackup = false;
+  currentGood_ = false;
+  std::map<std::string, std::string> tags, values;
+  std::string error;
+  FileFacts facts;
+  rejected_.push_back(from);
+  // A copy set aside is gone from its place; under another process's lock it stays, so the
+  // copies refused are remembered.
+  if (std::find(rejected_.begin(), rejected_.end(), other) == rejected_.end() &&
+      ReadFile(other, tags, values, error, facts) == Read::Good) {
+    loadedFrom_ = other;
+    report_.fromBackup = other != path_;
+    currentGood_ = other == path_;
+    Log::Warning("SaveFile: loaded " + other.string() + " instead");
+    for (auto& [key, tag] : tags) entries_[key] = Entry{tag, std::move(values[key])};
+  }
+  return true;
+}
+
 void SaveFile::WriteFile() {
+  LockForWriting();
+  if (lockedOut_)
+    throw SaveError("SaveFile: " + path_.string() + " is in use by another copy of the game; not saved");
+  const int64_t writes = writes_ + 1;
   const std::string head = "{\"format\":" + std::to_string(kFormat) + "," + std::string(kSumMember);
-  std::string doc = "\",\"entries\":{";
+  std::string doc = "\",\"writes\":" + std::to_string(writes) + ",\"entries\":{";
   bool first = true;
   for (const auto& [key, e] : entries_) {
     if (!first) doc += ',';
@@ -342,6 +531,8 @@ void SaveFile::WriteFile() {
 
   WriteFileDurably(path_, doc, currentGood_);
   currentGood_ = true;
+  loadedFrom_ = path_;
+  writes_ = writes;
 }
 
 void SaveFile::SetEntryCheck(const std::string& key, EntryCheck check) {
@@ -456,6 +647,9 @@ void SaveFile::DeleteKey(const std::string& key) {
 
 void SaveFile::DeleteFile() {
   std::lock_guard lock(mutex_);
+  LockForWriting();
+  if (lockedOut_)
+    throw SaveError("SaveFile: " + path_.string() + " is in use by another copy of the game; not deleted");
   for (const fs::path& p : {path_, backupPath(), WithSuffix(path_, ".tmp"), WithSuffix(path_, ".bak.tmp")}) {
     std::error_code ec;
     fs::remove(p, ec);
@@ -464,6 +658,7 @@ void SaveFile::DeleteFile() {
   SyncFolder(path_.parent_path());
   entries_.clear();
   currentGood_ = false;
+  loadedFrom_.clear();
 }
 
 bool SaveFile::FileExists() const {

@@ -8,9 +8,16 @@
 // was loaded as good or written and read back. A failed write throws SaveError, leaves the
 // store as it was and removes what it wrote of the temporary file.
 //
-// On disk: {"format":1,"checksum":"<16 hex digits>","entries":{"<key>":{"t":"string"|"int"|
-// "float"|"object","v":<value>}}}. The checksum covers the whole text but its own digits; a file
-// without one comes from an older build and is read as before.
+// On disk: {"format":1,"checksum":"<16 hex digits>","writes":<n>,"entries":{"<key>":{"t":"string"|
+// "int"|"float"|"object","v":<value>}}}. The checksum covers the whole text but its own digits; a
+// file without one comes from an older build and is read as before. "writes" counts the writes
+// to the store across runs: of two good copies the one with the higher count loads, whatever
+// the clock said when they were written. A file of a newer format is read as far as this build
+// knows and copied aside untouched ("<file>.format<n>") before anything overwrites it.
+//
+// One process at a time writes a file: a store holds a lock on "<file>.lock" from its first
+// write for as long as it lives. A store opened while another process holds it, or whose file
+// another process wrote after it was loaded, reads but never writes.
 // Main thread use is expected; calls are serialised by a lock all the same.
 #pragma once
 #include <cstdint>
@@ -42,6 +49,7 @@ class SaveFile {
 
   // Loads the file at `path` (with the recovery above); a missing file is an empty store.
   explicit SaveFile(std::filesystem::path path);
+  ~SaveFile();
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
@@ -57,10 +65,13 @@ class SaveFile {
 
   // A check of one key's value, run on each file read from then on: a file whose value fails
   // it is damaged (moved aside, the backup read instead). Of two good copies, the one whose
-  // value `savedAt` gives the later time loads. An empty `problem` removes the key's check.
+  // value `savedAt` gives the later time loads when either lacks a write count. With `stays`,
+  // a copy without the key whose backup holds it is damaged too (the key is never dropped once
+  // written). An empty `problem` removes the key's check.
   struct EntryCheck {
     std::function<std::string(const SaveJson& value)> problem;  // empty when the value is sound
     std::function<int64_t(const SaveJson& value)> savedAt;      // optional
+    bool stays = false;
   };
   static void SetEntryCheck(const std::string& key, EntryCheck check);
 
@@ -103,8 +114,18 @@ class SaveFile {
   struct LoadReport {
     bool fromBackup = false;
     std::vector<std::filesystem::path> movedAside;
+    std::vector<std::filesystem::path> newerFormatKept;  // copies of files of a newer format
   };
   const LoadReport& loadReport() const { return report_; }
+
+  // The caller found what was loaded unusable (a value that passed its check yet does not
+  // decode): the copy it came from is moved aside like any damaged file and the other copy,
+  // when good, is loaded in its place (else the store is empty). False when nothing had been
+  // loaded from a file.
+  bool SetAsideLoaded(const std::string& why);
+
+  // Another process holds this file: every write throws SaveError.
+  bool inUseElsewhere() const { return lockedOut_; }
 
  private:
   struct Entry {
@@ -118,12 +139,19 @@ class SaveFile {
   void Store(const std::string& key, const char* tag, std::string json);
   void Load();
   void WriteFile();
+  void TakeLock();
+  void LockForWriting();
 
   std::filesystem::path path_;
   mutable std::mutex mutex_;
   Entries entries_;
   LoadReport report_;
   bool currentGood_ = false;  // the file at path_ is the one loaded or last written
+  std::filesystem::path loadedFrom_;  // the file the entries were read from; empty if none
+  int64_t writes_ = 0;                // the highest write count seen or written
+  std::vector<std::filesystem::path> rejected_;  // copies SetAsideLoaded refused
+  int lockFd_ = -1;
+  bool lockedOut_ = false;
 };
 
 template <class T>

@@ -25,10 +25,23 @@ bool PlayerPrefsEx::TrySetString(std::string_view key, const std::string& value)
 
 void PlayerPrefsEx::ReportSaveFailure(const std::exception& error) {
   Log::Error(std::string("存档写入失败: ") + error.what());
+  if (Store().inUseElsewhere()) return ReportInUseElsewhere();
   if (sSaveFailureReported) return;
   sSaveFailureReported = true;
   CoreDialogs::AddPopDialog(kCannotSaveNotice);
 }
+void PlayerPrefsEx::ReportInUseElsewhere() {
+  if (sSaveFailureReported) return;
+  Log::Error("存档正被另一个游戏使用，本次不保存");
+  sSaveFailureReported = true;
+  CoreDialogs::AddPopDialog(kInUseNotice);
+}
+
+void PlayerPrefsEx::ReportStartedAfresh() {
+  Log::Error("存档无法读取，已创建新用户");
+  CoreDialogs::AddPopDialog(kStartedAfreshNotice);
+}
+
 int32_t PlayerPrefsEx::GetInt(std::string_view key, int32_t defaultValue) {
   return Store().GetInt(std::string(key), defaultValue);
 }

@@ -23,6 +23,13 @@ class PlayerPrefsEx {
   // The notice of an unwritable save store, shown at most once a run.
   static constexpr const char* kCannotSaveNotice = "存档无法写入，游戏进度将无法保存";
   static void ReportSaveFailure(const std::exception& error);
+  // Another copy of the game holds the save: this run plays on without saving, and says so
+  // once (in place of the notice above).
+  static constexpr const char* kInUseNotice = "游戏已在别处打开，这次的进度将不会保存";
+  static void ReportInUseElsewhere();
+  // Neither copy of the save could be read: the player starts afresh and is told so.
+  static constexpr const char* kStartedAfreshNotice = "存档已损坏无法读取，游戏已重新开始；原存档已另存";
+  static void ReportStartedAfresh();
   static bool SaveFailureReported() { return sSaveFailureReported; }
   static void ResetForTests() { sSaveFailureReported = false; }
   static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);

@@ -1,6 +1,11 @@
-// The day reset: per-day flags in mDayDatas, emptied when the UTC+8 calendar day changes, and
-// a reset of every daily counter whose flag is absent.
+// The day reset: per-day flags in mDayDatas, emptied when a UTC+8 calendar day not given yet
+// begins (beside them, the days given), and a reset of every daily counter whose flag is absent.
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/core/Constant.hpp"
 #include "game/core/Utils.hpp"
@@ -27,6 +32,46 @@ int64_t LocalMonth(int64_t ms) {
   return static_cast<int64_t>(d.Year()) * 12 + d.Month();
 }
 
+// The day flags that record a day's refresh as given: "<prefix><day number>".
+constexpr std::string_view kGivenDayPrefix = "DAY_GIVEN_";
+constexpr size_t kGivenDaysKept = 62;
+
+std::optional<int64_t> GivenDayOf(std::string_view key) {
+  if (key.substr(0, kGivenDayPrefix.size()) != kGivenDayPrefix) return std::nullopt;
+  int64_t day = 0;
+  const char* end = key.data() + key.size();
+  const auto [at, ec] = std::from_chars(key.data() + kGivenDayPrefix.size(), end, day);
+  if (ec != std::errc() || at != end) return std::nullopt;
+  return day;
+}
+
+// What the day check needs of the days given, read without allocating (it runs every second).
+struct GivenDaysSeen {
+  size_t count = 0;
+  bool today = false;
+  int64_t oldest = 0;
+};
+GivenDaysSeen ScanGivenDays(const engine::OrderedMap<std::string, bool>& flags, int64_t today) {
+  GivenDaysSeen seen;
+  for (const auto& [key, on] : flags) {
+    const std::optional<int64_t> day = GivenDayOf(key);
+    if (!day) continue;
+    seen.oldest = seen.count++ ? std::min(seen.oldest, *day) : *day;
+    seen.today = seen.today || *day == today;
+  }
+  return seen;
+}
+
+// Writes the given days back, the latest kGivenDaysKept of them plus `added`.
+void KeepGivenDays(engine::OrderedMap<std::string, bool>& flags, std::vector<int64_t> days, int64_t added) {
+  days.push_back(added);
+  std::sort(days.begin(), days.end());
+  days.erase(std::unique(days.begin(), days.end()), days.end());
+  flags.EraseIf([](const auto& entry) { return GivenDayOf(entry.first).has_value(); });
+  const size_t from = days.size() > kGivenDaysKept ? days.size() - kGivenDaysKept : 0;
+  for (size_t i = from; i < days.size(); ++i) flags[std::string(kGivenDayPrefix) + std::to_string(days[i])] = true;
+}
+
 }  // namespace
 
 void UserModel::AddDayData(const std::string& key, bool value) {
@@ -43,11 +88,26 @@ void UserModel::CkeckDayData() {
   if (!WorldTimeManager::IsClockTrusted()) return;
   const int64_t now = GameTimestampNow();
   const int64_t previous = mLashLoginTime;
-  if (LocalDay(now) > LocalDay(previous)) mDayDatas.clear();
+  const int64_t today = LocalDay(now);
+  // Each day's refresh is given once: the days given are kept among the day flags. The check
+  // follows the clock both ways, so a clock once far ahead freezes nothing, while a clock set
+  // back and forward again meets days already given. Days before the oldest kept are past.
+  GivenDaysSeen given = ScanGivenDays(mDayDatas, today);
+  if (given.count == 0 && previous > 0) {
+    // A record from before the days were kept: its last check's day counts as given.
+    KeepGivenDays(mDayDatas, {}, LocalDay(previous));
+    given = ScanGivenDays(mDayDatas, today);
+  }
+  if (today > LocalDay(previous) && !given.today && (given.count == 0 || today > given.oldest)) {
+    std::vector<int64_t> days;
+    for (const auto& [key, on] : mDayDatas)
+      if (const std::optional<int64_t> day = GivenDayOf(key)) days.push_back(*day);
+    mDayDatas.clear();
+    KeepGivenDays(mDayDatas, std::move(days), today);
+  }
   mDayCheckPrevious = previous;
   ClearDayData();
-  // A clock set back starts no new day until it passes the latest time seen.
-  mLashLoginTime = std::max(previous, now);
+  mLashLoginTime = now;
   mDataIsChanged = true;
 }
 

@@ -66,8 +66,11 @@ bool GameFunction::FoodCountIsMax() {
 }
 
 void UserModel::UpdateReflashTime() {
-  // A clock set back counts no time away until it passes the latest time seen.
-  mLastReflashTime = std::max(mLastReflashTime, GameTimestampNow());
+  // A clock set back by up to a day counts no time away until it passes the latest time seen;
+  // one further back (a clock that was far ahead, set right) is followed, so it freezes nothing.
+  constexpr int64_t kDayMs = 86'400'000;
+  const int64_t now = GameTimestampNow();
+  if (now > mLastReflashTime || mLastReflashTime - now > kDayMs) mLastReflashTime = now;
   mDataIsChanged = true;
 }
 

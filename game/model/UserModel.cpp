@@ -145,6 +145,8 @@ std::string RecordProblem(const engine::SaveJson& envelope) {
 void InstallRecordCheck() {
   engine::SaveFile::EntryCheck check;
   check.problem = &RecordProblem;
+  // A copy that lost the record its backup holds lost the player.
+  check.stays = true;
   check.savedAt = [](const engine::SaveJson& envelope) -> int64_t {
     auto record = envelope.find("record");
     if (record == envelope.end() || !record->is_object()) return 0;
@@ -163,35 +165,40 @@ std::unique_ptr<UserModel> UserModel::Load() {
     for (const auto& [uid, event] : model->mTrainEventInfos) IdGenerater::ReserveAbove(uid);
     return model;
   };
+  engine::SaveFile& store = engine::SaveFile::Default();
+  if (store.inUseElsewhere()) PlayerPrefsEx::ReportInUseElsewhere();
   // Most records read straight from their text; the rest go through the tree, which names the
-  // fault (and meets again whatever failed here).
-  std::unique_ptr<UserModel> direct;
-  try {
-    if (auto raw = engine::SaveFile::Default().RawText(std::string(Constant::KEY_USER_SAVE_DATA)))
-      direct = TryReadText(*raw);
-  } catch (const std::exception&) {
-  }
-  if (direct) return loaded(std::move(direct));
-  std::optional<engine::SaveJson> stored;
+  // fault (and meets again whatever failed here). A record that does not decode costs its copy
+  // of the save, like a damaged file, and the other copy is tried.
   bool unreadable = false;
-  try {
-    stored = PlayerPrefsEx::GetObject<engine::SaveJson>(Constant::KEY_USER_SAVE_DATA);
-  } catch (const std::exception& e) {
-    Log::Error(std::string("用户信息读取失败: ") + e.what());
-    unreadable = true;
-  }
-  if (stored) {
+  for (int copy = 0; copy < 2; ++copy) {
+    std::unique_ptr<UserModel> direct;
     try {
-      auto model = Decode(*stored);
-      engine::ReleaseSaveJson(*stored);
-      return loaded(std::move(model));
-    } catch (const std::exception& e) {
-      Log::Error(std::string("用户信息无法解析，已另存并创建新用户: ") + e.what());
-      unreadable = true;
+      if (auto raw = store.RawText(std::string(Constant::KEY_USER_SAVE_DATA))) direct = TryReadText(*raw);
+    } catch (const std::exception&) {
     }
+    if (direct) return loaded(std::move(direct));
+    std::optional<engine::SaveJson> stored;
+    std::string error;
+    try {
+      stored = PlayerPrefsEx::GetObject<engine::SaveJson>(Constant::KEY_USER_SAVE_DATA);
+      if (stored) {
+        auto model = Decode(*stored);
+        engine::ReleaseSaveJson(*stored);
+        return loaded(std::move(model));
+      }
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    if (error.empty()) break;  // no record: a new player
+    Log::Error(std::string("用户信息无法解析: ") + error);
+    unreadable = !store.SetAsideLoaded("the player record does not decode: " + error);
+    if (unreadable) break;
   }
-  // Keep what could not be read where no save reaches it, then start over.
+  // What could not be read and could not be set aside is kept where no save reaches it.
   if (unreadable) KeepUnreadableRecord();
+  if (!store.loadReport().movedAside.empty() && !store.HasKey(std::string(Constant::KEY_USER_SAVE_DATA)))
+    PlayerPrefsEx::ReportStartedAfresh();
   auto model = std::make_unique<UserModel>();
   model->LoadInitData();
   return model;
@@ -503,8 +510,9 @@ void UserModel::SaveData() {
     PlayerPrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, tree);
     engine::ReleaseSaveJson(tree);
   } catch (const std::exception& e) {
-    // The record stays marked changed, so the next request tries again.
+    // The record stays marked changed, so the next request tries again; the player is told once.
     Log::Error(std::string("用户信息保存失败: ") + e.what());
+    PlayerPrefsEx::ReportSaveFailure(e);
     return;
   }
   mDataIsChanged = false;

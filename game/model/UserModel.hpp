@@ -32,8 +32,9 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   // Drops the held object and the restore mark (tests and tools).
   static void ResetForTests();
 
-  // The stored record, or a new player. A stored record that does not decode is logged, kept
-  // aside under a key of its own and replaced by a new player.
+  // The stored record, or a new player. A stored record that does not decode costs its copy of
+  // the save (set aside whole, like a damaged file) and the other copy is read; when neither
+  // holds a player that decodes, a new player starts and is told so.
   static std::unique_ptr<UserModel> Load();
   void LoadInitData();
   void Init();
@@ -280,7 +281,7 @@ class UserModel : public DataModel, public IMessageHandler, public StaticDataPla
   // Deserialize's direct read of the text, without the tree: null for any text it leaves to
   // Decode (which then reads the same record, or names the fault).
   static std::unique_ptr<UserModel> TryReadText(std::string_view bytes);
-  // Where an unreadable record is kept; never written by a save.
+  // Where an unreadable record is kept when its file cannot be set aside; never written by a save.
   static std::string UnreadableRecordKey(int64_t timestamp, int n);
   // Copies the stored record under a free unreadable-record key, unless an identical copy is
   // already kept there; a failed write is logged.

@@ -176,13 +176,16 @@ TEST_F(SaveFileTest, MissingCurrentFileFallsBackToBackup) {
 TEST_F(SaveFileTest, FailedWriteThrowsAndChangesNothing) {
   SaveFile s(file());
   s.SetString("k", "kept");
-  fs::create_directory(dir_ / "save.json.tmp");  // the temporary file cannot be created
+  // A full disk under the temporary name; the failed write removes it.
+  const auto full = [&] { fs::create_symlink("/dev/full", dir_ / "save.json.tmp"); };
+  full();
   EXPECT_THROW(s.SetString("k", "lost"), SaveError);
+  full();
   EXPECT_THROW(s.SetInt("new", 1), SaveError);
+  full();
   EXPECT_THROW(s.DeleteKey("k"), SaveError);
   EXPECT_EQ(s.GetString("k"), "kept");
   EXPECT_FALSE(s.HasKey("new"));
-  fs::remove(dir_ / "save.json.tmp");
   EXPECT_EQ(SaveFile(file()).GetString("k"), "kept");
 }
 
@@ -190,11 +193,10 @@ TEST_F(SaveFileTest, SettingTheStoredValueWritesNothingAndAFailedWriteLeavesNoPa
   SaveFile s(file());
   s.SetString("k", "kept");
   s.SetInt("n", 3);
-  fs::create_directory(dir_ / "save.json.tmp");  // any write would fail now
+  fs::create_symlink("/dev/full", dir_ / "save.json.tmp");  // any write would fail now
   EXPECT_NO_THROW(s.SetString("k", "kept"));
   EXPECT_NO_THROW(s.SetInt("n", 3));
   EXPECT_THROW(s.SetInt("n", 4), SaveError);
-  fs::remove(dir_ / "save.json.tmp");
 
   // A full disk: the temporary file takes the first bytes, then the write fails.
   fs::create_symlink("/dev/full", dir_ / "save.json.tmp");

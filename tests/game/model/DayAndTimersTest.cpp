@@ -97,6 +97,68 @@ TEST_F(TimeTest, AClockSetBackAndForwardAgainGrantsNoDayAndNoTimeTwice) {
   EXPECT_EQ(user->mLastReflashTime, t + kHour + 10'000);
 }
 
+// Starts of the game on a device clock that is moved about: whether a day's tries come back and
+// how much time away counts. Each visit uses the day's tries; the time away is what the
+// butterfly countdown lost.
+TEST_F(TimeTest, AMovedClockGivesEachDayOnceAndNeverFreezesTheDays) {
+  const int64_t t = kThu + 20 * kHour;  // 04:00 at UTC+8
+  const int64_t midnight = kThu + 16 * kHour;
+  struct Visit {
+    int64_t at;
+    bool newDay;
+    int64_t awaySeconds;
+  };
+  struct Case {
+    const char* what;
+    int64_t start;
+    std::vector<Visit> visits;
+  } cases[] = {
+      {"back a day and forward", t,
+       {{t - kDay, false, 1}, {t + kHour, false, 3600}, {t + kDay, true, 23 * 3600}}},
+      {"a year ahead and back", t,
+       {{t + 365 * kDay, true, 365 * 24 * 3600},
+        {t + 2 * kHour, false, 1},  // the true clock again: nothing more, nothing frozen
+        {t + kDay, true, 22 * 3600},
+        {t + 2 * kDay, true, 24 * 3600}}},
+      {"eight hours back and forward", t,
+       {{t - 8 * kHour, false, 1}, {t + 10'000, false, 10}, {t + 20'000, false, 10}}},
+      {"across the game's midnight", midnight - 10'000, {{midnight + 10'000, true, 20}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UserModel::Instance(std::make_unique<UserModel>());
+    user = UserModel::Instance();
+    user->mChapterID = 1;
+    user->mLashLoginTime = user->mLastReflashTime = c.start;
+    user->mButterflyCD = 1'000'000'000'000LL;
+    CheckAt(c.start);
+    user->UpdateGoldEnoughTimes();
+    for (const Visit& v : c.visits) {
+      SCOPED_TRACE(v.at - c.start);
+      const int64_t before = user->mButterflyCD;
+      CheckAt(v.at);
+      user->UpdateOneSecond();
+      EXPECT_EQ(user->mGoldEnoughAdsTimes == 0, v.newDay);
+      EXPECT_EQ(before - user->mButterflyCD, v.awaySeconds);
+      user->UpdateGoldEnoughTimes();
+    }
+  }
+}
+
+TEST_F(TimeTest, AClockSwungDaysAheadAndBackAgainGivesNoDayTwice) {
+  const int64_t t = kThu + 20 * kHour;
+  user->mLashLoginTime = t;
+  int given = 0;
+  // Two days ahead and back, three times over, then the true days come.
+  for (int64_t at : {t, t + 2 * kDay, t, t + 2 * kDay, t, t + 2 * kDay, t, t + kDay, t + 2 * kDay, t + 3 * kDay}) {
+    CheckAt(at);
+    given += user->mGoldEnoughAdsTimes == 0;
+    user->UpdateGoldEnoughTimes();
+  }
+  // One a day over the four days: today's, the third day's early (and not again), the other two.
+  EXPECT_EQ(given, 4);
+}
+
 TEST_F(TimeTest, ShopLimitsByDayWeekAndMonth) {
   const int64_t sunNoon = kThu + 3 * kDay + 4 * kHour;  // 2026-01-04 12:00 at UTC+8
   CheckAt(sunNoon);

@@ -8,6 +8,7 @@
 #include "game/core/Constant.hpp"
 #include "game/core/PlayerPrefsEx.hpp"
 #include "game/model/RecordVersion.hpp"
+#include "tests/engine/save/FileText.hpp"
 
 namespace game::testing {
 namespace {
@@ -278,26 +279,21 @@ TEST_F(ModelTest, UndecodableRecordIsKeptAsideAndANewPlayerStarts) {
   const auto bad = engine::ParseSaveJson(R"({"version":1,"record":{"mChapterID":"not a number"}})");
   PlayerPrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, bad);
 
+  // The file that holds it is set aside whole, like a damaged one; its backup held no player.
   UserModel* u = UserModel::Instance();
   EXPECT_EQ(u->mChapterID, 1001);  // the new player's start level
-  std::vector<std::string> aside;
-  for (const auto& key : engine::SaveFile::Default().Keys())
-    if (key.rfind("KEY_USER_SAVE_DATA_MANTIS_UNREADABLE_", 0) == 0) aside.push_back(key);
+  const auto& aside = engine::SaveFile::Default().loadReport().movedAside;
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(*PlayerPrefsEx::GetObject<engine::SaveJson>(aside[0]), bad);
-  // A new player who has not saved yet starts again: the same record is not copied twice.
-  UserModel::Load();
-  int copies = 0;
-  for (const auto& key : engine::SaveFile::Default().Keys())
-    if (key.rfind("KEY_USER_SAVE_DATA_MANTIS_UNREADABLE_", 0) == 0) ++copies;
-  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(engine::SaveFile(aside[0]).GetObject<engine::SaveJson>(std::string(Constant::KEY_USER_SAVE_DATA)), bad);
+  EXPECT_FALSE(PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA));
+  const std::string kept = engine::testing::ReadFileText(aside[0]);
 
-  // Later saves write the record's own key and leave the copy alone.
+  // Later saves write the record's own key and never touch what was set aside.
   GameSettings::Instance()->GAME_GUIDE_OFF = true;
   u->SaveData();
   EXPECT_EQ(PlayerPrefsEx::GetObject<engine::SaveJson>(Constant::KEY_USER_SAVE_DATA)->at("record").at("mChapterID"),
             1001);
-  EXPECT_EQ(*PlayerPrefsEx::GetObject<engine::SaveJson>(aside[0]), bad);
+  EXPECT_EQ(engine::testing::ReadFileText(aside[0]), kept);
 }
 
 TEST_F(ModelTest, IdsOfALoadedRecordAreNeverIssuedAgain) {
