@@ -157,14 +157,37 @@ void SceneDrawer::NoteMissing(const std::string& path) {
 
 std::shared_ptr<Sprite> SceneDrawer::Art(const std::string& path) {
   auto it = art_.find(path);
-  if (it != art_.end()) return it->second;
+  if (it != art_.end()) {
+    it->second.used = recorded_;
+    return it->second.sprite;
+  }
   std::shared_ptr<Sprite> s;
   if (!path.empty()) {
     auto& cat = AssetCatalogue::Instance();
     s = cat.IsMissingArt(path) ? cat.Placeholder(path) : cat.Load<Sprite>(path);
   }
-  art_[path] = s;
+  art_[path] = {s, recorded_};
   return s;
+}
+
+void SceneDrawer::ForgetUnusedPictures() {
+  // Ten seconds at 60 frames a second: a figure walking off a screen and back keeps its parts.
+  constexpr uint64_t kArtFrames = 600;
+  for (auto it = art_.begin(); it != art_.end();)
+    it = recorded_ - it->second.used > kArtFrames ? art_.erase(it) : std::next(it);
+  bool freed = false;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    TexEntry& e = it->second;
+    if (!e.sprite.expired()) {
+      ++it;
+      continue;
+    }
+    if (e.normal) opaque_.erase(e.normal), texels_.erase(e.normal), SDL_DestroyTexture(e.normal);
+    if (e.negative) opaque_.erase(e.negative), SDL_DestroyTexture(e.negative);
+    it = textures_.erase(it);
+    freed = true;
+  }
+  if (freed) ++textureGeneration_;
 }
 
 // ---- batching ----
@@ -656,6 +679,11 @@ bool SceneDrawer::DrawFrameIfChanged(int width, int height, bool force) {
 }
 
 void SceneDrawer::Record(int width, int height) {
+  // Every five seconds at 60 frames a second, and whenever textures have piled up since the last time.
+  if (++recorded_ % 300 == 0 || textures_.size() >= sweepAt_) {
+    ForgetUnusedPictures();
+    sweepAt_ = textures_.size() + 64;
+  }
   width_ = width;
   height_ = height;
   stats_ = {};
