@@ -552,6 +552,11 @@ std::vector<std::string> AssetCatalogue::CheckAllTemplates() {
 
 // ---------------------------------------------------------------- template asset references
 
+std::shared_ptr<Sprite> TakePictureBack(const std::weak_ptr<Sprite>& held, const std::string& key) {
+  if (auto s = held.lock()) return s;
+  return AssetCatalogue::Instance().Load<Sprite>(key);
+}
+
 std::shared_ptr<Asset> PrepareAssetRef(const json& j, PrepareContext& ctx, std::type_index kind) {
   if (!j.is_string()) {
     ctx.Error("an asset reference must be a path, got " + DescribeJson(j));
