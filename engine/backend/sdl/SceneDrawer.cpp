@@ -1,5 +1,9 @@
 #include "engine/backend/sdl/SceneDrawer.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Utf8.hpp"
 
 #include <algorithm>
@@ -137,6 +141,7 @@ SDL_Texture* SceneDrawer::TextureOf(const std::shared_ptr<Sprite>& s, bool negat
     e = {s, nullptr, nullptr};
     ++textureGeneration_;
   }
+  e.used = recorded_;
   SDL_Texture*& slot = negative ? e.negative : e.normal;
   if (slot) return slot;
   slot = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->width, s->height);
@@ -180,14 +185,15 @@ std::shared_ptr<Sprite> SceneDrawer::Art(const std::string& path) {
 }
 
 void SceneDrawer::ForgetUnusedPictures() {
-  // Ten seconds at 60 frames a second: a figure walking off a screen and back keeps its parts.
-  constexpr uint64_t kArtFrames = 600;
+  // Ten seconds at 60 frames a second: a figure walking off a screen and back keeps its parts, and a
+  // screen opened again soon after keeps its textures. The pictures themselves stay with the catalogue.
+  constexpr uint64_t kUnusedFrames = 600;
   for (auto it = art_.begin(); it != art_.end();)
-    it = recorded_ - it->second.used > kArtFrames ? art_.erase(it) : std::next(it);
+    it = recorded_ - it->second.used > kUnusedFrames ? art_.erase(it) : std::next(it);
   bool freed = false;
   for (auto it = textures_.begin(); it != textures_.end();) {
     TexEntry& e = it->second;
-    if (!e.sprite.expired()) {
+    if (!e.sprite.expired() && recorded_ - e.used <= kUnusedFrames) {
       ++it;
       continue;
     }
@@ -196,7 +202,12 @@ void SceneDrawer::ForgetUnusedPictures() {
     it = textures_.erase(it);
     freed = true;
   }
-  if (freed) ++textureGeneration_;
+  if (!freed) return;
+  ++textureGeneration_;
+#ifdef __GLIBC__
+  // Pictures come and go in blocks of many sizes: without this the allocator keeps their pages.
+  malloc_trim(0);
+#endif
 }
 
 // ---- batching ----
