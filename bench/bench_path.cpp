@@ -3,9 +3,9 @@
 // otherwise open grid (units walking to it re-plan every time they reach a node), a typical 10 to 20 cell
 // road among a battle's units, a 60-cell diagonal through obstacles, a target penned in one node further
 // out, a field cut in two by a line of units (our worst: the search exhausts its half), and the same line
-// with a gap at the far end (a reachable goal behind most of the field); then the four kinds held to half of
-// Boost's time: an open field, 30 % random obstacles from a fixed seed, a maze of long detours, and a goal
-// no road reaches.
+// with a gap at the far end (a reachable goal behind most of the field); then the kinds held to half of
+// Boost's time: an open field, 30 % random obstacles from a fixed seed, a maze of long detours, a goal no
+// road reaches, and two grids of corridors one node wide (a serpentine and a spiral).
 // Prints our CPU time over Boost's per road at the end (min and median of interleaved repetitions).
 #include <benchmark/benchmark.h>
 
@@ -129,6 +129,27 @@ std::vector<RoadCase>& Cases() {
     Wall(out[9].map, {60, 60}, 12);
     out[9].start = {2, 3};
     out[9].goal = {60, 60};
+
+    // Corridors one node wide: a serpentine of walls every other column whose gaps alternate ends, and a
+    // spiral of square rings round the middle whose gaps alternate sides (every ring walked half round).
+    out.resize(12);
+    for (size_t i = 10; i < out.size(); ++i) out[i].map.Init();
+    out[10].name = "serpentine";
+    for (int x = 1; x < 79; x += 2)
+      for (int y = 0; y < 80; ++y)
+        if ((x / 2) % 2 == 0 ? y < 79 : y > 0) out[10].map.ChangeMapNodeSign({static_cast<float>(x), static_cast<float>(y)}, MapSign::BAN);
+    out[10].start = {0, 0};
+    out[10].goal = {79, 79};
+
+    out[11].name = "spiral";
+    const Vec2 middle{40, 40};
+    for (int d = 2; d <= 38; d += 2) {
+      Wall(out[11].map, middle, d);
+      const float gap = (d / 2) % 2 == 0 ? middle.y + static_cast<float>(d) : middle.y - static_cast<float>(d);
+      out[11].map.ChangeMapNodeSign({middle.x, gap}, MapSign::FREE);
+    }
+    out[11].start = {0, 0};
+    out[11].goal = middle;
     return out;
   }();
   return cases;

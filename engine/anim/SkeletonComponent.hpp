@@ -58,11 +58,15 @@ class SkeletonComponent : public Component {
   int followed_ = 0;  // the animator's enter count last played
 };
 
-class SkeletonAnimation : public SkeletonComponent {};
+class SkeletonAnimation : public SkeletonComponent {
+ public:
+  SkeletonAnimation() { drawKind_ = DrawKind::WorldFigure; }
+};
 
 // The UI figure; raycastTarget is read by the UI's event system.
 class SkeletonGraphic : public SkeletonComponent {
  public:
+  SkeletonGraphic() { drawKind_ = DrawKind::UiFigure; }
   bool raycastTarget = false;
 };
 

@@ -116,6 +116,8 @@ AssetCatalogue& AssetCatalogue::Instance() { return Engine::Current().Service<As
 void AssetCatalogue::SetRoot(const std::string& root) {
   root_ = root;
   cache_.clear();
+  keptPictureBytes_ = 0;
+  pinned_.clear();
   aliases_.clear();
   manifestsLoaded_ = false;
   labels_.clear();
@@ -213,10 +215,14 @@ bool AssetCatalogue::Resolve(const std::string& request, Kind kind, std::string&
 bool AssetCatalogue::IsCached(const std::string& path) const {
   std::string p = path;
   if (!prefix_.empty() && p.compare(0, prefix_.size(), prefix_) == 0) p = p.substr(prefix_.size());
-  if (cache_.count(p)) return true;
+  auto held = [this](const std::string& key) {
+    auto it = cache_.find(key);
+    return it != cache_.end() && (it->second.asset || it->second.failed || !it->second.picture.expired());
+  };
+  if (held(p)) return true;
   for (int k = 0; k <= int(Kind::Atlas); ++k)
     for (auto& ext : ExtensionsOf(Kind(k)))
-      if (cache_.count(p + ext)) return true;
+      if (held(p + ext)) return true;
   return false;
 }
 
@@ -228,8 +234,60 @@ bool AssetCatalogue::IsLoading(const std::string& path) const {
   return false;
 }
 
+std::shared_ptr<Asset> AssetCatalogue::Hit(std::unordered_map<std::string, Entry>::iterator it) {
+  Entry& e = it->second;
+  e.used = ++useClock_;
+  if (e.asset || e.failed) return e.asset;
+  std::shared_ptr<Asset> a = e.picture.lock();
+  if (!a) {
+    cache_.erase(it);
+    return nullptr;
+  }
+  e.asset = a;
+  if (!e.pinned) keptPictureBytes_ += e.bytes;
+  TrimPictures();
+  return a;
+}
+
+void AssetCatalogue::TrimPictures() {
+  if (keptPictureBytes_ <= pictureBudget_) return;
+  std::vector<Entry*> kept;
+  for (auto& [key, e] : cache_)
+    if (e.asset && e.bytes && !e.pinned) kept.push_back(&e);
+  std::sort(kept.begin(), kept.end(), [](const Entry* a, const Entry* b) { return a->used < b->used; });
+  // Down to three quarters, so that a budget just reached does not trim on every new picture.
+  for (Entry* e : kept) {
+    if (keptPictureBytes_ <= pictureBudget_ / 4 * 3) break;
+    e->asset.reset();
+    keptPictureBytes_ -= e->bytes;
+  }
+}
+
+void AssetCatalogue::Pin(const std::string& key) {
+  pinned_.insert(key);
+  auto it = cache_.find(key);
+  if (it == cache_.end() || it->second.pinned) return;
+  Entry& e = it->second;
+  e.pinned = true;
+  if (!e.bytes) return;
+  if (e.asset) keptPictureBytes_ -= e.bytes;
+  else e.asset = e.picture.lock();
+}
+
 std::shared_ptr<Asset> AssetCatalogue::Store(const std::string& key, std::shared_ptr<Asset> a, const std::string& error) {
-  cache_[key] = {a, a == nullptr};
+  Entry& e = cache_[key];
+  if (e.asset && e.bytes && !e.pinned) keptPictureBytes_ -= e.bytes;
+  e = Entry{a, a == nullptr};
+  if (auto* s = dynamic_cast<const Sprite*>(a.get()); s && !s->placeholder && !s->pixels.empty()) {
+    e.picture = a;
+    e.bytes = s->pixels.size();
+    e.used = ++useClock_;
+    e.pinned = pinned_.count(key) > 0;
+    if (!e.pinned) {
+      keptPictureBytes_ += e.bytes;
+      TrimPictures();
+    }
+  }
   if (!a) Log::Error(error);
   if (auto it = pending_.find(key); it != pending_.end()) {
     auto p = it->second;
@@ -247,7 +305,10 @@ std::shared_ptr<Asset> AssetCatalogue::LoadKind(const std::string& path, Kind ki
     if (auto it = cache_.find(bad); it != cache_.end()) return nullptr;
     return Store(bad, nullptr, error);
   }
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second.asset;
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    const bool failed = it->second.failed;
+    if (auto a = Hit(it); a || failed) return a;
+  }
   auto a = Fetch(key, kind, error);
   if (a) {
     a->path = key;
@@ -261,7 +322,10 @@ Task<std::shared_ptr<Asset>> AssetCatalogue::LoadKindAsync(const std::string& pa
   std::string key, error;
   if (!Resolve(path, kind, key, error) || waitForCompletion || synchronous_)
     return Task<std::shared_ptr<Asset>>::FromResult(LoadKind(path, kind));
-  if (auto it = cache_.find(key); it != cache_.end()) return Task<std::shared_ptr<Asset>>::FromResult(it->second.asset);
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    const bool failed = it->second.failed;
+    if (auto a = Hit(it); a || failed) return Task<std::shared_ptr<Asset>>::FromResult(a);
+  }
   if (auto it = pending_.find(key); it != pending_.end()) return it->second->tcs.task();
   auto p = std::make_shared<Pending>();
   p->kind = kind;
@@ -397,7 +461,9 @@ std::shared_ptr<LabelLoad> AssetCatalogue::LoadLabels(const std::vector<std::str
     return ll;
   }
   for (size_t i = 0; i < paths.size(); ++i) {
-    LoadKindAsync(paths[i], Kind::Any).Then([ll, i](const std::shared_ptr<Asset>& a) {
+    std::weak_ptr<bool> alive = alive_;
+    LoadKindAsync(paths[i], Kind::Any).Then([this, alive, ll, i](const std::shared_ptr<Asset>& a) {
+      if (a && !alive.expired()) Pin(a->path);
       ll->results_[i].second = a;
       ++ll->completed_;
       if (ll->onProgress_) ll->onProgress_(ll->progress());
@@ -485,6 +551,11 @@ std::vector<std::string> AssetCatalogue::CheckAllTemplates() {
 }
 
 // ---------------------------------------------------------------- template asset references
+
+std::shared_ptr<Sprite> TakePictureBack(const std::weak_ptr<Sprite>& held, const std::string& key) {
+  if (auto s = held.lock()) return s;
+  return AssetCatalogue::Instance().Load<Sprite>(key);
+}
 
 std::shared_ptr<Asset> PrepareAssetRef(const json& j, PrepareContext& ctx, std::type_index kind) {
   if (!j.is_string()) {

@@ -3,7 +3,9 @@
 // Loads are synchronous, or asynchronous with completion on a later frame through the
 // main-thread queue (at once when asked to, or when the catalogue is set to synchronous mode).
 // One cache for the run, keyed by path, keeps failures too: a missing or malformed asset is
-// reported once and never tried again.
+// reported once and never tried again. Decoded pictures are the exception: beyond a budget of
+// bytes the least recently asked for are let go (those of a label load stay); a picture still
+// shown somewhere is handed out again without a read, one no longer shown is read again.
 //
 // Sprite atlases are virtual: the atlas "common_imageres" holds every picture below the folder
 // Common/ImageRes (its first two folders, lower-cased, joined by '_'). Art that does not exist
@@ -94,6 +96,12 @@ class AssetCatalogue : public EngineService {
   bool IsCached(const std::string& path) const;
   bool IsLoading(const std::string& path) const;
   int fetchCount() const { return fetches_; }  // reads from storage so far
+  // The decoded bytes of the pictures kept beyond those a label load keeps, and their budget.
+  size_t keptPictureBytes() const { return keptPictureBytes_; }
+  void SetPictureBudget(size_t bytes) {
+    pictureBudget_ = bytes;
+    TrimPictures();
+  }
   // Files under a folder of the root (relative paths, sorted), optionally by extension (".json").
   std::vector<std::string> ListFiles(const std::string& folder = "", const std::string& extension = "") const;
   // A JSON document shaped like a template rather than a data record.
@@ -105,9 +113,19 @@ class AssetCatalogue : public EngineService {
 
  private:
   struct Entry {
-    std::shared_ptr<Asset> asset;
+    std::shared_ptr<Asset> asset;  // null for a failure, and for a picture let go
     bool failed = false;
+    // Pictures only (bytes > 0): the picture while anything still holds it, and when it was last asked for.
+    std::weak_ptr<Asset> picture;
+    size_t bytes = 0;
+    uint64_t used = 0;
+    bool pinned = false;  // loaded by a label load: never let go
   };
+  // The entry's asset, taken back when it is a picture let go but still held elsewhere; null for a
+  // failure or a picture gone (then the entry is dropped and the caller reads the file again).
+  std::shared_ptr<Asset> Hit(std::unordered_map<std::string, Entry>::iterator it);
+  void TrimPictures();
+  void Pin(const std::string& key);
   struct Pending {
     Kind kind;
     TaskCompletionSource<std::shared_ptr<Asset>> tcs;
@@ -135,6 +153,11 @@ class AssetCatalogue : public EngineService {
   bool synchronous_ = false;
   int fetches_ = 0;
   std::unordered_map<std::string, Entry> cache_;
+  // About a dozen full-screen pictures beside the small ones.
+  size_t pictureBudget_ = size_t{48} << 20;
+  size_t keptPictureBytes_ = 0;
+  uint64_t useClock_ = 0;
+  std::set<std::string> pinned_;  // keys of label loads
   std::unordered_map<std::string, std::string> aliases_;  // request text -> key
   std::unordered_map<std::string, std::shared_ptr<Pending>> pending_;
   std::set<std::string> parsing_;  // templates being parsed (cycles)

@@ -65,12 +65,22 @@ struct FieldCodec {
 
 // Loads an asset reference while the template is parsed (defined with the catalogue).
 std::shared_ptr<Asset> PrepareAssetRef(const json& j, PrepareContext& ctx, std::type_index kind);
+// The picture while anything still holds it, else the current catalogue's (read again if it was let go).
+std::shared_ptr<Sprite> TakePictureBack(const std::weak_ptr<Sprite>& held, const std::string& key);
 
 template <class A>
 struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
   static Applier<std::shared_ptr<A>> Prepare(const json& j, PrepareContext& ctx) {
     std::shared_ptr<A> a;
     if (!j.is_null()) a = std::dynamic_pointer_cast<A>(PrepareAssetRef(j, ctx, typeid(A)));
+    if constexpr (std::is_same_v<A, Sprite>) {
+      // A template stays cached for the run: holding its pictures would keep every picture of every
+      // screen ever opened. It names them, and its instances take them back.
+      if (a && !a->placeholder && !a->path.empty())
+        return [held = std::weak_ptr<Sprite>(a), key = a->path](std::shared_ptr<A>& out, const InstanceContext&) {
+          out = TakePictureBack(held, key);
+        };
+    }
     return [a](std::shared_ptr<A>& out, const InstanceContext&) { out = a; };
   }
   static void Copy(const std::shared_ptr<A>& s, std::shared_ptr<A>& d, const CopyContext&) { d = s; }

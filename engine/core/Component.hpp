@@ -13,6 +13,25 @@ namespace engine {
 class GameObject;
 class Transform;
 
+// What a component is to the scene drawer, set by the constructors of those kinds (the most derived
+// one's wins), so that a frame is recorded without asking each component for its type.
+enum class DrawKind : uint8_t {
+  None,
+  Graphic,  // a UI graphic drawn flat
+  Image,
+  Text,
+  Mesh,
+  UiFigure,
+  Renderer,  // a world renderer with nothing to show
+  SpriteRenderer,
+  WorldFigure,
+  Particles,
+  Canvas,
+  CanvasGroup,
+  Mask,
+  RectTransform,
+};
+
 class Component : public Object {
  public:
   Component() = default;
@@ -26,6 +45,8 @@ class Component : public Object {
   void set_enabled(bool on);
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
+  bool destroying() const { return destroying_; }
+  DrawKind drawKind() const { return drawKind_; }
   bool awoken() const { return awoken_; }
   // Grows each time the owning object leaves the active hierarchy or is destroyed;
   // routines compare it to know that they must stop.
@@ -53,6 +74,7 @@ class Component : public Object {
   bool receivesFrameCalls_ = true;
   // The fixed-rate pass calls FixedUpdate only on components that set this.
   bool receivesFixedUpdate_ = false;
+  DrawKind drawKind_ = DrawKind::None;
 
  private:
   friend class GameObject;

@@ -285,11 +285,32 @@ void WriteAllAndSync(const fs::path& p, std::string_view data) {
   }
   if (::fsync(fd) != 0) fail("SaveFile: cannot sync", true);
   if (::close(fd) != 0) fail("SaveFile: cannot close", false);
-  // Only a file that reads back as written may later become the backup.
-  std::ifstream in(p, std::ios::binary);
-  std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) fail("SaveFile: cannot read back", false);
-  if (back != data) {
+  // Only a file that reads back as written may later become the backup. Compared a block at a
+  // time as it is read; one byte past the end is asked for, so a longer file does not pass.
+  const int rfd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (rfd < 0) fail("SaveFile: cannot read back", false);
+  char block[16 * 1024];
+  size_t seen = 0;
+  bool same = true;
+  for (;;) {
+    const ssize_t n = ::read(rfd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      ::close(rfd);
+      errno = err;
+      fail("SaveFile: cannot read back", false);
+    }
+    if (n == 0) break;
+    const size_t got = static_cast<size_t>(n);
+    if (got > data.size() - seen || std::memcmp(block, data.data() + seen, got) != 0) {
+      same = false;
+      break;
+    }
+    seen += got;
+  }
+  ::close(rfd);
+  if (!same || seen != data.size()) {
     ::unlink(p.c_str());
     throw SaveError("SaveFile: " + p.string() + " does not read back as written");
   }

@@ -11,7 +11,10 @@ namespace engine {
 
 class Canvas : public Component {
  public:
-  Canvas() { receivesFrameCalls_ = false; }
+  Canvas() {
+    receivesFrameCalls_ = false;
+    drawKind_ = DrawKind::Canvas;
+  }
   // Canvases draw (and take touches) in sorting order, higher on top.
   int sortingOrder = 0;
   // A nested canvas with its own sorting order; otherwise it draws as part of its parent canvas.
@@ -72,7 +75,10 @@ class CanvasScaler : public Component {
 
 class CanvasGroup : public Component {
  public:
-  CanvasGroup() { receivesFrameCalls_ = false; }
+  CanvasGroup() {
+    receivesFrameCalls_ = false;
+    drawKind_ = DrawKind::CanvasGroup;
+  }
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;

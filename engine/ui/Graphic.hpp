@@ -15,14 +15,20 @@ class Canvas;
 
 class Graphic : public Component {
  public:
-  Graphic() { receivesFrameCalls_ = false; }
+  Graphic() {
+    receivesFrameCalls_ = false;
+    drawKind_ = DrawKind::Graphic;
+  }
 
   Color color = Color::white();
   bool raycastTarget = true;
   // The graphic's own material instance (null: the default UI material).
   std::shared_ptr<Material> material;
 
-  RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+  RectTransform* rectTransform() const {
+    Transform* t = transform();
+    return t && t->drawKind() == DrawKind::RectTransform ? static_cast<RectTransform*>(t) : nullptr;
+  }
   Canvas* canvas() const;
   // The material, created on first use so parameters can be set by name.
   Material& materialForRendering();
@@ -34,6 +40,7 @@ class Graphic : public Component {
 
 class Image : public Graphic {
  public:
+  Image() { drawKind_ = DrawKind::Image; }
   enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
   enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
   // Fill origins: horizontal Left 0 / Right 1; vertical Bottom 0 / Top 1; radial Bottom 0,
@@ -96,6 +103,7 @@ class VertexHelper {
 // The mesh is rebuilt on the next read after SetVerticesDirty.
 class MeshGraphic : public Graphic {
  public:
+  MeshGraphic() { drawKind_ = DrawKind::Mesh; }
   void SetVerticesDirty() { dirty_ = true; }
   bool verticesDirty() const { return dirty_; }
   const VertexHelper& mesh();
@@ -110,9 +118,15 @@ class MeshGraphic : public Graphic {
 
 class Mask : public Component {
  public:
-  Mask() { receivesFrameCalls_ = false; }
+  Mask() {
+    receivesFrameCalls_ = false;
+    drawKind_ = DrawKind::Mask;
+  }
   bool showMaskGraphic = true;
-  RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+  RectTransform* rectTransform() const {
+    Transform* t = transform();
+    return t && t->drawKind() == DrawKind::RectTransform ? static_cast<RectTransform*>(t) : nullptr;
+  }
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 
 class RectTransform : public Transform {
  public:
+  RectTransform() { drawKind_ = DrawKind::RectTransform; }
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
   Vec2 anchorMin() const { return anchorMin_; }

@@ -36,6 +36,7 @@ bool RichTextColorByName(const std::string& name, Color& out);
 
 class Text : public Graphic {
  public:
+  Text() { drawKind_ = DrawKind::Text; }
   enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
   enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
   enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };

@@ -25,7 +25,10 @@ class ParticleSystem : public Component {
   };
   enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 
-  ParticleSystem() { receivesFrameCalls_ = false; }
+  ParticleSystem() {
+    receivesFrameCalls_ = false;
+    drawKind_ = DrawKind::Particles;
+  }
 
   MainModule main;
   EmissionModule emission;

@@ -8,6 +8,7 @@ namespace engine {
 
 Renderer::Renderer() {
   receivesFrameCalls_ = false;
+  drawKind_ = DrawKind::Renderer;
   AddMaterial();
 }
 

@@ -37,6 +37,7 @@ class MeshRenderer : public Renderer {};
 
 class SpriteRenderer : public Renderer {
  public:
+  SpriteRenderer() { drawKind_ = DrawKind::SpriteRenderer; }
   std::shared_ptr<Sprite> sprite;
   Color color = Color::white();
   bool flipX = false;

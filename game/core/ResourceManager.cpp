@@ -100,14 +100,29 @@ const ResouceItem* ResourceManager::GetResourceItem(const std::string& path) {
 }
 
 void ResourceManager::SaveResourceItem(const std::string& path, std::shared_ptr<engine::Asset> obj) {
+  SaveItem(path, std::move(obj), false);
+}
+
+void ResourceManager::SaveItem(const std::string& path, AssetPtr obj, bool keep) {
   uint32_t crc = Crc32::GetCrc32(path);
   auto& dic = Cache().mResouceItemDic;
   if (dic.count(crc)) return;
   ResouceItem item;
   item.m_Crc = crc;
   item.m_Path = path;
-  item.m_Obj = std::move(obj);
+  // A decoded picture is named, not held: the catalogue keeps pictures within its budget, so the
+  // pictures of a closed screen can go. The preload list's are held for the run.
+  const auto* sprite = dynamic_cast<const engine::Sprite*>(obj.get());
+  if (!keep && sprite && !sprite->placeholder && !sprite->pixels.empty() && !sprite->path.empty())
+    item.m_AssetName = sprite->path;
+  else
+    item.m_Obj = std::move(obj);
   dic.emplace(crc, std::move(item));
+}
+
+ResourceManager::AssetPtr ResourceManager::ItemAsset(const ResouceItem& item) {
+  if (item.m_Obj || item.m_AssetName.empty()) return item.m_Obj;
+  return Catalogue().LoadKind(item.m_AssetName, Kind::Sprite);
 }
 
 ResourceManager::AssetPtr ResourceManager::LoadResourceKind(const std::string& path, Kind kind) {
@@ -126,7 +141,7 @@ ResourceManager::AssetPtr ResourceManager::LoadResourceKind(const std::string& p
 void ResourceManager::LoadAssetAsync(const std::string& pathRes, Kind kind, std::function<void(const AssetPtr&)> callback) {
   const std::string full = GameRootPath() + pathRes;
   if (const ResouceItem* item = GetResourceItem(full)) {
-    if (callback) callback(item->m_Obj);
+    if (callback) callback(ItemAsset(*item));
     return;
   }
   auto finish = [full, callback](const AssetPtr& a) {
@@ -147,11 +162,9 @@ void ResourceManager::LoadAssetAsync(const std::string& pathRes, Kind kind, std:
 
 ResourceManager::AssetPtr ResourceManager::LoadFromCache(const std::string& path) {
   const ResouceItem* item = GetResourceItem(kCatalogueRoot + path);
-  if (!item || !item->m_Obj) {
-    Log::Error("资源加载失败，请确保资源已加载至缓存：" + path);
-    return nullptr;
-  }
-  return item->m_Obj;
+  AssetPtr a = item ? ItemAsset(*item) : nullptr;
+  if (!a) Log::Error("资源加载失败，请确保资源已加载至缓存：" + path);
+  return a;
 }
 
 void ResourceManager::PreloadAssets(const std::vector<std::string>& paths, Kind kind,
@@ -188,7 +201,7 @@ void ResourceManager::PreloadAssets(const std::vector<std::string>& paths, Kind 
   for (const auto& path : paths) {
     const std::string full = kCatalogueRoot + path;
     if (const ResouceItem* item = GetResourceItem(full)) {
-      st->result.emplace(path, item->m_Obj);
+      st->result.emplace(path, ItemAsset(*item));
       st->Step();
       continue;
     }
@@ -229,7 +242,7 @@ engine::Routine ResourceManager::LoadResourcesByLabels(std::vector<std::string> 
         Log::Debug("预加载：" + address);
         ++*completed;
         if (progressCallback) progressCallback(float(*completed) / float(total));
-        SaveResourceItem(address, a);
+        SaveItem(address, a, true);
       });
     }
     // Named, not a temporary inside the condition: g++ 12 destroys such a temporary twice.
@@ -253,7 +266,7 @@ engine::Routine ResourceManager::LoadResourcesByLabels(std::vector<std::string> 
       } else {
         const int64_t now = engine::Clock::UtcNowUnixMs();
         Log::Debug("预加载：" + name + "，时间：" + std::to_string(now - lastPause) + "ms");
-        SaveResourceItem(GameRootPath() + name, a);
+        SaveItem(GameRootPath() + name, a, true);
         if (progressCallback) progressCallback(float(i + 1) / float(total));
         // Spread the synchronous loads: about a thirtieth of the list, or a second, per frame.
         if (count >= batch || engine::Clock::UtcNowUnixMs() - lastPause >= 1000) {
@@ -335,7 +348,7 @@ void ResourceManager::LoadSpriteAtlas(const std::string& spriteAtlasName, std::f
 
 void ResourceManager::LoadSprite(const std::string& path, std::function<void(std::shared_ptr<engine::Sprite>)> callback) {
   if (const ResouceItem* item = GetResourceItem(path)) {
-    if (callback) callback(std::dynamic_pointer_cast<engine::Sprite>(item->m_Obj));
+    if (callback) callback(std::dynamic_pointer_cast<engine::Sprite>(ItemAsset(*item)));
     return;
   }
   if (std::count(path.begin(), path.end(), '/') < 2) {

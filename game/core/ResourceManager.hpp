@@ -1,5 +1,6 @@
-// Loads the game's assets by path below the asset root and keeps them for the run: one cache
-// keyed by CRC-32 of the path (failures kept as empty entries, never retried), sprites taken
+// Loads the game's assets by path below the asset root and keeps them for the run (decoded
+// pictures within the catalogue's budget): one cache keyed by CRC-32 of the path (failures kept
+// as empty entries, never retried), sprites taken
 // from the atlas named after their first two folders, the "preload" label and preload lists.
 // Two load modes (GameSettings::ResLoadMode): the asset catalogue (1) or the built-in resource
 // folder (0, synchronous by name).
@@ -29,7 +30,8 @@ class SpriteRenderer;
 
 namespace game {
 
-// One cache entry. Only m_Crc, m_Path and m_Obj are ever set.
+// One cache entry. Only m_Crc, m_Path and m_Obj are ever set, or for a decoded picture m_AssetName
+// in place of m_Obj: the catalogue's key of the picture, which the catalogue keeps within its budget.
 struct ResouceItem {
   uint32_t m_Crc = 0;
   std::string m_Path;
@@ -179,6 +181,10 @@ class ResourceManager : public CustomBehaviour {
     else return Kind::Any;
   }
   using AssetPtr = std::shared_ptr<engine::Asset>;
+  // keep: held for the run (the preload list), a picture too.
+  static void SaveItem(const std::string& path, AssetPtr obj, bool keep);
+  // The entry's asset; a picture's through the catalogue.
+  static AssetPtr ItemAsset(const ResouceItem& item);
   static void LoadAssetAsync(const std::string& pathRes, Kind kind, std::function<void(const AssetPtr&)> callback);
   static AssetPtr LoadResourceKind(const std::string& path, Kind kind);
   static AssetPtr LoadFromCache(const std::string& path);

@@ -25,14 +25,17 @@ void NoteShownText(std::string_view text) {
 
 bool StaticTranslationText::Init() {
   KeyedTable::Init();
+  // One hash pass over the rows' shown texts; the index keeps row positions, not copies.
   mShown.clear();
-  for (const Static_TranslationText_t& row : mDatas) mShown.emplace(row.TW.view());
+  const auto shownAt = ShownAt();
+  mShown.Reserve(shownAt, mDatas.size());
+  for (size_t i = 0; i < mDatas.size(); ++i) mShown.Insert(shownAt, mDatas[i].TW, i);
   return true;
 }
 
 void StaticTranslationText::DeInit() {
   KeyedTable::DeInit();
-  mShown.clear();
+  mShown = ShownIndex();
   Composed().clear();
 }
 
@@ -42,7 +45,7 @@ std::string_view StaticTranslationText::GetTextView(std::string_view textKey) co
   if (!row) {
     // Before the table has loaded every text is missing: the source text shows, and the
     // live texts are looked up again once it has.
-    if (GetCount() == 0 || mShown.contains(textKey) || Composed().contains(textKey)) return textKey;
+    if (GetCount() == 0 || mShown.Find(ShownAt(), textKey) != ShownIndex::npos || Composed().contains(textKey)) return textKey;
     engine::Log::Warning("找不到翻译" + std::string(textKey));
     return textKey;
   }

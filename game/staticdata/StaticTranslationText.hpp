@@ -1,6 +1,5 @@
 // The translation table: every shown text is a Chinese source text looked up here.
 #pragma once
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -35,7 +34,12 @@ class StaticTranslationText : public KeyedTable<Static_TranslationText_t, &Stati
   const Static_TranslationText_t* GetTranslationTextData(std::string_view textKey) const;
 
  private:
-  std::set<std::string, std::less<>> mShown;
+  using ShownIndex = table::KeyIndex<table::Text>;
+  auto ShownAt() const {
+    return [this](size_t i) -> const table::Text& { return mDatas[i].TW; };
+  }
+  // Every row's TW text, by row position.
+  ShownIndex mShown;
 };
 
 }  // namespace game

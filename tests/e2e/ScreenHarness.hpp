@@ -37,52 +37,17 @@
 #include "game/ui/DialogManager.hpp"
 #include "game/ui/UiHooks.hpp"
 #include "tests/e2e/GameE2EFixture.hpp"
+#include "tests/e2e/ScreenOpeners.hpp"
 
 namespace game::testing {
 
+// The list, the record and the openers are shared with the memory benchmark.
 namespace screen_harness {
-
-namespace fs = std::filesystem;
-
-// Every template the reachability check lists with its way in, the dormant ones left out.
-inline std::vector<std::string> ListedScreens() {
-  const fs::path root = fs::path(MANTIS_ASSET_ROOT).parent_path();
-  const std::string cmd = "python3 " + (root / "tools" / "check_reachability.py").string() + " --list " + root.string();
-  std::vector<std::string> out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char line[2048];
-  while (fgets(line, sizeof line, p)) {
-    std::string s(line);
-    const auto colon = s.find(": ");
-    if (colon == std::string::npos) continue;
-    if (s.compare(colon + 2, 8, "dormant:") == 0) continue;
-    out.push_back(s.substr(0, colon));
-  }
-  pclose(p);
-  return out;
-}
-
-using Params = std::shared_ptr<ParamMap>;
-
-inline std::string FirstSupportSkill() {
-  const auto ids = StaticDataInterface::SupportLevel.GetTalentUnLockSkillIDs(10);
-  return ids.empty() ? std::string() : ids.front();
-}
-inline std::string FirstStatuePiece() {
-  const auto rows = StaticDataInterface::Props.GetAllDatasByType(300);
-  return rows.empty() ? std::string() : std::string(rows.front()->Id);
-}
-
-// The parts of the game's own layer and of the scenes, shown by the walks below rather than opened
-// as dialogs.
-const std::set<std::string> kNotDialogs = {
-    "Dialog/Common/DebugInfo",          "Dialog/Common/DialogManager",        "Dialog/Common/LoadingComponent",
-    "Dialog/Common/LoadingCricleComponent", "Dialog/Common/PopComponent",     "Dialog/Common/ShowFinishedEffectComponent",
-    "Dialog/Common/ShowRewardComponent", "Dialog/Common/TipComponent",        "Dialog/Common/TransitionScene",
-    "Dialog/MainQuest/MainQuest",        "Dialog/EventDialog/MainEvent",      "Dialog/Login/LoginDialog",
-};
-
+using testing::FirstStatuePiece;
+using testing::FirstSupportSkill;
+using testing::kNotDialogs;
+using testing::ListedScreens;
+using testing::Params;
 }  // namespace screen_harness
 
 class ScreenHarness : public GameE2ETest {
@@ -96,19 +61,7 @@ class ScreenHarness : public GameE2ETest {
     engine::UseRealGlyphWidths();
   }
  protected:
-  // A record a player in the middle of the game has: chapter 3, a full breeding ground, three
-  // heroes, currencies and a training event.
-  void FillRecord() {
-    UserModel* user = UserModel::Instance();
-    user->mChapterID = 35;
-    for (const char* type : {"MT10501", "MT10402", "MT10301", "MT10203", "MT10101", "MT10003"})
-      ApiHelper::AddMyMantisByReward(type, MantisPlace::Breed, 0);
-    for (const char* hero : {"H101", "H102", "H201"}) user->AddHeroMantis(hero);
-    for (std::string_view prop : {Constant::Gold_ID, Constant::Diamond_ID, Constant::Exp_ID, Constant::GodExp_ID,
-                                  Constant::Leaf_ID})
-      ApiHelper::UpdateProps(std::string(prop), 50000);
-    user->AddTrainEvent();
-  }
+  void FillRecord() { FillMidGameRecord(); }
   void ReachFilledMainScene() {
     ReachMainScene();
     FillRecord();
@@ -135,10 +88,6 @@ class ScreenHarness : public GameE2ETest {
     DialogManager::DestroyAllDialog();
     StepUntil([] { return !DialogManager::IsDialogExist(); });
     backend->Step(30);
-  }
-  int64_t FirstMantis() const { return UserModel::Instance()->mMyMantisInfos.begin()->first; }
-  std::shared_ptr<MyHeroMantisInfo> FirstHero() const {
-    return UserModel::Instance()->mMyHeroMantisInfos.begin()->second;
   }
 
   // Opens the dialog with its parameters, shows it to visit once its opening has played, closes it.
@@ -178,170 +127,7 @@ class ScreenHarness : public GameE2ETest {
     return out;
   }
 
-  // The parameters each dialog's opener passes, for the dialogs that need some.
-  std::map<std::string, std::function<Params()>> Openers() {
-    auto none = [] { return std::function<void()>([] {}); };
-    auto mantis = [this] { return UserModel::Instance()->mMyMantisInfos.begin()->second; };
-    std::map<std::string, std::function<Params()>> o;
-    o["Dialog/BattleMantisMsgDialog/BattleMantisMsgDialog"] = [this] {
-      auto info = std::make_shared<BattleMantisInfo>();
-      const auto& m = UserModel::Instance()->mMyMantisInfos.begin()->second;
-      info->uid = m->uid;
-      info->ID = m->ID;
-      info->attributes = std::make_shared<const BattleAttributes>(m->GetRealData()->attributes);
-      return std::make_shared<ParamMap>(ParamMap{{"BattleMantisInfo", info}});
-    };
-    o["Dialog/BossDungeonDialog/DungeonsOverDialog"] = [] {
-      return std::make_shared<ParamMap>(ParamMap{{"dungonsID", int32_t{1}}, {"rewardStage", int32_t{2}}, {"isWin", true}});
-    };
-    o["Dialog/Catch/CatchMantisInfosDialog"] = [none] {
-      std::vector<std::shared_ptr<MantisBaseInfo>> caught;
-      for (const char* t : {"MT10402", "MT10203"}) caught.push_back(GameFunction::GetRewardMantisInfo(t, 3));
-      return std::make_shared<ParamMap>(ParamMap{{"catchMantisList", caught}, {"callBack", none()}});
-    };
-    o["Dialog/ChapterEndDialog/ChapterEndDialog"] = [] {
-      return BattleManagerBase::ChapterEndParameters(true, nullptr, UserModel::Instance()->mChapterID);
-    };
-    // The tower's daily reward list, as the tower's receive button opens it.
-    o["Dialog/ClimbingTowerDialog/ClimbTowerIllustrateDialog"] = [none] {
-      return std::make_shared<ParamMap>(ParamMap{{"Type", int32_t{100}}, {"CallBack", none()}});
-    };
-    o["Dialog/DayDungeonDialog/DayDungeonLevelDialog"] = [none] {
-      // The gold kind of the daily dungeon (type 1 is the tower, which these dialogs do not serve).
-      return std::make_shared<ParamMap>(ParamMap{{"DungeonType", int32_t{201}}, {"CallBack", none()}});
-    };
-    o["Dialog/DayDungeonDialog/DungeonPayDialog"] = o["Dialog/DayDungeonDialog/DayDungeonLevelDialog"];
-    // The twin-cocoon offer, as a breeding with that chance opens it.
-    o["Dialog/Common/AdTipOpenDialog"] = [none] {
-      return std::make_shared<ParamMap>(ParamMap{{"adTipType", AdTipType::Twin}, {"callBack", none()}});
-    };
-    o["Dialog/Common/CommonAdPopDialog"] = [] { return std::make_shared<ParamMap>(ParamMap{{"slotIndex", int32_t{0}}}); };
-    o["Dialog/Common/HeroMantisUpStarDialog"] = [this] {
-      auto hero = FirstHero();
-      return std::make_shared<ParamMap>(ParamMap{{"oldPower", hero->GetRealData()->fightPower * 0.8f},
-                                                 {"oldAttr", hero->GetRealData()->attributes},
-                                                 {"mantisBaseInfo", hero}});
-    };
-    o["Dialog/Common/MantisHeroMsgDialog"] = [this] {
-      return std::make_shared<ParamMap>(ParamMap{{"heroMantisBaseInfo", FirstHero()}});
-    };
-    o["Dialog/Common/MantisMsgDialog"] = [mantis] {
-      return std::make_shared<ParamMap>(ParamMap{{"MantisBaseInfo", std::static_pointer_cast<MantisBaseInfo>(mantis())}});
-    };
-    o["Dialog/Common/PropMsgDialog"] = [] {
-      return std::make_shared<ParamMap>(
-          ParamMap{{"propID", std::string(Constant::Diamond_ID)}, {"goodType", GoodsType::Props}});
-    };
-    // Gold, the shortage a player meets first; the diamond kinds offer no parcel and no picture.
-    o["Dialog/Common/PropNoEnoughDialog"] = [none] {
-      return std::make_shared<ParamMap>(ParamMap{{"propID", std::string(Constant::Gold_ID)}, {"callBack", none()}});
-    };
-    o["Dialog/Common/ShowRewardPropsDialog"] = [] {
-      auto gold = std::make_shared<GoodsInfo>();
-      gold->type = GoodsType::Props;
-      gold->ID = std::string(Constant::Gold_ID);
-      gold->count = 1200;
-      auto gem = std::make_shared<GoodsInfo>(*gold);
-      gem->ID = std::string(Constant::Diamond_ID);
-      gem->count = 30;
-      return std::make_shared<ParamMap>(ParamMap{{"goodlist", GameFunction::GoodsList{gold, gem}}});
-    };
-    o["Dialog/Common/ShowRewardMantisDialog"] = [mantis, none] {
-      auto goods = std::make_shared<GoodsInfo>();
-      goods->type = GoodsType::Mantis;
-      goods->ID = mantis()->ID;
-      goods->count = 1;
-      goods->mantisInfo = mantis();
-      return std::make_shared<ParamMap>(ParamMap{{"mantisInfo", goods}, {"isBreed", false}, {"callBack", none()}});
-    };
-    o["Dialog/CocoonBreakDialog/CocoonBreakDialog"] = [] {
-      // An egg of the two first mantises, as the warehouse holds it.
-      auto& owned = UserModel::Instance()->mMyMantisInfos;
-      auto it = owned.begin();
-      const int64_t a = it->first;
-      const int64_t b = (++it)->first;
-      std::shared_ptr<MantisEggInfo> egg;
-      ApiHelper::GenerateEgg(a, b, 0, [&egg](int32_t code, const std::shared_ptr<MantisEggInfo>& e) {
-        if (code == 0) egg = e;
-      });
-      return std::make_shared<ParamMap>(ParamMap{{"eggSourceType", EggSourceType::Warehouse}, {"slotIndex", int32_t{0}},
-                                                 {"eggInfo", egg},
-                                                 {"callBack", std::function<void(int32_t)>([](int32_t) {})}});
-    };
-    o["Dialog/NewGetMantisDialog/NewGetMantisDialog"] = [this, none] {
-      return std::make_shared<ParamMap>(ParamMap{{"mantisUid", FirstMantis()}, {"callBack", none()}});
-    };
-    o["Dialog/MantisHandbook/MantisHandbookInfoDialog"] = [] {
-      return std::make_shared<ParamMap>(ParamMap{{"MantisHandbookInfo", std::string("MT10501")}});
-    };
-    o["Dialog/MantisHandbook/MantisHandbookPartDialog"] = [] {
-      const auto* t = StaticDataInterface::MantisType.GetMantisType("MT10501");
-      return std::make_shared<ParamMap>(ParamMap{{"MantisPartID", t ? t->AccessoryHead : std::string()}});
-    };
-    o["Dialog/MantisSpecimenDialog/MantisSpecimenDoingDialog"] = [none] {
-      return std::make_shared<ParamMap>(
-          ParamMap{{"mantisID", std::string("MT10501")}, {"haveGetAll", false}, {"callBack", none()}});
-    };
-    o["Dialog/MantisSpecimenDialog/MantisSpecimentSuccessDialog"] = [none] {
-      return std::make_shared<ParamMap>(ParamMap{{"slotIndex", int32_t{0}}, {"mantisId", std::string("MT10501")},
-                                                 {"mantisPartType", MantisPartType::Head}, {"isGet", false},
-                                                 {"callBack", none()}});
-    };
-    o["Dialog/MantisSpecimenDialog/MantisSepcimentMakeFinishedDialog"] =
-        o["Dialog/MantisSpecimenDialog/MantisSpecimentSuccessDialog"];
-    o["Dialog/MainSkillMsgDialog/MainSkillMsgDialog"] = [] {
-      return std::make_shared<ParamMap>(ParamMap{{"skillID", screen_harness::FirstSupportSkill()}});
-    };
-    o["Dialog/SupportiveSkillDialog/NewGetSupportSkillDialog"] = o["Dialog/MainSkillMsgDialog/MainSkillMsgDialog"];
-    o["Dialog/SkillMsgDialog/SkillMsgDialog"] = [mantis] {
-      const auto& talents = mantis()->talentInfos;
-      const std::string id = talents.empty() ? std::string() : talents.begin()->second->Id;
-      return std::make_shared<ParamMap>(ParamMap{{"skillID", id}, {"lv", 1}});
-    };
-    o["Dialog/ObtainStatueDialog/ObtainStatueDialog"] = [] {
-      return std::make_shared<ParamMap>(ParamMap{{"propID", screen_harness::FirstStatuePiece()}});
-    };
-    o["Dialog/PrivilegeDialog/NewVipPushDialog"] = [] {
-      return std::make_shared<ParamMap>(ParamMap{{"VIPType", VipType::Breed}});
-    };
-    // The offers open as pushed offers do, with their time running (an offer not pushed closes).
-    o["Dialog/DivineGiftPackDialog/DivineGiftPackDialog"] = [] {
-      ApiHelper::AddGiftPushInfo("DivineGiftPack1");
-      return std::make_shared<ParamMap>(ParamMap{{"PayShopID", std::string("DivineGiftPack1")}});
-    };
-    o["Dialog/DivineGiftPackDialog/HeroUpStarGiftPackDialog"] = [] {
-      ApiHelper::AddGiftPushInfo("HeroUpStarPack1");
-      return std::make_shared<ParamMap>(ParamMap{{"PayShopID", std::string("HeroUpStarPack1")}});
-    };
-    o["Dialog/TalentCanteenDialog/TalentDevouringDialog"] = [mantis, none] {
-      // The result of a molt shows the mantis the molt left: molted once, so with its wings.
-      auto m = std::make_shared<std::remove_reference_t<decltype(*mantis())>>(*mantis());
-      m->moltTimes = 1;
-      return std::make_shared<ParamMap>(ParamMap{{"IsYu", true},
-                                                 {"mantisBaseInfo", std::static_pointer_cast<MantisBaseInfo>(m)},
-                                                 {"olderPower", m->GetRealData()->fightPower * 0.8f},
-                                                 {"callBack", none()}});
-    };
-    o["Dialog/TalentEnhancementDialog/TalentRefreshDialog"] = [this, none] {
-      return std::make_shared<ParamMap>(ParamMap{{"mantisUid", FirstHero()->uid}, {"callBack", none()}});
-    };
-    o["Dialog/EventDialog/EventDialog"] = [] {
-      const auto& events = UserModel::Instance()->mTrainEventInfos;
-      return std::make_shared<ParamMap>(ParamMap{{"eventUid", events.empty() ? int64_t{0} : events.begin()->first}});
-    };
-    o["Dialog/EventDialog/UpMantisQualificationDialog"] = [this, none] {
-      return std::make_shared<ParamMap>(ParamMap{{"mantisUid", FirstMantis()}, {"zizhi", 12.f}, {"callBack", none()}});
-    };
-    o["Dialog/EventDialog/UpMantisTalentDialog"] = [this, mantis, none] {
-      const auto& talents = mantis()->talentInfos;
-      TalentInfo talent = talents.empty() ? TalentInfo{} : *talents.begin()->second;
-      return std::make_shared<ParamMap>(
-          ParamMap{{"mantisUid", FirstMantis()}, {"talentInfo", talent}, {"isGet", true}, {"callBack", none()}});
-    };
-    o["Dialog/EventDialog/ThrowMantisTalentDialog"] = o["Dialog/EventDialog/UpMantisTalentDialog"];
-    o["Dialog/NewListDialog/NewListDialog"] = [] { return std::make_shared<ParamMap>(ParamMap{{"IsDps", true}}); };
-    return o;
-  }
+  std::map<std::string, std::function<Params()>> Openers() { return ScreenOpeners(); }
 
   // Every listed dialog over the filled main scene, the game's own layer, the tutorial's hero draw,
   // the idle reward and the hero area.

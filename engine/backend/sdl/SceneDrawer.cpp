@@ -1,5 +1,9 @@
 #include "engine/backend/sdl/SceneDrawer.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Utf8.hpp"
 
 #include <algorithm>
@@ -77,6 +81,15 @@ void Quad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, const SDL_FPoint p[
   idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+// The object's first component of a kind that is not being destroyed (as GetComponent finds it),
+// read from the kind each component carries rather than by a cast per component.
+template <class T>
+T* FirstOfKind(const GameObject* go, DrawKind kind) {
+  for (auto& c : go->components())
+    if (c->drawKind() == kind && !c->destroying()) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Font* font) : r_(renderer), font_(font) {}
@@ -128,6 +141,7 @@ SDL_Texture* SceneDrawer::TextureOf(const std::shared_ptr<Sprite>& s, bool negat
     e = {s, nullptr, nullptr};
     ++textureGeneration_;
   }
+  e.used = recorded_;
   SDL_Texture*& slot = negative ? e.negative : e.normal;
   if (slot) return slot;
   slot = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->width, s->height);
@@ -157,14 +171,43 @@ void SceneDrawer::NoteMissing(const std::string& path) {
 
 std::shared_ptr<Sprite> SceneDrawer::Art(const std::string& path) {
   auto it = art_.find(path);
-  if (it != art_.end()) return it->second;
+  if (it != art_.end()) {
+    it->second.used = recorded_;
+    return it->second.sprite;
+  }
   std::shared_ptr<Sprite> s;
   if (!path.empty()) {
     auto& cat = AssetCatalogue::Instance();
     s = cat.IsMissingArt(path) ? cat.Placeholder(path) : cat.Load<Sprite>(path);
   }
-  art_[path] = s;
+  art_[path] = {s, recorded_};
   return s;
+}
+
+void SceneDrawer::ForgetUnusedPictures() {
+  // Ten seconds at 60 frames a second: a figure walking off a screen and back keeps its parts, and a
+  // screen opened again soon after keeps its textures. The pictures themselves stay with the catalogue.
+  constexpr uint64_t kUnusedFrames = 600;
+  for (auto it = art_.begin(); it != art_.end();)
+    it = recorded_ - it->second.used > kUnusedFrames ? art_.erase(it) : std::next(it);
+  bool freed = false;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    TexEntry& e = it->second;
+    if (!e.sprite.expired() && recorded_ - e.used <= kUnusedFrames) {
+      ++it;
+      continue;
+    }
+    if (e.normal) opaque_.erase(e.normal), texels_.erase(e.normal), SDL_DestroyTexture(e.normal);
+    if (e.negative) opaque_.erase(e.negative), SDL_DestroyTexture(e.negative);
+    it = textures_.erase(it);
+    freed = true;
+  }
+  if (!freed) return;
+  ++textureGeneration_;
+#ifdef __GLIBC__
+  // Pictures come and go in blocks of many sizes: without this the allocator keeps their pages.
+  malloc_trim(0);
+#endif
 }
 
 // ---- batching ----
@@ -656,6 +699,11 @@ bool SceneDrawer::DrawFrameIfChanged(int width, int height, bool force) {
 }
 
 void SceneDrawer::Record(int width, int height) {
+  // Every five seconds at 60 frames a second, and whenever textures have piled up since the last time.
+  if (++recorded_ % 300 == 0 || textures_.size() >= sweepAt_) {
+    ForgetUnusedPictures();
+    sweepAt_ = textures_.size() + 64;
+  }
   width_ = width;
   height_ = height;
   stats_ = {};
@@ -692,7 +740,8 @@ void SceneDrawer::Record(int width, int height) {
     GameObject* go = stack_.back();
     stack_.pop_back();
     if (!go->activeInHierarchy()) continue;
-    if (auto* cv = go->GetComponent<Canvas>(); cv && cv->enabled() && (cv->isRootCanvas() || cv->overrideSorting)) {
+    if (auto* cv = FirstOfKind<Canvas>(go, DrawKind::Canvas);
+        cv && cv->enabled() && (cv->isRootCanvas() || cv->overrideSorting)) {
       if (cv->worldSpace && cv->isRootCanvas()) {
         worldJobs_.push_back({go, cv->sortingOrder, {}});
         continue;
@@ -701,7 +750,7 @@ void SceneDrawer::Record(int width, int height) {
       if (!cv->isRootCanvas()) {
         j.state.alpha = go->parent() ? CanvasGroups::Alpha(go->parent()) : 1.f;
         for (GameObject* p = go->parent(); p; p = p->parent())
-          if (auto* m = p->GetComponent<Mask>(); m && m->enabled() && m->rectTransform()) {
+          if (auto* m = FirstOfKind<Mask>(p, DrawKind::Mask); m && m->enabled() && m->rectTransform()) {
             auto c = m->rectTransform()->GetWorldCorners();
             float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
             float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
@@ -757,13 +806,15 @@ void SceneDrawer::DrawWorld(Camera& cam) {
     GameObject* go = stack_.back();
     stack_.pop_back();
     if (!go->activeInHierarchy()) continue;
-    if (go->GetComponent<Canvas>()) continue;  // UI draws in its own pass
+    if (FirstOfKind<Canvas>(go, DrawKind::Canvas)) continue;  // UI draws in its own pass
     float z = go->transform()->position().z;
     for (auto& c : go->components()) {
       if (!c->enabled()) continue;
-      if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) items.push_back({sr, sr->sortingOrder, z, items.size()});
-      else if (auto* rd = dynamic_cast<Renderer*>(c.get())) (void)rd;  // meshes of imported effects: nothing to show
-      else if (dynamic_cast<SkeletonAnimation*>(c.get()) || dynamic_cast<ParticleSystem*>(c.get())) {
+      // Meshes of imported effects (plain renderers) have nothing to show.
+      if (c->drawKind() == DrawKind::SpriteRenderer) {
+        auto* sr = static_cast<SpriteRenderer*>(c.get());
+        items.push_back({sr, sr->sortingOrder, z, items.size()});
+      } else if (c->drawKind() == DrawKind::WorldFigure || c->drawKind() == DrawKind::Particles) {
         auto* r = go->GetComponent<Renderer>();
         items.push_back({c.get(), r ? r->sortingOrder : 0, z, items.size()});
       }
@@ -780,7 +831,9 @@ void SceneDrawer::DrawWorld(Camera& cam) {
 
   for (auto& it : items) {
     ++stats_.elements;
-    if (auto* sr = dynamic_cast<SpriteRenderer*>(it.c)) {
+    const DrawKind kind = it.c->drawKind();
+    if (kind == DrawKind::SpriteRenderer) {
+      auto* sr = static_cast<SpriteRenderer*>(it.c);
       auto& s = sr->sprite;
       if (!s) continue;
       float ppu = s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 100.f;
@@ -805,10 +858,12 @@ void SceneDrawer::DrawWorld(Camera& cam) {
       idx_.clear();
       Quad(verts_, idx_, q.data(), uvs, ToSdl(sr->color));
       SubmitWithEffects(TextureOf(s, fx.negative), verts_, idx_, fx, &q);
-    } else if (auto* sk = dynamic_cast<SkeletonAnimation*>(it.c)) {
+    } else if (kind == DrawKind::WorldFigure) {
+      auto* sk = static_cast<SkeletonAnimation*>(it.c);
       Affine a(*sk->transform());
       DrawSkeleton(*sk, 1.f, 0.01f, [&](float x, float y) { return toScreen(a(x, y)); });
-    } else if (auto* ps = dynamic_cast<ParticleSystem*>(it.c)) {
+    } else if (kind == DrawKind::Particles) {
+      auto* ps = static_cast<ParticleSystem*>(it.c);
       // Particles keep only their ages; show them as soft sparks spreading from the emitter.
       Affine a(*ps->transform());
       int n = ps->particleCount();
@@ -866,24 +921,42 @@ void SceneDrawer::DrawSkeleton(SkeletonComponent& sk, float alpha, float unitSca
 
 void SceneDrawer::DrawUi(GameObject* go, UiState state, bool isJobRoot) {
   if (!go->activeInHierarchy()) return;
-  if (!isJobRoot)
-    if (auto* cv = go->GetComponent<Canvas>(); cv && cv->enabled() && cv->overrideSorting) return;  // its own job
-  for (auto* g : go->GetComponents<CanvasGroup>())
-    if (g->enabled()) state.alpha = g->ignoreParentGroups ? g->alpha : state.alpha * g->alpha;
+  // One pass over the components for the canvas, the groups and the mask.
+  Canvas* cv = nullptr;
+  Mask* mask = nullptr;
+  for (auto& c : go->components()) {
+    if (c->destroying()) continue;
+    switch (c->drawKind()) {
+      case DrawKind::Canvas:
+        if (!cv) cv = static_cast<Canvas*>(c.get());
+        break;
+      case DrawKind::CanvasGroup:
+        if (auto* g = static_cast<CanvasGroup*>(c.get()); g->enabled())
+          state.alpha = g->ignoreParentGroups ? g->alpha : state.alpha * g->alpha;
+        break;
+      case DrawKind::Mask:
+        if (!mask) mask = static_cast<Mask*>(c.get());
+        break;
+      default:
+        break;
+    }
+  }
+  if (!isJobRoot && cv && cv->enabled() && cv->overrideSorting) return;  // its own job
   if (state.alpha <= 0.001f) return;
 
-  Mask* mask = go->GetComponent<Mask>();
   if (mask && !mask->enabled()) mask = nullptr;
   for (auto& c : go->components()) {
     if (!c->enabled()) continue;
-    if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+    const DrawKind kind = c->drawKind();
+    if (kind == DrawKind::Graphic || kind == DrawKind::Image || kind == DrawKind::Text || kind == DrawKind::Mesh) {
       if (mask && !mask->showMaskGraphic) continue;
       ++stats_.elements;
-      if (auto* img = dynamic_cast<Image*>(g)) DrawImage(*img, state);
-      else if (auto* t = dynamic_cast<Text*>(g)) DrawText(*t, state);
-      else if (auto* m = dynamic_cast<MeshGraphic*>(g)) DrawMesh(*m, state);
-      else DrawFlatGraphic(*g, state);
-    } else if (auto* sg = dynamic_cast<SkeletonGraphic*>(c.get())) {
+      if (kind == DrawKind::Image) DrawImage(*static_cast<Image*>(c.get()), state);
+      else if (kind == DrawKind::Text) DrawText(*static_cast<Text*>(c.get()), state);
+      else if (kind == DrawKind::Mesh) DrawMesh(*static_cast<MeshGraphic*>(c.get()), state);
+      else DrawFlatGraphic(*static_cast<Graphic*>(c.get()), state);
+    } else if (kind == DrawKind::UiFigure) {
+      auto* sg = static_cast<SkeletonGraphic*>(c.get());
       ++stats_.elements;
       Affine a(*sg->transform());
       DrawSkeleton(*sg, state.alpha, 1.f, [&](float x, float y) { return UiToScreen(a(x, y)); });

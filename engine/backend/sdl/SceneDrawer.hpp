@@ -171,12 +171,22 @@ class SceneDrawer {
     std::weak_ptr<Sprite> sprite;
     SDL_Texture* normal = nullptr;
     SDL_Texture* negative = nullptr;
+    uint64_t used = 0;  // the frame that last drew it
   };
   std::unordered_map<const Sprite*, TexEntry> textures_;
   // The pixels behind each plain sprite texture, for copies and triangles written straight into
   // the target.
   std::unordered_map<SDL_Texture*, std::weak_ptr<Sprite>> texels_;
-  std::unordered_map<std::string, std::shared_ptr<Sprite>> art_;
+  // Pictures of figures' parts by path, with the frame that last drew each.
+  struct ArtEntry {
+    std::shared_ptr<Sprite> sprite;
+    uint64_t used = 0;
+  };
+  std::unordered_map<std::string, ArtEntry> art_;
+  uint64_t recorded_ = 0;  // frames recorded
+  size_t sweepAt_ = 64;    // the texture count that brings the next sweep forward
+  // Lets go of the textures and part pictures not drawn for a while, and of the textures of pictures gone.
+  void ForgetUnusedPictures();
 
   SDL_Texture* batchTex_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;

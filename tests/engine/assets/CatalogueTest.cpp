@@ -148,6 +148,39 @@ TEST_F(CatalogueTest, SpritesDecodeAndAtlasesAreNamedByTheirFirstTwoFolders) {
   EXPECT_EQ(log.Count(LogType::Error), 2);
 }
 
+// dot is 32 bytes decoded, star 16. A budget of 40 keeps one of them at a time (a trim goes down to 30).
+TEST_F(CatalogueTest, PicturesBeyondTheBudgetAreLetGoUnlessShownOrPreloaded) {
+  cat().SetPictureBudget(40);
+  auto dot = cat().Load<Sprite>("Common/ImageRes/dot.png");
+  ASSERT_TRUE(dot);
+  std::weak_ptr<Sprite> starSeen = cat().Load<Sprite>("Common/ImageRes/Icons/star.png");
+  EXPECT_EQ(cat().keptPictureBytes(), 16u) << "the older picture is let go";
+  EXPECT_TRUE(starSeen.lock()) << "the newer one stays in the cache";
+
+  // Let go but still shown: handed out again, not read again.
+  int fetched = cat().fetchCount();
+  EXPECT_EQ(cat().Load<Sprite>("Common/ImageRes/dot.png"), dot);
+  EXPECT_EQ(cat().fetchCount(), fetched);
+  EXPECT_TRUE(starSeen.expired()) << "taking dot back let star go, and nothing held it";
+  EXPECT_FALSE(cat().IsCached("Common/ImageRes/Icons/star.png"));
+  // Let go and no longer shown: read again, asynchronously too.
+  auto star = cat().LoadAsync<Sprite>("Common/ImageRes/Icons/star.png", true);
+  ASSERT_TRUE(star.Result());
+  EXPECT_EQ(cat().fetchCount(), fetched + 1);
+
+  // Pictures of a label load stay whatever the budget.
+  cat().SetPictureBudget(0);
+  dot.reset();
+  auto load = cat().LoadLabels({"preload"});
+  Step();
+  ASSERT_TRUE(load->done());
+  load.reset();
+  fetched = cat().fetchCount();
+  EXPECT_TRUE(cat().Load<Sprite>("Common/ImageRes/dot.png"));
+  EXPECT_EQ(cat().fetchCount(), fetched);
+  EXPECT_EQ(cat().keptPictureBytes(), 0u);
+}
+
 TEST_F(CatalogueTest, DataAssetsReadPolymorphicRecordsKeepingDefaults) {
   auto a = cat().Load<DataAsset>("Data/Skill_1");
   ASSERT_TRUE(a);

@@ -69,6 +69,26 @@ TEST_F(TemplateTest, InstantiatesTreeWithReferencesAndBindings) {
   EXPECT_EQ(dlg->mCloseButton->onClick.GetPersistentEventCount(), 2);
 }
 
+// The template stays cached; its pictures go once no instance shows them and the catalogue lets them go.
+TEST_F(TemplateTest, ACachedTemplateDoesNotKeepItsPictures) {
+  auto& cat = AssetCatalogue::Instance();
+  cat.SetPictureBudget(0);
+  GameObject* root = OpenDialog();
+  ASSERT_TRUE(root);
+  std::weak_ptr<Sprite> shown = root->transform()->Find("Panel")->gameObject()->GetComponent<Image>()->sprite;
+  ASSERT_TRUE(shown.lock());
+  DestroyImmediate(root);
+  EXPECT_TRUE(shown.expired());
+
+  const int fetched = cat.fetchCount();
+  root = OpenDialog();
+  ASSERT_TRUE(root);
+  auto sprite = root->transform()->Find("Panel")->gameObject()->GetComponent<Image>()->sprite;
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->width, 4);
+  EXPECT_EQ(cat.fetchCount(), fetched + 2) << "the panel's and the close button's pictures read again";
+}
+
 TEST_F(TemplateTest, CopyOfLiveObjectRemapsReferencesIntoTheCopy) {
   GameObject* original = OpenDialog();
   ASSERT_TRUE(original);
