@@ -2,11 +2,9 @@
 dungeon names them: a stag beetle, the giant toad, the venom spider, the steel rhino beetle, the
 flame lizard and the scorpion king. Each is a one-picture skeleton with the idle animations the
 figure widget plays."""
-import json
 import math
-import os
 
-from art.style import dark, draw_pictures, fill_stroke, light, polyline, rgb, set_rgb, surface
+from art.style import dark, draw_pictures, fill_stroke, light, polyline, rgb, set_rgb, surface, write_json_files
 
 INK = rgb("2A1C10")
 W, H = 300, 260
@@ -204,10 +202,5 @@ def pictures():
 
 
 def draw_all(d, out, root):
-    for rel, data in files().items():
-        path = os.path.join(root, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(data, f, ensure_ascii=False, indent=1)
-            f.write("\n")
+    write_json_files(root, files())
     return draw_pictures(out, pictures())

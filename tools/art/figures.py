@@ -8,14 +8,13 @@ Each figure is a skeleton in the engine's format (slots, attachments from skins,
 attachment and colour keys) with the animation and slot names the game's code plays. A slot the
 code dresses by egg model ("luan" + "_" + Mod) is shown and hidden by colour keys only, so the
 dressed attachment stays. draw_all writes the pictures and the skeleton and controller files."""
-import json
 import math
-import os
 
 from art.breeding import big_egg
 from art.breedground import ellipse, glow
 from art.items import EGG_COLOURS
-from art.style import dark, draw_pictures, fill_stroke, light, rgb, rounded_rect, set_rgb, star_path, surface
+from art.style import (dark, draw_pictures, fill_stroke, light, rgb, rounded_rect, set_rgb, star_path, surface,
+                       write_json_files)
 
 from figure_paths import (BOSS_BOX, BURST, CANTEEN_MOLT, CANTEEN_WAIT, CHANGE_GOD_SCENE, CHANGE_SCENE,  # noqa: E402
                           CHAPTER_LABEL, CHAPTER_RIBBON, FLOWER_WATER, FLY_EGG, GOLD, GUIDE_HAND, GUIDE_HAND_ANIMATOR,
@@ -578,12 +577,7 @@ def files():
 
 def draw_all(d, out, root):
     """Writes the figures' skeleton and controller files and draws their pictures."""
-    for rel, data in files().items():
-        path = os.path.join(root, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(data, f, ensure_ascii=False, indent=1)
-            f.write("\n")
+    write_json_files(root, files())
     p = egg_pictures()
     p.update(toad_pictures())
     p.update(other_pictures())

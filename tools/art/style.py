@@ -1,4 +1,5 @@
 """Shared drawing helpers: colours, outlined shapes and deterministic PNG output."""
+import json
 import math
 import os
 from dataclasses import dataclass
@@ -208,6 +209,16 @@ def star_path(ctx, x, y, r, inner, points=5):
         rr = r if k % 2 == 0 else inner
         (ctx.move_to if k == 0 else ctx.line_to)(x + rr * math.cos(a), y + rr * math.sin(a))
     ctx.close_path()
+
+
+def write_json_files(root, files):
+    """Writes each {relative path: data} file under root as indented JSON."""
+    for rel, data in files.items():
+        path = os.path.join(root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(data, f, ensure_ascii=False, indent=1)
+            f.write("\n")
 
 
 def draw_pictures(out, pictures):
