@@ -437,7 +437,8 @@ def build_dialog():
         node("TitleBar", [1040, 110], [0, 695], [band()], [stretch("T", [text("神殿升阶", 52, GOLD)])]),
         text_button("Close", "X", [470, 695], [80, 80], "#9E3B3B", c, "ButtonClick", "Close"),
         node("Temple", [260, 260], [0, 520], [{"$type": "HeroUISkeletonCtr"}, image(WHITE, False, TEMPLE)],
-             [label("T", "神殿", 44, [0, 0], [200, 70], GOLD)], tag="temple"),
+             # The name under the picture, not written across it.
+             [label("T", "神殿", 44, [0, -150], [200, 70], GOLD)], tag="temple"),
         node("TempleFx", [10, 10], [0, 520], [{"$type": "HeroUISkeletonCtr"}], tag="templeFx"),
         label("Level", "", 44, [-330, 520], [240, 60], GOLD, tag="level"),
         node("Bar", [600, 40], [-130, 440], [image("#1E2A36")], [
