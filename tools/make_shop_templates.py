@@ -319,13 +319,14 @@ def three_day_panel(p):
          "mImageSkillIcon": "@%s.skill" % tag, "mTextSkillDes": "@%s.skilldes" % tag,
          "mTextName": "@%s.name" % tag, "mTextName2": "@%s.name2" % tag, "mMantisSpineRoot": "@%s.figure" % tag,
          "mImageHero": "@%s.hero" % tag}], [
+        # The gift line along the bottom edge, under the figures' feet.
         node("Showcase", [900, 420], [0, 380], [image("#00000040")], [
             label("Name", "", 40, [-220, 160], [400, 56], GOLD, tag=tag + ".name"),
             label("Name2", "", 40, [220, 160], [400, 56], GOLD, tag=tag + ".name2"),
             mantis_figure("Figure", [-220, 30], tag + ".figure", 240),
             node("Hero", [220, 220], [220, 30], [image()], tag=tag + ".hero"),
-            node("SkillIcon", [120, 120], [-330, -100], [image(WHITE, False, UI + "icon_gift.png")], tag=tag + ".skill"),
-            label("SkillDes", "连续三天领取丰厚奖励", 32, [80, -100], [620, 60], WHITE, tag=tag + ".skilldes",
+            node("SkillIcon", [120, 120], [-330, -150], [image(WHITE, False, UI + "icon_gift.png")], tag=tag + ".skill"),
+            label("SkillDes", "连续三天领取丰厚奖励", 32, [80, -150], [620, 60], WHITE, tag=tag + ".skilldes",
                   align="MiddleLeft"),
             text_button("Detail", "?", [400, 160], [70, 70], "#5B7DB1", "ThreeDayStateItem", "ButtonClick", "Detail",
                         target="@" + tag),
