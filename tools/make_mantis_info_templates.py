@@ -348,7 +348,7 @@ def my_mantis_dialog():
     fix_panel_targets(panel, "MantisMsg")
     tabs_y = 20
     pos_tabs = []
-    for i, (caption, arg) in enumerate((("树洞", "InTree"), ("繁殖区", "InBreed"), ("全部", "InAll"))):
+    for i, (caption, arg) in enumerate((("树洞", "InTree"), ("繁育区", "InBreed"), ("全部", "InAll"))):
         pos_tabs.append(node("Pos" + arg, [150, 76], [-430 + 160 * i, tabs_y],
                              [image(WHITE, True), button("MyMantisDialog", "ButtonClick", arg)],
                              [stretch("Label", [text(caption, 34, "#1E2A22")])], tag="pos%d" % i))
