@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_mantis_info_templates import image, node, stretch, text, write  # noqa: E402
+from make_mantis_info_templates import badge, image, node, stretch, text, write  # noqa: E402
 from make_breed_templates import mantis_unit, unit  # noqa: E402
 from make_breed_templates import node as world  # noqa: E402
 from make_guide_templates import scene_events, step  # noqa: E402
@@ -63,7 +63,9 @@ def round_button(name, caption, size, pos, icon, arg, tag):
                                           {"type": "Filled", "fillMethod": "Radial360", "fillOrigin": 2,
                                            "fillAmount": 0}], tag=tag + ".cd"),
         node("CdText", [size, 80], [0, 0], [text("", 64, WHITE)], tag=tag + ".cdtext"),
-        node("Caption", [size + 40, 44], [0, -size / 2 - 10], [text(caption, 32, GOLD)]),
+        # On a plate of its own: the arena's sand and its light stripe wash gold text out.
+        node("Caption", [size + 40, 44], [0, -size / 2 - 10], [badge("#3A2A1A")],
+             [stretch("Label", [text(caption, 32, GOLD)])]),
     ], amin=[1, 0])
 
 
@@ -72,7 +74,7 @@ def drag_pad():
                                                    {"$type": "DuelDragPad", "mKnob": "@pad.knob", "mKnobRange": 100}], [
         node("Base", [340, 340], [0, 0], [image(sprite=DUEL + "pad_base.png")]),
         node("Knob", [150, 150], [0, 0], [image(sprite=DUEL + "pad_knob.png")], tag="pad.knob"),
-        node("Hint", [360, 44], [0, -200], [text("拖动移动", 30, GOLD)]),
+        node("Hint", [360, 44], [0, -200], [badge("#3A2A1A")], [stretch("Label", [text("拖动移动", 30, GOLD)])]),
     ], tag="pad", amin=[0, 0])
     return pad
 
