@@ -14,6 +14,16 @@ KIND_COLOURS = {"1": rgb("4A90D9"), "2": rgb("D9534F"), "3": rgb("F0A030"), "4":
 LEVEL_COLOURS = [rgb(c) for c in ("9AA5AE", "6CC24A", "4A90D9", "A060E0", "F0A030")]
 
 
+def inked_stroke(ctx, colour, width, ink_width):
+    """Strokes the current path in its colour over a wider ink line, then clears it."""
+    set_rgb(ctx, INK)
+    ctx.set_line_width(ink_width)
+    ctx.stroke_preserve()
+    set_rgb(ctx, colour)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
 def shield(ctx, x, y, r, c=rgb("B8C8D8")):
     ctx.move_to(x, y - r)
     ctx.curve_to(x + r * 0.5, y - r * 0.75, x + r * 0.8, y - r * 0.8, x + r * 0.85, y - r * 0.8)
@@ -68,12 +78,7 @@ def swirl(ctx, x, y, r, c=rgb("DFF4FF")):
             a = a0 + t * 2.2
             rr = r * (0.2 + 0.8 * t)
             (ctx.line_to if i else ctx.move_to)(x + rr * math.cos(a), y + rr * math.sin(a))
-        set_rgb(ctx, INK)
-        ctx.set_line_width(9)
-        ctx.stroke_preserve()
-        set_rgb(ctx, c)
-        ctx.set_line_width(5)
-        ctx.stroke()
+        inked_stroke(ctx, c, 5, 9)
 
 
 def slashes(ctx, x, y, r, count=2, c=rgb("F4F8FF")):
@@ -97,12 +102,7 @@ def counter(ctx, x, y, r, c=rgb("F4F8FF")):
     """A turned-back arrow: the blow returned."""
     ctx.new_path()
     ctx.arc(x, y, r * 0.65, math.pi * 0.9, math.pi * 2.2)
-    set_rgb(ctx, INK)
-    ctx.set_line_width(14)
-    ctx.stroke_preserve()
-    set_rgb(ctx, c)
-    ctx.set_line_width(8)
-    ctx.stroke()
+    inked_stroke(ctx, c, 8, 14)
     ex, ey = x + r * 0.65 * math.cos(math.pi * 2.2), y + r * 0.65 * math.sin(math.pi * 2.2)
     polyline(ctx, (ex - r * 0.4, ey - r * 0.05), (ex + r * 0.1, ey + r * 0.45), (ex + r * 0.35, ey - r * 0.25))
     ctx.close_path()
@@ -122,16 +122,7 @@ def snowflake(ctx, x, y, r, c=rgb("BFEFFF")):
         a = k * math.pi / 3
         dx, dy = math.cos(a) * r, math.sin(a) * r
         polyline(ctx, (x - dx, y - dy), (x + dx, y + dy))
-    set_rgb(ctx, INK)
-    ctx.set_line_width(11)
-    ctx.stroke()
-    for k in range(3):
-        a = k * math.pi / 3
-        dx, dy = math.cos(a) * r, math.sin(a) * r
-        polyline(ctx, (x - dx, y - dy), (x + dx, y + dy))
-    set_rgb(ctx, c)
-    ctx.set_line_width(6)
-    ctx.stroke()
+    inked_stroke(ctx, c, 6, 11)
     ctx.arc(x, y, r * 0.22, 0, 2 * math.pi)
     fill_stroke(ctx, c, INK, 3)
 
