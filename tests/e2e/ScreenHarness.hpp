@@ -84,11 +84,16 @@ class ScreenHarness : public GameE2ETest {
     backend->Tap(at);
     return hits;
   }
-  void CloseAll() {
-    DialogManager::DestroyAllDialog();
-    StepUntil([] { return !DialogManager::IsDialogExist(); });
-    backend->Step(30);
+  // Closes every dialog, also one that was still loading when the close came and opens a few
+  // frames later: left open, it would take the next tap meant for the screen under it.
+  void CloseEvery(int settleFrames) {
+    EXPECT_TRUE(StepUntil([] {
+      DialogManager::DestroyAllDialog();
+      return !DialogManager::IsDialogExist();
+    })) << "a dialog kept opening";
+    backend->Step(settleFrames);
   }
+  void CloseAll() { CloseEvery(30); }
 
   // Opens the dialog with its parameters, shows it to visit once its opening has played, closes it.
   // False when it did not open.
@@ -112,11 +117,7 @@ class ScreenHarness : public GameE2ETest {
     auto it = openers.find(screen);
     return it != openers.end() ? it->second() : std::make_shared<ParamMap>();
   }
-  void CloseDialogs() {
-    DialogManager::DestroyAllDialog();
-    StepUntil([] { return !DialogManager::IsDialogExist(); });
-    backend->Step(5);
-  }
+  void CloseDialogs() { CloseEvery(5); }
   // The listed dialogs the main scene opens as dialogs (the game's own layer and the scenes' parts left out).
   static std::vector<std::string> MainSceneDialogs(const std::vector<std::string>& screens) {
     std::vector<std::string> out;
