@@ -271,7 +271,8 @@ def ware_slot(i):
         node("Have", [200, 230], [0, 0], [dict(image(WHITE, False, UI + "slot_dark.png"), type="Sliced")],
              tag=tag + ".have"),
         node("Egg", [96, 112], [0, 0], [image()], tag=tag + ".egg", active=False),
-        node("Lock", [200, 230], [0, 0], [image("#00000090")], [
+        # Rounded as the open slots are, a shade darker.
+        node("Lock", [200, 230], [0, 0], [dict(image(WHITE, False, UI + "btn_shade.png"), type="Sliced")], [
             node("Padlock", [64, 64], [0, 30], [icon("lock")]),
             label("Unlock", "", 26, [0, -60], [190, 70], "#FFB4A8", tag=tag + ".unlock")],
              tag=tag + ".lock", active=False),

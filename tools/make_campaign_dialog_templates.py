@@ -6,6 +6,7 @@ Run from the checkout: python3 tools/make_campaign_dialog_templates.py
 """
 import copy
 import json
+import math
 import os
 import sys
 
@@ -117,13 +118,19 @@ def chapter_random_talent_dialog():
 
 # ---- the boss dungeon ----
 
-CELL_H = 700
+# The list overlaps consecutive cells by 352.7; a cell this tall leaves a pitch a little longer
+# than a boss card, so the view, which stops on a cell's top edge, never shows half a card.
+CELL_H = 960
+PITCH = CELL_H - 352.7
 BODY_X = 270
+BODY_H = 560
+# The card hangs from near the cell's top edge.
+BODY_Y = CELL_H / 2 - 24 - BODY_H / 2
 
 
 def boss_cell():
     """One boss: its body takes the left or right anchor, its connector leans up to the next boss."""
-    body = node("Body", [400, 560], [-BODY_X, 0], [dict(image(WHITE, True, UI + "panel_F4EBD0.png"), type="Sliced")], [
+    body = node("Body", [400, BODY_H], [-BODY_X, BODY_Y], [dict(image(WHITE, True, UI + "panel_F4EBD0.png"), type="Sliced")], [
         node("Figure", [300, 300], [0, 100], [{"$type": "HeroUISkeletonCtr",
                                                 "mSkeletonDataPaths": [BOSS_FIGURE % (k + 1)
                                                                        for k in range(BOSS_FIGURES)]}], tag="figure"),
@@ -136,11 +143,14 @@ def boss_cell():
         node("Lock", [400, 90], [0, -235], [card("#5A4A3AE0")],
              [stretch("Text", [text("", 30, WHITE)], tag="lockTxt")], tag="lock", active=False),
     ], tag="body")
-    line = node("Line", [440, 40], [0, 174], [image("#E8C77A")], tag="line")
-    anchors = [node("BodyLeft", [10, 10], [-BODY_X, 0], tag="a0"), node("BodyRight", [10, 10], [BODY_X, 0], tag="a1")]
-    # Halfway up to the next boss, on the other side: one cell pitch up and the bodies' spread across.
-    lean = 32.7
-    line_anchors = [node("LineLeft", [10, 10], [0, 174], tag="l0"), node("LineRight", [10, 10], [0, 174], tag="l1")]
+    # From this card's middle to the next boss's, one pitch up on the other side; the cards hide its ends.
+    mid_y = round(BODY_Y + PITCH / 2, 1)
+    length = round(math.hypot(2 * BODY_X, PITCH))
+    lean = round(math.degrees(math.atan2(PITCH, 2 * BODY_X)), 1)
+    line = node("Line", [length, 40], [0, mid_y], [image("#E8C77A")], tag="line")
+    anchors = [node("BodyLeft", [10, 10], [-BODY_X, BODY_Y], tag="a0"),
+               node("BodyRight", [10, 10], [BODY_X, BODY_Y], tag="a1")]
+    line_anchors = [node("LineLeft", [10, 10], [0, mid_y], tag="l0"), node("LineRight", [10, 10], [0, mid_y], tag="l1")]
     line_anchors[0]["transform"]["localEulerAngles"] = [0, 0, lean]
     line_anchors[1]["transform"]["localEulerAngles"] = [0, 0, -lean]
     return node("Cell", [960, CELL_H], None, [

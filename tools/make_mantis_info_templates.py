@@ -395,6 +395,8 @@ def my_mantis_dialog():
 def mantis_msg_dialog():
     panel = mantis_panel("MantisMsg", [0, 0], [1000, 860], "MantisMsgDialog", "Close")
     fix_panel_targets(panel, "MantisMsg")
+    # Standing alone over the ground, the panel has the rounded, outlined edge of the other popups.
+    panel["components"][-1] = card(PANEL, True)
     return stretch("MantisMsgDialog", [{"$type": "MantisMsgDialog", "mMantisMsg": "@panel"},
                                        image("#000000B0", True)], [panel])
 
