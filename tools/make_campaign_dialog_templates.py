@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import BOSS_FIGURE, BOSS_FIGURES  # noqa: E402
 from make_mantis_info_templates import card  # noqa: E402
-from make_mantis_info_templates import badge, card  # noqa: E402
+from make_mantis_info_templates import badge, card, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, ROOT, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
 
@@ -233,6 +233,12 @@ def level_button(name, caption, arg, x, sprite="btn_3F8E5A.png", size=(300, 120)
     return sprite_button(name, caption, [x, 0], list(size), sprite, "DayDungeonLevelDialog", "ButtonClick", arg, tag=tag)
 
 
+def locked_arrow(arrow):
+    """The next-difficulty arrow's locked look: grey, with a padlock on its corner."""
+    arrow.setdefault("children", []).append(node("Padlock", [48, 48], [38, -38], [icon("lock")]))
+    return arrow
+
+
 def day_dungeon_level_dialog():
     arrow = lambda n, cap, x, arg, tag, color, active=True: text_button(  # noqa: E731
         n, cap, [x, 330], [110, 110], color, "DayDungeonLevelDialog", "ButtonClick", arg, tag=tag, active=active)
@@ -242,7 +248,7 @@ def day_dungeon_level_dialog():
         node("Icon", [300, 300], [0, 380], [image()], tag="icon"),
         arrow("Left", "<", -300, "Left", "left", "#3B8ED0"),
         arrow("Right", ">", 300, "Right", "right", "#3B8ED0"),
-        arrow("NoRight", ">", 300, "NoRight", "noRight", "#6B6B6B", False),
+        locked_arrow(arrow("NoRight", ">", 300, "NoRight", "noRight", "#6B6B6B", False)),
         label("PowerLabel", "难度", 40, [-70, 190], [160, 60], WHITE),
         label("Power", "", 52, [60, 190], [140, 70], GOLD, tag="power"),
         label("RewardTitle", "奖励", 40, [0, 110], [400, 60], "#E6E1D3"),

@@ -110,8 +110,9 @@ def hero_msg_dialog():
         node("Effects", [10, 10], [left, top - 400], children=[effect], tag="effectParent"),
         node("NameBg", [420, 76], [left, top - 70], [image()], [stretch("Name", [text("", 40, GOLD)], tag="name")],
              tag="nameBg"),
-        node("Quality", [84, 36], [left - 170, top - 150], [image()], tag="quality"),
-        node("Career", [64, 64], [left + 170, top - 150], [image(WHITE, True), button(c, "ButtonClick", "CarrerBtn")],
+        # Inside the area's frame, clear of its edge.
+        node("Quality", [84, 36], [left - 150, top - 150], [image()], tag="quality"),
+        node("Career", [64, 64], [left + 160, top - 150], [image(WHITE, True), button(c, "ButtonClick", "CarrerBtn")],
              tag="career"),
         label("Level", "lv.1", 40, [100, top - 500], [140, 56], GOLD, tag="level"),
         node("SuperSkill", [150, 150], [-w / 2 + 560, top - 690], children=[

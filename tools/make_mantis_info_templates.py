@@ -435,7 +435,8 @@ def goods_item_from_shipped():
     # The list keeps its copy hidden as a template to clone; the popup shows this one.
     item.pop("active", None)
     item["name"] = "Icon"
-    item["transform"]["anchoredPosition"] = [-230, 100]
+    # The list's icon is wider than a skill icon: a little further left, clear of the name.
+    item["transform"]["anchoredPosition"] = [-255, 100]
     item["_tag"] = "icon"
     return item
 
