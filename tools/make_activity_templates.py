@@ -349,6 +349,7 @@ def three_bowl():
 
 FREE_CELLS = 2
 VIP_CELLS = 3
+CELL_Y = 14
 
 
 def pass_cell(p, name, pos):
@@ -362,8 +363,9 @@ def pass_cell(p, name, pos):
         node("Light", (150, 150), (0, 0), [image(color="#FFE27AB0")], active=False),
         cell,
         node("Frame", (140, 140), (0, 0), [image(SIGN_RES + "img_qiandao_kuang.png")], active=False),
-        node("NotUnlocked", (130, 130), (0, 0), [image(color="#00000070")], active=False),
-        node("NotPurchased", (130, 130), (0, 0), [image(color="#00000090")],
+        # Rounded shades, so no dark corner shows outside the icon's rounded frame.
+        node("NotUnlocked", (130, 130), (0, 0), [image(UI + "btn_shade.png", sliced=True)], active=False),
+        node("NotPurchased", (130, 130), (0, 0), [image(UI + "btn_shade.png", sliced=True)],
              [node("Lock", (64, 64), (0, 0), [image(PASS_IMG + "img_zl_suo.png")])], active=False),
         node("Claimed", (80, 80), (34, -34), [image(SIGN_RES + "img_qiandao_gou.png")], active=False),
         node("Click", (140, 140), (0, 0), [image(color="#FFFFFF00", raycast=True),
@@ -372,8 +374,9 @@ def pass_cell(p, name, pos):
 
 def pass_row():
     p = "Panel/RowTemplate"
-    free = [pass_cell(p, "Free%d" % i, (-390 + i * 150, 0)) for i in range(FREE_CELLS)]
-    vip = [pass_cell(p, "Vip%d" % i, (140 + i * 150, 0)) for i in range(VIP_CELLS)]
+    # The cells ride a little high, leaving a band under the free ones for the tier's caption.
+    free = [pass_cell(p, "Free%d" % i, (-390 + i * 150, CELL_Y)) for i in range(FREE_CELLS)]
+    vip = [pass_cell(p, "Vip%d" % i, (140 + i * 150, CELL_Y)) for i in range(VIP_CELLS)]
     return node("RowTemplate", (940, 200), (0, 0), [
         {"$type": "BattlePassItem", "mUnClockText": p + "/Node/Text", "mUpLineImage": p + "/UpLine",
          "mUpLightImage": p + "/UpLight", "mMiddleLineImage": p + "/Node/Lit", "mDownLineImage": p + "/DownLine",
@@ -386,8 +389,9 @@ def pass_row():
         node("DownLight", (16, 100), (-80, -50), [image(PASS_IMG + "img_zl_jindutiao1.png")], active=False),
         node("Node", (90, 90), (-80, 0), [image(PASS_IMG + "img_zl_jiedian.png")], [
             node("Lit", (90, 90), (0, 0), [image(PASS_IMG + "img_zl_jiedian1.png")], active=False),
-            # Beside the node, clear of the progress line that runs through it.
-            label("Text", "", (200, 60), (-155, 0), 24, "#5A3A1A", align="MiddleRight")])] + free + vip,
+            # Under the free cells, from the row's left edge: clear of the progress line and of a
+            # second free reward.
+            label("Text", "", (300, 32), (-235, -84), 24, "#5A3A1A", align="MiddleLeft")])] + free + vip,
                 active=False)
 
 

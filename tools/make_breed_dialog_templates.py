@@ -182,10 +182,11 @@ def show_reward_mantis_dialog():
         node("QualityBg", [560, 600], [0, 350], [image()], tag="qbg"),
         node("Pedestal", [360, 140], [0, 170], [image()], tag="area"),
         figure,
-        node("Special", [80, 80], [240, 560], [image()], tag="special", active=False),
-        node("Quality", [110, 48], [-240, 560], [image()], tag="quality"),
-        node("Career", [80, 80], [240, 470], [image(WHITE, True), button(c, "CarrerBtnClick")], tag="career"),
-        node("StarBadge", [80, 56], [-240, 480], [badge("#C9A227")],
+        # The marks sit inside the quality card's frame, clear of its edges.
+        node("Special", [80, 80], [210, 560], [image()], tag="special", active=False),
+        node("Quality", [110, 48], [-200, 570], [image()], tag="quality"),
+        node("Career", [80, 80], [210, 470], [image(WHITE, True), button(c, "CarrerBtnClick")], tag="career"),
+        node("StarBadge", [80, 56], [-200, 490], [badge("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")], active=False),
         label("Name", "", 48, [0, 5], [700, 70], GOLD, tag="name"),
         aptitude_help(label("ZiZhiLabel", "资质", 36, [-200, -400], [160, 56], SOFT), "zizhiHelp"),
@@ -271,7 +272,8 @@ def ware_slot(i):
         node("Have", [200, 230], [0, 0], [dict(image(WHITE, False, UI + "slot_dark.png"), type="Sliced")],
              tag=tag + ".have"),
         node("Egg", [96, 112], [0, 0], [image()], tag=tag + ".egg", active=False),
-        node("Lock", [200, 230], [0, 0], [image("#00000090")], [
+        # Rounded as the open slots are, a shade darker.
+        node("Lock", [200, 230], [0, 0], [dict(image(WHITE, False, UI + "btn_shade.png"), type="Sliced")], [
             node("Padlock", [64, 64], [0, 30], [icon("lock")]),
             label("Unlock", "", 26, [0, -60], [190, 70], "#FFB4A8", tag=tag + ".unlock")],
              tag=tag + ".lock", active=False),

@@ -6,13 +6,14 @@ Run from the checkout: python3 tools/make_campaign_dialog_templates.py
 """
 import copy
 import json
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figure_paths import BOSS_FIGURE, BOSS_FIGURES  # noqa: E402
 from make_mantis_info_templates import card  # noqa: E402
-from make_mantis_info_templates import badge, card  # noqa: E402
+from make_mantis_info_templates import badge, card, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, ROOT, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
 
@@ -117,13 +118,19 @@ def chapter_random_talent_dialog():
 
 # ---- the boss dungeon ----
 
-CELL_H = 700
+# The list overlaps consecutive cells by 352.7; a cell this tall leaves a pitch a little longer
+# than a boss card, so the view, which stops on a cell's top edge, never shows half a card.
+CELL_H = 960
+PITCH = CELL_H - 352.7
 BODY_X = 270
+BODY_H = 560
+# The card hangs from near the cell's top edge.
+BODY_Y = CELL_H / 2 - 24 - BODY_H / 2
 
 
 def boss_cell():
     """One boss: its body takes the left or right anchor, its connector leans up to the next boss."""
-    body = node("Body", [400, 560], [-BODY_X, 0], [dict(image(WHITE, True, UI + "panel_F4EBD0.png"), type="Sliced")], [
+    body = node("Body", [400, BODY_H], [-BODY_X, BODY_Y], [dict(image(WHITE, True, UI + "panel_F4EBD0.png"), type="Sliced")], [
         node("Figure", [300, 300], [0, 100], [{"$type": "HeroUISkeletonCtr",
                                                 "mSkeletonDataPaths": [BOSS_FIGURE % (k + 1)
                                                                        for k in range(BOSS_FIGURES)]}], tag="figure"),
@@ -136,11 +143,14 @@ def boss_cell():
         node("Lock", [400, 90], [0, -235], [card("#5A4A3AE0")],
              [stretch("Text", [text("", 30, WHITE)], tag="lockTxt")], tag="lock", active=False),
     ], tag="body")
-    line = node("Line", [440, 40], [0, 174], [image("#E8C77A")], tag="line")
-    anchors = [node("BodyLeft", [10, 10], [-BODY_X, 0], tag="a0"), node("BodyRight", [10, 10], [BODY_X, 0], tag="a1")]
-    # Halfway up to the next boss, on the other side: one cell pitch up and the bodies' spread across.
-    lean = 32.7
-    line_anchors = [node("LineLeft", [10, 10], [0, 174], tag="l0"), node("LineRight", [10, 10], [0, 174], tag="l1")]
+    # From this card's middle to the next boss's, one pitch up on the other side; the cards hide its ends.
+    mid_y = round(BODY_Y + PITCH / 2, 1)
+    length = round(math.hypot(2 * BODY_X, PITCH))
+    lean = round(math.degrees(math.atan2(PITCH, 2 * BODY_X)), 1)
+    line = node("Line", [length, 40], [0, mid_y], [image("#E8C77A")], tag="line")
+    anchors = [node("BodyLeft", [10, 10], [-BODY_X, BODY_Y], tag="a0"),
+               node("BodyRight", [10, 10], [BODY_X, BODY_Y], tag="a1")]
+    line_anchors = [node("LineLeft", [10, 10], [0, mid_y], tag="l0"), node("LineRight", [10, 10], [0, mid_y], tag="l1")]
     line_anchors[0]["transform"]["localEulerAngles"] = [0, 0, lean]
     line_anchors[1]["transform"]["localEulerAngles"] = [0, 0, -lean]
     return node("Cell", [960, CELL_H], None, [
@@ -223,6 +233,12 @@ def level_button(name, caption, arg, x, sprite="btn_3F8E5A.png", size=(300, 120)
     return sprite_button(name, caption, [x, 0], list(size), sprite, "DayDungeonLevelDialog", "ButtonClick", arg, tag=tag)
 
 
+def locked_arrow(arrow):
+    """The next-difficulty arrow's locked look: grey, with a padlock on its corner."""
+    arrow.setdefault("children", []).append(node("Padlock", [48, 48], [38, -38], [icon("lock")]))
+    return arrow
+
+
 def day_dungeon_level_dialog():
     arrow = lambda n, cap, x, arg, tag, color, active=True: text_button(  # noqa: E731
         n, cap, [x, 330], [110, 110], color, "DayDungeonLevelDialog", "ButtonClick", arg, tag=tag, active=active)
@@ -232,7 +248,7 @@ def day_dungeon_level_dialog():
         node("Icon", [300, 300], [0, 380], [image()], tag="icon"),
         arrow("Left", "<", -300, "Left", "left", "#3B8ED0"),
         arrow("Right", ">", 300, "Right", "right", "#3B8ED0"),
-        arrow("NoRight", ">", 300, "NoRight", "noRight", "#6B6B6B", False),
+        locked_arrow(arrow("NoRight", ">", 300, "NoRight", "noRight", "#6B6B6B", False)),
         label("PowerLabel", "难度", 40, [-70, 190], [160, 60], WHITE),
         label("Power", "", 52, [60, 190], [140, 70], GOLD, tag="power"),
         label("RewardTitle", "奖励", 40, [0, 110], [400, 60], "#E6E1D3"),

@@ -60,8 +60,10 @@ def level_point():
          "mBossIconImg": "@lp.boss"}], [
         node("Icon", [80, 80], None, [image()], tag="lp.icon"),
         node("Boss", [110, 110], None, [image()], tag="lp.boss", active=False),
-        node("Txt", [120, 50], [0, -62], [text("", 30, GOLD)], tag="lp.txt"),
-        node("RewardFrame", [70, 70], [0, 70], [image("#00000066")],
+        # Dark on the road's parchment.
+        node("Txt", [120, 50], [0, -62], [text("", 30, "#5A3A12")], tag="lp.txt"),
+        # A soft rounded plate under the reward mark, as the other icon slots have.
+        node("RewardFrame", [70, 70], [0, 70], [dict(image(WHITE, False, UI + "slot_dark.png"), type="Sliced")],
              [node("Reward", [64, 64], None, [image()], tag="lp.reward")]),
     ], tag="lp", active=False)
 
@@ -278,7 +280,9 @@ def tower_item(i):
             node("WindowL", [90, 120], [-380, 40], [image(WHITE, False, TOWER_ART + "tower_window.png")]),
             node("WindowR", [90, 120], [380, 40], [image(WHITE, False, TOWER_ART + "tower_window.png")]),
         ], tag=t + ".bg"),
-        node("Top", [960, 80], [0, -170], [band("#8A7A62")], [stretch("Label", [text("塔底", 30, "#F4EBD0")])],
+        # The tower foot fills its slot with ground, its name on a band right under the first floor.
+        node("Top", [960, 300], [0, 0], [card("#4A3B1E")], [
+            node("Band", [960, 80], [0, 110], [band("#8A7A62")], [stretch("Label", [text("塔底", 30, "#F4EBD0")])])],
              tag=t + ".top", active=False),
         # Figures are made at scale 1; their area shrinks them to the floor's height.
         # Between the floor's label on the left and its panel on the right.

@@ -110,8 +110,9 @@ def hero_msg_dialog():
         node("Effects", [10, 10], [left, top - 400], children=[effect], tag="effectParent"),
         node("NameBg", [420, 76], [left, top - 70], [image()], [stretch("Name", [text("", 40, GOLD)], tag="name")],
              tag="nameBg"),
-        node("Quality", [84, 36], [left - 170, top - 150], [image()], tag="quality"),
-        node("Career", [64, 64], [left + 170, top - 150], [image(WHITE, True), button(c, "ButtonClick", "CarrerBtn")],
+        # Inside the area's frame, clear of its edge.
+        node("Quality", [84, 36], [left - 150, top - 150], [image()], tag="quality"),
+        node("Career", [64, 64], [left + 160, top - 150], [image(WHITE, True), button(c, "ButtonClick", "CarrerBtn")],
              tag="career"),
         label("Level", "lv.1", 40, [100, top - 500], [140, 56], GOLD, tag="level"),
         node("SuperSkill", [150, 150], [-w / 2 + 560, top - 690], children=[
@@ -139,40 +140,54 @@ def hero_msg_dialog():
 
 # ---- the star-up result ----
 
-def star_row(name, pos, tag):
-    return node(name, [300, 56], pos, children=[
-        node("S%d" % i, [52, 52], [-120 + 60 * i, 0], [image(WHITE, False, STAR)], tag="%s%d" % (tag, i))
+STAR_STEP = 60
+# The first star of either row stands this far from the arrow between them.
+STAR_GAP = 70
+
+
+def star_row(name, y, tag, side):
+    """Five star places on one side of the arrow, the first nearest it: the stars shown fill from
+    the arrow outwards, so the old row ends and the new row starts beside it."""
+    return node(name, [10, 56], [0, y], children=[
+        node("S%d" % i, [52, 52], [side * (STAR_GAP + STAR_STEP * i), 0], [image(WHITE, False, STAR)],
+             tag="%s%d" % (tag, i))
         for i in range(5)])
 
 
 def up_star_dialog():
     c = "HeroMantisUpStarDialog"
-    w, h = 960, 1300
+    w, h = 960, 1400
+    # The quality card is drawn at its picture's size (440 x 690) around the figure; the star rows
+    # and the numbers sit under it, its quality and career marks in its top corners.
+    card_y = 170
+    card_bottom = card_y - 345
+    star_y = card_bottom - 55
     rows = []
     for i, (caption, old, new) in enumerate([("战力", "oldPower", "newPower"), ("生命", "oldHp", "newHp"),
                                              ("攻击", "oldAtk", "newAtk")]):
-        y = -200 - 70 * i
+        y = star_y - 90 - 70 * i
         rows += [label("L%d" % i, caption, 36, [-320, y], [140, 56], "#B8D4C0"),
                  label("Old%d" % i, "0", 36, [-120, y], [220, 56], WHITE, tag=old),
                  label("Arrow%d" % i, "→", 36, [40, y], [60, 56], GOLD),
                  label("New%d" % i, "0", 36, [220, y], [240, 56], "#7FF927", tag=new)]
     # A glow behind each star reached, under the new star row's icons (a tier past five shares their places).
-    effects = [node("Fx%d" % i, [96, 96], [100 + 60 * (i % 5), -110], [image(WHITE, False, STAR_GLOW)],
+    effects = [node("Fx%d" % i, [96, 96], [STAR_GAP + STAR_STEP * (i % 5), star_y], [image(WHITE, False, STAR_GLOW)],
                     tag="fx%d" % i, active=False) for i in range(MAX_STARS)]
     children = [
         label("Title", "升星成功", 56, [0, h / 2 - 70], [500, 80], GOLD),
-        node("Ring", [420, 420], [0, 170], [image()], tag="ring"),
-        hero_figure("Figure", [0, 170], 400, "figure"),
+        node("Ring", [420, 420], [0, card_y], [image()], tag="ring"),
+        hero_figure("Figure", [0, card_y], 400, "figure"),
         node("NameBg", [420, 76], [0, -20], [image()], [stretch("Name", [text("", 40, GOLD)], tag="name")],
              tag="nameBg"),
-        node("Quality", [84, 36], [-260, -20], [image()], tag="quality"),
-        node("Career", [64, 64], [260, -20], [image(WHITE, True), button(c, "ButtonClick", "CarrerBtn")], tag="career"),
-        star_row("OldStars", [-220, -110], "old"), label("StarArrow", "→", 40, [0, -110], [60, 56], GOLD),
+        node("Quality", [84, 36], [-150, card_y + 300], [image()], tag="quality"),
+        node("Career", [64, 64], [160, card_y + 300], [image(WHITE, True), button(c, "ButtonClick", "CarrerBtn")],
+             tag="career"),
+        star_row("OldStars", star_y, "old", -1), label("StarArrow", "→", 40, [0, star_y], [60, 56], GOLD),
     ] + effects + [
-        star_row("NewStars", [220, -110], "new"),
-        node("Milestone1", [800, 90], [0, -450], [image("#00000050")],
+        star_row("NewStars", star_y, "new", 1),
+        node("Milestone1", [800, 90], [0, -560], [image("#00000050")],
              [stretch("T", [text("2星：属性大幅提升", 34, GOLD)])], tag="ms1", active=False),
-        node("Milestone2", [800, 180], [0, -480], [image("#00000050")], [
+        node("Milestone2", [800, 180], [0, -590], [image("#00000050")], [
             label("T", "3星：大招进化", 34, [-220, 0], [300, 60], GOLD),
             hero_skill("Skill1", [80, 0], "ms2a", 120), label("A", "→", 40, [190, 0], [60, 56], GOLD),
             hero_skill("Skill2", [300, 0], "ms2b", 120)], tag="ms2", active=False),

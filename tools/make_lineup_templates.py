@@ -17,6 +17,9 @@ from make_mantis_info_templates import (GOLD, WHITE, button, image, label, node,
 UI = "Common/ImageRes/UI/"
 D = "ChapterMantisDialog"
 CELL = [190, 230]
+# Room above and below each card of the lineup lists, so the top row's cards and marks are not
+# cut by the list's edge.
+PAD = 8
 # Off-screen rest of the sliding panels: their end places moved down by this.
 DROP = 1200
 
@@ -30,11 +33,18 @@ def mark(name, caption, color, tag, size=(150, 44), pos=(0, 0)):
                 active=False)
 
 
+def cover(name, comps, tag, size, pad):
+    """A layer over the whole card: the cell itself, or the card alone when the cell pads it."""
+    if pad:
+        return node(name, size, None, comps, tag=tag, active=False)
+    return stretch(name, comps, tag=tag, active=False)
+
+
 def normal_cell():
     t = "ncell"
     fig = sprite_figure([0, 20], t + ".fig")
     fig["transform"]["localScale"] = [0.5, 0.5, 1]
-    return node("MantisCell", CELL, None, [
+    return node("MantisCell", [CELL[0], CELL[1] + 2 * PAD], None, [
         {"$type": "ChapterMantisItem", "mJinObj": "@%s.jin" % t, "mMaskObj": "@%s.mask" % t, "mBgImg": "@%s.bg" % t,
          "mMantisRootObj": "@%s.root" % t, "mMantisCarrerImg": "@%s.career" % t, "mMantisUIRoot": "@%s.fig" % t,
          "mPowerTxt": "@%s.power" % t, "mShangZhenObj": "@%s.on" % t},
@@ -49,15 +59,16 @@ def normal_cell():
                  [stretch("Label", [text("i", 32, WHITE)])]),
         ], tag=t + ".root"),
         node("Power", [180, 40], [0, -92], [text("", 28, GOLD)], tag=t + ".power"),
-        stretch("Mask", [image("#202020A0")], tag=t + ".mask", active=False),
+        cover("Mask", [image("#202020A0")], t + ".mask", CELL, PAD),
         mark("Jin", "禁", "#B03030", t + ".jin", (60, 60), (0, 10)),
         mark("On", "已上阵", "#2E8B57", t + ".on", (150, 44), (0, -50)),
     ], tag=t, active=False)
 
 
-def hero_cell(t="hcell", on_caption="已上阵", size=CELL):
-    """The hero cell; the temple's hero list uses it too, with its own tag, mark and size."""
-    return node("HeroCell", size, None, [
+def hero_cell(t="hcell", on_caption="已上阵", size=CELL, pad=0):
+    """The hero cell; the temple's hero list uses it too, with its own tag, mark and size. A pad
+    leaves that much room above and below the card."""
+    return node("HeroCell", [size[0], size[1] + 2 * pad], None, [
         {"$type": "ChapterHeroMantisItem", "mJinObj": "@%s.jin" % t, "mDarkObj": "@%s.dark" % t,
          "mMantisImg": "@%s.head" % t, "mHeroMsgObj": "@%s.msg" % t, "mMantisQualityLabelIcon": "@%s.quality" % t,
          "mBgImg": "@%s.bg" % t, "mMantisCarrerImg": "@%s.career" % t, "mPowerTxt": "@%s.power" % t,
@@ -74,7 +85,7 @@ def hero_cell(t="hcell", on_caption="已上阵", size=CELL):
                  [stretch("Label", [text("i", 32, WHITE)])]),
         ], tag=t + ".msg"),
         node("Power", [180, 40], [0, -92], [text("", 28, GOLD)], tag=t + ".power"),
-        stretch("Dark", [image("#000000A0")], tag=t + ".dark", active=False),
+        cover("Dark", [image("#000000A0")], t + ".dark", size, pad),
         mark("Jin", "禁", "#B03030", t + ".jin", (60, 60), (0, 10)),
         mark("On", on_caption, "#2E8B57", t + ".on", (150, 44), (0, -50)),
     ], tag=t, active=False)
@@ -130,7 +141,7 @@ def chapter_mantis_dialog():
         "mDownTranform": "@down", "mDownTranStart": "@downStart", "mDownTranEnd": "@downEnd",
         "mScrollViewTran": "@normalList", "mScrollViewStartTran": "@scrollStart", "mScrollViewEndTran": "@scrollEnd",
         "widgetController": "@tabs", "mNormalMantisScrollView": "@normalList", "mHeroMantisScrollView": "@heroList"}],
-        anchors + [bg] + lists + [down, normal_cell(), hero_cell()])
+        anchors + [bg] + lists + [down, normal_cell(), hero_cell(pad=PAD)])
 
 
 def add_reminder_to_battle_scene(scene):

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the loading overlay's template (Dialog/Common/LoadingCricleComponent): a full-screen,
-nearly clear layer that takes every touch while it is up, and in its middle a dark square with the
-spinner ring, which the overlay shows only after its delay and turns. Same inputs give the same bytes.
+nearly clear layer that takes every touch while it is up, and in its middle a rounded dark plate with
+the spinner ring, which the overlay shows only after its delay and turns. Same inputs give the same bytes.
 Run from the checkout: python3 tools/make_loading_templates.py
 """
 import os
@@ -11,6 +11,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_mantis_info_templates import write  # noqa: E402
 
 RING = "Common/ImageRes/UI/loading_ring.png"
+# A rounded, half-dark plate under the ring.
+SHADE = "Common/ImageRes/UI/btn_shade.png"
 
 
 def full():
@@ -26,7 +28,7 @@ def loading_cricle():
     ring = {"name": "Cricle", "transform": {"$type": "RectTransform", "sizeDelta": [120, 120]},
             "components": [image("#FFFFFF", False, sprite=RING, type="Filled", fillAmount=0.75)]}
     spinner = {"name": "Spinner", "active": False, "transform": {"$type": "RectTransform", "sizeDelta": [200, 200]},
-               "components": [image("#00000080", False)], "children": [ring]}
+               "components": [image("#FFFFFF", False, sprite=SHADE, type="Sliced")], "children": [ring]}
     root = {"name": "Root", "active": False, "transform": full(), "components": [image("#00000001", True)],
             "children": [spinner]}
     return {"name": "LoadingCricleComponent", "transform": full(),

@@ -395,6 +395,8 @@ def my_mantis_dialog():
 def mantis_msg_dialog():
     panel = mantis_panel("MantisMsg", [0, 0], [1000, 860], "MantisMsgDialog", "Close")
     fix_panel_targets(panel, "MantisMsg")
+    # Standing alone over the ground, the panel has the rounded, outlined edge of the other popups.
+    panel["components"][-1] = card(PANEL, True)
     return stretch("MantisMsgDialog", [{"$type": "MantisMsgDialog", "mMantisMsg": "@panel"},
                                        image("#000000B0", True)], [panel])
 
@@ -433,7 +435,8 @@ def goods_item_from_shipped():
     # The list keeps its copy hidden as a template to clone; the popup shows this one.
     item.pop("active", None)
     item["name"] = "Icon"
-    item["transform"]["anchoredPosition"] = [-230, 100]
+    # The list's icon is wider than a skill icon: a little further left, clear of the name.
+    item["transform"]["anchoredPosition"] = [-255, 100]
     item["_tag"] = "icon"
     return item
 

@@ -147,8 +147,9 @@ class ScreenHarness : public GameE2ETest {
     }
     EXPECT_TRUE(failed.empty()) << "not opened: " << ::testing::PrintToString(failed);
 
-    // The game's own layer: the confirm popup, a rising tip, the loading circle, the frame-rate overlay.
-    DialogManager::AddPopDialog(TranslateText("确定要出售吗？"), [] {}, [] {});
+    // The game's own layer: the confirm popup (the cocoon's throw-away question, a text the table
+    // carries), a rising tip, the loading circle, the frame-rate overlay.
+    DialogManager::AddPopDialog("是否遗弃虫卵", [] {}, [] {});
     backend->Step(30);
     visit("Dialog/Common/PopComponent");
     DialogManager::DestroyAllDialog();

@@ -2,6 +2,7 @@
 // reachability check names, the mid-game record they are opened on, and the parameters each
 // dialog's opener passes. Shared by the contact sheet and the memory benchmark.
 #pragma once
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/ChapterMantisDialog.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/breeding/BreedDialogs.hpp"
 #include "game/model/ApiHelper.hpp"
@@ -60,7 +62,7 @@ inline int64_t FirstMantis() { return UserModel::Instance()->mMyMantisInfos.begi
 inline std::shared_ptr<MyHeroMantisInfo> FirstHero() { return UserModel::Instance()->mMyHeroMantisInfos.begin()->second; }
 
 // A record a player in the middle of the game has: chapter 3, a full breeding ground, three
-// heroes, currencies and a training event.
+// heroes, currencies, a training event and a stored lineup.
 inline void FillMidGameRecord() {
   UserModel* user = UserModel::Instance();
   user->mChapterID = 35;
@@ -71,6 +73,19 @@ inline void FillMidGameRecord() {
                                 Constant::Leaf_ID})
     ApiHelper::UpdateProps(std::string(prop), 50000);
   user->AddTrainEvent();
+  // The lineup the last chapter battle stored, as its one-click fill leaves it: the strongest heroes
+  // up to the hero limit, then the strongest mantises up to the limit of units in all.
+  auto strongest = [](const auto& owned, size_t count) {
+    std::vector<std::pair<float, int64_t>> ranked;
+    for (const auto& [uid, info] : owned)
+      if (info) ranked.emplace_back(info->GetRealData()->fightPower, uid);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < ranked.size() && i < count; ++i) lineup::Field(ranked[i].second);
+  };
+  const auto heroes = static_cast<size_t>(std::max(GameFunction::GetHeroBattleSelfOnWarNumber(), 0));
+  const auto units = static_cast<size_t>(std::max(GameFunction::GetNormalBattleSelfOnWarNumber(), 0));
+  strongest(user->mMyHeroMantisInfos, heroes);
+  strongest(user->mMyMantisInfos, units > heroes ? units - heroes : 0);
 }
 
 // The parameters each dialog's opener passes, for the dialogs that need some.
@@ -86,8 +101,11 @@ inline std::map<std::string, std::function<Params()>> ScreenOpeners() {
     info->attributes = std::make_shared<const BattleAttributes>(m->GetRealData()->attributes);
     return std::make_shared<ParamMap>(ParamMap{{"BattleMantisInfo", info}});
   };
+  // The first boss fought and lost before its first damage stage (a stage reached would send its
+  // gold flying over the result for seconds): the result pays only for a fight the ladder started.
   o["Dialog/BossDungeonDialog/DungeonsOverDialog"] = [] {
-    return std::make_shared<ParamMap>(ParamMap{{"dungonsID", int32_t{1}}, {"rewardStage", int32_t{2}}, {"isWin", true}});
+    ApiHelper::StartBossDungeon(2000, {});
+    return std::make_shared<ParamMap>(ParamMap{{"dungonsID", int32_t{2000}}, {"rewardStage", int32_t{0}}, {"isWin", false}});
   };
   o["Dialog/Catch/CatchMantisInfosDialog"] = [none] {
     std::vector<std::shared_ptr<MantisBaseInfo>> caught;
@@ -111,11 +129,17 @@ inline std::map<std::string, std::function<Params()>> ScreenOpeners() {
     return std::make_shared<ParamMap>(ParamMap{{"adTipType", AdTipType::Twin}, {"callBack", none()}});
   };
   o["Dialog/Common/CommonAdPopDialog"] = [] { return std::make_shared<ParamMap>(ParamMap{{"slotIndex", int32_t{0}}}); };
+  // The first hero's first star-up: the values before it, and a copy of the record one star up
+  // (the saved hero keeps its star for the screens after this one).
   o["Dialog/Common/HeroMantisUpStarDialog"] = [] {
     auto hero = FirstHero();
-    return std::make_shared<ParamMap>(ParamMap{{"oldPower", hero->GetRealData()->fightPower * 0.8f},
-                                               {"oldAttr", hero->GetRealData()->attributes},
-                                               {"mantisBaseInfo", hero}});
+    const auto before = hero->GetRealData();
+    auto raised = std::make_shared<MyHeroMantisInfo>(*hero);
+    raised->ClearCacheData();
+    raised->star += 1;
+    return std::make_shared<ParamMap>(ParamMap{{"oldPower", before->fightPower},
+                                               {"oldAttr", before->attributes},
+                                               {"mantisBaseInfo", raised}});
   };
   o["Dialog/Common/MantisHeroMsgDialog"] = [] {
     return std::make_shared<ParamMap>(ParamMap{{"heroMantisBaseInfo", FirstHero()}});

@@ -162,13 +162,23 @@ def bowl_pieces(d):
 
 
 def track_line(colour, capped):
-    """A vertical piece of the pass track; the capped piece ends in a round tip at its top."""
+    """A vertical piece of the pass track; the capped piece ends in a round tip at its top. Only the
+    sides (and the tip) are outlined and the piece runs to the picture's edges, so pieces laid end
+    to end read as one unbroken track."""
     s, ctx = surface(24, 110)
+    top = 12 if capped else 0
+    ctx.rectangle(2, top, 20, 110 - top)
     if capped:
-        rounded_rect(ctx, 2, 2, 20, 106, 10)
+        ctx.arc(12, top, 10, math.pi, 2 * math.pi)
+    fill_stroke(ctx, colour, None, 0)
+    ctx.move_to(2, 110)
+    ctx.line_to(2, top)
+    if capped:
+        ctx.arc(12, top, 10, math.pi, 2 * math.pi)
     else:
-        ctx.rectangle(2, 0, 20, 110)
-    fill_stroke(ctx, colour, dark(colour, 0.5), 3)
+        ctx.move_to(22, top)
+    ctx.line_to(22, 110)
+    fill_stroke(ctx, None, dark(colour, 0.5), 3)
     return s
 
 

@@ -5,7 +5,7 @@ import re
 
 from art import items
 from art.items import EGG_COLOURS, egg, flame, pill
-from art.style import dark, fill_stroke, light, rgb, set_rgb, surface
+from art.style import dark, fill_stroke, light, rgb, set_rgb, surface, text
 
 EGGS = "Common/ImageRes/MantisEggs/"
 RES = "Dialog/Common/Res/"
@@ -82,7 +82,10 @@ def draw_path(path, d):
         if m.group(1) == "title":
             return pill(560, 110, colour, AD_TITLES[i], font=58)
         if m.group(1) == "btn":
-            return pill(300, 70, dark(colour, 0.8), "免費領取" if i == 1 else "觀看影片領取", font=36)
+            # The caption alone: the button under it is the plate, so no second plate inside it.
+            caption, ctx = surface(300, 70)
+            text(ctx, "免費領取" if i == 1 else "觀看影片領取", 150, 70 * 0.72, 40, (1, 1, 1), outline=dark(colour, 0.45))
+            return caption
         return big_egg([3, 5, 4, 8][i], glow=AD_COLOURS[i])
     return None
 

@@ -222,7 +222,8 @@ TEST_F(CampaignDialogTest, BossLadderScrollsUpToTheNextBossOnlyAfterAWin) {
     user->mBoosDungeonID = c.current;
     auto params = std::make_shared<ParamMap>();
     if (c.playAnim.has_value()) (*params)["PlayAnim"] = c.playAnim;
-    auto* d = Open<BossDungeonDialog>(params, 1);
+    // Two steps: the first opening also loads the template, and the ladder starts a step later.
+    auto* d = Open<BossDungeonDialog>(params, 2);
     ASSERT_NE(d, nullptr);
     engine::ScrollRect* scroll = d->mScrollRect.get();
     const auto* row = StaticDataInterface::Dungeon.GetDungeonData(std::min(c.current, 2002));
