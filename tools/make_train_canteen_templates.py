@@ -37,10 +37,12 @@ def event_mantis(prefix, pos):
                  node("Pedestal", [300, 90], [0, -110], [image()], tag=t + ".pedestal"),
                  figure([0, 40], t + ".fig", 1.0),
                  label("Name", "", 36, [0, -170], [400, 50], GOLD, tag=t + ".name"),
-                 node("Grade", [60, 40], [-150, -220], [image()], tag=t + ".grade"),
-                 label("ZiZhi", "", 28, [-60, -220], [120, 40], WHITE, tag=t + ".zizhi"),
-                 label("PowerLabel", "战力", 26, [50, -220], [80, 40], SOFT),
-                 label("Power", "", 28, [140, -220], [120, 40], WHITE, tag=t + ".power")],
+                 # The aptitude's grade and score captioned as the power is, so the number reads.
+                 label("ZiZhiLabel", "资质", 26, [-164, -220], [60, 40], SOFT),
+                 node("Grade", [60, 40], [-98, -220], [image()], tag=t + ".grade"),
+                 label("ZiZhi", "", 28, [-8, -220], [80, 40], WHITE, tag=t + ".zizhi"),
+                 label("PowerLabel", "战力", 26, [64, -220], [60, 40], SOFT),
+                 label("Power", "", 28, [148, -220], [100, 40], WHITE, tag=t + ".power")],
                 tag=t)
 
 
