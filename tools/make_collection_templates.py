@@ -293,6 +293,9 @@ def mantis_status_msg_dialog():
 
 def obtain_statue_dialog():
     c = "ObtainStatueDialog"
+    # The piece's picture is set at its own (goods icon) size: enlarged, it fills the quality plate.
+    icon_node = node("Icon", [160, 160], [0, 60], [image()], tag="icon")
+    icon_node["transform"]["localScale"] = [2.4, 2.4, 1]
     return stretch(c, [{"$type": c, "mCanvasGroup": "@root", "mBgTran": "@bg", "mRootTran": "@content",
                         "mQualityBgImg": "@qbg", "mStatueIconImg": "@icon", "mDesTxt": "@des"},
                        {"$type": "CanvasGroup", "alpha": 1}], [
@@ -300,7 +303,7 @@ def obtain_statue_dialog():
         panel("Content", [760, 1060], [0, 0], [
             title("获得雕像碎片", 480, 760),
             node("QualityBg", [440, 690], [0, 60], [image()], tag="qbg"),
-            node("Icon", [160, 160], [0, 60], [image()], tag="icon"),
+            icon_node,
             node("Des", [660, 100], [0, -340], [text("", 32, WHITE)], tag="des"),
             btn("Ok", "确定", [0, -440], [300, 100], c, "ButtonClick")], tag="content")], tag="root")
 
