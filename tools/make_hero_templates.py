@@ -333,7 +333,8 @@ def appoint_slot(i, x):
              tag=t + ".empty", active=False),
         node("Lock", [180, 260], None, [card("#151C24")], [
             node("Icon", [100, 70], [0, 40], [icon("lock")]),
-            label("Txt", "", 26, [0, -50], [170, 80], DIM, tag=t + ".lockTxt")], tag=t + ".lock", active=False),
+            # Small enough that a lock text of seven characters and a number keeps to one line.
+            label("Txt", "", 20, [0, -50], [164, 80], DIM, tag=t + ".lockTxt")], tag=t + ".lock", active=False),
     ], tag=t)
 
 
