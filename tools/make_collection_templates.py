@@ -67,7 +67,9 @@ def quality_tabs(prefix, y, width):
                          [image(WHITE, True), {"$type": "QulityTab", "_Qulity": q, "_TabIcon": "@" + tag,
                                                "mLockObj": "@%s.lock" % tag, "RewardSign": "@%s.red" % tag},
                           button("QulityTab", "ButtonClick", target="@" + tag)],
-                         [node("Lock", [step - 8, 90], None, [image("#00000080")],
+                         # The cover takes the tab's own rounded shape (any quality's tab, darkened).
+                         [node("Lock", [step - 8, 90], None,
+                               [image("#00000090", False, "Common/ImageRes/Tabs/btn_tujian_pin_107_0.png")],
                                [node("Badge", [40, 34], [0, -20], [icon("lock")])], tag=tag + ".lock", active=False),
                           node("Red", [26, 26], [step / 2 - 16, 36], [icon("red_dot")], tag=tag + ".red",
                                active=False)],
