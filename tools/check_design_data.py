@@ -465,7 +465,7 @@ def ascending(t, col, first=None):
 
 
 ascending('MantisHeroLevel', 'Level', 1)
-ascending('MantisHeroStar', 'Star', 1)
+ascending('MantisHeroStar', 'Star', 0)
 ascending('HeroManitisFightPower', 'FightPowerLevel')
 ascending('HeroMantisTemple', 'Level', 1)
 ascending('PopulationLevel', 'Level', 1)

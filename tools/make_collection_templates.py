@@ -67,7 +67,9 @@ def quality_tabs(prefix, y, width):
                          [image(WHITE, True), {"$type": "QulityTab", "_Qulity": q, "_TabIcon": "@" + tag,
                                                "mLockObj": "@%s.lock" % tag, "RewardSign": "@%s.red" % tag},
                           button("QulityTab", "ButtonClick", target="@" + tag)],
-                         [node("Lock", [step - 8, 90], None, [image("#00000080")],
+                         # The cover takes the tab's own rounded shape (any quality's tab, darkened).
+                         [node("Lock", [step - 8, 90], None,
+                               [image("#00000090", False, "Common/ImageRes/Tabs/btn_tujian_pin_107_0.png")],
                                [node("Badge", [40, 34], [0, -20], [icon("lock")])], tag=tag + ".lock", active=False),
                           node("Red", [26, 26], [step / 2 - 16, 36], [icon("red_dot")], tag=tag + ".red",
                                active=False)],
@@ -104,13 +106,26 @@ def handbook_item():
                 tag=t, active=False)
 
 
-def statue_panel():
-    slots = []
+# The statue's quarters are drawn whole on one canvas each (as the world statue draws them): the
+# four pictures lie on one another and make the round statue, an empty socket where no piece is held.
+STATUE_SOCKET = "Scene/MainScene/BreedGround/statue_slot_%d.png"
+STATUE_LIGHT = "Scene/MainScene/BreedGround/statue_light_%d.png"
+
+
+def statue_quarters(size, tag, lights=False):
+    out = []
     for i in range(4):
-        slots.append(node("Piece%d" % (i + 1), [90, 90], [-150 + 100 * i, 0], [image("#5A4A3A")], [
-            node("Light", [90, 90], None, [glow("#FFF4B0"), {"$type": "CanvasGroup", "alpha": 0}],
-                 tag="statue.light%d" % i, active=False)], tag="statue.piece%d" % i))
-    return node("Statue", [440, 130], [0, 0],
+        flash = [node("Light", [size, size], None, [image(WHITE, False, STATUE_LIGHT % (i + 1)),
+                                                     {"$type": "CanvasGroup", "alpha": 0}],
+                      tag="statue.light%d" % i, active=False)] if lights else []
+        out.append(node("Piece%d" % (i + 1), [size, size], [0, 0], [image(WHITE, False, STATUE_SOCKET % (i + 1))],
+                        flash, tag=tag % i))
+    return out
+
+
+def statue_panel():
+    slots = statue_quarters(126, "statue.piece%d", lights=True)
+    return node("Statue", [180, 140], [0, 0],
                 [image("#00000060", True), {"$type": "StatusUiObj",
                                             "mMantisStatusSpriteRenders": ["@statue.piece%d" % i for i in range(4)],
                                             "mMantisStatusLightCanvasGs": ["@statue.light%d" % i for i in range(4)]},
@@ -198,11 +213,13 @@ def mantis_handbook_info_dialog():
     no_skill = label("NoSkill", "暂无专属天赋", 32, [0, top - 1110], [500, 60], "#8FA3B0", tag="noSkill")
     slots = []
     for i in range(3):
-        x = -300 + 170 * i
-        slots.append(goods("Goods%d" % i, [x, -30], tag="g%d" % i))
-        slots += [node("Glow%d" % i, [140, 140], [x, -30], [image("#FFE06660")], tag="glow%d" % i, active=False),
-                  node("Can%d" % i, [40, 40], [x + 50, 20], [icon("red_dot")], tag="can%d" % i, active=False),
-                  node("Got%d" % i, [140, 140], [x, -30], [image("#000000A0")], [stretch("L", [text("已领取", 26)])],
+        # The cells (180 wide) side by side; the glow of a claimable reward lies behind its cell, a
+        # halo round it rather than a tint over it.
+        x = -300 + 204 * i
+        slots += [node("Glow%d" % i, [212, 212], [x, -30], [glow("#FFE066")], tag="glow%d" % i, active=False),
+                  goods("Goods%d" % i, [x, -30], tag="g%d" % i),
+                  node("Can%d" % i, [40, 40], [x + 70, 40], [icon("red_dot")], tag="can%d" % i, active=False),
+                  node("Got%d" % i, [180, 180], [x, -30], [image("#000000A0")], [stretch("L", [text("已领取", 26)])],
                        tag="got%d" % i, active=False)]
     reward = node("Reward", [w - 60, 260], [0, top - 1370],
                   [image("#00000040", True), button(c, "ButtonClick", "GetReward")],
@@ -214,8 +231,8 @@ def mantis_handbook_info_dialog():
                                                         tag="redeemTip")]),
         node("GetMantis", [360, 110], [0, -30], [image(WHITE, True), button(c, "ButtonClick", "GetMantis")], [
             node("Ad", [56, 56], [-130, 0], [image()], tag="adBadge"),
-            node("Caption", [220, 60], [30, 0], [image()], [stretch("L", [text("获得螳螂", 34, WHITE)])],
-                 tag="caption")], tag="getBtn"),
+            # The caption's picture carries the words, lit or greyed with the button.
+            node("Caption", [220, 60], [30, 0], [image()], tag="caption")], tag="getBtn"),
         label("Remain", "", 30, [280, -30], [140, 50], GOLD, tag="remain")])
     gm = node("GM", [220, 150], [-w / 2 + 130, top - 1670], [], [
         btn("Add", "GM加螳螂", [0, 38], [200, 64], c, "GMClick", "addMantis", "btn_9E3B3B.png", font=24),
@@ -266,8 +283,7 @@ def mantis_handbook_part_dialog():
 
 def mantis_status_msg_dialog():
     c = "MantisStatusMsgDialog"
-    pieces = [node("Piece%d" % (i + 1), [150, 150], [-240 + 160 * i, 120], [image("#5A4A3A")], tag="p%d" % i)
-              for i in range(4)]
+    pieces = [node("Statue", [240, 240], [0, 150], children=statue_quarters(240, "p%d"))]
     return dialog(c, {"mMantisStatusImg": ["@p%d" % i for i in range(4)], "mQualityImg": "@quality",
                       "mDesTxt": "@des"},
                   [panel("Panel", [860, 820], [0, 0], [title("螳螂雕像", 360, 860)] + pieces + [
@@ -279,6 +295,9 @@ def mantis_status_msg_dialog():
 
 def obtain_statue_dialog():
     c = "ObtainStatueDialog"
+    # The piece's picture is set at its own (goods icon) size: enlarged, it fills the quality plate.
+    icon_node = node("Icon", [160, 160], [0, 60], [image()], tag="icon")
+    icon_node["transform"]["localScale"] = [2.4, 2.4, 1]
     return stretch(c, [{"$type": c, "mCanvasGroup": "@root", "mBgTran": "@bg", "mRootTran": "@content",
                         "mQualityBgImg": "@qbg", "mStatueIconImg": "@icon", "mDesTxt": "@des"},
                        {"$type": "CanvasGroup", "alpha": 1}], [
@@ -286,7 +305,7 @@ def obtain_statue_dialog():
         panel("Content", [760, 1060], [0, 0], [
             title("获得雕像碎片", 480, 760),
             node("QualityBg", [440, 690], [0, 60], [image()], tag="qbg"),
-            node("Icon", [160, 160], [0, 60], [image()], tag="icon"),
+            icon_node,
             node("Des", [660, 100], [0, -340], [text("", 32, WHITE)], tag="des"),
             btn("Ok", "确定", [0, -440], [300, 100], c, "ButtonClick")], tag="content")], tag="root")
 
@@ -357,7 +376,8 @@ def specimen_cell(n, x):
                                       "mHaveSpecimentCountTxt": "@%s.count" % t, "mFillImg": "@%s.fill" % t,
                                       "mDoingSpecimentDownTimeTxt": "@%s.time" % t}],
                 [node("All", [460, 300], None, [card("#F4EBD0", True), button(c, "ButtonClick", target="@" + t)], [
-                    node("Bg", [440, 280], None, [image("#E8DCC0")], tag=t + ".bg"),
+                    # Inset, so its square corners stay inside the card's round ones.
+                    node("Bg", [410, 250], None, [image("#E8DCC0")], tag=t + ".bg"),
                     figure([-120, 10], t + ".fig", 0.7),
                     label("Name", "", 34, [100, 100], [240, 50], "#3A2A1A", tag=t + ".name"),
                     node("No", [240, 80], [100, 20], [], [stretch("L", [text("未收集", 30, "#8A7A6A")])],
@@ -385,7 +405,8 @@ def mantis_specimen_dialog():
     line = node("Line", [960, 310], None,
                 [{"$type": "SepcimentLineItem", "mMantisSpecimentItem1": "@cell1", "mMantisSpecimentItem2": "@cell2"}],
                 [specimen_cell(1, -240), specimen_cell(2, 240)], tag="line", active=False)
-    rows = node("Rows", [960, 1000], [0, -60],
+    # The lines start under the tabs and run down to the workbenches.
+    rows = node("Rows", [960, 1200], [0, 40],
                 [{"$type": "VerticalLayoutGroup", "spacing": 12, "childAlignment": "UpperCenter"}], [line],
                 tag="rows")
     slots = node("Slots", [w - 40, 280], [0, -h / 2 + 180], [], [slot_view(i) for i in range(3)])
@@ -442,6 +463,21 @@ def common_ad_pop_dialog():
                   node("Label", [220, 80], [30, 0], [text("看广告", 36, WHITE)])], tag="adBtn")])])
 
 
+# A part picture is the part where the whole figure has it, on the figure's 200 by 160 canvas. Shown
+# alone, each is moved so the part's middle lies on its frame's and enlarged to fill the frame:
+# name -> (scale, middle of the drawn part from the canvas's middle, x right and y up). The claw and
+# the legs are shown together and share one shift.
+PART_FIT = {"Head": (2.0, (64, 30)), "Zhua1": (1.3, (13, -30)), "Zhua2": (1.3, (13, -30)),
+            "Body": (1.4, (-7, -7))}
+
+
+def part_picture(name, tag, active=True):
+    k, (dx, dy) = PART_FIT[name]
+    n = node(name, [200, 160], [-k * dx, -k * dy], [image()], tag=tag, active=active)
+    n["transform"]["localScale"] = [k, k, 1]
+    return n
+
+
 def part_pictures(prefix):
     return [node("Head", [160, 160], [0, 0], [image()], tag=prefix + "head"),
             node("Zhua1", [160, 160], [0, 0], [image()], tag=prefix + "zhua1"),
@@ -456,7 +492,7 @@ def mantis_speciment_success_dialog():
     pics = {0: ["head"], 1: ["zhua1", "zhua2"], 2: ["body"]}
     for i in range(3):
         kids = [node("Light", [230, 230], None, [image("#FFE06680")])]
-        kids += [node(p.capitalize(), [200, 200], None, [image()], tag="r" + p) for p in pics[i]]
+        kids += [part_picture(p.capitalize(), "r" + p) for p in pics[i]]
         kids.append(label("Name", names[i], 32, [0, -140], [220, 50], WHITE))
         # The frames take turns in one place over the quality plate.
         frames.append(node("Frame%d" % i, [240, 240], [0, 0], [], kids, tag="frame%d" % i,
@@ -493,7 +529,7 @@ def mantis_sepciment_make_finished_dialog():
             figure([-180, 250], "fig", 1.0),
             label("Name", "", 44, [-180, 30], [400, 70], GOLD, tag="name"),
             node("Part", [240, 240], [200, 260], [image("#00000040")], [
-                node(n, [200, 200], None, [image()], tag=t, active=False)
+                part_picture(n, t, active=False)
                 for n, t in (("Head", "head"), ("Zhua1", "zhua1"), ("Zhua2", "zhua2"), ("Body", "body"))]),
             node("Caption", [200, 60], [200, 100], [image()], tag="caption"),
             label("RewardLabel", "标本奖励", 32, [0, -140], [300, 50], SOFT)] + rewards + [

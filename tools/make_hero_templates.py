@@ -284,6 +284,9 @@ def draw_card_dialog():
         node("Title", [700, 110], [0, 570], [band()], [stretch("T", [text("神秘茧", 56, GOLD)])]),
         text_button("Close", "X", [295, 570], [90, 90], "#9E3B3B", c, "ButtonClick", "Close"),
         text_button("Msg", "?", [-295, 570], [90, 90], "#3A6EA5", c, "ButtonClick", "MsgBtn"),
+        # A base under the counter and the draw buttons, over the ground's own buttons below them
+        # (the store, the quick sale), which would peek out between the draw buttons.
+        node("Base", [1080, 340], [0, -590], [image("#16202AE8", True)]),
         # Dark enough that the ground's own counter under the cocoon does not show through the text.
         node("Pity", [760, 80], [0, -470], [card("#101010E8")], [
             label("A", "再开", 36, [-230, 0], [140, 60], WHITE),
@@ -345,7 +348,8 @@ def appoint_slot(i, x):
              tag=t + ".empty", active=False),
         node("Lock", [180, 260], None, [card("#151C24")], [
             node("Icon", [100, 70], [0, 40], [icon("lock")]),
-            label("Txt", "", 26, [0, -50], [170, 80], DIM, tag=t + ".lockTxt")], tag=t + ".lock", active=False),
+            # Small enough that a lock text of seven characters and a number keeps to one line.
+            label("Txt", "", 20, [0, -50], [164, 80], DIM, tag=t + ".lockTxt")], tag=t + ".lock", active=False),
     ], tag=t)
 
 
@@ -444,7 +448,7 @@ def build_dialog():
     finish = node("Finish", [960, 130], [0, 360], children=[
         text_button("FinishBtn", "完成升阶", [300, 0], [260, 100], "#3F8E5A", c, "ButtonClick", "Finish")],
         tag="finish", active=False)
-    build_finish = node("BuildFinish", [400, 60], [-200, 360], [image("#3F8E5A80")],
+    build_finish = node("BuildFinish", [320, 60], [-300, 360], [image("#3F8E5A80")],
                         [stretch("L", [text("神殿建造完成", 34, GOLD)])], tag="buildFinish", active=False)
     up = node("TempleUp", [300, 100], [300, 360], [image(WHITE, True), button(c, "ButtonClick", "TempleUp")],
               [stretch("L", [text("神殿升阶", 38)])], tag="upBtn")
@@ -456,7 +460,8 @@ def build_dialog():
              [label("T", "神殿", 44, [0, -150], [200, 70], GOLD)], tag="temple"),
         node("TempleFx", [10, 10], [0, 520], [{"$type": "HeroUISkeletonCtr"}], tag="templeFx"),
         label("Level", "", 44, [-330, 520], [240, 60], GOLD, tag="level"),
-        node("Bar", [600, 40], [-130, 440], [image("#1E2A36")], [
+        # The bar under the temple's name, clear of the picture's steps.
+        node("Bar", [800, 40], [0, 280], [image("#1E2A36")], [
             node("Fill", [0, 0], None, [dict(image("#F2A93B"), type="Filled", fillMethod="Horizontal", fillAmount=0)],
                  tag="fill", amin=[0, 0], amax=[1, 1]),
             stretch("Time", [text("", 28, WHITE)], tag="time")]),
@@ -529,7 +534,10 @@ def divine_gift_pack_dialog():
 
 def store_item():
     c = "DivineGiftPackStoreItem"
-    look = [node("Figure", [260, 260], [-320, 0], [{"$type": "HeroUISkeletonCtr"}], tag="si.figure"),
+    figure = node("Figure", [260, 260], [-320, 10], [{"$type": "HeroUISkeletonCtr"}], tag="si.figure")
+    # The figure is drawn at its own size: scaled down, it stays within the row.
+    figure["transform"]["localScale"] = [0.6, 0.6, 1]
+    look = [figure,
             node("Quality", [84, 36], [-420, 120], [image()], tag="si.quality"),
             label("Name", "", 34, [-320, -120], [300, 50], GOLD, tag="si.name"),
             node("Discount", [120, 56], [420, 120], [badge("#D9534F")], [stretch("T", [text("", 28)], tag="si.discount")]),
@@ -579,7 +587,8 @@ def store_dialog():
 
 def up_star_gift_dialog():
     c = "HeroUpStarGiftPackDialog"
-    effects = [node("Fx%d" % i, [300, 60], [0, 520 - 70 * i], [image("#FFE06650")],
+    # The three marks in a row under the title, clear of the countdown and the figure.
+    effects = [node("Fx%d" % i, [280, 56], [-310 + 310 * i, 580], [image("#FFE06650")],
                     [stretch("T", [text(["满星神品", "大招进化", "限时特惠"][i], 32, GOLD)])], tag="fx%d" % i,
                     active=False) for i in range(3)]
     body = panel("Panel", [1000, 1500], [0, 0], [

@@ -449,9 +449,10 @@ def main():
                       {"mSkillItem": "@icon", "mNameTxt": "@name", "mDesTxt": "@des"}))
     write("Dialog/MainSkillMsgDialog/MainSkillMsgDialog.json",
           small_popup("MainSkillMsgDialog", "MainSkillMsgDialog",
+                      # The icon is set at its own size: centred in its place, not stretched from a corner.
                       node("Icon", [150, 150], [-230, 110],
                            [{"$type": "HeroMantisSkillItem", "mSkillIcon": "@iconImg"}],
-                           [stretch("Img", [image()], tag="iconImg")], tag="icon"),
+                           [node("Img", [150, 150], [0, 0], [image()], tag="iconImg")], tag="icon"),
                       {"mSkillItem": "@icon", "mNameTxt": "@name", "mDesTxt": "@des"}))
     write("Dialog/Common/PropMsgDialog.json",
           small_popup("PropMsgDialog", "PropMsgDialog", goods_item_from_shipped(),

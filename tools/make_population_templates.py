@@ -144,7 +144,7 @@ def genetic_item(i):
          "mUpBtn": "@%s.up" % t, "mCostRoot": "@%s.cost" % t, "mMaxLevel": "@%s.max" % t,
          "mLockRoot": "@%s.lock" % t}, card("#22303C")], [
         node("Icon", [180, 180], [0, 130], [dict(image(), preserveAspect=True)], tag=t + ".icon"),
-        node("Fx", [220, 220], [0, 130], [image("#FFE06660")], [label("Txt", "Level Up!", 36, [0, 0], [220, 60], GOLD)],
+        node("Fx", [220, 220], [0, 130], [image("#FFE06660")], [label("Txt", "升级", 36, [0, 0], [220, 60], GOLD)],
              tag=t + ".fx", active=False),
         label("Name", "", 38, [-40, 10], [260, 54], GOLD, tag=t + ".name"),
         label("Level", "lv. 0", 32, [140, 10], [140, 54], WHITE, tag=t + ".level"),

@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_hero_templates import backdrop, panel  # noqa: E402
 from make_mantis_info_templates import card  # noqa: E402
-from make_mantis_info_templates import badge, card, face  # noqa: E402
+from make_mantis_info_templates import badge, card, face, glow  # noqa: E402
 from make_mantis_info_templates import band, close_face, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, LOCK, WHITE, button, image, label, node, stretch, text,  # noqa: E402
                                         text_button, write)
@@ -72,7 +72,7 @@ def item():
 
 def effect():
     return node("UpLvEffect", [260, 64], None, [image("#FFE06660")],
-                [label("Txt", "Level Up!", 40, [0, 0], [260, 64], GOLD)], tag="effect", active=False)
+                [label("Txt", "升级", 40, [0, 0], [260, 64], GOLD)], tag="effect", active=False)
 
 
 def dialog():
@@ -107,7 +107,8 @@ def building_cell():
         {"$type": "ListOfBuildingItem", "mIcon": "@%s.icon" % t, "mLight": "@%s.light" % t, "mLevelTxt": "@%s.level" % t,
          "mRedTip": "@%s.red" % t, "mLock": "@%s.lock" % t, "mEffect": "@%s.fx" % t},
         card("#22303C", True), button("ListOfBuildingItem", "ButtonClick", target="@" + t)], [
-        stretch("Light", [image("#F6D04A")], [node("Inner", [CELL[0] - 12, CELL[1] - 12], [0, 0], [card("#22303C")])],
+        # The chosen cell's highlight: the soft glow frame round its rounded card, not a square behind it.
+        stretch("Light", [glow("#F6D04A")], [node("Inner", [CELL[0] - 12, CELL[1] - 12], [0, 0], [card("#22303C")])],
                 tag=t + ".light", active=False),
         node("Icon", [150, 150], [-120, 0], [dict(image(), preserveAspect=True)], tag=t + ".icon"),
         label("Level", "Lv.0/0", 36, [90, 0], [220, 60], WHITE, tag=t + ".level"),
@@ -115,7 +116,7 @@ def building_cell():
                 active=False),
         node("Red", [28, 28], [200, 80], [icon("red_dot")], tag=t + ".red", active=False),
         # The flash covers the cell; its words stand over the level, clear of it.
-        node("Fx", CELL, None, [image("#FFE06660")], [label("Txt", "Level Up!", 36, [90, 64], [260, 60], GOLD)],
+        node("Fx", CELL, None, [image("#FFE06660")], [label("Txt", "升级", 36, [90, 64], [260, 60], GOLD)],
              tag=t + ".fx", active=False),
     ], tag=t, active=False)
 

@@ -23,6 +23,9 @@ CANTEEN_RES = "Dialog/TalentCanteenDialog/Res/"
 def event_mantis(prefix, pos):
     """The panel of the mantis an event concerns; tags are prefixed so two panels never clash."""
     t = prefix
+    # The grade's picture is set at its own size: scaled down, it keeps to its row under the name.
+    grade = node("Grade", [60, 40], [-100, -222], [image()], tag=t + ".grade")
+    grade["transform"]["localScale"] = [0.6, 0.6, 1]
     return node("EventMantis", [420, 520], pos,
                 [image("#00000050", True),
                  {"$type": "EventMantis", "mMantisUiRoot": "@%s.fig" % t, "mDiBanImg": "@%s.pedestal" % t,
@@ -37,10 +40,12 @@ def event_mantis(prefix, pos):
                  node("Pedestal", [300, 90], [0, -110], [image()], tag=t + ".pedestal"),
                  figure([0, 40], t + ".fig", 1.0),
                  label("Name", "", 36, [0, -170], [400, 50], GOLD, tag=t + ".name"),
-                 node("Grade", [60, 40], [-150, -220], [image()], tag=t + ".grade"),
-                 label("ZiZhi", "", 28, [-60, -220], [120, 40], WHITE, tag=t + ".zizhi"),
-                 label("PowerLabel", "战力", 26, [50, -220], [80, 40], SOFT),
-                 label("Power", "", 28, [140, -220], [120, 40], WHITE, tag=t + ".power")],
+                 # The aptitude's grade and score captioned as the power is, so the number reads.
+                 label("ZiZhiLabel", "资质", 26, [-164, -220], [60, 40], SOFT),
+                 grade,
+                 label("ZiZhi", "", 28, [-32, -220], [80, 40], WHITE, tag=t + ".zizhi"),
+                 label("PowerLabel", "战力", 26, [64, -220], [60, 40], SOFT),
+                 label("Power", "", 28, [148, -220], [100, 40], WHITE, tag=t + ".power")],
                 tag=t)
 
 

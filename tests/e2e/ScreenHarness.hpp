@@ -22,6 +22,7 @@
 #include "game/battlefield/PkManager.hpp"
 #include "game/breeding/BreedDialogs.hpp"
 #include "game/breeding/BreedScene.hpp"
+#include "game/core/MessageManager.hpp"
 #include "game/core/SceneHelper.hpp"
 #include "game/heroes/ArenaDialog.hpp"
 #include "game/mainscreen/MainDialog.hpp"
@@ -105,12 +106,35 @@ class ScreenHarness : public GameE2ETest {
   }
   // Opens the dialog with its parameters and plays its opening; false when it did not open.
   bool OpenDialog(const std::string& screen, Params params) {
+    FrameTheGroundFor(screen);
     const std::string path = screen + std::string(Constant::TemplateExtension);
     DialogManager::CreateDialog(path, std::move(params), nullptr);
     if (!StepUntil([&] { return DialogManager::Instance->FindDialog(path) != nullptr; })) return false;
-    backend->Step(60);
+    backend->Step(OpeningFrames(screen));
     return true;
   }
+  // The hero draw and its rules are met at the tree hole, the camera framing the divine cocoon, as
+  // the cocoon's tap leaves it; every other screen over the ground, as the draw's close and the hero
+  // bar's return leave it.
+  void FrameTheGroundFor(const std::string& screen) {
+    BreedScene* scene = BreedManager::Instance()->mScene.get();
+    if (!scene) return;
+    const bool cocoon = screen.rfind("Dialog/DrawCardDialog/", 0) == 0;
+    if (cocoon == atCocoon_) return;
+    atCocoon_ = cocoon;
+    BreedSceneCamera& camera = scene->mCamera;
+    if (cocoon) {
+      camera.ChangeCameraToHole();
+      camera.ChangeCameraToChrysalisAni();
+    } else {
+      camera.ChangeCameraToDefault();
+      camera.ChangeCameraToTree();
+      camera.ChangeCameraScaleSizeWithoutAnim(camera.mDefaultCameraOrthographicSize);
+      MessageManager::Instance().EmitMessage(Constant::MSG_NOTIGY_IN_BREEDHOLE);
+    }
+  }
+  bool atCocoon_ = false;
+
   // The parameters its real opener passes (none for most dialogs).
   Params ParamsOf(const std::string& screen) {
     auto openers = Openers();

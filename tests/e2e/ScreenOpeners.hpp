@@ -62,7 +62,7 @@ inline int64_t FirstMantis() { return UserModel::Instance()->mMyMantisInfos.begi
 inline std::shared_ptr<MyHeroMantisInfo> FirstHero() { return UserModel::Instance()->mMyHeroMantisInfos.begin()->second; }
 
 // A record a player in the middle of the game has: chapter 3, a full breeding ground, three
-// heroes, currencies, a training event and a stored lineup.
+// heroes, currencies, a training event, a stored lineup and two hours of idle reward not yet claimed.
 inline void FillMidGameRecord() {
   UserModel* user = UserModel::Instance();
   user->mChapterID = 35;
@@ -86,6 +86,7 @@ inline void FillMidGameRecord() {
   const auto units = static_cast<size_t>(std::max(GameFunction::GetNormalBattleSelfOnWarNumber(), 0));
   strongest(user->mMyHeroMantisInfos, heroes);
   strongest(user->mMyMantisInfos, units > heroes ? units - heroes : 0);
+  user->mOnHookCumulativeTime = 2 * 3600 + 15 * 60;
 }
 
 // The parameters each dialog's opener passes, for the dialogs that need some.
@@ -262,6 +263,17 @@ inline std::map<std::string, std::function<Params()>> ScreenOpeners() {
   return o;
 }
 
+
+// Frames to play after opening, for the screens whose opening runs past the second every screen
+// gets: the camera's glide to the divine cocoon, the mantis list's cells popping in one after another,
+// the star pack revealing its third mark at 1.5 s.
+inline int OpeningFrames(const std::string& screen) {
+  static const std::map<std::string, int> longer = {{"Dialog/DrawCardDialog/DrawCardDialog", 120},
+                                                    {"Dialog/MyMantis/MyMantisDialog", 120},
+                                                    {"Dialog/DivineGiftPackDialog/HeroUpStarGiftPackDialog", 120}};
+  auto it = longer.find(screen);
+  return it != longer.end() ? it->second : 60;
+}
 
 // The parts of the game's own layer and of the scenes, shown by the tests below rather than opened
 // as dialogs.

@@ -38,24 +38,47 @@ def plate(q):
     return s
 
 
+def _piece_numbers(icon):
+    parts = [p for p in icon.split("_") if p.isdigit()]
+    return (int(parts[0]) if parts else 1), (int(parts[1]) if len(parts) > 1 else 1)
+
+
 def statue_piece(icon):
     """A stone quarter of the statue; the set (first number) tints it, the piece (second) turns it."""
-    parts = [p for p in icon.split("_") if p.isdigit()]
-    group = int(parts[0]) if parts else 1
-    piece = int(parts[1]) if len(parts) > 1 else 1
-    c = [rgb("B8A58A"), rgb("9FB8C8"), rgb("D8C070"), rgb("C89FD0")][(group - 1) % 4]
+    group, piece = _piece_numbers(icon)
     s, ctx = surface(120, 120)
     ctx.translate(60, 60)
     ctx.rotate(1.5708 * (piece - 1))
+    _quarter(ctx, group)
+    return s
+
+
+def statue_piece_icon(icon):
+    """The piece as goods show it: the same stone quarter, turned as it sits in the statue, enlarged
+    and centred on the icon's canvas."""
+    group, piece = _piece_numbers(icon)
+    s, ctx = surface(120, 120)
+    ctx.save()
+    ctx.translate(60, 58)
+    ctx.scale(1.6, 1.6)
+    ctx.rotate(1.5708 * (piece - 1))
+    ctx.translate(29, 29)  # the quarter's middle onto the canvas's
+    _quarter(ctx, group)
+    ctx.restore()
+    return s
+
+
+def _quarter(ctx, group):
+    """The quarter from the left round to the top, its corner at the statue's middle (the origin)."""
+    c = [rgb("B8A58A"), rgb("9FB8C8"), rgb("D8C070"), rgb("C89FD0")][(group - 1) % 4]
     ctx.move_to(-6, -6)
     ctx.line_to(-52, -6)
-    ctx.arc(-6, -6, 46, 3.1416, 4.7124)  # the quarter from the left round to the top
+    ctx.arc(-6, -6, 46, 3.1416, 4.7124)
     ctx.close_path()
     fill_stroke(ctx, c, dark(c, 0.5), 4)
     star_path(ctx, -26, -26, 10, 0.45)
     set_rgb(ctx, light(c, 0.5))
     ctx.fill()
-    return s
 
 
 def caption(word, lit):

@@ -7,6 +7,7 @@ import cairo
 
 import sprite_paths
 from art import mantis, skillicons, symbols
+from art.collection import statue_piece_icon
 from art.style import (dark, fill_stroke, fitted, light, mix, polyline, rgb, rounded_rect, set_rgb, stroke, surface,
                        text, star_path)
 
@@ -273,9 +274,10 @@ def prop_icon(icon, d):
     name = icon.lower()
     m = re.match(r"shard_(\d+)_(\d+)", name)
     if m:
-        colour = [rgb("4A9CE8"), rgb("B06CE8"), rgb("F09A3A")][(int(m.group(1)) - 1) % 3]
-        shard(ctx, x, y, r, colour)
-        text(ctx, m.group(2), x + 30, y + 42, 30, (1, 1, 1), outline=OUTLINE)
+        # A statue piece looks as it does in the statue: its stone quarter, numbered.
+        s = statue_piece_icon(icon)
+        ctx = cairo.Context(s)
+        text(ctx, m.group(2), x + 34, y + 44, 30, (1, 1, 1), outline=OUTLINE)
         return s
     if name.startswith("herosui_"):
         shard(ctx, x, y, r, rgb("F6A83A"))

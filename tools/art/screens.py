@@ -141,7 +141,8 @@ def loading_art(d):
     mantis.draw_figure(ctx, d.type_styles(t), wings=True)
     ctx.restore()
     text(ctx, "螳螂", w / 2, 150, 110, rgb("FFF4D0"), outline=rgb("3A2A1A"))
-    text(ctx, "Mantis Breeding", w / 2, 205, 34, rgb("FFE070"), outline=rgb("3A2A1A"))
+    # The subtitle in Traditional characters, as every text the game shows.
+    text(ctx, "放置養成", w / 2, 208, 36, rgb("FFE070"), outline=rgb("3A2A1A"))
     return s
 
 
