@@ -97,7 +97,8 @@ void GeneticModificationItem::ReInit() {
   InitData();
   SetText(mLevelTxt, "lv. " + std::to_string(mLevel));
   if (!mData) return;
-  SetText(mDes, mData->Remarks + Percent(mData->ATRValue) + "%");
+  // Translated, as the strengthen dialog shows the same row's text.
+  SetText(mDes, TranslateText(mData->Remarks) + Percent(mData->ATRValue) + "%");
   if (mLevel >= StaticDataInterface::StrengthenLevel.GetMAxLevel(static_cast<int>(mID))) {
     SetActive(mCostRoot, false);
     SetActive(mUpBtn, false);

@@ -38,6 +38,8 @@ class GeneticDialogTest : public HeroTest {
     Kind(rows, 1003, 2, "Gold;MantisSoul", "GeneClosed");
     if (!threeKinds) Kind(rows, 1004, 2, "GodExp;MantisSoul", "", "0.2");
     Set(StaticDataInterface::StrengthenLevel, rows);
+    // The row's text is shown through the translation table, as every other text.
+    Set(StaticDataInterface::TranslationText, {{{"ZH", "生命提升"}, {"TW", "生命提昇"}}});
     Set(StaticDataInterface::Unlock,
         {{{"Key", "GeneClosed"}, {"Type", "1"}, {"Parameter", "99999"}, {"Description", "通关后开放头部改造"}}});
   }
@@ -92,8 +94,8 @@ TEST_F(GeneticDialogTest, ShowsOnlyBodyPartKindsWithTheirLookAndTheTotalOfEveryK
   const GeneticModificationItem* body = Entry(d, 0);
   EXPECT_EQ(Txt(body->mName), "改造1001");
   EXPECT_EQ(Txt(body->mLevelTxt), "lv. 0");
-  EXPECT_EQ(Txt(body->mDes), "生命提升0%");
-  EXPECT_EQ(Txt(Entry(d, 1)->mDes), "生命提升1.5%");
+  EXPECT_EQ(Txt(body->mDes), "生命提昇0%");
+  EXPECT_EQ(Txt(Entry(d, 1)->mDes), "生命提昇1.5%");
   EXPECT_FALSE(On(Entry(d, 1)->mCostRoot));
   EXPECT_EQ(Txt(Entry(d, 2)->mLockTxt), "通关后开放头部改造");
   EXPECT_FALSE(On(Entry(d, 2)->mCostRoot));
@@ -122,7 +124,7 @@ TEST_F(GeneticDialogTest, LevelUpRaisesTheEntryAndTheTotalAndPlaysItsEffect) {
   body->ButtonClick();
   EXPECT_EQ(*user->mStrengthInfos.Find(K::Body), 1);
   EXPECT_EQ(Txt(body->mLevelTxt), "lv. 1");
-  EXPECT_EQ(Txt(body->mDes), "生命提升1.5%");
+  EXPECT_EQ(Txt(body->mDes), "生命提昇1.5%");
   EXPECT_EQ(Txt(d->mAllLevel), "4");
   EXPECT_TRUE(On(d->mLvUpEffects[0]));
   EXPECT_FALSE(On(d->mLvUpEffects[3]));
