@@ -103,7 +103,7 @@ def hero_msg_dialog():
                     tag="gmRemove"),
     ], tag="gm", active=False)
     effect = node("LevelUpEffect", [420, 420], None, [image("#FFE06660")],
-                  [label("Txt", "Level Up!", 56, [0, 0], [420, 100], GOLD)], tag="effect", active=False)
+                  [label("Txt", "升级", 56, [0, 0], [420, 100], GOLD)], tag="effect", active=False)
     children = [
         node("Area", [440, 560], [left, top - 390], [image()], tag="areaBg"),
         hero_figure("Figure", [left, top - 400], 420, "figure"),

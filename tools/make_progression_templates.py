@@ -60,7 +60,7 @@ def item():
         text_button("Up", "升级", [340, -10], [220, 96], "#3F8E5A", I, "ButtonClick", tag=t + ".up", target="@" + t),
         node("Max", [220, 96], [340, -10], [badge("#4A5560")], [stretch("L", [text("已满级", 34, GOLD)])],
              tag=t + ".max", active=False),
-        node("Ad", [60, 44], [250, 50], [badge("#F2A93B")], [stretch("L", [text("AD", 24, WHITE)])], tag=t + ".ad",
+        node("Ad", [60, 44], [250, 50], [badge("#F2A93B")], [stretch("L", [text("广告", 24, WHITE)])], tag=t + ".ad",
              active=False),
         node("Red", [26, 26], [448, 46], [icon("red_dot")], tag=t + ".red", active=False),
         node("GM", [90, 50], [150, 40], [face("#9E3B3B"), button(I, "GMBUTTONCLICK", target="@" + t)],

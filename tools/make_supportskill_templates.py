@@ -85,7 +85,7 @@ def cost_slot(i):
 def support_dialog():
     c = D
     effect = node("UpLvEffect", [420, 200], None, [image("#FFE06660")],
-                  [label("Txt", "Level Up!", 56, [0, 0], [420, 100], GOLD)], tag="effect", active=False)
+                  [label("Txt", "升级", 56, [0, 0], [420, 100], GOLD)], tag="effect", active=False)
     body = panel("Panel", [1040, 1600], [0, -20], [
         node("TitleBar", [1040, 110], [0, 745], [band()], [stretch("T", [text("支援技能", 52, GOLD)])]),
         text_button("Close", "X", [470, 745], [80, 80], "#9E3B3B", c, "ButtonClick", "CloseBtn"),
