@@ -227,6 +227,7 @@ def mantis_panel(name, pos, size, close_component, close_arg):
         node("TitleBar", [w, 90], [0, h / 2 - 45], [band()], [stretch("Title", [text("螳螂信息", 48, GOLD)])]),
         text_button("Close", "X", [w / 2 - 50, h / 2 - 45], [80, 80], "#9E3B3B", close_component, "ButtonClick",
                     close_arg, target=""),
+        # The marks below keep inside the frame's rim.
         node("QualityFrame", [w / 2 - 40, h - 150], [left, -30], [card("#3C5166")]),
         # The quality plate is set at its picture's size: the column's backdrop, behind the figure.
         node("QualityBg", list(QUALITY_PLATE), [left, -30], [image("#FFFFFF")], tag="qualityBg"),
@@ -234,17 +235,17 @@ def mantis_panel(name, pos, size, close_component, close_arg):
         # The skeleton's origin is the figure's middle, its feet 150 below: they stand on the pedestal.
         mantis_figure("Figure", [left, pedestal_y + 150], "figure"),
         label("Name", "", 44, [left, h / 2 - 140], [w / 2 - 60, 60], GOLD, tag="name"),
-        node("QualityWord", [90, 50], [left - w / 4 + 80, h / 2 - 210], [image()], tag="qualityWord"),
-        node("Career", [70, 70], [left + w / 4 - 70, h / 2 - 210],
+        node("QualityWord", [90, 50], [left - w / 4 + 110, h / 2 - 210], [image()], tag="qualityWord"),
+        node("Career", [70, 70], [left + w / 4 - 85, h / 2 - 210],
              [image(WHITE, True), button("MantisMsg", "ButtonClick", "CarrerBtn", target="")], tag="career"),
         # Hidden until a type with a mark shows it: a mark the type leaves alone stays hidden.
-        node("Special", [70, 70], [left + w / 4 - 70, h / 2 - 330], [image()], tag="special", active=False),
-        node("StarBadge", [80, 56], [left - w / 4 + 80, h / 2 - 280], [badge("#C9A227")],
+        node("Special", [70, 70], [left + w / 4 - 85, h / 2 - 330], [image()], tag="special", active=False),
+        node("StarBadge", [80, 56], [left - w / 4 + 110, h / 2 - 280], [badge("#C9A227")],
              [stretch("Star", [text("", 34, "#3A2A00")], tag="star")]),
-        node("YuHua", [120, 50], [left - w / 4 + 90, h / 2 - 370], [image()], tag="yuhua"),
-        text_button("Locked", "已上锁", [left - w / 4 + 90, -h / 2 + 110], [140, 64], "#8A6A20", "MantisMsg",
+        node("YuHua", [120, 50], [left - w / 4 + 120, h / 2 - 370], [image()], tag="yuhua"),
+        text_button("Locked", "已上锁", [left - w / 4 + 120, -h / 2 + 110], [140, 64], "#8A6A20", "MantisMsg",
                     "ButtonClick", "Unlock", tag="lock", target=""),
-        text_button("Unlocked", "上锁", [left - w / 4 + 90, -h / 2 + 110], [140, 64], "#4F6B52", "MantisMsg",
+        text_button("Unlocked", "上锁", [left - w / 4 + 120, -h / 2 + 110], [140, 64], "#4F6B52", "MantisMsg",
                     "ButtonClick", "Lock", tag="nolock", target=""),
     ]
     rx = 40  # left edge of the right column
