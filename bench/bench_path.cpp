@@ -5,7 +5,8 @@
 // out, a field cut in two by a line of units (our worst: the search exhausts its half), and the same line
 // with a gap at the far end (a reachable goal behind most of the field); then the kinds held to half of
 // Boost's time: an open field, 30 % random obstacles from a fixed seed, a maze of long detours, a goal no
-// road reaches, and two grids of corridors one node wide (a serpentine and a spiral).
+// road reaches, and two grids of corridors one node wide (a serpentine and a spiral); and the maze and the
+// corridors again with a battle frame's marking calls before each search (the marks come out the same).
 // Prints our CPU time over Boost's per road at the end (min and median of interleaved repetitions).
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,9 @@ struct RoadCase {
   Vec2 start;
   Vec2 goal;
   MapMsg map;
+  // Each search follows a frame's marking: the last frame's marks freed, the searching unit's node and its
+  // target's node banned again.
+  bool marked = false;
 };
 
 // Bans the square ring at the given distance round a node.
@@ -150,6 +154,18 @@ std::vector<RoadCase>& Cases() {
     }
     out[11].start = {0, 0};
     out[11].goal = middle;
+
+    // The same walls written into the nodes, so that only the two units' marks go through the marking calls.
+    for (size_t from : {size_t{8}, size_t{10}, size_t{11}}) {
+      RoadCase c;
+      c.name = out[from].name + "_marked";
+      c.map.Init();
+      c.map.mMapNodeList.Nodes() = out[from].map.mMapNodeList.Nodes();
+      c.start = out[from].start;
+      c.goal = out[from].goal;
+      c.marked = true;
+      out.push_back(std::move(c));
+    }
     return out;
   }();
   return cases;
@@ -242,8 +258,18 @@ void BM_FindRoad(benchmark::State& state, size_t index) {
   RoadCase& c = Cases()[index];
   game::MapRoad road;
   c.map.FindRoad(c.start, c.goal, road);  // grows the kept road once
+  auto mark = [&] {
+    c.map.ResetMarkedNodes();
+    c.map.ChangeMapNodeSign(c.start, MapSign::BAN);
+    c.map.ChangeMapNodeSign(c.goal, MapSign::BAN);
+  };
+  if (c.marked) {
+    mark();
+    c.map.FindRoad(c.start, c.goal, road);
+  }
   const long before = bench::Allocations();
   for (auto _ : state) {
+    if (c.marked) mark();
     c.map.FindRoad(c.start, c.goal, road);
     benchmark::DoNotOptimize(road.size());
   }
@@ -330,7 +356,7 @@ int main(int argc, char** argv) {
     if (!reporter.MinAndMedian("FindRoad/" + c.name, oursMin, oursMedian) ||
         !reporter.MinAndMedian("BoostAstar/" + c.name, peerMin, peerMedian))
       continue;
-    std::printf("  %-14s min %8.2f / %8.2f us = %.2fx   median %8.2f / %8.2f us = %.2fx%s\n", c.name.c_str(), oursMin,
+    std::printf("  %-18s min %8.2f / %8.2f us = %.2fx   median %8.2f / %8.2f us = %.2fx%s\n", c.name.c_str(), oursMin,
                 peerMin, oursMin / peerMin, oursMedian, peerMedian, oursMedian / peerMedian,
                 i >= kFirstHeldKind ? "   (held to 0.5x)" : "");
   }

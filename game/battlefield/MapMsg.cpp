@@ -26,28 +26,44 @@ void MapMsg::Init() {
   PrepareBuffers(mMapNodeList.Nodes().size());
   mScanSteps.reserve(mScanList.size());
   mMarkedNodes.clear();
-  ++mMarksVersion;
+  CountRegionsOffAllFree();
 }
 
 void MapMsg::ResetMapNode() {
   for (Mapnode& node : mMapNodeList.Nodes()) node._mapsign = MapSign::FREE;
   mMarkedNodes.clear();
-  ++mMarksVersion;
+  CountRegionsOffAllFree();
 }
 
 void MapMsg::ResetMarkedNodes() {
   std::vector<Mapnode>& nodes = mMapNodeList.Nodes();
-  for (int32_t i : mMarkedNodes) nodes[static_cast<size_t>(i)]._mapsign = MapSign::FREE;
+  for (int32_t i : mMarkedNodes) {
+    Mapnode& node = nodes[static_cast<size_t>(i)];
+    NoteMarkChange(i, node._mapsign, MapSign::FREE);
+    node._mapsign = MapSign::FREE;
+  }
   mMarkedNodes.clear();
-  ++mMarksVersion;
 }
 
 void MapMsg::ChangeMapNodeSign(engine::Vec2 pos, MapSign sign) {
   if (!TruncatesInto(pos.x, mMapNodeList.Rows()) || !TruncatesInto(pos.y, mMapNodeList.Cols())) return;
   const int32_t row = static_cast<int32_t>(pos.x), col = static_cast<int32_t>(pos.y);
-  mMapNodeList[row][col]._mapsign = sign;
-  if (sign != MapSign::FREE) mMarkedNodes.push_back(row * mMapNodeList.Cols() + col);
-  ++mMarksVersion;
+  const int32_t index = row * mMapNodeList.Cols() + col;
+  Mapnode& node = mMapNodeList[row][col];
+  NoteMarkChange(index, node._mapsign, sign);
+  node._mapsign = sign;
+  if (sign != MapSign::FREE) mMarkedNodes.push_back(index);
+}
+
+// A node that turns from FREE to blocked or back either starts or stops differing from the regions' marks.
+void MapMsg::NoteMarkChange(int32_t index, MapSign from, MapSign to) {
+  const bool was = from != MapSign::FREE, now = to != MapSign::FREE;
+  if (was == now || mRegionMarks.empty()) return;
+  mRegionsOff += now != (mRegionMarks[static_cast<size_t>(index)] != 0) ? 1 : -1;
+}
+
+void MapMsg::CountRegionsOffAllFree() {
+  mRegionsOff = std::count(mRegionMarks.begin(), mRegionMarks.end(), uint8_t{1});
 }
 
 engine::Vec2 MapMsg::GetMapNodePosByWorldPos(engine::Vec2 wPos) const {
@@ -268,10 +284,10 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   flooded[goal] = open;
   // Picks after the flood before the regions are asked; never when the steps are not Init's eight.
   size_t picksBeforeRegions = eight ? kPicksBeforeRegions : 0;
-  // Regions taken since the last marking call answer at once. Marks written straight into the nodes since
-  // may have made them stale: "joined" then only costs the search its shortcuts, and "apart" is checked
-  // against the marks before it is believed.
-  if (eight && mRegionsVersion == mMarksVersion && !mRegionMarks.empty()) {
+  // Regions whose marks the marking calls have left as they were (a frame that bans the nodes it freed)
+  // answer at once. Marks written straight into the nodes since may have made them stale: "joined" then
+  // only costs the search its shortcuts, and "apart" is checked against the marks before it is believed.
+  if (eight && mRegionsOff == 0 && !mRegionMarks.empty()) {
     if (!RegionsJoin(start, goal)) {
       TakeRegions();
       if (!RegionsJoin(start, goal)) return -1;
@@ -413,7 +429,7 @@ void MapMsg::TakeRegions() {
   const int32_t rows = mRowNum, cols = mColNum;
   const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(cols);
   const Mapnode* const marks = mMapNodeList.Nodes().data();
-  mRegionsVersion = mMarksVersion;
+  mRegionsOff = 0;
   uint8_t differ = mRegionMarks.size() != count;
   for (size_t i = 0; !differ && i < count; ++i) differ = mRegionMarks[i] ^ (marks[i]._mapsign != MapSign::FREE);
   if (!differ) return;

@@ -103,6 +103,8 @@ class MapMsg {
   void TakeRegions();
   bool RegionsJoin(int32_t start, int32_t goal) const;
   void PrepareBuffers(size_t count);
+  void NoteMarkChange(int32_t index, MapSign from, MapSign to);
+  void CountRegionsOffAllFree();
 
   std::vector<SearchNode> mSearchNodes;
   // Indices marked through ChangeMapNodeSign since the last reset (repeats allowed).
@@ -128,9 +130,9 @@ class MapMsg {
   std::vector<uint8_t> mRegionMarks;
   std::vector<int32_t> mRegions;
   std::vector<int32_t> mRegionQueue;
-  // Counts the calls that change marks; the regions' count is the one they were last checked at.
-  uint64_t mMarksVersion = 0;
-  uint64_t mRegionsVersion = 0;
+  // How many nodes the marking calls have left differing from the regions' marks, FREE or not, since the
+  // regions were last checked against the grid.
+  int64_t mRegionsOff = 0;
   uint8_t mSearchStamp = 0;
 };
 

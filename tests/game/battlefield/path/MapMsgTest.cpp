@@ -179,6 +179,31 @@ TEST(MapMsgTest, RoadNodesCarryCostsAndTheGridKeepsItsMarks) {
   EXPECT_EQ(map.mMapNodeList[0][0]._mapsign, MapSign::FREE);
 }
 
+// A battle's frames between long searches: each frees the last frame's marks and bans a line across the field
+// and the two units' nodes, the line's gap staying, shutting, opening and moving. Whatever a search keeps
+// about the grid must follow the frames.
+TEST(MapMsgTest, LongSearchesFollowFramesOfMarks) {
+  MapMsg map;
+  map.Init();
+  const Vec2 start{5, 5}, goal{70, 60};
+  const int gaps[] = {77, 77, -1, -1, 77, 3, 3, -1, 40, 40};
+  for (size_t frame = 0; frame < std::size(gaps); ++frame) {
+    map.ResetMarkedNodes();
+    for (int y = 0; y < 80; ++y)
+      if (y != gaps[frame]) map.ChangeMapNodeSign({40, static_cast<float>(y)}, MapSign::BAN);
+    map.ChangeMapNodeSign(start, MapSign::BAN);
+    map.ChangeMapNodeSign(goal, MapSign::BAN);
+    MapRoad road = map.FindRoad(start, goal);
+    if (gaps[frame] < 0) {
+      EXPECT_TRUE(road.empty()) << "frame " << frame;
+      continue;
+    }
+    bool throughGap = false;
+    for (; !road.empty(); road.pop()) throughGap = throughGap || road.top()._pos == Vec2(40, static_cast<float>(gaps[frame]));
+    EXPECT_TRUE(throughGap) << "frame " << frame;
+  }
+}
+
 TEST(MapMsgTest, NoRoadBeforeInit) {
   MapMsg map;
   EXPECT_TRUE(map.FindRoad({0, 0}, {3, 3}).empty());
