@@ -71,6 +71,8 @@ inline void FillMidGameRecord() {
                                 Constant::Leaf_ID})
     ApiHelper::UpdateProps(std::string(prop), 50000);
   user->AddTrainEvent();
+  // Past chapter 18 the frog pool is built, so the toad that takes the sold mantises is no longer shown locked.
+  user->mMantisBuildInfos[3] = std::make_shared<MantisBuildInfo>(MantisBuildInfo{3, 1});
 }
 
 // The parameters each dialog's opener passes, for the dialogs that need some.
@@ -234,6 +236,11 @@ inline std::map<std::string, std::function<Params()>> ScreenOpeners() {
         ParamMap{{"mantisUid", FirstMantis()}, {"talentInfo", talent}, {"isGet", true}, {"callBack", none()}});
   };
   o["Dialog/EventDialog/ThrowMantisTalentDialog"] = o["Dialog/EventDialog/UpMantisTalentDialog"];
+  // The promotion's result follows a promotion: the record stands at the new level, whose rewards it reveals.
+  o["Dialog/PopulationDialog/PopulationUpDialog"] = [] {
+    UserModel::Instance()->mPopulationLevel = 2;
+    return std::make_shared<ParamMap>();
+  };
   o["Dialog/NewListDialog/NewListDialog"] = [] { return std::make_shared<ParamMap>(ParamMap{{"IsDps", true}}); };
   return o;
 }
