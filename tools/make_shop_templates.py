@@ -319,16 +319,17 @@ def three_day_panel(p):
          "mImageSkillIcon": "@%s.skill" % tag, "mTextSkillDes": "@%s.skilldes" % tag,
          "mTextName": "@%s.name" % tag, "mTextName2": "@%s.name2" % tag, "mMantisSpineRoot": "@%s.figure" % tag,
          "mImageHero": "@%s.hero" % tag}], [
-        # The gift line along the bottom edge, under the figures' feet.
-        node("Showcase", [900, 420], [0, 380], [image("#00000040")], [
-            label("Name", "", 40, [-220, 160], [400, 56], GOLD, tag=tag + ".name"),
-            label("Name2", "", 40, [220, 160], [400, 56], GOLD, tag=tag + ".name2"),
-            mantis_figure("Figure", [-220, 30], tag + ".figure", 240),
-            node("Hero", [220, 220], [220, 30], [image()], tag=tag + ".hero"),
-            node("SkillIcon", [120, 120], [-330, -150], [image(WHITE, False, UI + "icon_gift.png")], tag=tag + ".skill"),
-            label("SkillDes", "连续三天领取丰厚奖励", 32, [80, -150], [620, 60], WHITE, tag=tag + ".skilldes",
+        # The gift line along the bottom edge, well under the figures' feet; the showcase fills the
+        # height up to the tabs.
+        node("Showcase", [900, 560], [0, 430], [image("#00000040")], [
+            label("Name", "", 40, [-220, 220], [400, 56], GOLD, tag=tag + ".name"),
+            label("Name2", "", 40, [220, 220], [400, 56], GOLD, tag=tag + ".name2"),
+            mantis_figure("Figure", [-220, 50], tag + ".figure", 240),
+            node("Hero", [220, 220], [220, 50], [image()], tag=tag + ".hero"),
+            node("SkillIcon", [120, 120], [-330, -200], [image(WHITE, False, UI + "icon_gift.png")], tag=tag + ".skill"),
+            label("SkillDes", "连续三天领取丰厚奖励", 32, [80, -200], [620, 60], WHITE, tag=tag + ".skilldes",
                   align="MiddleLeft"),
-            text_button("Detail", "?", [400, 160], [70, 70], "#5B7DB1", "ThreeDayStateItem", "ButtonClick", "Detail",
+            text_button("Detail", "?", [400, 220], [70, 70], "#5B7DB1", "ThreeDayStateItem", "ButtonClick", "Detail",
                         target="@" + tag),
         ]),
         node("Ratio", [140, 56], [400, 100], [badge("#D9534F")],
@@ -346,11 +347,12 @@ def three_day_panel(p):
 
 def three_day_tab(p):
     tag = "tab%d" % p
-    return node("Tab%d" % (p + 1), [300, 90], [-170 + p * 340, 700], [
+    return node("Tab%d" % (p + 1), [300, 90], [-170 + p * 340, 680], [
         {"$type": "ThreeDayPageItem", "mObjectSelect": "@%s.sel" % tag, "mIndes": p + 1,
          "mTextTitle": "@%s.title" % tag},
         face("#4A5A6A"), button("ThreeDayPageItem", "ButtonClick", "Select", "@" + tag)], [
-        stretch("Select", [image("#C98B2E")], tag=tag + ".sel", active=False),
+        # The chosen tab is the same button in its lit colour.
+        stretch("Select", [face("#C98B2E")], tag=tag + ".sel", active=False),
         stretch("Title", [text("", 40, WHITE)], tag=tag + ".title"),
     ], tag=tag)
 
