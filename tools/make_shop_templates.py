@@ -384,7 +384,7 @@ def switch(name, caption, y, tag, arg):
 
 
 def setting_dialog():
-    w, h = 860, 1400
+    w, h = 860, 1200
     copy_btn = text_button("Copy", "复制", [300, 0], [140, 64], "#5B7DB1", "SettingDialog", "ButtonClick",
                            "copyUserID")
     buttons = [("FbButton", "绑定账号", "BindAccount", "fb"), ("YinSi", "隐私设置", "privacySetting", "yinsi"),
@@ -393,16 +393,19 @@ def setting_dialog():
     grid = []
     for i, (name, caption, arg, tag) in enumerate(buttons):
         colour = RED if arg == "deleteRemoteData" else "#3F6F8F"
-        grid.append(text_button(name, caption, [-190 + (i % 2) * 380, -150 - (i // 2) * 120], [340, 96], colour,
+        grid.append(text_button(name, caption, [-190 + (i % 2) * 380, 120 - (i // 2) * 120], [340, 96], colour,
                                 "SettingDialog", "ButtonClick", arg, tag=tag))
-    children = title_bar("设置", w, h / 2 - 55, "SettingDialog", "close") + [
-        setting_row("通关章节", 480, "level"),
-        setting_row("图鉴收集", 380, "handbook"),
-        setting_row("用户ID", 280, "uid", [copy_btn]),
-        switch("Sound", "音效", 160, "sound", "soundChoose"),
-        switch("Music", "音乐", 50, "music", "musicChoose"),
-        *grid,
-    ]
+    # The rows and the buttons stack from the top, so the user id's row, hidden without an id,
+    # leaves no hole.
+    rows = node("Rows", [760, 920], [0, 10], [{"$type": "VerticalLayoutGroup", "spacing": 20}], [
+        setting_row("通关章节", 0, "level"),
+        setting_row("图鉴收集", 0, "handbook"),
+        setting_row("用户ID", 0, "uid", [copy_btn]),
+        switch("Sound", "音效", 0, "sound", "soundChoose"),
+        switch("Music", "音乐", 0, "music", "musicChoose"),
+        node("Gap", [760, 40]),
+        node("Buttons", [760, 336], None, [], grid)])
+    children = title_bar("设置", w, h / 2 - 55, "SettingDialog", "close") + [rows]
     return stretch("SettingDialog", [
         {"$type": "SettingDialog", "text_mLevel": "@level", "text_mHandBook": "@handbook",
          "obj_mSoundChoose": "@sound", "obj_mMusicChoose": "@music", "mYinSiButton": "@yinsi",
