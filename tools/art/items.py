@@ -365,10 +365,16 @@ def prop_icon(icon, d):
         egg(ctx, x, y, r + 4, c, light(c, 0.4))
         text(ctx, "?", x, y + 16, 44, (1, 1, 1), outline=OUTLINE)
     elif name.startswith("icon_vip"):
+        # Drawn a size up: in a goods cell the plate and its mark are the whole picture.
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(1.2, 1.2)
+        ctx.translate(-x, -y)
         rounded_rect(ctx, 14, 30, 92, 64, 12)
         fill_stroke(ctx, rgb("2B1D12"), rgb("F6D04A"), 4)
         vip_mark(ctx, name[len("icon_vip"):].split("_")[0], x, y - 10)
         text(ctx, "VIP", x, y + 28, 22, rgb("F6D04A"))
+        ctx.restore()
     elif "temple" in name:
         gate(ctx, x, y + 4, 34, rgb("F0EAD0"))
         flame(ctx, x, y + 10, 16, rgb("F09A3A"))
