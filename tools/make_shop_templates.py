@@ -496,7 +496,7 @@ def main():
           notice("UnlockOneByOneDialog", "未解锁", "", "mUnlockTxt"))
     write("Dialog/SuitableAge/SuitableAgeDialog.json",
           notice("SuitableAgeDialog", "适龄提示",
-                 "本游戏适合8周岁以上用户。\n游戏中有基于文字和图片的卡通形象，无真实血腥画面。"))
+                 "本游戏适合8周岁以上用户。\n游戏中有基于文字和图片的卡通形象，\n无真实血腥画面。"))
     write("Dialog/Test/WXSDKTestDialog.json", wx_test_dialog())
     write("Dialog/SettingDialog/SettingDialog.json", setting_dialog())
     write("Dialog/ThreeDayDialog/ThreeDayDialog.json", three_day_dialog())
