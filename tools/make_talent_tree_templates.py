@@ -44,12 +44,13 @@ def talent_refresh_dialog():
         node("Icon", [64, 64], [-110, 0], [image(WHITE, False, PROPS + "icon_mantissoul_s.png")]),
         label("Text", "0/0", 40, [40, 0], [240, 64], tag="cost")])
     prepare = stretch("Prepare", [], [
-        node("HaveTalent", [900, 420], [0, 130], [], [node("Icons", [900, 420], [0, -130], [], current)],
-             tag="have"),
+        # The chosen talent's description goes with the talents: without any there is none to show.
+        node("HaveTalent", [900, 420], [0, 130], [], [
+            node("Icons", [900, 420], [0, -130], [], current),
+            node("DesBg", [860, 150], [0, -260], [image("#00000050")],
+                 [label("Des", "", 32, [0, 0], [820, 140], WHITE, tag="des")])], tag="have"),
         node("NoTalent", [900, 420], [0, 130], [], [label("Text", "暂无天赋", 44, [0, 0], [600, 80], SOFT)],
              tag="none", active=False),
-        node("DesBg", [860, 150], [0, -130], [image("#00000050")],
-             [label("Des", "", 32, [0, 0], [820, 140], WHITE, tag="des")]),
         cost,
         btn("Lock", "", [-220, -420], [300, 110], c, "ButtonClick", "Lock", sprite="btn_8A6D3B.png", children=[
             stretch("LockFace", [], [stretch("Label", [text("锁定", 40, WHITE)])], tag="lockFace"),
