@@ -200,7 +200,7 @@ def reward_cell(i):
         node("Mask", (120, 120), (0, 20), [image(color="#00000080")], active=False),
         node("Got", (80, 80), (0, 20), [image(SIGN_RES + "img_qiandao_gou.png")], active=False),
         node("Red", (30, 30), (52, 72), [image(UI + "icon_red_dot.png")], active=False),
-        label("Points", "", (130, 40), (0, -66), 28, "#5A3A1A")])
+        label("Points", "", (130, 40), (0, -82), 28, "#5A3A1A")])
 
 
 def seven_day():
@@ -210,7 +210,8 @@ def seven_day():
             node("Fill", (BAR_WIDTH, 34), (-BAR_WIDTH / 2, 0), [image(UI + "bar_fill.png", sliced=True)],
                  pivot=(0, 0.5))]),
         label("Number", "0", (120, 40), (-430, -100), 32, "#7A3A1E"),
-        node("Rewards", (BAR_WIDTH, 200), (20, 40), [], [reward_cell(i) for i in range(REWARD_CELLS)])])
+        # The cells stand clear of the bar, each cell's points between the two.
+        node("Rewards", (BAR_WIDTH, 200), (20, 55), [], [reward_cell(i) for i in range(REWARD_CELLS)])])
     tabs = node("Tabs", (980, 160), (0, 270), [], [day_tab(d) for d in range(1, 8)])
     scroll = node("Scroll", (940, 1000), (0, -330), [
         {"$type": "ScrollRect", "content": "Panel/Scroll/Viewport/Content", "viewport": "Panel/Scroll/Viewport",

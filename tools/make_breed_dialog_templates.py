@@ -252,7 +252,7 @@ def qualification_description_dialog():
 
 def stable_breed_msg_dialog():
     c = "StableBreedMsgDialog"
-    body = "两只同种螳螂繁育为稳定繁育，孵出的仍是这一种螳螂；不同种螳螂繁育可能孵出别的螳螂。"
+    body = "两只同种螳螂繁育为稳定繁育，孵出的仍是这种螳螂；不同种螳螂繁育可能孵出别的螳螂。"
     d = confirm_dialog(c, "稳定繁育", body, [("Ok", "知道了", "btn_3B8ED0.png", "ButtonClick", None)],
                        close=("ButtonClick",))
     d["components"].append(button(c, "ButtonClick"))

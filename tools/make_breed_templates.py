@@ -235,7 +235,8 @@ def tips():
     toad = BUILDINGS[2][3]
     return node("Tips", children=[
         node("Sell", (toad[0], toad[1] + 1.6, -1), 0.8, [sprite(GROUND + "tip_arrow.png", 6)], active=False),
-        node("Full", (toad[0] + 0.9, toad[1] + 0.8, -1), 1.2, [sprite(GROUND + "full_mark.png", 6)], active=False),
+        # Over the toad's head, clear of the buttons down the screen's right edge.
+        node("Full", (toad[0] + 0.2, toad[1] + 1.2, -1), 1.2, [sprite(GROUND + "full_mark.png", 6)], active=False),
         node("NeedSell", (toad[0] - 0.9, toad[1] + 1.0, -1), 0.9,
              [sprite(GROUND + "bubble_4.png", 6)] + world_button("NeedSell", tap(0.6)), active=False),
         node("NeedBreed", (NEST_SLOTS[1][0], NEST_SLOTS[1][1] + 1.4, -1), 0.9,
@@ -248,8 +249,9 @@ def tips():
 
 FOOD_TREE = (-5.0, -2.6)
 CAVE = (-5.2, -5.6)
-# The talent tree stands in the hero area beside the tree hole.
-TALENT_TREE = (TREE_HOLE[0] - 4.6, 3.2)
+# The talent tree stands in the hero area, down on the grass left of the divine counter, clear of
+# the hero area's buttons down the screen's left edge.
+TALENT_TREE = (TREE_HOLE[0] - 4.3, -4.5)
 
 
 def food_tree():
@@ -449,9 +451,11 @@ def ground():
             node("Buildings", children=[building(*b) for b in BUILDINGS]),
             population_panel(),
             tips(),
+            # The divine diamonds the cocoon is opened with: their icon says what the count is.
             world_canvas("GoldTree", (TREE_HOLE[0], -0.6, -1), [
-                ui_node("Back", [180, 56], None, [image(sprite="Common/ImageRes/UI/btn_shade.png")]),
-                ui_node("Num", [170, 50], None, [text("0", 34, "#E8C8FF")])], scale=0.02),
+                ui_node("Back", [200, 56], None, [image(sprite="Common/ImageRes/UI/btn_shade.png")]),
+                ui_node("Icon", [48, 48], [-62, 0], [image(sprite="Common/ImageRes/Props/icon_diamond_god_s.png")]),
+                ui_node("Num", [120, 50], [26, 0], [text("0", 34, "#E8C8FF")])], scale=0.02),
             node("Totems", children=[totem(k, x, y) for k, (x, y) in enumerate(TOTEMS, 1)] + [
                 node("Energy", (3.4, 6.4, 0), 0.5, [sprite(GROUND + "energy.png", 3)], active=False)]),
             node("Nests", children=nests),

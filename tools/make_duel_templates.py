@@ -41,6 +41,10 @@ def caption_button(name, caption, size, pos, colour, component, arg, tag=None, a
                 [stretch("Label", [text(caption, 38, WHITE)])], tag=tag, active=active, **anchors)
 
 
+# Level with the fighters' names, between them: over the bars it would cover their inner ends.
+VERSUS_Y = -122
+
+
 def hp_bar(side, name_tag, tag):
     """A fighter's bar: the name over a back plate, the delayed fill under the live one."""
     x = -250 if side == "Player" else 250
@@ -151,7 +155,7 @@ def duel_scene():
         show_info(),
         node("TopBar", [0, 260], [0, 0], [image("#00000066")], amin=[0, 1], amax=[1, 1], pivot=[0.5, 1]),
         node("Title", [700, 60], [0, -60], [text("", 44, GOLD)], tag="title", amin=[0.5, 1]),
-        node("Versus", [120, 80], [0, -150], [text("VS", 56, "#FF7A3A")], amin=[0.5, 1]),
+        node("Versus", [120, 80], [0, VERSUS_Y], [text("VS", 56, "#FF7A3A")], amin=[0.5, 1]),
         hp_bar("Player", "pname", "php"),
         hp_bar("Enemy", "ename", "ehp"),
         caption_button("ExitButton", "退出", [150, 90], [100, -330], "A5483A", c, "Exit", amin=[0, 1]),
@@ -198,7 +202,7 @@ def pk_scene():
         show_info(),
         node("TopBar", [0, 260], [0, 0], [image("#00000066")], amin=[0, 1], amax=[1, 1], pivot=[0.5, 1]),
         node("Title", [700, 60], [0, -60], [text("枝头对决", 44, GOLD)], amin=[0.5, 1]),
-        node("Versus", [120, 80], [0, -150], [text("VS", 56, "#FF7A3A")], amin=[0.5, 1]),
+        node("Versus", [120, 80], [0, VERSUS_Y], [text("VS", 56, "#FF7A3A")], amin=[0.5, 1]),
         hp_bar("Player", "pname", "php"),
         hp_bar("Enemy", "ename", "ehp"),
         caption_button("ExitButton", "退出", [150, 90], [100, -330], "A5483A", c, "Exit", amin=[0, 1]),

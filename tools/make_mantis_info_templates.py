@@ -416,6 +416,14 @@ def small_popup(name, component, icon, fields):
     ])
 
 
+def unnamed_skill_item(name, pos, tag, size):
+    """A talent icon without its own name line, for a popup that writes the name beside it."""
+    item = skill_item(name, pos, tag, with_button=False, size=size)
+    item["children"] = [c for c in item["children"] if c["name"] != "Name"]
+    item["components"][0].pop("mNameTxt")
+    return item
+
+
 def goods_item_from_shipped():
     """The goods icon as the reward list lays it out, renamed to sit in a popup."""
     with open(os.path.join(ROOT, "Dialog/Common/ShowRewardPropsDialog.json"), encoding="utf-8") as f:
@@ -446,7 +454,7 @@ def main():
     write("Dialog/MyMantis/MyMantisDialog.json", my_mantis_dialog())
     write("Dialog/Common/MantisMsgDialog.json", mantis_msg_dialog())
     write("Dialog/SkillMsgDialog/SkillMsgDialog.json",
-          small_popup("SkillMsgDialog", "SkillMsgDialog", skill_item("Icon", [-230, 110], "icon", with_button=False, size=150),
+          small_popup("SkillMsgDialog", "SkillMsgDialog", unnamed_skill_item("Icon", [-230, 110], "icon", 150),
                       {"mSkillItem": "@icon", "mNameTxt": "@name", "mDesTxt": "@des"}))
     write("Dialog/MainSkillMsgDialog/MainSkillMsgDialog.json",
           small_popup("MainSkillMsgDialog", "MainSkillMsgDialog",

@@ -319,16 +319,17 @@ def three_day_panel(p):
          "mImageSkillIcon": "@%s.skill" % tag, "mTextSkillDes": "@%s.skilldes" % tag,
          "mTextName": "@%s.name" % tag, "mTextName2": "@%s.name2" % tag, "mMantisSpineRoot": "@%s.figure" % tag,
          "mImageHero": "@%s.hero" % tag}], [
-        # The gift line along the bottom edge, under the figures' feet.
-        node("Showcase", [900, 420], [0, 380], [image("#00000040")], [
-            label("Name", "", 40, [-220, 160], [400, 56], GOLD, tag=tag + ".name"),
-            label("Name2", "", 40, [220, 160], [400, 56], GOLD, tag=tag + ".name2"),
-            mantis_figure("Figure", [-220, 30], tag + ".figure", 240),
-            node("Hero", [220, 220], [220, 30], [image()], tag=tag + ".hero"),
-            node("SkillIcon", [120, 120], [-330, -150], [image(WHITE, False, UI + "icon_gift.png")], tag=tag + ".skill"),
-            label("SkillDes", "连续三天领取丰厚奖励", 32, [80, -150], [620, 60], WHITE, tag=tag + ".skilldes",
+        # The gift line along the bottom edge, well under the figures' feet; the showcase fills the
+        # height up to the tabs.
+        node("Showcase", [900, 560], [0, 430], [image("#00000040")], [
+            label("Name", "", 40, [-220, 220], [400, 56], GOLD, tag=tag + ".name"),
+            label("Name2", "", 40, [220, 220], [400, 56], GOLD, tag=tag + ".name2"),
+            mantis_figure("Figure", [-220, 50], tag + ".figure", 240),
+            node("Hero", [220, 220], [220, 50], [image()], tag=tag + ".hero"),
+            node("SkillIcon", [120, 120], [-330, -200], [image(WHITE, False, UI + "icon_gift.png")], tag=tag + ".skill"),
+            label("SkillDes", "连续三天领取丰厚奖励", 32, [80, -200], [620, 60], WHITE, tag=tag + ".skilldes",
                   align="MiddleLeft"),
-            text_button("Detail", "?", [400, 160], [70, 70], "#5B7DB1", "ThreeDayStateItem", "ButtonClick", "Detail",
+            text_button("Detail", "?", [400, 220], [70, 70], "#5B7DB1", "ThreeDayStateItem", "ButtonClick", "Detail",
                         target="@" + tag),
         ]),
         node("Ratio", [140, 56], [400, 100], [badge("#D9534F")],
@@ -346,11 +347,12 @@ def three_day_panel(p):
 
 def three_day_tab(p):
     tag = "tab%d" % p
-    return node("Tab%d" % (p + 1), [300, 90], [-170 + p * 340, 700], [
+    return node("Tab%d" % (p + 1), [300, 90], [-170 + p * 340, 680], [
         {"$type": "ThreeDayPageItem", "mObjectSelect": "@%s.sel" % tag, "mIndes": p + 1,
          "mTextTitle": "@%s.title" % tag},
         face("#4A5A6A"), button("ThreeDayPageItem", "ButtonClick", "Select", "@" + tag)], [
-        stretch("Select", [image("#C98B2E")], tag=tag + ".sel", active=False),
+        # The chosen tab is the same button in its lit colour.
+        stretch("Select", [face("#C98B2E")], tag=tag + ".sel", active=False),
         stretch("Title", [text("", 40, WHITE)], tag=tag + ".title"),
     ], tag=tag)
 
@@ -382,7 +384,7 @@ def switch(name, caption, y, tag, arg):
 
 
 def setting_dialog():
-    w, h = 860, 1400
+    w, h = 860, 1200
     copy_btn = text_button("Copy", "复制", [300, 0], [140, 64], "#5B7DB1", "SettingDialog", "ButtonClick",
                            "copyUserID")
     buttons = [("FbButton", "绑定账号", "BindAccount", "fb"), ("YinSi", "隐私设置", "privacySetting", "yinsi"),
@@ -391,16 +393,19 @@ def setting_dialog():
     grid = []
     for i, (name, caption, arg, tag) in enumerate(buttons):
         colour = RED if arg == "deleteRemoteData" else "#3F6F8F"
-        grid.append(text_button(name, caption, [-190 + (i % 2) * 380, -150 - (i // 2) * 120], [340, 96], colour,
+        grid.append(text_button(name, caption, [-190 + (i % 2) * 380, 120 - (i // 2) * 120], [340, 96], colour,
                                 "SettingDialog", "ButtonClick", arg, tag=tag))
-    children = title_bar("设置", w, h / 2 - 55, "SettingDialog", "close") + [
-        setting_row("通关章节", 480, "level"),
-        setting_row("图鉴收集", 380, "handbook"),
-        setting_row("用户ID", 280, "uid", [copy_btn]),
-        switch("Sound", "音效", 160, "sound", "soundChoose"),
-        switch("Music", "音乐", 50, "music", "musicChoose"),
-        *grid,
-    ]
+    # The rows and the buttons stack from the top, so the user id's row, hidden without an id,
+    # leaves no hole.
+    rows = node("Rows", [760, 920], [0, 10], [{"$type": "VerticalLayoutGroup", "spacing": 20}], [
+        setting_row("通关章节", 0, "level"),
+        setting_row("图鉴收集", 0, "handbook"),
+        setting_row("用户ID", 0, "uid", [copy_btn]),
+        switch("Sound", "音效", 0, "sound", "soundChoose"),
+        switch("Music", "音乐", 0, "music", "musicChoose"),
+        node("Gap", [760, 40]),
+        node("Buttons", [760, 336], None, [], grid)])
+    children = title_bar("设置", w, h / 2 - 55, "SettingDialog", "close") + [rows]
     return stretch("SettingDialog", [
         {"$type": "SettingDialog", "text_mLevel": "@level", "text_mHandBook": "@handbook",
          "obj_mSoundChoose": "@sound", "obj_mMusicChoose": "@music", "mYinSiButton": "@yinsi",
@@ -491,7 +496,7 @@ def main():
           notice("UnlockOneByOneDialog", "未解锁", "", "mUnlockTxt"))
     write("Dialog/SuitableAge/SuitableAgeDialog.json",
           notice("SuitableAgeDialog", "适龄提示",
-                 "本游戏适合8周岁以上用户。\n游戏中有基于文字和图片的卡通形象，无真实血腥画面。"))
+                 "本游戏适合8周岁以上用户。\n游戏中有基于文字和图片的卡通形象，\n无真实血腥画面。"))
     write("Dialog/Test/WXSDKTestDialog.json", wx_test_dialog())
     write("Dialog/SettingDialog/SettingDialog.json", setting_dialog())
     write("Dialog/ThreeDayDialog/ThreeDayDialog.json", three_day_dialog())

@@ -126,10 +126,12 @@ def support_dialog():
 
 def new_skill_dialog():
     c = "NewGetSupportSkillDialog"
-    tree = small_popup(c, c, node("Icon", [150, 150], [-230, 110], [{"$type": "HeroMantisSkillItem",
-                                                                    "mSkillIcon": "@iconImg"}],
-                                  [stretch("Img", [image()], tag="iconImg")], tag="icon"),
-                       {"mSkillItem": "@icon", "mNameTxt": "@name", "mDesTxt": "@des"})
+    # The icon takes its picture's own size: centred and drawn a size up, it stands beside the name
+    # as the talent popup's icon does.
+    icon = node("Icon", [100, 100], [-230, 110], [{"$type": "HeroMantisSkillItem", "mSkillIcon": "@iconImg"}],
+                [node("Img", [100, 100], None, [image()], tag="iconImg")], tag="icon")
+    icon["transform"]["localScale"] = [1.5, 1.5, 1]
+    tree = small_popup(c, c, icon, {"mSkillItem": "@icon", "mNameTxt": "@name", "mDesTxt": "@des"})
     # The popup's title says what happened.
     tree["children"][0]["children"][0]["children"][0]["components"][0]["text"] = "解锁新技能"
     return tree

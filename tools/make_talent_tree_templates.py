@@ -44,12 +44,13 @@ def talent_refresh_dialog():
         node("Icon", [64, 64], [-110, 0], [image(WHITE, False, PROPS + "icon_mantissoul_s.png")]),
         label("Text", "0/0", 40, [40, 0], [240, 64], tag="cost")])
     prepare = stretch("Prepare", [], [
-        node("HaveTalent", [900, 420], [0, 130], [], [node("Icons", [900, 420], [0, -130], [], current)],
-             tag="have"),
+        # The chosen talent's description goes with the talents: without any there is none to show.
+        node("HaveTalent", [900, 420], [0, 130], [], [
+            node("Icons", [900, 420], [0, -130], [], current),
+            node("DesBg", [860, 150], [0, -260], [image("#00000050")],
+                 [label("Des", "", 32, [0, 0], [820, 140], WHITE, tag="des")])], tag="have"),
         node("NoTalent", [900, 420], [0, 130], [], [label("Text", "暂无天赋", 44, [0, 0], [600, 80], SOFT)],
              tag="none", active=False),
-        node("DesBg", [860, 150], [0, -130], [image("#00000050")],
-             [label("Des", "", 32, [0, 0], [820, 140], WHITE, tag="des")]),
         cost,
         btn("Lock", "", [-220, -420], [300, 110], c, "ButtonClick", "Lock", sprite="btn_8A6D3B.png", children=[
             stretch("LockFace", [], [stretch("Label", [text("锁定", 40, WHITE)])], tag="lockFace"),
@@ -132,8 +133,10 @@ def quality_item(i):
                 [{"$type": "TalentQPItem", "mQualityBgImg": "@%s.bg" % t, "mCurTxt": "@%s.cur" % t,
                   "mNextTxt": "@%s.next" % t, "mLockObj": "@%s.lock" % t, "mLockTxt": "@%s.lockTxt" % t,
                   "mArrowObj": "@%s.arrow" % t, "mUnlockEffectObj": "@%s.fx" % t}], [
-        node("Bg", [880, 76], None, [dict(image(), type="Sliced")], tag=t + ".bg"),
-        label("Name", "%d级天赋" % (i + 1), 32, [-320, 0], [220, 60], WHITE),
+        # The quality's picture is a talent frame: a square mark at the row's head, not stretched under the texts.
+        node("Back", [880, 76], None, [card("#1A2430")]),
+        node("Bg", [64, 64], [-400, 0], [image()], tag=t + ".bg"),
+        label("Name", "%d级天赋" % (i + 1), 32, [-250, 0], [200, 60], WHITE),
         label("Cur", "0%", 34, [-40, 0], [180, 60], GOLD, tag=t + ".cur"),
         label("Arrow", "→", 34, [90, 0], [60, 60], WHITE, tag=t + ".arrow"),
         label("Next", "0%", 34, [220, 0], [180, 60], "#7FF927", tag=t + ".next"),
@@ -142,21 +145,27 @@ def quality_item(i):
         node("Fx", [880, 76], None, [], tag=t + ".fx", active=False)], tag=t)
 
 
+# A talent roll gives one to four talents: the count table weighs no more, so no cell offers
+# a fifth or sixth that can never come.
+TALENT_COUNTS = 4
+COUNT_W = 220
+
+
 def count_item(i):
     t = "np%d" % i
-    return node("Count%d" % (i + 1), [280, 130], [-300 + 300 * (i % 3), 30 - 150 * (i // 3)],
+    return node("Count%d" % (i + 1), [COUNT_W, 130], [(i - (TALENT_COUNTS - 1) / 2) * (COUNT_W + 20), -50],
                 [{"$type": "TalentNPItem", "mLockObj": "@%s.lock" % t, "mLockTxt": "@%s.lockTxt" % t,
                   "mBgImg": "@%s.bg" % t, "mBgSprites": [RES + "img_tianfu_shuliangdi1.png",
                                                         RES + "img_tianfu_shuliangdi2.png"],
                   "mProprityTxt": "@%s.chance" % t, "mRemainTxt": "@%s.count" % t,
                   "mProprityColor32s": ["#FFE9A8", "#B8F0FF"], "mRemainTxtColor32s": ["#FFFFFF", "#E8F6FF"],
                   "mLightEffectObj": "@%s.fx" % t}], [
-        node("Bg", [280, 130], None, [image()], tag=t + ".bg"),
-        label("Count", "", 30, [0, 30], [260, 50], WHITE, tag=t + ".count"),
-        label("Chance", "0%", 40, [0, -25], [260, 60], GOLD, tag=t + ".chance"),
-        node("Lock", [280, 130], None, [image("#000000B0")],
-             [label("Text", "", 28, [0, 0], [260, 60], SOFT, tag=t + ".lockTxt")], tag=t + ".lock", active=False),
-        node("Fx", [280, 130], None, [], tag=t + ".fx", active=False)], tag=t)
+        node("Bg", [COUNT_W, 130], None, [image()], tag=t + ".bg"),
+        label("Count", "", 30, [0, 30], [COUNT_W - 20, 50], WHITE, tag=t + ".count"),
+        label("Chance", "0%", 40, [0, -25], [COUNT_W - 20, 60], GOLD, tag=t + ".chance"),
+        node("Lock", [COUNT_W, 130], None, [image("#000000B0")],
+             [label("Text", "", 28, [0, 0], [COUNT_W - 20, 60], SOFT, tag=t + ".lockTxt")], tag=t + ".lock", active=False),
+        node("Fx", [COUNT_W, 130], None, [], tag=t + ".fx", active=False)], tag=t)
 
 
 def talent_cultivation_dialog():
@@ -204,11 +213,11 @@ def talent_cultivation_dialog():
             label("QualityTitle", "天赋品质概率", 34, [0, 600], [500, 56], GOLD)]
     body += [quality_item(i) for i in range(5)]
     body += [label("CountTitle", "天赋数量概率", 34, [0, 125], [500, 56], GOLD)]
-    body += [count_item(i) for i in range(6)]
+    body += [count_item(i) for i in range(TALENT_COUNTS)]
     body += [label("StageLabel", "阶段进度", 28, [0, -250], [300, 44], SOFT), progress, common, timing, finish]
     return dialog(c, {"mLevelTxt": "@level", "mMaxObj": "@max",
                       "mTalentQPItems": ["@qp%d" % i for i in range(5)],
-                      "mTalentNpItems": ["@np%d" % i for i in range(6)], "mProcessFillRectTran": "@fill",
+                      "mTalentNpItems": ["@np%d" % i for i in range(TALENT_COUNTS)], "mProcessFillRectTran": "@fill",
                       "mMaxProcessFillWidth": bar_w, "mPropObjs": ["@cost0", "@cost1"],
                       "mPropTxts": ["@cost0.text", "@cost1.text"], "mPropImgs": ["@cost0.icon", "@cost1.icon"],
                       "mUnlockObj": "@unlock", "mUnlockTxt": "@unlockTxt", "mUpBtnObj": "@upBtn",

@@ -25,6 +25,7 @@
 #include "game/core/MessageManager.hpp"
 #include "game/core/SceneHelper.hpp"
 #include "game/heroes/ArenaDialog.hpp"
+#include "game/heroes/DrawCardDialog.hpp"
 #include "game/mainscreen/MainDialog.hpp"
 #include "game/model/ApiHelper.hpp"
 #include "game/model/BattleData.hpp"
@@ -100,6 +101,8 @@ class ScreenHarness : public GameE2ETest {
   // False when it did not open.
   bool ShowDialog(const std::string& screen, Params params, const Visit& visit, const std::string& as = {}) {
     if (!OpenDialog(screen, std::move(params))) return false;
+    // The promotion result reveals its rewards one after another for about a second more.
+    if (screen == "Dialog/PopulationDialog/PopulationUpDialog") backend->Step(60);
     visit(as.empty() ? screen : as);
     CloseDialogs();
     return true;
@@ -207,7 +210,10 @@ class ScreenHarness : public GameE2ETest {
     ASSERT_TRUE(StepUntil([] { return DialogManager::Instance->FindDialog(std::string(Constant::DrawCardDialog)); }));
     backend->Step(240);
     visit("Tutorial_ClickShenPin_hero_draw_over_the_map");
-    DialogManager::DestroyDialog(std::string(Constant::DrawCardDialog));
+    // Closed by its close button, as a player leaves it: the camera glides back from the cocoon.
+    auto* draw = dynamic_cast<DrawCardDialog*>(DialogManager::Instance->FindDialog(std::string(Constant::DrawCardDialog)));
+    ASSERT_NE(draw, nullptr);
+    draw->ButtonClick("Close");
     backend->Step(60);
     visit("Tutorial_ClickShenPin_after_the_draw");
     CloseAll();
@@ -222,7 +228,8 @@ class ScreenHarness : public GameE2ETest {
       CloseAll();
     }
 
-    // The idle reward opened by its HUD button.
+    // The idle reward opened by its HUD button, after two hours away.
+    UserModel::Instance()->mOnHookCumulativeTime = 2 * 3600;
     TapHud("NormalMantisScene/OnHook");
     ASSERT_TRUE(StepUntil([] { return DialogManager::IsDialogExist(std::string(Constant::HangUpDialog)); }));
     backend->Step(40);

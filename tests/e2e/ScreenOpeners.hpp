@@ -62,7 +62,8 @@ inline int64_t FirstMantis() { return UserModel::Instance()->mMyMantisInfos.begi
 inline std::shared_ptr<MyHeroMantisInfo> FirstHero() { return UserModel::Instance()->mMyHeroMantisInfos.begin()->second; }
 
 // A record a player in the middle of the game has: chapter 3, a full breeding ground, three
-// heroes, currencies, a training event, a stored lineup and two hours of idle reward not yet claimed.
+// heroes, currencies, a training event, a stored lineup, two hours of idle reward not yet claimed
+// and the frog pool built.
 inline void FillMidGameRecord() {
   UserModel* user = UserModel::Instance();
   user->mChapterID = 35;
@@ -87,6 +88,8 @@ inline void FillMidGameRecord() {
   strongest(user->mMyHeroMantisInfos, heroes);
   strongest(user->mMyMantisInfos, units > heroes ? units - heroes : 0);
   user->mOnHookCumulativeTime = 2 * 3600 + 15 * 60;
+  // Past chapter 18 the frog pool is built, so the toad that takes the sold mantises is no longer shown locked.
+  user->mMantisBuildInfos[3] = std::make_shared<MantisBuildInfo>(MantisBuildInfo{3, 1});
 }
 
 // The parameters each dialog's opener passes, for the dialogs that need some.
@@ -259,6 +262,11 @@ inline std::map<std::string, std::function<Params()>> ScreenOpeners() {
         ParamMap{{"mantisUid", FirstMantis()}, {"talentInfo", talent}, {"isGet", true}, {"callBack", none()}});
   };
   o["Dialog/EventDialog/ThrowMantisTalentDialog"] = o["Dialog/EventDialog/UpMantisTalentDialog"];
+  // The promotion's result follows a promotion: the record stands at the new level, whose rewards it reveals.
+  o["Dialog/PopulationDialog/PopulationUpDialog"] = [] {
+    UserModel::Instance()->mPopulationLevel = 2;
+    return std::make_shared<ParamMap>();
+  };
   o["Dialog/NewListDialog/NewListDialog"] = [] { return std::make_shared<ParamMap>(ParamMap{{"IsDps", true}}); };
   return o;
 }

@@ -267,6 +267,29 @@ def net(ctx, x, y, r):
     ctx.restore()
 
 
+def vip_mark(ctx, perk, x, y):
+    """What the perk gives, so the perks a pack grants tell apart: no adverts (a crossed-out play
+    sign), quicker hatching (an egg), more resources (a coin with a rising arrow); a crown else."""
+    if perk == "adsfree":
+        rounded_rect(ctx, x - 17, y - 12, 34, 24, 5)
+        fill_stroke(ctx, rgb("E84A4A"), dark(rgb("E84A4A"), 0.5), 2)
+        polyline(ctx, (x - 5, y - 7), (x + 8, y), (x - 5, y + 7))
+        ctx.close_path()
+        fill_stroke(ctx, (1, 1, 1), None, 0)
+        polyline(ctx, (x - 18, y + 13), (x + 18, y - 13))
+        stroke(ctx, rgb("F6D04A"), 4)
+    elif perk == "breed":
+        egg(ctx, x, y, 13, rgb("F4EBD0"), rgb("8FD16A"))
+    elif perk == "resourceup":
+        coin(ctx, x - 6, y + 1, 12)
+        polyline(ctx, (x + 12, y + 12), (x + 12, y - 9))
+        stroke(ctx, rgb("7FF927"), 4)
+        polyline(ctx, (x + 5, y - 5), (x + 12, y - 13), (x + 19, y - 5))
+        stroke(ctx, rgb("7FF927"), 4)
+    else:
+        crown(ctx, x, y, 18)
+
+
 def prop_icon(icon, d):
     """Picks the picture from the icon name, so a prop added to the table gets a matching icon."""
     s, ctx = surface(120, 120)
@@ -344,10 +367,16 @@ def prop_icon(icon, d):
         egg(ctx, x, y, r + 4, c, light(c, 0.4))
         text(ctx, "?", x, y + 16, 44, (1, 1, 1), outline=OUTLINE)
     elif name.startswith("icon_vip"):
+        # Drawn a size up: in a goods cell the plate and its mark are the whole picture.
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(1.2, 1.2)
+        ctx.translate(-x, -y)
         rounded_rect(ctx, 14, 30, 92, 64, 12)
         fill_stroke(ctx, rgb("2B1D12"), rgb("F6D04A"), 4)
-        crown(ctx, x, y - 4, 22)
+        vip_mark(ctx, name[len("icon_vip"):].split("_")[0], x, y - 10)
         text(ctx, "VIP", x, y + 28, 22, rgb("F6D04A"))
+        ctx.restore()
     elif "temple" in name:
         gate(ctx, x, y + 4, 34, rgb("F0EAD0"))
         flame(ctx, x, y + 10, 16, rgb("F09A3A"))
