@@ -125,12 +125,24 @@ void NearestSteps(int from, int srcCount, int dstCount, std::vector<int>& out) {
 
 // SDL's generic blend of a modulated texel (every division truncating): the texel modulated,
 // premultiplied, then dst * (255 - a) / 255 + src in every channel. An opaque texel replaces and a
-// clear one leaves the pixel, as the formula does; the scalar form takes those as shortcuts, the
-// four-pixel form works the formula out for every pixel.
+// clear one leaves the pixel, as the formula does; both forms take those as shortcuts, and the
+// four-pixel form works the formula out only for groups holding a texel between the two.
 // The modes are template arguments so that each drawing loop is compiled for its own.
 template <bool kModColour, bool kModAlpha, bool kBlend>
 struct GenericBlend {
   SDL_Color mod;
+#if defined(__SSE2__)
+  // The modulation in the 16-bit lanes of two pixels, made once: built inside the loops, it went
+  // through memory on every group (the stores to the target may alias `mod`).
+  __m128i modLanes;
+#endif
+  explicit GenericBlend(SDL_Color m) : mod(m) {
+#if defined(__SSE2__)
+    const short mr = kModColour ? m.r : 255, mg = kModColour ? m.g : 255, mb = kModColour ? m.b : 255,
+                ma = kModAlpha ? m.a : 255;
+    modLanes = _mm_setr_epi16(mr, mg, mb, ma, mr, mg, mb, ma);
+#endif
+  }
   SDL_Color Modulated(const uint8_t* s) const {
     SDL_Color c{s[0], s[1], s[2], s[3]};
     if constexpr (kModColour)
@@ -169,36 +181,38 @@ struct GenericBlend {
 #if defined(__SSE2__)
   // Four texels s onto the four pixels at p.
   void Four(uint8_t* p, __m128i s) const {
-    const __m128i alphas = _mm_set1_epi32(int(0xFF000000u)), sa = _mm_and_si128(s, alphas);
-    if constexpr (!kModColour && !kModAlpha) {
-      // Four opaque texels replace, four clear ones leave the pixels (the formula's own results).
-      if (!kBlend || _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alphas)) == 0xFFFF) return Store4(p, s);
+    if constexpr (!kModColour && !kModAlpha && !kBlend) return Store4(p, s);
+    const __m128i alphas = _mm_set1_epi32(int(0xFF000000u)), zero = _mm_setzero_si128(), sa = _mm_and_si128(s, alphas);
+    // Clear stays clear under any modulation. Unmodulated, clear groups go through the lane choice
+    // below instead: texels change between clear and not too often along a row for a branch.
+    const __m128i clear = _mm_cmpeq_epi32(sa, zero);
+    const int clearBits = _mm_movemask_epi8(clear);
+    if (kBlend && (kModColour || kModAlpha) && clearBits == 0xFFFF) return;
+    __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
+    if constexpr (kModColour || kModAlpha) {
+      lo = Div255(_mm_mullo_epi16(lo, modLanes)), hi = Div255(_mm_mullo_epi16(hi, modLanes));
     }
-    // Clear stays clear under any modulation.
-    if (kBlend && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, _mm_setzero_si128())) == 0xFFFF) return;
-    {
-      const __m128i zero = _mm_setzero_si128();
-      __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
-      if constexpr (kModColour || kModAlpha) {
-        const short mr = kModColour ? mod.r : 255, mg = kModColour ? mod.g : 255, mb = kModColour ? mod.b : 255,
-                    ma = kModAlpha ? mod.a : 255;
-        const __m128i m = _mm_setr_epi16(mr, mg, mb, ma, mr, mg, mb, ma);
-        lo = Div255(_mm_mullo_epi16(lo, m)), hi = Div255(_mm_mullo_epi16(hi, m));
+    if constexpr (!kBlend) return Store4(p, _mm_packus_epi16(lo, hi));
+    if constexpr (!kModAlpha) {
+      // Alpha unmodulated: where every texel is opaque or clear, the formula gives the (colour-
+      // modulated) texel or leaves the pixel, a choice made lane by lane.
+      const __m128i opaque = _mm_cmpeq_epi32(sa, alphas);
+      if ((_mm_movemask_epi8(opaque) | clearBits) == 0xFFFF) {
+        const __m128i m = kModColour ? _mm_packus_epi16(lo, hi) : s;
+        return Store4(p, _mm_or_si128(_mm_and_si128(opaque, m), _mm_andnot_si128(opaque, Load4(p))));
       }
-      if constexpr (kBlend) {
-        // Colour lanes times alpha, the alpha lane times 255 (it stays alpha).
-        const __m128i keepA = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-        const __m128i colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
-        const __m128i alo = SpreadAlpha(lo), ahi = SpreadAlpha(hi);
-        const __m128i plo = Div255(_mm_mullo_epi16(lo, _mm_or_si128(_mm_and_si128(alo, colours), keepA)));
-        const __m128i phi = Div255(_mm_mullo_epi16(hi, _mm_or_si128(_mm_and_si128(ahi, colours), keepA)));
-        const __m128i full = _mm_set1_epi16(255), d = Load4(p);
-        const __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
-        lo = _mm_add_epi16(plo, Div255(_mm_mullo_epi16(dlo, _mm_sub_epi16(full, alo))));
-        hi = _mm_add_epi16(phi, Div255(_mm_mullo_epi16(dhi, _mm_sub_epi16(full, ahi))));
-      }
-      Store4(p, _mm_packus_epi16(lo, hi));
     }
+    // Colour lanes times alpha, the alpha lane times 255 (it stays alpha).
+    const __m128i keepA = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    const __m128i colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    const __m128i alo = SpreadAlpha(lo), ahi = SpreadAlpha(hi);
+    const __m128i plo = Div255(_mm_mullo_epi16(lo, _mm_or_si128(_mm_and_si128(alo, colours), keepA)));
+    const __m128i phi = Div255(_mm_mullo_epi16(hi, _mm_or_si128(_mm_and_si128(ahi, colours), keepA)));
+    const __m128i full = _mm_set1_epi16(255), d = Load4(p);
+    const __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+    lo = _mm_add_epi16(plo, Div255(_mm_mullo_epi16(dlo, _mm_sub_epi16(full, alo))));
+    hi = _mm_add_epi16(phi, Div255(_mm_mullo_epi16(dhi, _mm_sub_epi16(full, ahi))));
+    Store4(p, _mm_packus_epi16(lo, hi));
   }
 #endif
 };
@@ -518,41 +532,107 @@ bool TexelCorners(const SDL_Vertex* const v[3], int texW, int texH, Point s[3]) 
 
 bool FitsInt(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
-// One triangle in the software renderer's way (positions in half pixels, centres tested), its
-// texel corners checked already.
-void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const SDL_Vertex* const v[3],
-              const SDL_Rect& clip, SDL_BlendMode blend, DrawRows band) {
+// A triangle set up in the software renderer's way (positions in half pixels, centres tested),
+// its texel corners checked already; false where it draws nothing.
+struct TriangleSetup {
   Point s[3], d[3];
   SDL_Color c[3];
+  int64_t area;
+  SDL_Rect box;
+  int64_t stepX0, stepX1, stepX2, stepY0, stepY1, stepY2, row0, row1, row2, bias0, bias1, bias2;
+  int64_t u0, u1, v0, v1, uBase, vBase;
+  bool uniform, modColour, modAlpha;
+  // The texel column follows x alone and the row y alone (as in a nine-slice).
+  bool Square() const {
+    return uniform && stepY0 * u0 + stepY1 * u1 == 0 && stepX0 * v0 + stepX1 * v1 == 0;
+  }
+};
+bool SetUpTriangle(const SDL_Vertex* const v[3], int texW, int texH, const SDL_Rect& clip, SDL_BlendMode blend,
+                   TriangleSetup& t) {
+  Point* s = t.s;
+  Point* d = t.d;
+  SDL_Color* c = t.c;
   TexelCorners(v, texW, texH, s);
   for (int k = 0; k < 3; ++k) {
     d[k] = {int(v[k]->position.x) * 2, int(v[k]->position.y) * 2};
     c[k] = v[k]->color;
   }
   int64_t area = Cross(d[0], d[1], d[2].x, d[2].y);
-  if (area == 0) return;
+  if (area == 0) return false;
   const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
   const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
-  SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
-  if (!SDL_IntersectRect(&box, &clip, &box)) return;
+  SDL_Rect& box = t.box;
+  box = {minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+  if (!SDL_IntersectRect(&box, &clip, &box)) return false;
   const bool clockwise = area > 0;
   if (area < 0) area = -area;
+  t.area = area;
   const int sign = clockwise ? 1 : -1;
-  const int64_t stepX0 = sign * 2 * (d[1].y - d[2].y), stepX1 = sign * 2 * (d[2].y - d[0].y), stepX2 = sign * 2 * (d[0].y - d[1].y);
-  const int64_t stepY0 = sign * 2 * (d[2].x - d[1].x), stepY1 = sign * 2 * (d[0].x - d[2].x), stepY2 = sign * 2 * (d[1].x - d[0].x);
+  t.stepX0 = sign * 2 * (d[1].y - d[2].y), t.stepX1 = sign * 2 * (d[2].y - d[0].y), t.stepX2 = sign * 2 * (d[0].y - d[1].y);
+  t.stepY0 = sign * 2 * (d[2].x - d[1].x), t.stepY1 = sign * 2 * (d[0].x - d[2].x), t.stepY2 = sign * 2 * (d[1].x - d[0].x);
   const int cx = box.x * 2 + 1, cy = box.y * 2 + 1;
-  int64_t row0 = sign * Cross(d[1], d[2], cx, cy), row1 = sign * Cross(d[2], d[0], cx, cy), row2 = sign * Cross(d[0], d[1], cx, cy);
-  const int64_t bias0 = TopLeft(d[1], d[2], clockwise) ? 0 : -1, bias1 = TopLeft(d[2], d[0], clockwise) ? 0 : -1,
-                bias2 = TopLeft(d[0], d[1], clockwise) ? 0 : -1;
-  const int64_t u0 = s[0].x - s[2].x, u1 = s[1].x - s[2].x, v0 = s[0].y - s[2].y, v1 = s[1].y - s[2].y;
-  const int64_t uBase = int64_t(s[2].x) * area, vBase = int64_t(s[2].y) * area;
-  const bool uniform = std::memcmp(&c[0], &c[1], 4) == 0 && std::memcmp(&c[1], &c[2], 4) == 0;
-  bool modColour = false, modAlpha = false;
-  for (const SDL_Color& k : c) modColour |= k.r != 255 || k.g != 255 || k.b != 255, modAlpha |= k.a != 255;
-  const bool copy = blend == SDL_BLENDMODE_NONE && uniform && !modColour && !modAlpha;
+  t.row0 = sign * Cross(d[1], d[2], cx, cy), t.row1 = sign * Cross(d[2], d[0], cx, cy), t.row2 = sign * Cross(d[0], d[1], cx, cy);
+  t.bias0 = TopLeft(d[1], d[2], clockwise) ? 0 : -1, t.bias1 = TopLeft(d[2], d[0], clockwise) ? 0 : -1,
+  t.bias2 = TopLeft(d[0], d[1], clockwise) ? 0 : -1;
+  t.u0 = s[0].x - s[2].x, t.u1 = s[1].x - s[2].x, t.v0 = s[0].y - s[2].y, t.v1 = s[1].y - s[2].y;
+  t.uBase = int64_t(s[2].x) * area, t.vBase = int64_t(s[2].y) * area;
+  t.uniform = std::memcmp(&c[0], &c[1], 4) == 0 && std::memcmp(&c[1], &c[2], 4) == 0;
+  t.modColour = false, t.modAlpha = false;
+  for (int k = 0; k < 3; ++k)
+    t.modColour |= c[k].r != 255 || c[k].g != 255 || c[k].b != 255, t.modAlpha |= c[k].a != 255;
+  const bool copy = blend == SDL_BLENDMODE_NONE && t.uniform && !t.modColour && !t.modAlpha;
   // The renderer keeps these in 32 bits and draws nothing when they do not fit.
-  if (!FitsInt(uBase) || !FitsInt(vBase)) return;
-  if (!copy && (!FitsInt(area) || !FitsInt(row0) || !FitsInt(row1) || !FitsInt(row2))) return;
+  if (!FitsInt(t.uBase) || !FitsInt(t.vBase)) return false;
+  if (!copy && (!FitsInt(area) || !FitsInt(t.row0) || !FitsInt(t.row1) || !FitsInt(t.row2))) return false;
+  return true;
+}
+
+// Whether two set-up triangles are the two halves of one rectangle (three of its corners each,
+// split along a diagonal) that read the picture the same way: every pixel centre of the rectangle
+// is then inside exactly one of them (the shared edge's centres go to one by the top-left rule),
+// and takes the same texel and colour from either, so the rectangle can be drawn whole.
+bool HalvesOfOneRectangle(const TriangleSetup& a, const TriangleSetup& b) {
+  if (!a.Square() || !b.Square() || std::memcmp(&a.c[0], &b.c[0], 4) != 0 || a.box.x != b.box.x ||
+      a.box.y != b.box.y || a.box.w != b.box.w || a.box.h != b.box.h)
+    return false;
+  const auto corners = [](const TriangleSetup& t, int& minX, int& minY, int& maxX, int& maxY, int& missing) {
+    minX = std::min({t.d[0].x, t.d[1].x, t.d[2].x}), maxX = std::max({t.d[0].x, t.d[1].x, t.d[2].x});
+    minY = std::min({t.d[0].y, t.d[1].y, t.d[2].y}), maxY = std::max({t.d[0].y, t.d[1].y, t.d[2].y});
+    int seen = 0;  // corners held: bit 1 for the right side, bit 2 for the bottom
+    for (const Point& p : t.d) {
+      if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return false;
+      seen |= 1 << ((p.x == maxX ? 1 : 0) | (p.y == maxY ? 2 : 0));
+    }
+    if (__builtin_popcount(unsigned(seen)) != 3) return false;
+    missing = __builtin_ctz(unsigned(~seen & 15));
+    return true;
+  };
+  int ax0, ay0, ax1, ay1, am, bx0, by0, bx1, by1, bm;
+  if (!corners(a, ax0, ay0, ax1, ay1, am) || !corners(b, bx0, by0, bx1, by1, bm)) return false;
+  // The same rectangle, and each missing the corner opposite the other's.
+  if (ax0 != bx0 || ay0 != by0 || ax1 != bx1 || ay1 != by1 || (am ^ bm) != 3) return false;
+  // The same texel position at every pixel centre: the same value at the box's first centre and
+  // the same steps along x (columns) and y (rows), over the same area (half the rectangle's).
+  const auto same = [](int64_t na, int64_t nb) { return na == nb; };
+  return a.area == b.area && same(a.row0 * a.u0 + a.row1 * a.u1 + a.uBase, b.row0 * b.u0 + b.row1 * b.u1 + b.uBase) &&
+         same(a.stepX0 * a.u0 + a.stepX1 * a.u1, b.stepX0 * b.u0 + b.stepX1 * b.u1) &&
+         same(a.row0 * a.v0 + a.row1 * a.v1 + a.vBase, b.row0 * b.v0 + b.row1 * b.v1 + b.vBase) &&
+         same(a.stepY0 * a.v0 + a.stepY1 * a.v1, b.stepY0 * b.v0 + b.stepY1 * b.v1);
+}
+
+// A set-up triangle's pixels within the band; `whole`: every pixel of its box (the rectangle
+// that it and the next triangle make, see HalvesOfOneRectangle).
+void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, const TriangleSetup& t,
+              SDL_BlendMode blend, DrawRows band, bool whole) {
+  const SDL_Color* c = t.c;
+  const SDL_Rect& box = t.box;
+  const int64_t area = t.area;
+  const int64_t stepX0 = t.stepX0, stepX1 = t.stepX1, stepX2 = t.stepX2, stepY0 = t.stepY0, stepY1 = t.stepY1,
+                stepY2 = t.stepY2;
+  int64_t row0 = t.row0, row1 = t.row1, row2 = t.row2;
+  const int64_t bias0 = t.bias0, bias1 = t.bias1, bias2 = t.bias2;
+  const int64_t u0 = t.u0, u1 = t.u1, v0 = t.v0, v1 = t.v1, uBase = t.uBase, vBase = t.vBase;
+  const bool uniform = t.uniform, modColour = t.modColour, modAlpha = t.modAlpha;
   // The band's rows only, the edge values stepped down to its first (exact, so each row is the
   // whole triangle's row).
   const int yFrom = std::max(0, band.from - box.y), yTo = std::min(box.h, band.to - box.y);
@@ -560,27 +640,52 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
   row0 += stepY0 * yFrom, row1 += stepY1 * yFrom, row2 += stepY2 * yFrom;
   const size_t rowBytes = size_t(texW) * 4;
   // The pixels of a row inside the triangle: where every edge value (plus its bias) is >= 0,
-  // each edge value being linear in x; worked out exactly, so the span loop tests nothing.
-  const int64_t stepX[3] = {stepX0, stepX1, stepX2}, bias[3] = {bias0, bias1, bias2};
-  auto span = [&](const int64_t (&w)[3], int& from, int& to) {
+  // each edge value being linear in x; worked out exactly, so the span loop tests nothing. Each
+  // edge's bound is the floor of a value linear in y over a fixed divisor, stepped from row to
+  // row without dividing: lo = ceil(-at / st) where st > 0 (at most 0 where at >= 0, which the
+  // span's start at 0 absorbs), hi = floor(at / -st) + 1 where st < 0 (at most 0 where at < 0:
+  // the span is then empty either way).
+  const int64_t stepX[3] = {stepX0, stepX1, stepX2}, stepY[3] = {stepY0, stepY1, stepY2};
+  const int64_t bias[3] = {bias0, bias1, bias2}, first[3] = {row0, row1, row2};
+  struct EdgeBound {
+    Stepper q;
+    int64_t at = 0, stepY = 0, st = 0;  // st == 0: the edge value (plus bias) itself
+  };
+  EdgeBound edges[3];
+  for (int k = 0; k < 3; ++k) {
+    EdgeBound& e = edges[k];
+    e.st = stepX[k], e.at = first[k] + bias[k], e.stepY = stepY[k];
+    if (e.st > 0) e.q.Start(-e.at + e.st - 1, -e.stepY, e.st);
+    else if (e.st < 0) e.q.Start(e.at, e.stepY, -e.st);
+  }
+  auto span = [&](int& from, int& to) {
+    if (whole) {
+      from = 0, to = box.w;
+      return;
+    }
     int64_t lo = 0, hi = box.w;  // [lo, hi)
-    for (int k = 0; k < 3; ++k) {
-      const int64_t at = w[k] + bias[k], st = stepX[k];
-      if (st == 0) {
-        if (at < 0) hi = 0;
-      } else if (st > 0) {
-        lo = std::max(lo, at >= 0 ? 0 : (-at + st - 1) / st);  // ceil(-at / st)
+    for (const EdgeBound& e : edges) {
+      if (e.st == 0) {
+        if (e.at < 0) hi = 0;
+      } else if (e.st > 0) {
+        lo = std::max(lo, e.q.q);
       } else {
-        hi = std::min(hi, at < 0 ? 0 : at / -st + 1);  // floor(at / -st) + 1
+        hi = std::min(hi, e.q.q + 1);
       }
     }
     from = int(lo), to = int(std::max(lo, hi));
   };
+  auto nextRow = [&] {
+    row0 += stepY0, row1 += stepY1, row2 += stepY2;
+    for (EdgeBound& e : edges) {
+      if (e.st == 0) e.at += e.stepY;
+      else e.q.Step();
+    }
+  };
   // A picture laid on square to the axes (the texel column follows x alone and the row y alone,
   // as in a nine-slice): the columns are worked out once for the box and each row is one lay.
-  const int64_t uAlongX = stepX0 * u0 + stepX1 * u1, uAlongY = stepY0 * u0 + stepY1 * u1;
-  const int64_t vAlongX = stepX0 * v0 + stepX1 * v1;
-  if (uniform && uAlongY == 0 && vAlongX == 0) {
+  const int64_t uAlongX = stepX0 * u0 + stepX1 * u1;
+  if (t.Square()) {
     static thread_local std::vector<int> columns;
     columns.resize(size_t(box.w));
     Stepper u;
@@ -588,13 +693,16 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
     for (int& col : columns) col = int(u.q), u.Step();
     static thread_local RowPlan plan;
     plan.Make(columns, texW, box.h);
+    // The texel row follows y alone: stepped too (inside the triangle its value is not negative,
+    // where the floor is the renderer's truncation).
+    Stepper texRows;
+    texRows.Start(row0 * v0 + row1 * v1 + vBase, stepY0 * v0 + stepY1 * v1, area);
     WithBlend(c[0], modColour, modAlpha, blend == SDL_BLENDMODE_BLEND, [&](auto lay) {
-      for (int y = yFrom; y < yTo; ++y, row0 += stepY0, row1 += stepY1, row2 += stepY2) {
+      for (int y = yFrom; y < yTo; ++y, nextRow(), texRows.Step()) {
         int from, to;
-        span({row0, row1, row2}, from, to);
+        span(from, to);
         if (from >= to) continue;
-        const int64_t w0 = row0 + from * stepX0, w1 = row1 + from * stepX1;
-        const int64_t texRow = (w0 * v0 + w1 * v1 + vBase) / area;
+        const int64_t texRow = texRows.q;
         uint8_t* p = reinterpret_cast<uint8_t*>(Row(surface, box.y + y)) + size_t(box.x + from) * 4;
         if (y + 1 < yTo) {
           const int c0 = std::min(columns[size_t(from)], columns[size_t(to - 1)]);
@@ -610,9 +718,9 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
   }
   // A colour per corner is interpolated at each pixel; the modes follow what the corners hold.
   WithBlend(c[0], modColour, modAlpha, blend == SDL_BLENDMODE_BLEND, [&](auto lay) {
-    for (int y = yFrom; y < yTo; ++y, row0 += stepY0, row1 += stepY1, row2 += stepY2) {
+    for (int y = yFrom; y < yTo; ++y, nextRow()) {
       int from, to;
-      span({row0, row1, row2}, from, to);
+      span(from, to);
       if (from >= to) continue;
       int64_t w0 = row0 + from * stepX0, w1 = row1 + from * stepX1, w2 = row2 + from * stepX2;
       Stepper u, vv;
@@ -631,6 +739,7 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
       for (; x < to; ++x, p += 4, u.Step(), vv.Step()) {
         const uint8_t* texel = texels + size_t(vv.q) * rowBytes + size_t(u.q) * 4;
         if (!uniform) {
+          // Per pixel only the single-texel form runs, and it reads `mod` alone.
           lay.mod = {uint8_t((w0 * c[0].r + w1 * c[1].r + w2 * c[2].r) / area),
                      uint8_t((w0 * c[0].g + w1 * c[1].g + w2 * c[2].g) / area),
                      uint8_t((w0 * c[0].b + w1 * c[1].b + w2 * c[2].b) / area),
@@ -667,9 +776,25 @@ bool DrawSurfaceTriangles(SDL_Surface* surface, const uint8_t* texels, int texW,
     if (!TexelCorners(tri, texW, texH, s)) return false;
   }
   if (band.empty()) return true;
-  for (int i = 0; i < indexCount; i += 3) {
+  TriangleSetup t[2];
+  bool drawn[2] = {false, false};
+  auto setUp = [&](int i, int slot) {
     const SDL_Vertex* const tri[3] = {&verts[indices[i]], &verts[indices[i + 1]], &verts[indices[i + 2]]};
-    Triangle(surface, texels, texW, texH, tri, bounds, blend, band);
+    drawn[slot] = SetUpTriangle(tri, texW, texH, bounds, blend, t[slot]);
+  };
+  if (indexCount >= 3) setUp(0, 0);
+  for (int i = 0; i < indexCount; i += 3) {
+    // The two triangles of a rectangle (a quad of a nine-slice) are drawn as the rectangle: the
+    // same pixels, each row laid once.
+    if (i + 3 < indexCount) setUp(i + 3, 1);
+    if (drawn[0] && i + 3 < indexCount && drawn[1] && HalvesOfOneRectangle(t[0], t[1])) {
+      Triangle(surface, texels, texW, texH, t[0], blend, band, true);
+      if (i + 6 < indexCount) setUp(i + 6, 0);
+      i += 3;
+      continue;
+    }
+    if (drawn[0]) Triangle(surface, texels, texW, texH, t[0], blend, band, false);
+    std::swap(t[0], t[1]), std::swap(drawn[0], drawn[1]);
   }
   return true;
 }

@@ -723,6 +723,51 @@ TEST(DirectCopyTest, TexturedTrianglesMatchTheSoftwareRendererBitForBit) {
 
 // Untextured triangles unblended give SDL's pixels too: one colour or a colour per corner, either
 // winding, off the edges and clipped, whatever texture positions the corners carry.
+// Two triangles that make one rectangle are drawn as the rectangle, with the pixels of the two
+// drawn one by one: either diagonal, either winding, pictures mirrored either way, the halves in
+// either order; and pairs that only look alike (a half twice, halves reading the picture
+// differently, corners of another rectangle, different colours) stay two triangles.
+TEST(DirectCopyTest, RectanglesOfTwoTrianglesGiveTheirTrianglesPixels) {
+  DirectDrawBench b(47);
+  ASSERT_TRUE(b.noise && b.bySdl && b.direct && b.r);
+  static constexpr int kSplits[][6] = {{0, 1, 2, 0, 2, 3}, {0, 1, 3, 1, 2, 3}, {2, 1, 0, 3, 2, 0},
+                                       {1, 2, 3, 3, 0, 1}, {0, 1, 2, 0, 1, 2}, {0, 1, 2, 1, 2, 3}};
+  std::vector<SDL_Vertex> v;
+  for (int i = 0; i < 3000; ++i) {
+    PlainGathers plain(i % 2 == 1);
+    const int tw = 1 + int(b.rng() % 40), th = 1 + int(b.rng() % 40);
+    SDL_Texture* tex = nullptr;
+    const std::vector<uint8_t> px = b.Picture(tw, th, tex);
+    SDL_DestroyTexture(tex);
+    const SDL_BlendMode blend = b.rng() % 4 == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_Color col{255, 255, 255, 255};
+    if (b.rng() % 2) col = {b.Byte(), b.Byte(), b.Byte(), b.Byte()};
+    const float x0 = b.Between(-20, 90), y0 = b.Between(-20, 70), x1 = x0 + b.Between(0, 60),
+                y1 = y0 + b.Between(0, 50);
+    float u0 = b.Between(0, 1), v0 = b.Between(0, 1), u1 = b.Between(u0, 1), v1 = b.Between(v0, 1);
+    if (b.rng() % 2) std::swap(u0, u1);
+    if (b.rng() % 2) std::swap(v0, v1);
+    v = {{{x0, y1}, col, {u0, v1}}, {{x0, y0}, col, {u0, v0}}, {{x1, y0}, col, {u1, v0}}, {{x1, y1}, col, {u1, v1}}};
+    const int* idx = kSplits[b.rng() % 6];
+    const int odd = int(b.rng() % 4);  // now and then one corner off: a texel, a colour, a position
+    if (odd == 1) v[3].tex_coord.x = b.Between(0, 1);
+    if (odd == 2) v[3].color = {b.Byte(), b.Byte(), b.Byte(), b.Byte()};
+    if (odd == 3) v[3].position.x += b.Between(-3, 3);
+    const bool clipped = b.rng() % 3 == 0;
+    const SDL_Rect clip{int(b.rng() % 60), int(b.rng() % 40), int(b.rng() % 60), int(b.rng() % 50)};
+    const SDL_Rect* clipTo = clipped ? &clip : nullptr;
+    b.Reset();
+    ASSERT_TRUE(DrawSurfaceTriangles(b.bySdl, px.data(), tw, th, v.data(), 4, idx, 3, clipTo, blend));
+    ASSERT_TRUE(DrawSurfaceTriangles(b.bySdl, px.data(), tw, th, v.data(), 4, idx + 3, 3, clipTo, blend));
+    ASSERT_TRUE(DrawMaybeInBands(b, i, [&](DrawRows rows) {
+      return DrawSurfaceTriangles(b.direct, px.data(), tw, th, v.data(), 4, idx, 6, clipTo, blend, rows);
+    })) << "case " << i;
+    ASSERT_TRUE(b.Same()) << "case " << i << ": split " << (idx - kSplits[0]) / 6 << " odd " << odd << " " << tw
+                          << "x" << th << " clip " << clipped << " blend " << int(blend) << " plain gathers "
+                          << plain.on;
+  }
+}
+
 TEST(DirectCopyTest, ColouredTrianglesMatchTheSoftwareRendererBitForBit) {
   DirectDrawBench b(41);
   ASSERT_TRUE(b.noise && b.bySdl && b.direct && b.r);
