@@ -390,8 +390,14 @@ TEST_F(BattleSceneTest, ResetReloadsTheSceneWithTheSameBattle) {
   BattleScene* s = OpenChapter(1);
   ASSERT_NE(s, nullptr);
   const auto record = s->mCurBattleChapterData;
+  // The reloaded scene can be built in the first one's freed memory, so the two are told apart by
+  // their handles, never by address.
+  const engine::Ref<BattleScene> first(s);
+  const uint64_t firstHandle = s->handle();
   s->OnClick("Reset");
-  ASSERT_TRUE(backend().StepUntil([&] { return BattleScene::Instance && BattleScene::Instance != s; }, 600));
+  ASSERT_TRUE(backend().StepUntil(
+      [&] { return BattleScene::Instance && BattleScene::Instance->handle() != firstHandle; }, 600));
+  EXPECT_FALSE(first);
   backend().Step();
   EXPECT_EQ(BattleScene::Instance->mCurBattleChapterData, record);
 }

@@ -13,6 +13,8 @@
 #include "game/model/ApiHelper.hpp"
 #include "game/battle/DungeonDialogTypes.hpp"
 #include "game/battle/ChapterEndDialog.hpp"
+#include "game/battle/ChapterMapDialog.hpp"
+#include "game/battle/ClimbingTowerDialog.hpp"
 #include "game/battlefield/BattleManager.hpp"
 #include "game/core/SceneHelper.hpp"
 #include "game/model/GameFunction.hpp"
@@ -54,8 +56,11 @@ class ChapterEndDialogTest : public WidgetTest {
     // The dialog layer outlives scene switches, as in the game.
     engine::SceneManager::DontDestroyOnLoad(canvas);
     engine::SceneManager::RegisterScene(std::string(Constant::MainScene), [](engine::Scene&) {});
-    // The dungeon dialogs live in this library: their own types hold their names (the first
-    // registration of a name wins, whichever suite runs first); the others get shells.
+    // The map, tower and dungeon dialogs live in this library: their own types hold their names
+    // (the first registration of a name wins for the whole program, so a shell taking one would
+    // break the suites that open the real dialog); the others get shells.
+    RegisterChapterMapDialogTypes();
+    RegisterClimbingTowerDialogTypes();
     RegisterDungeonDialogTypes();
     for (std::string_view path : kReturnDialogs) engine::ComponentRegistry::Register<ShellDialog>(Controller(path), "BaseDialog");
     BattleManager::ResetInstance();
