@@ -8,8 +8,7 @@ from art.style import dark, draw_pictures, fill_stroke, light, polyline, rgb, se
 
 INK = rgb("2A1C10")
 W, H = 300, 260
-PIC = "Spine/Figures/"
-from figure_paths import BOSS_FIGURE as SKELETON, BOSS_FIGURES  # noqa: E402
+from figure_paths import BOSS_FIGURE as SKELETON, BOSS_FIGURES, BOSS_PICTURE  # noqa: E402
 
 
 def _ellipse(ctx, x, y, rx, ry):
@@ -187,7 +186,7 @@ FIGURES = {1: lambda: beetle(rgb("4E8A3A"), horn=False), 2: toad, 3: spider,
 
 
 def skeleton(k):
-    image = PIC + "boss_%d.png" % k
+    image = BOSS_PICTURE % k
     return {"name": "Boss%d" % k, "slots": [{"name": "body", "attachment": "body"}],
             "skins": {"default": {"body": {"body": {"image": image, "width": W, "height": H, "x": 0, "y": -30}}}},
             "animations": [{"name": n, "duration": 1.0, "loop": True, "slots": {}} for n in ("idle", "idle2")]}
@@ -198,7 +197,7 @@ def files():
 
 
 def pictures():
-    return {PIC + "boss_%d.png" % k: draw for k, draw in FIGURES.items()}
+    return {BOSS_PICTURE % k: draw for k, draw in FIGURES.items()}
 
 
 def draw_all(d, out, root):
