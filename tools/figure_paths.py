@@ -23,7 +23,7 @@ CHAPTER_RIBBON = "Common/Spine/ChapterEnd/Ribbon.json"
 BURST = "Common/Spine/Effect/Burst.json"
 # The dungeon bosses' figures by figure number (tools/art/bosses.py), as many as it draws.
 BOSS_FIGURE = "Common/Spine/Boss/BossSpine%d.json"
-BOSS_FIGURES = 6
+BOSS_FIGURES = 10
 # The one picture each boss figure wears; the bosses' battle units show the same.
 BOSS_PICTURE = "Spine/Figures/boss_%d.png"
 
