@@ -7,7 +7,8 @@ import math
 
 import cairo
 
-from art.style import dark, draw_pictures, fill_stroke, light, polyline, rgb, set_rgb, surface, write_json_files
+from art.style import (dark, draw_pictures, fill_stroke, light, polyline, rgb, set_rgb, stroke, surface,
+                       write_json_files)
 
 INK = rgb("2A1C10")
 W, H = 300, 260
@@ -199,9 +200,7 @@ def ice_beetle():
     for x, y in ((110, 124), (188, 150), (150, 196)):  # frost sparkles
         polyline(ctx, (x - 9, y), (x + 9, y))
         polyline(ctx, (x, y - 9), (x, y + 9))
-        set_rgb(ctx, rgb("FFFFFF"))
-        ctx.set_line_width(3)
-        ctx.stroke()
+        stroke(ctx, rgb("FFFFFF"), 3)
     return s
 
 
@@ -215,9 +214,7 @@ def centipede():
             set_rgb(ctx, INK)
             ctx.set_line_width(9)
             ctx.stroke_preserve()
-            set_rgb(ctx, rgb("F6A83A"))
-            ctx.set_line_width(5)
-            ctx.stroke()
+            stroke(ctx, rgb("F6A83A"), 5)
     for i, (x, y) in enumerate(segments):
         _ellipse(ctx, x, y, 22, 26 - i)
         fill_stroke(ctx, shell if i % 2 else dark(shell, 0.8), INK, 4)
@@ -229,9 +226,7 @@ def centipede():
     for side in (-1, 1):  # venom claws and feelers
         polyline(ctx, (hx - 44, hy + side * 10), (hx - 62, hy + side * 4))
         polyline(ctx, (hx - 36, hy + side * 16), (hx - 56, hy + side * 54))
-        set_rgb(ctx, INK)
-        ctx.set_line_width(5)
-        ctx.stroke()
+        stroke(ctx, INK, 5)
     _eyes(ctx, hx - 30, hy - 8, 9, 5)
     return s
 
@@ -276,9 +271,7 @@ def tree_guardian():
         set_rgb(ctx, INK)
         ctx.set_line_width(20)
         ctx.stroke_preserve()
-        set_rgb(ctx, bark)
-        ctx.set_line_width(14)
-        ctx.stroke()
+        stroke(ctx, bark, 14)
     for x, y, r in ((150, 58, 52), (92, 80, 40), (208, 80, 40), (150, 92, 42)):  # its crown
         ctx.arc(x, y, r, 0, 2 * math.pi)
         fill_stroke(ctx, rgb("4E8A3A"), INK, 5)
@@ -292,9 +285,7 @@ def tree_guardian():
     fill_stroke(ctx, bark, INK, 6)
     for dx in (-18, 6):  # bark grain
         polyline(ctx, (150 + dx, 140), (146 + dx, 180), (152 + dx, 214))
-        set_rgb(ctx, dark(bark, 0.6))
-        ctx.set_line_width(4)
-        ctx.stroke()
+        stroke(ctx, dark(bark, 0.6), 4)
     _eyes(ctx, 150, 150, 20, 9, c=rgb("9AF06A"))
     return s
 
