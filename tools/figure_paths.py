@@ -23,7 +23,9 @@ CHAPTER_RIBBON = "Common/Spine/ChapterEnd/Ribbon.json"
 BURST = "Common/Spine/Effect/Burst.json"
 # The dungeon bosses' figures by figure number (tools/art/bosses.py), as many as it draws.
 BOSS_FIGURE = "Common/Spine/Boss/BossSpine%d.json"
-BOSS_FIGURES = 6
+BOSS_FIGURES = 10
+# The one picture each boss figure wears; the bosses' battle units show the same.
+BOSS_PICTURE = "Spine/Figures/boss_%d.png"
 
 # The catch game's skeleton frames (tools/art/catch.py draws them, make_catch_templates.py names them).
 CAGE_FRAMES = ["cage_idle", "cage_idle2", "cage_up", "cage_fly", "cage_shut", "cage_caught", "cage_miss"]

@@ -545,14 +545,19 @@ def hero_unit(name, quality, scale):
         fields], children=[figure, canvas, drag])
 
 
-def hero_rows():
-    path = os.path.join(ROOT, "CSV", "MantisHero.txt")
+def table_rows(name):
+    """The rows of a design table under assets/CSV, each a map from column name to text."""
+    path = os.path.join(ROOT, "CSV", name + ".txt")
     lines = open(path, encoding="utf-8").read().splitlines()
     cols = lines[1].split("|")
     for line in lines[3:]:
         if line.strip():
             cells = line.split("|")
             yield {c: (cells[i] if i < len(cells) else "") for i, c in enumerate(cols)}
+
+
+def hero_rows():
+    return table_rows("MantisHero")
 
 
 def mantis_unit():

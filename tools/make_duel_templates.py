@@ -2,17 +2,19 @@
 """Writes the duel and PK scenes' templates: "DeulScene" (the arena ring, the two anchors and
 bounds, the HP bars, the hand controls with the drag pad, auto mode, the developer buttons and the
 duel tutorial's steps), "PkScene" (two branches with their anchors, the HP bars and "Fight"), and
-the units they spawn under Common/Battle/Prefab: the duel mantis, the arena bosses and the fight
-start banner. Same inputs give the same bytes."""
+the units they spawn under Common/Battle/Prefab: the duel mantis, the bosses (fielded by the arena,
+the chapters and the boss dungeon alike) and the fight start banner. Same inputs give the same
+bytes."""
 import copy
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_mantis_info_templates import badge, image, node, stretch, text, write  # noqa: E402
-from make_breed_templates import mantis_unit, unit  # noqa: E402
+from make_breed_templates import mantis_unit, table_rows, unit  # noqa: E402
 from make_breed_templates import node as world  # noqa: E402
 from make_guide_templates import scene_events, step  # noqa: E402
+from figure_paths import BOSS_FIGURES, BOSS_PICTURE  # noqa: E402
 
 EXT = ".json"
 DUEL = "Scene/DeulScene/Image/"
@@ -22,8 +24,6 @@ UNITS = "Common/Battle/Image/"
 GOLD = "#FFE9A8"
 WHITE = "#FFFFFF"
 CLEAR = "#00000000"
-# The arena bosses the one-by-one levels field (Enemy.Mod of the ArenaBoss rows).
-BOSSES = ["Boss_01", "Boss_02", "Boss_03"]
 
 
 def tagged(n, tag):
@@ -232,8 +232,22 @@ def duel_mantis():
     return m
 
 
+def boss_figures():
+    """Each boss unit (by its Enemy row's Mod) and the figure number (Spine) the boss lists draw it
+    with. Rows sharing a unit must share its figure, or one of them would fight in another's look."""
+    figures = {}
+    for row in table_rows("Enemy"):
+        if not row["Mod"]:
+            continue
+        k = int(row["Spine"] or 0)
+        if figures.setdefault(row["Mod"], k) != k:
+            raise SystemExit("Enemy %s: unit %s is figure %d elsewhere, not %d" % (row["Id"], row["Mod"], figures[row["Mod"]], k))
+    return figures
+
+
 def boss(name, k):
-    figure = world("Figure", scale=1.0, components=[{"$type": "SpriteRenderer", "sprite": UNITS + "arena_boss_%d.png" % k,
+    """A boss as the boss lists show it: the same picture its figure wears, facing left as drawn."""
+    figure = world("Figure", scale=1.0, components=[{"$type": "SpriteRenderer", "sprite": BOSS_PICTURE % k,
                                                       "sortingOrder": 1}])
     return unit(name, figure)
 
@@ -248,8 +262,9 @@ def main():
     write("Scene/DeulScene/DeulScene" + EXT, duel_scene())
     write("Scene/PkScene/PkScene" + EXT, pk_scene())
     write("Common/Battle/Prefab/MantisDeul" + EXT, duel_mantis())
-    for k, name in enumerate(BOSSES, 1):
-        write("Common/Battle/Prefab/" + name + EXT, boss(name, k))
+    for name, k in sorted(boss_figures().items()):
+        if 1 <= k <= BOSS_FIGURES:
+            write("Common/Battle/Prefab/" + name + EXT, boss(name, k))
     write("Common/Battle/Prefab/FightStart" + EXT, fight_start())
 
 

@@ -9,6 +9,8 @@ import re
 TABLE_SPRITES = [
     # The boss bar's head, named by the enemy's id.
     ("Enemy", "Id", "Scene/BattleScene/Image/xuetiao_head_{}.png", None),
+    # A boss's icon on the arena's boss levels.
+    ("Enemy", "Icon", "Common/ImageRes/EnemyBossIcon/{}.png", None),
     # The flat figure: the images of each part's position, in the figure's numbering.
     ("MantisBodyParts", "Mod", "Common/ImageRes/MantisMinParts/TL_{}_1.png", ("Position", {"1"})),
     ("MantisBodyParts", "Mod", "Common/ImageRes/MantisMinParts/TL_{}_2.png", ("Position", {"2"})),

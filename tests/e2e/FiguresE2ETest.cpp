@@ -3,11 +3,13 @@
 // slot, asset or reference on the way. Each step writes a screenshot (to look at).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/anim/SkeletonComponent.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/world/Animator.hpp"
+#include "engine/world/Renderer.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battlefield/BattleBaseObjectUnit.hpp"
 #include "game/battlefield/BattleConfigData.hpp"
@@ -18,7 +20,11 @@
 #include "game/mainscreen/GuideViews.hpp"
 #include "game/mainscreen/MainDialog.hpp"
 #include "game/mainscreen/MarketDialog.hpp"
+#include "game/core/SceneHelper.hpp"
 #include "game/model/ApiHelper.hpp"
+#include "game/staticdata/StaticDungeon.hpp"
+#include "game/staticdata/StaticDungeonType.hpp"
+#include "game/staticdata/StaticEnemy.hpp"
 #include "game/staticdata/StaticMantisEgg.hpp"
 #include "game/ui/DialogManager.hpp"
 #include "tests/e2e/GameE2EFixture.hpp"
@@ -224,6 +230,48 @@ TEST_F(FiguresE2ETest, TheTutorialHandTheCanteenAndTheBattlePlayTheirFigures) {
 
 namespace game::testing {
 namespace {
+
+// Every boss of the ladder fights in the figure its card on the ladder shows, not a shared one.
+TEST_F(FiguresE2ETest, EachDungeonBossFightsInTheFigureOfItsCard) {
+  engine::LogCapture log;
+  ReachMainScene();
+  UserModel* user = UserModel::Instance();
+  const auto* group = StaticDataInterface::DungeonType.GetDungeonType(5);
+  ASSERT_TRUE(group && !group->Dumgeons.empty());
+  const auto bosses = StaticDataInterface::Dungeon.GetDungeonOfType(group->Dumgeons.front());
+  ASSERT_FALSE(bosses.empty());
+  BattleManager* m = BattleManager::Instance();
+  std::set<std::string> pictures;
+  for (const auto* row : bosses) {
+    SCOPED_TRACE(row->ID);
+    user->mBoosDungeonID = bosses.back()->ID;
+    user->mBoosFightTimes = 0;
+    m->mBossData.reset();
+    ApiHelper::StartBossDungeon(row->ID, [](int32_t code, const std::shared_ptr<BattleChapterData>& data) {
+      ASSERT_EQ(code, 0);
+      EXPECT_TRUE(BattleManager::OpenBattleScene(data));
+    });
+    ASSERT_TRUE(StepUntil([m] {
+      auto boss = m->mBossData.lock();
+      return !SceneHelper::IsSwitching() && InScene(Constant::BattleScene) && BattleScene::Instance &&
+             BattleScene::Instance->mIsInitFinish && boss && boss->BattleBaseObjectUnit();
+    }));
+    backend->Step(150);  // the scene's opening mask clears
+    auto boss = m->mBossData.lock();
+    ASSERT_TRUE(boss && boss->BattleBaseObjectUnit());
+    const auto* enemy = StaticDataInterface::Enemy.GetEnemy(boss->mUnitMod);
+    ASSERT_NE(enemy, nullptr);
+    engine::GameObject* obj = boss->BattleBaseObjectUnit()->GetObj();
+    ASSERT_NE(obj, nullptr);
+    const auto* figure = obj->GetComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_TRUE(figure && figure->sprite);
+    EXPECT_EQ(figure->sprite->path, "Spine/Figures/boss_" + std::to_string(enemy->Spine) + ".png");
+    pictures.insert(figure->sprite->path);
+    Shoot("e2e_figures_boss_" + std::to_string(row->ID) + ".png");
+  }
+  EXPECT_EQ(pictures.size(), bosses.size());
+  NoMissingArt(log);
+}
 
 TEST_F(FiguresE2ETest, TheShopAndTheBattlePassShowTheirPictures) {
   ReachMainScene();

@@ -166,37 +166,6 @@ def skill_star():
     return s
 
 
-def arena_boss(k):
-    """A horned beetle champion, larger with each level of the arena."""
-    shell = [rgb("5A3A7A"), rgb("2F5A7A"), rgb("7A2F2F")][(k - 1) % 3]
-    s, ctx = surface(300, 260)
-    for side in (-1, 1):
-        for i in range(3):
-            polyline(ctx, (150 + side * 40, 150 + i * 22), (150 + side * 110, 190 + i * 26))
-        stroke(ctx, dark(shell, 0.5), 8)
-    ctx.save()
-    ctx.translate(150, 150)
-    ctx.scale(1.0, 0.8)
-    ctx.arc(0, 0, 95, 0, 2 * math.pi)
-    ctx.restore()
-    fill_stroke(ctx, shell, dark(shell, 0.45), 6)
-    polyline(ctx, (150, 80), (150, 235))
-    stroke(ctx, dark(shell, 0.45), 4)
-    ctx.arc(150, 62, 36, 0, 2 * math.pi)
-    fill_stroke(ctx, dark(shell, 0.7), dark(shell, 0.4), 5)
-    ctx.move_to(150, 40)
-    ctx.curve_to(140, 0, 175, -6, 188, 10)
-    ctx.curve_to(170, 8, 162, 24, 162, 42)
-    fill_stroke(ctx, rgb("E8D8B0"), INK, 4)
-    for dx in (-14, 14):
-        ctx.arc(150 + dx, 62, 6, 0, 2 * math.pi)
-        fill_stroke(ctx, rgb("FFD23A"), None, 0)
-    for i in range(k):
-        ctx.arc(120 + i * 30, 160, 9, 0, 2 * math.pi)
-        fill_stroke(ctx, rgb("F2C14E"), INK, 2)
-    return s
-
-
 def fight_start():
     s, ctx = surface(520, 200)
     rounded_rect(ctx, 10, 40, 500, 120, 30)
@@ -229,8 +198,6 @@ def pieces(d):
         PK + "img_branch.png": (branch(), None),
         UNITS + "fight_start.png": (fight_start(), None),
     }
-    for k in (1, 2, 3):
-        out[UNITS + "arena_boss_%d.png" % k] = (arena_boss(k), None)
     for i, skill in enumerate(duel_attack_ids(d)):
         out[BASE_ATTACK + "Skill_" + skill + ".png"] = (attack_icon(i), None)
     return out
