@@ -10,7 +10,6 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_chapter_end_template import goods_cell, rebase  # noqa: E402
 from make_lineup_templates import hero_cell as lineup_hero_cell  # noqa: E402
-from make_mantis_info_templates import card  # noqa: E402
 from make_mantis_info_templates import badge, card  # noqa: E402
 from make_mantis_info_templates import band, icon  # noqa: E402
 from make_mantis_info_templates import (GOLD, WHITE, button, image, label, mantis_cell, node,  # noqa: E402
@@ -286,7 +285,7 @@ def draw_card_dialog():
         text_button("Msg", "?", [-295, 570], [90, 90], "#3A6EA5", c, "ButtonClick", "MsgBtn"),
         # A base under the counter and the draw buttons, over the ground's own buttons below them
         # (the store, the quick sale), which would peek out between the draw buttons.
-        node("Base", [1080, 340], [0, -590], [image("#16202AE8", True)]),
+        node("Base", [1080, 340], [0, -590], [card("#16202A", True)]),
         # Dark enough that the ground's own counter under the cocoon does not show through the text.
         node("Pity", [760, 80], [0, -470], [card("#101010E8")], [
             label("A", "再开", 36, [-230, 0], [140, 60], WHITE),

@@ -252,7 +252,8 @@ TEST_F(StatueTest, StatueMessageDrawsTheSmallestPiecePerSlotAndNamesTheBestQuali
   auto* blank = Open<MantisStatusMsgDialog>();
   ASSERT_NE(blank, nullptr);
   const std::string untouched = TextOf(blank->mDesTxt);
-  EXPECT_EQ(SpritePath(blank->mMantisStatusImg[0].get()), "");
+  // No piece held: the slot keeps its template's empty socket.
+  EXPECT_EQ(SpritePath(blank->mMantisStatusImg[0].get()), "Scene/MainScene/BreedGround/statue_slot_1.png");
   DialogManager::DestroyDialog(blank);
   Step(2);
 
