@@ -94,6 +94,17 @@ TEST_F(LayoutTest, ScalerChangesAtRunTimeRelayTheCanvas) {
   EXPECT_NEAR(canvas_->scaleFactor(), 2340.f / 2020.f, 1e-4f);
   scaler_->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
   EXPECT_NEAR(canvas_->scaleFactor(), 1.125f, 1e-4f);
+
+  // A canvas built in code, its scaler added after it: scaled as soon as the scaler is there,
+  // before any frame, and back to scale 1 when the scaler is switched off.
+  Screen::SetResolution(648, 1152);
+  auto* hud = GameObject::CreateWith<RectTransform>("Hud");
+  auto* hudCanvas = hud->AddComponent<Canvas>();
+  auto* hudScaler = hud->AddComponent<CanvasScaler>();
+  EXPECT_NEAR(hudCanvas->scaleFactor(), 0.6f, 1e-4f);
+  EXPECT_NEAR(hudCanvas->rectTransform()->size().x, 1080, 0.01f);
+  hudScaler->set_enabled(false);
+  EXPECT_NEAR(hudCanvas->scaleFactor(), 1.f, 1e-4f);
 }
 
 TEST_F(LayoutTest, LayoutGroupsArrangeChildrenAndFittersSizeToThem) {
