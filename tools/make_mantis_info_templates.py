@@ -21,6 +21,8 @@ LOCK = "Scene/MainScene/BreedGround/lock.png"
 PANEL = "#2B3A4A"
 # The information panel's quality plate, as tools/art/items.py draws it (QUALITY_PLATE there).
 QUALITY_PLATE = (440, 690)
+# The quality card of a mantis cell, as tools/art/items.py draws it.
+QUALITY_CARD_SIZE = [220, 280]
 
 
 def rect(size=None, pos=None, amin=None, amax=None, pivot=None):
@@ -335,7 +337,9 @@ def mantis_cell():
         image("#00000001", True), button("MantisWidget", "ButtonClick", "", target="@" + t)], [
         node("Frame", [310, 410], None, [card("#34495C")]),
         # The quality card is drawn at its picture's size (280 tall): raised clear of the name under it.
-        node("Bg", [300, 400], [0, 30], [image()], tag="cell.bg"),
+        # It takes that size only once a mantis sets its picture: an empty cell's card starts at it,
+        # under the empty cover (at 400 it stood above the cover and over the row before).
+        node("Bg", QUALITY_CARD_SIZE, [0, 30], [image()], tag="cell.bg"),
         node("Light", [318, 418], None, [image("#FFE06690")], tag="cell.light", active=False),
         node("Pedestal", [200, 80], [0, -80], [image()], tag="cell.pedestal"),
         info,

@@ -46,6 +46,11 @@ class CanvasScaler : public Component {
   enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
   CanvasScaler() { receivesFrameCalls_ = false; }
+  // Its canvas takes the scale at once, as it does in Unity: a scaler added after its canvas
+  // woke would otherwise leave the canvas unscaled until the next frame's pass, and whatever
+  // placed itself by screen points when it started (a tap spot over the ground) would be off.
+  void OnEnable() override { Changed(); }
+  void OnDisable() override { Changed(); }
 
   ScaleMode uiScaleMode() const { return mode_; }
   void SetUiScaleMode(ScaleMode m) { mode_ = m; Changed(); }

@@ -171,15 +171,21 @@ void GridLayoutGroup::Arrange() {
   int n = LayoutChildCount(), cols, rows;
   GridShape(n, cols, rows);
   Vec2 own = rt->size();
-  float reqW = cols * cellSize.x + (cols - 1) * spacing.x, reqH = rows * cellSize.y + (rows - 1) * spacing.y;
+  // The alignment places the cells there are, not the whole fixed grid: one reward in a grid of
+  // four columns stands in the middle of a centred grid, as it does in Unity's grid.
+  const int perLine = startAxis == Axis::Horizontal ? cols : rows;
+  const int lines = std::max(1, (n + perLine - 1) / perLine);
+  const int usedCols = startAxis == Axis::Horizontal ? std::clamp(cols, 1, std::max(1, n)) : std::clamp(cols, 1, lines);
+  const int usedRows = startAxis == Axis::Horizontal ? std::clamp(rows, 1, lines) : std::clamp(rows, 1, std::max(1, n));
+  float reqW = usedCols * cellSize.x + (usedCols - 1) * spacing.x, reqH = usedRows * cellSize.y + (usedRows - 1) * spacing.y;
   float x0 = padding.left + (own.x - padding.left - padding.right - reqW) * ColumnFraction();
   float y0 = padding.top + (own.y - padding.top - padding.bottom - reqH) * RowFraction();
   int i = 0;
   ForEachLayoutChild([&](RectTransform* k) {
     int col = startAxis == Axis::Horizontal ? i % cols : i / rows;
     int row = startAxis == Axis::Horizontal ? i / cols : i % rows;
-    if (int(startCorner) % 2 == 1) col = cols - 1 - col;
-    if (int(startCorner) / 2 == 1) row = rows - 1 - row;
+    if (int(startCorner) % 2 == 1) col = usedCols - 1 - col;
+    if (int(startCorner) / 2 == 1) row = usedRows - 1 - row;
     Place(k, x0 + col * (cellSize.x + spacing.x), y0 + row * (cellSize.y + spacing.y), cellSize);
     ++i;
   });

@@ -161,7 +161,10 @@ void PlaceStatue(StatueCtr& ctr, engine::GameObject* ground, engine::Transform* 
   }
   auto* spot = Panel("StatueClick", hud, Hex(0xFFFFFF, 0));
   spot->GetComponent<engine::Image>()->raycastTarget = true;
-  Rect(spot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 230});
+  // As large as the drawn statue and no larger: the spot lies over the ground, and a mantis
+  // walking just above the statue must still take a tap. It is placed at the statue's origin, the
+  // middle of its disc, with the plinth below it.
+  Rect(spot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.65f}, {0, 0}, {160, 170});
   engine::Ref<StatueCtr> ref(&ctr);
   spot->AddComponent<engine::Button>()->onClick.AddListener([ref] {
     if (StatueCtr* c = ref.get()) c->ButtonClick("StatusClick");

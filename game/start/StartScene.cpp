@@ -70,6 +70,8 @@ engine::Routine StartScene::StartInit() {
   }
 
   phase = engine::StartUpPhases::NowMs();
+  // The login panel's tips are looked up before the other tables load.
+  StaticDataInterface::InitTranslation(ResourceManager::TableTextSource(), ABTestManager::Instance().GetStaticDataPath());
   co_await ExecLogin();
   if (!mLoginFinished) co_return;
   // The login panel's wait for the player's choice included.

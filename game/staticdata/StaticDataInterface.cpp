@@ -82,6 +82,16 @@ void StaticDataInterface::Init(TableTextSource source, std::string staticDataPat
   engine::Log::Info("Common Static Data Init");
 }
 
+void StaticDataInterface::InitTranslation(TableTextSource source, std::string staticDataPath) {
+  sSource = std::move(source);
+  sStaticDataPath = std::move(staticDataPath);
+  try {
+    table_loads::Load(int(table_loads::Index::TranslationText));
+  } catch (const StaticDataError&) {
+    TranslationText.DeInit();
+  }
+}
+
 void StaticDataInterface::Clear() {
 #define MANTIS_CLEAR_TABLE(field) field.DeInit();
   MANTIS_STATIC_TABLES(MANTIS_CLEAR_TABLE)

@@ -184,6 +184,10 @@ class StaticDataInterface {
   // that folder lacks from "CSV". Throws StaticDataError, with every table emptied again, for a
   // missing or empty table text or any malformed text; start-up must stop then.
   static void Init(TableTextSource source, std::string staticDataPath = "CSV");
+  // Loads only the translation table, from the same folders: the login runs before Init, and
+  // its tips are shown through this table. A table that does not load stays empty (Init names
+  // the fault when start-up reaches it).
+  static void InitTranslation(TableTextSource source, std::string staticDataPath = "CSV");
   // Reads one table text through the bound source (falling back to "CSV/"), into a reader.
   static CSVReader LoadCSV(const std::string& csvName);
   // The same text unparsed; none when no source is bound or the asset does not exist.

@@ -206,15 +206,19 @@ class StartUpTest : public ::testing::Test {
 
   // A rising tip showing the translation of `text`.
   static bool TipShown(const std::string& text) {
-    auto* tips = TipComponent::GetInstance();
-    if (!tips) return false;
     const std::string shown = StaticDataInterface::TranslationText.GetText(text);
-    for (auto& tip : tips->mTipPrefabObjects) {
-      engine::Transform* t = tip ? tip->transform()->Find("TextTip") : nullptr;
-      auto* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-      if (label && (label->text == shown || label->text == text)) return true;
-    }
+    for (const std::string& t : TipTexts())
+      if (t == shown || t == text) return true;
     return false;
+  }
+
+  static std::vector<std::string> TipTexts() {
+    std::vector<std::string> out;
+    if (auto* tips = TipComponent::GetInstance())
+      for (auto& tip : tips->mTipPrefabObjects)
+        if (engine::Transform* t = tip ? tip->transform()->Find("TextTip") : nullptr)
+          if (auto* label = t->gameObject()->GetComponent<engine::Text>()) out.push_back(label->text);
+    return out;
   }
 
   // A port nothing listens on.
@@ -237,6 +241,11 @@ TEST_F(StartUpTest, AFirstLaunchWithNoServerReachesTheMainSceneAsAGuest) {
   EXPECT_FALSE(Login()->mAccountPasswordObj->activeSelf());
   backend->Step(30);  // the panel's open animation
   Shoot("e2e_login_panel.png");
+
+  // The panel comes before the tables, yet its tips show in the shown script, not the source's.
+  Login()->ButtonClick("Facebook");
+  ASSERT_TRUE(StepUntil([] { return Login()->mLoginRoot->activeSelf(); }));
+  EXPECT_EQ(TipTexts(), std::vector<std::string>{"該登入方式暫不可用"});
 
   Login()->ButtonClick("Guest");
   ASSERT_TRUE(StepUntil([] { return !Login() && LoadingComponent::Instance->mCurProgress > 0.06f; }));

@@ -4,6 +4,8 @@
 // statue message names the quality of the held pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/world/Camera.hpp"
 #include "engine/world/Renderer.hpp"
 #include "game/collection/CollectionBook.hpp"
@@ -62,6 +64,23 @@ TEST_F(StatueE2ETest, TheGroundsStatueDrawsTheHeldPiecesAndItsTapOpensTheBook) {
   const engine::Vec3 statueOnScreen = cam->WorldToScreenPoint(statue->transform()->position());
   auto* rect = static_cast<engine::RectTransform*>(spot->transform());
   EXPECT_TRUE(engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, {statueOnScreen.x, statueOnScreen.y}));
+  // It covers the drawn statue, plinth and all, and leaves the ground a little above it to the
+  // mantises walking there (a tap on one of them opened the book).
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+  for (auto* r : statue->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+    const engine::Rect b = r->bounds();
+    left = std::min(left, b.xMin()), right = std::max(right, b.xMax());
+    bottom = std::min(bottom, b.yMin()), top = std::max(top, b.yMax());
+  }
+  ASSERT_LT(bottom, top);
+  auto onScreen = [&](float x, float y) {
+    const engine::Vec3 p = cam->WorldToScreenPoint({x, y, 0});
+    return engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, {p.x, p.y});
+  };
+  const float midX = (left + right) / 2;
+  EXPECT_TRUE(onScreen(midX, bottom + 0.1f)) << "the plinth";
+  EXPECT_TRUE(onScreen(midX, top - 0.1f)) << "the disc's top";
+  EXPECT_FALSE(onScreen(midX, top + 0.4f)) << "the ground above the statue";
 
   auto bookOpen = [] {
     return DialogManager::Instance &&

@@ -94,6 +94,17 @@ TEST_F(LayoutTest, ScalerChangesAtRunTimeRelayTheCanvas) {
   EXPECT_NEAR(canvas_->scaleFactor(), 2340.f / 2020.f, 1e-4f);
   scaler_->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
   EXPECT_NEAR(canvas_->scaleFactor(), 1.125f, 1e-4f);
+
+  // A canvas built in code, its scaler added after it: scaled as soon as the scaler is there,
+  // before any frame, and back to scale 1 when the scaler is switched off.
+  Screen::SetResolution(648, 1152);
+  auto* hud = GameObject::CreateWith<RectTransform>("Hud");
+  auto* hudCanvas = hud->AddComponent<Canvas>();
+  auto* hudScaler = hud->AddComponent<CanvasScaler>();
+  EXPECT_NEAR(hudCanvas->scaleFactor(), 0.6f, 1e-4f);
+  EXPECT_NEAR(hudCanvas->rectTransform()->size().x, 1080, 0.01f);
+  hudScaler->set_enabled(false);
+  EXPECT_NEAR(hudCanvas->scaleFactor(), 1.f, 1e-4f);
 }
 
 TEST_F(LayoutTest, LayoutGroupsArrangeChildrenAndFittersSizeToThem) {
@@ -125,6 +136,28 @@ TEST_F(LayoutTest, LayoutGroupsArrangeChildrenAndFittersSizeToThem) {
   EXPECT_EQ(cells[6]->anchoredPosition(), (Vec2{50, -270}));
   EXPECT_EQ(cells[6]->sizeDelta(), (Vec2{100, 100}));
   EXPECT_EQ(g->PreferredSize(), (Vec2{320, 320}));
+
+  // A centred grid centres the cells it holds, not its fixed columns: one or two rewards in a
+  // grid of four stand in the middle, a full row spans it, and the preferred size keeps the four.
+  auto* rewards = Rect("rewards", canvasRect(), {0, 600}, {430, 100});
+  auto* r = rewards->gameObject()->AddComponent<GridLayoutGroup>();
+  r->cellSize = {100, 100};
+  r->spacing = {10, 10};
+  r->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  r->constraintCount = 4;
+  r->childAlignment = TextAnchor::MiddleCenter;
+  std::vector<RectTransform*> items;
+  struct Case {
+    int count;
+    std::vector<float> x;
+  };
+  for (const Case& c : {Case{1, {215}}, Case{2, {160, 270}}, Case{4, {50, 160, 270, 380}}}) {
+    SCOPED_TRACE(c.count);
+    while (int(items.size()) < c.count) items.push_back(Rect("item", rewards, {}, {1, 1}));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rewards->gameObject());
+    for (int i = 0; i < c.count; ++i) EXPECT_EQ(items[i]->anchoredPosition(), (Vec2{c.x[i], -50})) << i;
+    EXPECT_EQ(r->PreferredSize(), (Vec2{430, 100}));
+  }
 }
 
 // The frame's layout pass runs only when something that shapes a layout changed: after each
