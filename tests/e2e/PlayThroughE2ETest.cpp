@@ -630,7 +630,7 @@ class PlayThroughE2ETest : public GameE2ETest {
   void Dismiss() {
     // A dialog whose template is still on its way has no buttons yet: the player waits for them.
     for (int frame = 0; frame < 120; ++frame, Step())
-      for (const char* close : {"ShowRewardPropsDialog", "Panel/Close", "Panel/CloseButton", "Panel/Ok", "Panel/Buttons/Ok",
+      for (const char* close : {"ShowRewardPropsDialog/Panel/Hint", "Panel/Close", "Panel/CloseButton", "Panel/Ok", "Panel/Buttons/Ok",
                                 "Content/Close", "Close", "CloseButton"})
         if (engine::GameObject* go = DialogShown(close)) {
           engine::Transform* top = go->transform();
@@ -902,7 +902,8 @@ class PlayThroughE2ETest : public GameE2ETest {
       } else if (DialogManager::IsDialogExist(std::string(Constant::ShowRewardPropsDialog))) {
         Step(20);
         Shot("bowl_reward");
-        ASSERT_TRUE(TapShown("ShowRewardPropsDialog"));  // a tap anywhere takes it
+        // A tap anywhere but on a reward (which shows that reward's details) takes it.
+        ASSERT_TRUE(TapShown("ShowRewardPropsDialog/Panel/Hint"));
       }
     }
     Shot("bowls_opened");
