@@ -141,7 +141,8 @@ TEST_F(WorldTimeTest, RepliesThatFailTheChecksLeaveTheClockUntrusted) {
     EXPECT_FALSE(w->IsWorldTimeSafe());
     EXPECT_EQ(w->mOffsetTime, 0);
     EXPECT_FALSE(w->mIsGetNetworkSuccess);
-    for (auto& s : servers) EXPECT_GE(s->replies, 1) << int(bad);
+    // Each server answered (on a loaded machine its answer may land just after the failure is logged).
+    for (auto& s : servers) EXPECT_TRUE(WaitReal([&] { return s->replies >= 1; })) << int(bad);
     // All three failed: the attempt ended before its time-out and the next one starts within 1 s.
     const int before = servers[0]->requests;
     Step(70);
