@@ -165,14 +165,16 @@ def nest_house(v):
 
 
 def tree_hole():
-    s, ctx = surface(260, 240)
-    ellipse(ctx, 130, 140, 120, 96)
+    # Room round the trunk for the outer leaves, which reach past it on both sides and at the top.
+    s, ctx = surface(320, 260)
+    cx, cy = 160, 150
+    ellipse(ctx, cx, cy, 120, 96)
     fill_stroke(ctx, rgb("7A5230"), rgb("3E2814"), 6)
-    ellipse(ctx, 130, 150, 60, 70)
+    ellipse(ctx, cx, cy + 10, 60, 70)
     fill_stroke(ctx, rgb("24160A"), rgb("3E2814"), 4)
     for k in range(5):
         a = math.pi * (1.1 + 0.2 * k)
-        ellipse(ctx, 130 + 120 * math.cos(a), 110 + 90 * math.sin(a), 30, 20)
+        ellipse(ctx, cx + 120 * math.cos(a), cy - 30 + 90 * math.sin(a), 30, 20)
         fill_stroke(ctx, rgb("5FA83A"), dark(rgb("5FA83A"), 0.5), 3)
     return s
 
