@@ -628,7 +628,8 @@ def gift_pack_button():
     return node("DivineGiftPackButton", [160, 190], [0, 0], [{"$type": c, "mRoot": "@root", "mTimeTxt": "@time"}], [
         node("Root", [160, 190], None, [image("#00000001", True), button(c, "ButtonClick", "DivineGiftPackStore")], [
             node("Icon", [140, 140], [0, 20], [image(WHITE, False, UI + "icon_gift.png")],
-                 [node("T", [140, 50], [0, -48], [text("神品", 34, "#FFF2A0")])]),
+                 # On a plate, readable over the box's ribbon.
+                 [node("T", [96, 44], [0, -48], [badge("#6A3A8A")], [stretch("L", [text("神品", 30, "#FFF2A0")])])]),
             label("Time", "", 24, [0, -75], [160, 36], WHITE, tag="time")], tag="root", active=False)])
 
 
