@@ -346,18 +346,6 @@ inline __m128i GatherColumns(const uint8_t* texRow, const int* c) {
 }
 #endif
 
-// A copy too large to stay in the core's cache is written past it, as SDL's own fills are: the
-// target's lines need not be read before they are overwritten.
-constexpr size_t kStreamBytes = size_t(2) << 20;
-void StreamPixels(uint8_t* to, const uint8_t* from, int count) {
-  size_t n = size_t(count) * 4;
-#if defined(__SSE2__)
-  for (; n > 0 && reinterpret_cast<uintptr_t>(to) % 16 != 0; n -= 4, to += 4, from += 4) std::memcpy(to, from, 4);
-  for (; n >= 16; n -= 16, to += 16, from += 16) _mm_stream_si128(reinterpret_cast<__m128i*>(to), Load4(from));
-#endif
-  std::memcpy(to, from, n);
-}
-
 // Bytes the next row will read, asked for ahead: rows lie a pitch apart, a stride the hardware
 // prefetcher picks up too late for spans of a few hundred pixels.
 inline void FetchAhead(const uint8_t* from, const uint8_t* to) {
@@ -410,11 +398,14 @@ struct GatherPlan {
 template <class Lay>
 __attribute__((target("ssse3"))) int LayShuffled(uint8_t* out, const uint8_t* texRow, const int* columns, int k,
                                                  int to, const Lay& lay, const GatherPlan& plan) {
+  // The tables' addresses held apart: the target's stores could otherwise be the vectors' own.
+  const int* base = plan.base.data();
+  const GatherPlan::Order* order = plan.order.data();
   for (; k + 4 <= to; k += 4, out += 16) {
     const size_t g = size_t(k) / 4;
-    const int b = plan.base[g];
+    const int b = base[g];
     lay.Four(out, b >= 0 ? _mm_shuffle_epi8(Load4(texRow + size_t(b) * 4),
-                                            _mm_load_si128(reinterpret_cast<const __m128i*>(plan.order[g].bytes)))
+                                            _mm_load_si128(reinterpret_cast<const __m128i*>(order[g].bytes)))
                          : GatherColumns(texRow, columns + k));
   }
   return k;
@@ -485,6 +476,45 @@ struct RowPlan {
   void Lay(uint8_t* out, const uint8_t* texRow, int from, int to, const L& lay) const {
     if (runs) LayRuns(out, texRow, columns->data(), starts, from, to, lay);
     else LayRow(out, texRow, columns->data(), from, to, lay, gather);
+  }
+};
+
+// Whether every texel of a row between columns c0 and c1 (either order) is opaque: laid on,
+// such a row replaces the target whatever it held, so another target row laid from the same
+// texels is the same pixels.
+bool OpaqueBetween(const uint8_t* texRow, int c0, int c1) {
+  if (c0 > c1) std::swap(c0, c1);
+  unsigned all = 255;
+  for (const uint8_t* a = texRow + size_t(c0) * 4 + 3; a <= texRow + size_t(c1) * 4 + 3; a += 4) all &= *a;
+  return all == 255;
+}
+
+// Rows laid one after another: where a row reads the same texels as the one above over the same
+// columns, and the lay does not depend on what it covers, the row above is copied instead.
+struct RepeatedRows {
+  int y = INT_MIN;  // the last target row laid or copied
+  int64_t texRow = -1;
+  int from = 0, to = 0;
+  const uint8_t* texels = nullptr;  // texRow's
+  const int* columns = nullptr;
+  int opaque = -1;  // whether texRow's texels between the columns at from and to - 1 are: -1 not known
+  // Target row `at` (row ty, at pixel `from`) copied from the one above, if that can be done:
+  // `independent` where the lay never depends on the target. Each row laid must be told to Laid.
+  bool Repeat(uint8_t* at, int pitch, int ty, int64_t row, int f, int t, bool independent) {
+    if (ty != y + 1 || row != texRow || f != from || t != to) return false;
+    if (!independent) {
+      if (opaque < 0) opaque = columns && OpaqueBetween(texels, columns[f], columns[t - 1]);
+      if (!opaque) return false;
+    }
+    std::memcpy(at, at - pitch, size_t(t - f) * 4);
+    y = ty;
+    return true;
+  }
+  // `cols` null where the lay depends on the target even over opaque texels.
+  void Laid(const uint8_t* line, int ty, int64_t row, const int* cols, int f, int t) {
+    y = ty;
+    if (row == texRow && f == from && t == to) return;
+    texRow = row, from = f, to = t, texels = line, columns = cols, opaque = -1;
   }
 };
 
@@ -697,7 +727,9 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
     // where the floor is the renderer's truncation).
     Stepper texRows;
     texRows.Start(row0 * v0 + row1 * v1 + vBase, stepY0 * v0 + stepY1 * v1, area);
-    WithBlend(c[0], modColour, modAlpha, blend == SDL_BLENDMODE_BLEND, [&](auto lay) {
+    const bool blended = blend == SDL_BLENDMODE_BLEND;
+    RepeatedRows repeated;
+    WithBlend(c[0], modColour, modAlpha, blended, [&](auto lay) {
       for (int y = yFrom; y < yTo; ++y, nextRow(), texRows.Step()) {
         int from, to;
         span(from, to);
@@ -711,7 +743,10 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
           FetchAhead(next + size_t(c0) * 4, next + size_t(c1 + 1) * 4);
           FetchAhead(p + surface->pitch, p + surface->pitch + size_t(to - from) * 4);
         }
-        plan.Lay(p, texels + size_t(texRow) * rowBytes, from, to, lay);
+        const uint8_t* texLine = texels + size_t(texRow) * rowBytes;
+        if (repeated.Repeat(p, surface->pitch, y, texRow, from, to, !blended)) continue;
+        plan.Lay(p, texLine, from, to, lay);
+        repeated.Laid(texLine, y, texRow, modAlpha ? nullptr : columns.data(), from, to);
       }
     });
     return;
@@ -869,7 +904,7 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
   static thread_local RowPlan plan;
   plan.Make(columns, texW, on.h);
   const size_t rowBytes = size_t(texW) * 4;
-  const bool copy = !modColour && !modAlpha && !blended, plain = !inside && !modColour && !modAlpha && blended;
+  const bool plain = !inside && !modColour && !modAlpha && blended;
   // The scratch surface's pixels that the picture leaves are clear: a blend keeps the target
   // there, an unblended copy writes them (none are left when the copy lies inside).
   const auto clear = [&](uint8_t* out, int count) {
@@ -877,11 +912,7 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
   };
   // Target columns the scaled picture covers within the drawn part.
   const int x0 = std::max(on.x, atX + fd.x), x1 = std::min(on.x + on.w, atX + fd.x + fd.w);
-  // A large unblended copy makes each picture row once, aside, and streams it to its target rows.
-  static thread_local std::vector<uint8_t> line;
-  const bool stream = copy && x1 > x0 && size_t(on.w) * size_t(on.h) * 4 >= kStreamBytes;
-  if (stream) line.resize(size_t(x1 - x0) * 4);
-  int lineRow = -1;
+  RepeatedRows repeated;
   WithBlend(mod, modColour, modAlpha, blended, [&](auto lay) {
     for (int y = yFrom; y < yTo; ++y) {
       uint8_t* out = reinterpret_cast<uint8_t*>(Row(surface, y));
@@ -902,24 +933,13 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
         FetchAhead(next + size_t(c0) * 4, next + size_t(c1 + 1) * 4);
         if (blended) FetchAhead(run + surface->pitch, run + surface->pitch + size_t(x1 - x0) * 4);
       }
-      if (stream) {
-        if (lineRow != rows[size_t(ty)]) {
-          lineRow = rows[size_t(ty)];
-          plan.Lay(line.data(), texRow, from, to, lay);
-        }
-        StreamPixels(run, line.data(), x1 - x0);
-      }
-      // An unblended copy repeats the row above when both read the same picture row.
-      else if (copy && y > yFrom && ty > 0 && rows[size_t(ty)] == rows[size_t(ty - 1)])
-        std::memcpy(run, reinterpret_cast<uint8_t*>(Row(surface, y - 1)) + size_t(x0) * 4, size_t(x1 - x0) * 4);
-      else if (plain && layFormat == SDL_PIXELFORMAT_ARGB8888) plan.Lay(run, texRow, from, to, SwappedBlend{});
+      if (repeated.Repeat(run, surface->pitch, y, rows[size_t(ty)], from, to, !blended)) continue;
+      if (plain && layFormat == SDL_PIXELFORMAT_ARGB8888) plan.Lay(run, texRow, from, to, SwappedBlend{});
       else if (plain) plan.Lay(run, texRow, from, to, PlainBlend{});
       else plan.Lay(run, texRow, from, to, lay);
+      repeated.Laid(texRow, y, rows[size_t(ty)], modAlpha ? nullptr : columns.data(), from, to);
     }
   });
-#if defined(__SSE2__)
-  if (stream) _mm_sfence();
-#endif
   return true;
 }
 
