@@ -681,8 +681,9 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
     Stepper q;
     int64_t at = 0, stepY = 0, st = 0;  // st == 0: the edge value (plus bias) itself
   };
+  // A whole box needs no bounds (see `span`); its edges are neither set up nor stepped.
   EdgeBound edges[3];
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < (whole ? 0 : 3); ++k) {
     EdgeBound& e = edges[k];
     e.st = stepX[k], e.at = first[k] + bias[k], e.stepY = stepY[k];
     if (e.st > 0) e.q.Start(-e.at + e.st - 1, -e.stepY, e.st);
@@ -707,6 +708,7 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
   };
   auto nextRow = [&] {
     row0 += stepY0, row1 += stepY1, row2 += stepY2;
+    if (whole) return;
     for (EdgeBound& e : edges) {
       if (e.st == 0) e.at += e.stepY;
       else e.q.Step();
