@@ -39,6 +39,7 @@ void BM_MainSceneDraw(benchmark::State& state) {
   state.counters["elements"] = off.drawer().stats().elements;
   state.counters["commands"] = off.drawer().stats().commands;
   state.counters["skipped"] = off.drawer().stats().skipped;
+  state.counters["covered_px"] = double(off.drawer().stats().covered);
   engine::Text::SetGlyphMeasure(nullptr);
 }
 BENCHMARK(BM_MainSceneDraw)->Arg(0)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);

@@ -28,7 +28,6 @@
 #include "engine/world/World.hpp"
 
 namespace engine {
-
 namespace {
 
 // Local-to-world of a 2D transform as an affine map: three points instead of a walk up the
@@ -136,8 +135,8 @@ SDL_Texture* SceneDrawer::TextureOf(const std::shared_ptr<Sprite>& s, bool negat
   if (!HasPixels(s.get())) return nullptr;
   auto& e = textures_[s.get()];
   if (e.sprite.lock() != s) {  // a new sprite at a recycled address
-    if (e.normal) opaque_.erase(e.normal), texels_.erase(e.normal), SDL_DestroyTexture(e.normal);
-    if (e.negative) opaque_.erase(e.negative), SDL_DestroyTexture(e.negative);
+    if (e.normal) opacity_.erase(e.normal), texels_.erase(e.normal), SDL_DestroyTexture(e.normal);
+    if (e.negative) opacity_.erase(e.negative), SDL_DestroyTexture(e.negative);
     e = {s, nullptr, nullptr};
     ++textureGeneration_;
   }
@@ -156,9 +155,27 @@ SDL_Texture* SceneDrawer::TextureOf(const std::shared_ptr<Sprite>& s, bool negat
     texels_[slot] = s;
   }
   SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
-  bool opaque = true;
-  for (size_t i = 3; i < s->pixels.size() && opaque; i += 4) opaque = s->pixels[i] == 255;
-  opaque_[slot] = opaque;
+  // The negative picture keeps the alphas, and so these.
+  Opacity& o = opacity_[slot];
+  o.runs.assign(size_t(s->height), {0, 0});
+  o.width = s->width;
+  o.all = s->width <= 0xFFFF;
+  for (int y = 0; y < s->height && s->width <= 0xFFFF; ++y) {
+    const uint8_t* row = s->pixels.data() + size_t(y) * size_t(s->width) * 4;
+    auto& best = o.runs[size_t(y)];
+    for (int x = 0; x < s->width;) {
+      if (row[size_t(x) * 4 + 3] != 255) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < s->width && row[size_t(end) * 4 + 3] == 255) ++end;
+      if (end - x > best.second - best.first) best = {uint16_t(x), uint16_t(end)};
+      x = end;
+    }
+    o.all = o.all && best.first == 0 && best.second == s->width;
+    o.any = o.any || best.second > best.first;
+  }
   ++textureGeneration_;
   return slot;
 }
@@ -197,8 +214,8 @@ void SceneDrawer::ForgetUnusedPictures() {
       ++it;
       continue;
     }
-    if (e.normal) opaque_.erase(e.normal), texels_.erase(e.normal), SDL_DestroyTexture(e.normal);
-    if (e.negative) opaque_.erase(e.negative), SDL_DestroyTexture(e.negative);
+    if (e.normal) opacity_.erase(e.normal), texels_.erase(e.normal), SDL_DestroyTexture(e.normal);
+    if (e.negative) opacity_.erase(e.negative), SDL_DestroyTexture(e.negative);
     it = textures_.erase(it);
     freed = true;
   }
@@ -308,19 +325,20 @@ void SceneDrawer::Flush() {
   batchI_.clear();
 }
 
-bool SceneDrawer::Opaque(SDL_Texture* tex) const {
-  auto it = opaque_.find(tex);
-  return it != opaque_.end() && it->second;
+SceneDrawer::Opacity* SceneDrawer::OpacityOf(SDL_Texture* tex) {
+  auto it = opacity_.find(tex);
+  return it == opacity_.end() ? nullptr : &it->second;
 }
 
 void SceneDrawer::Emit(Command c) {
   c.clipped = clipped_;
   c.clip = clip_;
+  c.opacity = c.tex ? OpacityOf(c.tex) : nullptr;
   if (c.kind == Command::Kind::Fill || c.kind == Command::Kind::Copy) {
     if ((c.blend == SDL_BLENDMODE_BLEND || c.blend == SDL_BLENDMODE_ADD) && c.color.a == 0) return;
     // Blending at full alpha gives the source's own colour: the unblended path draws the same
     // pixels at a fraction of the cost.
-    if (c.blend == SDL_BLENDMODE_BLEND && c.color.a == 255 && (c.kind == Command::Kind::Fill || Opaque(c.tex)))
+    if (c.blend == SDL_BLENDMODE_BLEND && c.color.a == 255 && (c.kind == Command::Kind::Fill || (c.opacity && c.opacity->all)))
       c.blend = SDL_BLENDMODE_NONE;
   } else if (c.kind == Command::Kind::Geometry && !c.tex && c.blend == SDL_BLENDMODE_BLEND) {
     auto first = frame_.verts.begin() + c.v0;
@@ -368,7 +386,327 @@ SDL_Rect Covered(const SDL_FRect& r, bool clipped, const SDL_Rect& clip, bool of
 bool Inside(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
 }
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+int64_t Area(const SDL_Rect& r) { return int64_t(r.w) * r.h; }
+// SDL_IntersectRect without the call, for the many small rectangles of the covers.
+bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return x1 > x0 && y1 > y0;
+}
+
+// Setting up one more part of a drawing costs about as much as writing this many pixels.
+constexpr int64_t kPartPixels = 4096;
+// Covered parts are looked for only in drawings reaching this many pixels or more (smaller ones
+// are only left out when one cover holds them whole), and covers only in drawings as large.
+constexpr int64_t kSplitPixels = 16384;
+constexpr size_t kMaxCovers = 128;
+// Smaller covers save too little to be worth looking through.
+constexpr int64_t kMinCover = 1024;
+// Pieces smaller than this are not worth joining to others.
+constexpr int64_t kTinyCover = 64;
+
+// Texels [from, to) of one axis of a picture laid over target pixels [p0, p1) linearly, texel
+// position s0 at p0 and s1 at p1 (s1 < s0: mirrored), reading texels [sMin, sMax) in all: the
+// pixels [lo, hi) that surely read a texel in [from, to). An end of the texels read keeps its
+// edge of the pixels; elsewhere a pixel and a texel more are given up, for the renderer's
+// rounding.
+void TexelSpanToPixels(int p0, int p1, float s0, float s1, int from, int to, int sMin, int sMax, int& lo, int& hi) {
+  const float perTexel = float(p1 - p0) / (s1 - s0);  // pixels per texel, negative when mirrored
+  const float margin = std::fabs(perTexel) + 1.5f;
+  const float a = float(p0) + (float(from) - s0) * perTexel, b = float(p0) + (float(to) - s0) * perTexel;
+  const bool lowEdgeWhole = s1 > s0 ? from <= sMin : to >= sMax, highEdgeWhole = s1 > s0 ? to >= sMax : from <= sMin;
+  lo = lowEdgeWhole ? p0 : int(std::ceil(std::min(a, b) + margin - 0.5f));
+  hi = highEdgeWhole ? p1 : int(std::floor(std::max(a, b) - margin - 0.5f)) + 1;
+}
 }  // namespace
+
+// Opaque texels within `r` of the picture, as at most two rectangles: the longest stretch of its
+// rows opaque all across, and the largest block of columns opaque in all rows from its top or
+// its bottom edge down or up to some row (a rounded corner's inner part); `r` alone when it is
+// opaque throughout.
+int SceneDrawer::OpaqueTexels(Opacity& o, const SDL_Rect& r, const SDL_Rect*& out) {
+  if (!o.any) return 0;
+  for (const Opacity::Known& k : o.known)
+    if (k.part.x == r.x && k.part.y == r.y && k.part.w == r.w && k.part.h == r.h) return out = k.opaque, k.n;
+  // Pictures laid in many ways (a bar stretched to a fill amount) are worked out each time.
+  static thread_local SDL_Rect found[2];
+  constexpr size_t kKnownParts = 32;
+  if (o.known.size() >= kKnownParts) return out = found, FindOpaqueTexels(o, r, found);
+  Opacity::Known& k = o.known.emplace_back();
+  k.part = r;
+  k.n = FindOpaqueTexels(o, r, k.opaque);
+  out = k.opaque;
+  return k.n;
+}
+
+int SceneDrawer::FindOpaqueTexels(const Opacity& o, const SDL_Rect& r, SDL_Rect out[2]) {
+  const int x0 = r.x, x1 = r.x + r.w, y0 = r.y, y1 = r.y + r.h;
+  int bestFrom = y0, bestRows = 0, from = y0;
+  for (int y = y0; y < y1; ++y) {
+    const auto [a, b] = o.runs[size_t(y)];
+    if (a > x0 || b < x1) from = y + 1;
+    else if (y + 1 - from > bestRows) bestRows = y + 1 - from, bestFrom = from;
+  }
+  if (bestRows == r.h) {
+    out[0] = r;
+    return 1;
+  }
+  int n = 0;
+  if (bestRows > 0) out[n++] = {x0, bestFrom, r.w, bestRows};
+  SDL_Rect block{0, 0, 0, 0};
+  const auto consider = [&](int left, int right, int top, int bottom) {
+    left = std::max(left, x0), right = std::min(right, x1);
+    if (right > left && int64_t(right - left) * (bottom - top) > Area(block)) block = {left, top, right - left, bottom - top};
+  };
+  int left = x0, right = x1;
+  for (int y = y0; y < y1; ++y) {  // rows y0 .. y
+    left = std::max(left, int(o.runs[size_t(y)].first)), right = std::min(right, int(o.runs[size_t(y)].second));
+    if (right <= left) break;
+    consider(left, right, y0, y + 1);
+  }
+  left = x0, right = x1;
+  for (int y = y1; y-- > y0;) {  // rows y .. y1
+    left = std::max(left, int(o.runs[size_t(y)].first)), right = std::min(right, int(o.runs[size_t(y)].second));
+    if (right <= left) break;
+    consider(left, right, y, y1);
+  }
+  const bool again = n == 1 && block.y == out[0].y && block.h == out[0].h && block.w == r.w;
+  if (block.w > 0 && !again && Area(block) * 4 > int64_t(bestRows) * r.w) out[n++] = block;
+  return n;
+}
+
+void SceneDrawer::AddCover(SDL_Rect r) {
+  const SDL_Rect target{0, 0, frame_.width, frame_.height};
+  if (Area(r) < kTinyCover || !Intersect(r, target, r)) return;
+  // Covers that touch along a whole side (a nine-slice's pieces) or lie one inside the other
+  // become one: fewer to look through, and larger parts left.
+  for (size_t i = 0; i < covers_.size();) {
+    const SDL_Rect& e = covers_[i];
+    if (Inside(r, e)) return;
+    const bool sideBySide = e.y == r.y && e.h == r.h && e.x <= r.x + r.w && r.x <= e.x + e.w;
+    const bool stacked = e.x == r.x && e.w == r.w && e.y <= r.y + r.h && r.y <= e.y + e.h;
+    if (!Inside(e, r) && !sideBySide && !stacked) {
+      ++i;
+      continue;
+    }
+    const int x0 = std::min(e.x, r.x), y0 = std::min(e.y, r.y);
+    r = {x0, y0, std::max(e.x + e.w, r.x + r.w) - x0, std::max(e.y + e.h, r.y + r.h) - y0};
+    covers_[i] = covers_.back();
+    covers_.pop_back();
+    i = 0;
+  }
+  if (Area(r) < kMinCover) return;
+  if (covers_.size() < kMaxCovers) return covers_.push_back(r);
+  // Full: the smallest gives way to a larger one.
+  auto smallest = std::min_element(covers_.begin(), covers_.end(),
+                                   [](const SDL_Rect& a, const SDL_Rect& b) { return Area(a) < Area(b); });
+  if (Area(*smallest) < Area(r)) *smallest = r;
+}
+
+// Pixels that a command sets whatever lay under them: unblended fills, and copies and
+// upright quads of triangles at full alpha where the texels they read are opaque.
+void SceneDrawer::AddCovers(const Command& c, const SDL_Rect& reach) {
+  if (Area(reach) < kSplitPixels) return;
+  const auto inClip = [&](SDL_Rect r) {
+    if (!c.clipped || Intersect(r, c.clip, r)) AddCover(r);
+  };
+  if (c.kind == Command::Kind::Fill) {
+    if (c.blend == SDL_BLENDMODE_NONE) AddCover(Covered(c.dst, c.clipped, c.clip));
+    return;
+  }
+  if (c.blend != SDL_BLENDMODE_NONE && c.blend != SDL_BLENDMODE_BLEND) return;
+  const SDL_Rect* texels = nullptr;
+  if (c.kind == Command::Kind::Copy) {
+    Opacity* o = c.opacity;
+    if (!o || c.flip != SDL_FLIP_NONE || c.color.a != 255) return;
+    const SDL_Rect whole = Covered(c.dst, c.clipped, c.clip, true);
+    if (o->all) return AddCover(whole);
+    const int texH = int(o->runs.size());
+    if (c.src.x < 0 || c.src.y < 0 || c.src.x + c.src.w > o->width || c.src.y + c.src.h > texH) return;
+    const SDL_Rect d{int(c.dst.x), int(c.dst.y), std::max(int(c.dst.w), 1), std::max(int(c.dst.h), 1)};
+    const int n = OpaqueTexels(*o, c.src, texels);
+    for (int i = 0; i < n; ++i) {
+      const SDL_Rect& t = texels[i];
+      int x0, x1, y0, y1;
+      TexelSpanToPixels(d.x, d.x + d.w, float(c.src.x), float(c.src.x + c.src.w), t.x, t.x + t.w, c.src.x,
+                        c.src.x + c.src.w, x0, x1);
+      TexelSpanToPixels(d.y, d.y + d.h, float(c.src.y), float(c.src.y + c.src.h), t.y, t.y + t.h, c.src.y,
+                        c.src.y + c.src.h, y0, y1);
+      SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+      if (Intersect(r, whole, r)) AddCover(r);
+    }
+    return;
+  }
+  if (c.kind != Command::Kind::Geometry) return;
+  Opacity* o = c.opacity;
+  if (c.tex ? !o || !o->any : c.blend != SDL_BLENDMODE_NONE) return;
+  const int texW = o ? o->width : 1, texH = o ? int(o->runs.size()) : 1;
+  const SDL_Vertex* v = frame_.verts.data() + c.v0;
+  const int* idx = frame_.idx.data() + c.i0;
+  // Quads as Quad lays them: bottom-left, top-left, top-right, bottom-right, in two triangles
+  // that share the diagonal, so every pixel centre of the rectangle is in one of them.
+  for (int q = 0; q + 6 <= c.in; q += 6) {
+    const int b = idx[q];
+    if (b < 0 || b + 3 >= c.vn || idx[q + 1] != b + 1 || idx[q + 2] != b + 2 || idx[q + 3] != b ||
+        idx[q + 4] != b + 2 || idx[q + 5] != b + 3)
+      continue;
+    const SDL_Vertex* p = v + b;
+    if (std::any_of(p, p + 4, [](const SDL_Vertex& x) {
+          return x.color.a != 255 || !(x.tex_coord.x >= 0 && x.tex_coord.x <= 1 && x.tex_coord.y >= 0 &&
+                                       x.tex_coord.y <= 1);
+        }))
+      continue;
+    int X[4], Y[4];
+    for (int i = 0; i < 4; ++i) X[i] = int(p[i].position.x), Y[i] = int(p[i].position.y);
+    if (X[0] != X[1] || X[2] != X[3] || Y[1] != Y[2] || Y[0] != Y[3]) continue;
+    // Positions are cut to whole pixels and centres tested: pixels [x0, x1) x [y0, y1).
+    const int x0 = std::min(X[0], X[2]), x1 = std::max(X[0], X[2]), y0 = std::min(Y[0], Y[1]),
+              y1 = std::max(Y[0], Y[1]);
+    if (x1 <= x0 || y1 <= y0) continue;
+    const SDL_Rect pixels{x0, y0, x1 - x0, y1 - y0};
+    if (!o || o->all) {
+      inClip(pixels);
+      continue;
+    }
+    // The texels read: each corner's cut to whole texels, the largest one lower.
+    int u[4], w[4];
+    for (int i = 0; i < 4; ++i) u[i] = int(p[i].tex_coord.x * float(texW)), w[i] = int(p[i].tex_coord.y * float(texH));
+    int uMin = std::min({u[0], u[1], u[2], u[3]}), uMax = std::max({u[0], u[1], u[2], u[3]});
+    int vMin = std::min({w[0], w[1], w[2], w[3]}), vMax = std::max({w[0], w[1], w[2], w[3]});
+    uMax -= uMax > uMin, vMax -= vMax > vMin;
+    if (uMax >= texW || vMax >= texH) continue;
+    const int n = OpaqueTexels(*o, {uMin, vMin, uMax - uMin + 1, vMax - vMin + 1}, texels);
+    // Texel positions at the rectangle's left and right, top and bottom edges.
+    const SDL_Vertex &left = X[0] == x0 ? p[0] : p[2], &right = X[0] == x0 ? p[2] : p[0];
+    const SDL_Vertex &top = Y[1] == y0 ? p[1] : p[0], &bottom = Y[1] == y0 ? p[0] : p[1];
+    const float sl = left.tex_coord.x * float(texW), sr = right.tex_coord.x * float(texW);
+    const float st = top.tex_coord.y * float(texH), sb = bottom.tex_coord.y * float(texH);
+    for (int i = 0; i < n; ++i) {
+      const SDL_Rect& t = texels[i];
+      int a0 = x0, a1 = x1, b0 = y0, b1 = y1;
+      if (sl != sr) TexelSpanToPixels(x0, x1, sl, sr, t.x, t.x + t.w, uMin, uMax + 1, a0, a1);
+      if (st != sb) TexelSpanToPixels(y0, y1, st, sb, t.y, t.y + t.h, vMin, vMax + 1, b0, b1);
+      SDL_Rect r{a0, b0, a1 - a0, b1 - b0};
+      if (Intersect(r, pixels, r)) inClip(r);
+    }
+  }
+}
+
+// The parts of command k's reach that the covers of later commands leave, in bands between
+// the covers' edges, each band less the covers spanning it; false when nothing is left. A
+// drawing too small to be worth it is only checked against each cover whole.
+bool SceneDrawer::VisibleParts(size_t k) {
+  const SDL_Rect reach = reach_[k];
+  const int first = int(parts_.size());
+  partRange_[k] = {first, first};
+  over_.clear();
+  for (const SDL_Rect& cv : covers_) {
+    SDL_Rect o;
+    if (Intersect(cv, reach, o)) over_.push_back(o);
+  }
+  if (over_.empty()) return true;
+  if (Area(reach) < kSplitPixels)
+    return std::none_of(over_.begin(), over_.end(), [&](const SDL_Rect& o) { return Inside(reach, o); });
+  edges_.clear();
+  edges_.push_back(reach.y);
+  edges_.push_back(reach.y + reach.h);
+  for (const SDL_Rect& o : over_) edges_.push_back(o.y), edges_.push_back(o.y + o.h);
+  std::sort(edges_.begin(), edges_.end());
+  edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
+  // Each band's uncovered spans; a band with the same spans as the one above joins it.
+  size_t above = parts_.size();  // the parts of the band above
+  for (size_t i = 0; i + 1 < edges_.size(); ++i) {
+    const int y0 = edges_[i], rows = edges_[i + 1] - y0;
+    spans_.clear();
+    for (const SDL_Rect& o : over_)
+      if (o.y <= y0 && o.y + o.h >= y0 + rows) spans_.push_back({o.x, o.x + o.w});
+    std::sort(spans_.begin(), spans_.end());
+    const size_t band = parts_.size();
+    int x = reach.x;
+    for (const auto& [from, to] : spans_) {
+      if (from > x) parts_.push_back({x, y0, from - x, rows});
+      x = std::max(x, to);
+    }
+    if (x < reach.x + reach.w) parts_.push_back({x, y0, reach.x + reach.w - x, rows});
+    const size_t n = parts_.size() - band;
+    if (n == 0) continue;
+    bool same = n == band - above && parts_[above].y + parts_[above].h == y0;
+    for (size_t j = 0; same && j < n; ++j)
+      same = parts_[above + j].x == parts_[band + j].x && parts_[above + j].w == parts_[band + j].w;
+    if (same) {
+      for (size_t j = 0; j < n; ++j) parts_[above + j].h += rows;
+      parts_.resize(band);
+    } else {
+      above = band;
+    }
+  }
+  if (int(parts_.size()) == first) return false;
+  // Each part repeats the drawing's set-up, which for a scaled copy walks its columns and rows.
+  const Command& c = frame_.cmds[k];
+  const int64_t partCost =
+      kPartPixels + (c.kind == Command::Kind::Copy ? 2 * (int64_t(std::fabs(c.dst.w)) + int64_t(std::fabs(c.dst.h))) : 0);
+  // A covered gap too small to be worth a part of its own is drawn over.
+  size_t kept = size_t(first);
+  for (size_t i = size_t(first); i < parts_.size(); ++i) {
+    const SDL_Rect p = parts_[i];
+    SDL_Rect* last = kept > size_t(first) ? &parts_[kept - 1] : nullptr;
+    if (last && last->y == p.y && last->h == p.h && int64_t(p.x - last->x - last->w) * p.h < partCost)
+      last->w = p.x + p.w - last->x;
+    else
+      parts_[kept++] = p;
+  }
+  parts_.resize(kept);
+  // So is a covered corner between a part and one in the band below (the inner corners of
+  // rounded panels): the two become the rectangle around them, where it meets no other part.
+  for (size_t i = size_t(first) + 1; i < parts_.size();) {
+    const SDL_Rect p = parts_[i];
+    bool joined = false;
+    for (size_t j = i; j-- > size_t(first) && !joined;) {
+      const SDL_Rect q = parts_[j];
+      if (q.y + q.h != p.y || q.x >= p.x + p.w || p.x >= q.x + q.w) continue;
+      SDL_Rect around;
+      SDL_UnionRect(&q, &p, &around);
+      if (Area(around) - Area(q) - Area(p) >= partCost) continue;
+      bool clear = true;
+      for (size_t m = size_t(first); m < parts_.size() && clear; ++m)
+        clear = m == i || m == j || !Overlap(parts_[m], around);
+      if (!clear) continue;
+      parts_[j] = around;
+      parts_.erase(parts_.begin() + std::ptrdiff_t(i));
+      joined = true;
+    }
+    if (!joined) ++i;
+  }
+  // A copy whose texels a narrower clip would move is drawn in bands of rows, whole across.
+  if (c.kind == Command::Kind::Copy && !(target_ && CopyKeepsTexelsWhenClipped(target_, c.src, c.dst, c.flip))) {
+    std::sort(parts_.begin() + first, parts_.end(), [](const SDL_Rect& a, const SDL_Rect& b) { return a.y < b.y; });
+    size_t out = size_t(first);
+    for (size_t i = size_t(first); i < parts_.size(); ++i) {
+      const SDL_Rect r{reach.x, parts_[i].y, reach.w, parts_[i].h};
+      if (out > size_t(first) && int64_t(r.y - parts_[out - 1].y - parts_[out - 1].h) * reach.w < partCost) {
+        SDL_Rect& last = parts_[out - 1];
+        last.h = std::max(last.y + last.h, r.y + r.h) - last.y;
+      } else {
+        parts_[out++] = r;
+      }
+    }
+    parts_.resize(out);
+  }
+  int64_t shown = 0;
+  for (size_t i = size_t(first); i < parts_.size(); ++i) shown += Area(parts_[i]);
+  // Too little left out for the parts' set-up: drawn whole.
+  if (Area(reach) - shown < partCost * int64_t(parts_.size() - size_t(first))) {
+    parts_.resize(size_t(first));
+    return true;
+  }
+  partRange_[k] = {first, int(parts_.size())};
+  stats_.covered += Area(reach) - shown;
+  return true;
+}
 
 // Command k of the frame being drawn against command drawnK of the last one drawn: the same
 // drawing, wherever their vertices sit in each frame's arrays.
@@ -446,10 +784,13 @@ bool SceneDrawer::ChangedRows(std::vector<DrawRows>& rows) {
 
 void SceneDrawer::Execute(bool wholeFrame) {
   const Frame& f = frame_;
-  // From the last command back: whatever lies wholly under a later opaque fill never shows.
+  // From the last command back: whatever lies wholly under later opaque work never shows, and
+  // of the rest only the parts that later opaque work leaves are drawn.
   covers_.clear();
+  parts_.clear();
   keep_.assign(f.cmds.size(), 1);
   reach_.resize(f.cmds.size());
+  partRange_.assign(f.cmds.size(), {0, 0});
   for (size_t k = f.cmds.size(); k-- > 0;) {
     const Command& c = f.cmds[k];
     SDL_Rect reach;
@@ -469,19 +810,15 @@ void SceneDrawer::Execute(bool wholeFrame) {
     const SDL_Rect target{0, 0, f.width, f.height};
     if (!SDL_IntersectRect(&reach, &target, &reach)) reach = {0, 0, 0, 0};
     reach_[k] = reach;
-    bool hidden = reach.w <= 0 || reach.h <= 0 ||
-                  std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& r) { return Inside(reach, r); });
-    if (hidden && c.kind != Command::Kind::Clear) {
+    if (c.kind == Command::Kind::Clear) {
+      keep_[k] = std::none_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& r) { return Inside(reach, r); });
+      continue;
+    }
+    if (reach.w <= 0 || reach.h <= 0 || !VisibleParts(k)) {
       keep_[k] = 0;
       continue;
     }
-    if (hidden) keep_[k] = 0;
-    const bool opaqueCopy = c.kind == Command::Kind::Copy && c.blend == SDL_BLENDMODE_NONE && c.flip == SDL_FLIP_NONE &&
-                            c.color.a == 255 && Opaque(c.tex);
-    if ((c.kind == Command::Kind::Fill && c.blend == SDL_BLENDMODE_NONE) || opaqueCopy) {
-      SDL_Rect cov = Covered(c.dst, c.clipped, c.clip, opaqueCopy);
-      if (cov.w > 0 && cov.h > 0 && covers_.size() < 16) covers_.push_back(cov);
-    }
+    AddCovers(c, reach);
   }
 
   stats_.commands = int(f.cmds.size());
@@ -584,9 +921,30 @@ void SceneDrawer::Execute(bool wholeFrame) {
 }
 
 bool SceneDrawer::DrawDirect(size_t k, DrawRows rows) {
+  const auto [first, last] = partRange_[k];
+  if (rows.empty() || first == last) return DrawDirectPart(k, rows, nullptr);
+  // Part by part: those across the whole reach as bands of rows, the others clipped to them too.
+  bool drawn = true;
+  const SDL_Rect& reach = reach_[k];
+  for (int i = first; i < last; ++i) {
+    const SDL_Rect& p = parts_[size_t(i)];
+    const DrawRows band{std::max(rows.from, p.y), std::min(rows.to, p.y + p.h)};
+    if (band.empty()) continue;
+    drawn = DrawDirectPart(k, band, p.x == reach.x && p.w == reach.w ? nullptr : &p) && drawn;
+  }
+  return drawn;
+}
+
+bool SceneDrawer::DrawDirectPart(size_t k, DrawRows rows, const SDL_Rect* part) {
   const Command& c = frame_.cmds[k];
   const Direct& d = direct_[k];
   const SDL_Rect* clipTo = c.clipped ? &c.clip : nullptr;
+  SDL_Rect inPart;
+  if (part) {
+    if (clipTo && !SDL_IntersectRect(part, clipTo, &inPart)) return true;
+    if (!clipTo) inPart = *part;
+    clipTo = &inPart;
+  }
   switch (c.kind) {
     case Command::Kind::Clear: return ClearSurface(target_, c.color, rows);
     case Command::Kind::Fill: return FillSurfaceRect(target_, c.dst, clipTo, c.color, c.blend, rows);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -64,6 +65,7 @@ class SceneDrawer {
     int placeholders = 0;
     int commands = 0;   // fills, copies and triangle batches sent to the renderer
     int skipped = 0;    // of those, left out as invisible or covered by later opaque work
+    int64_t covered = 0;  // pixels the drawn ones reach but leave out, as later opaque work covers them
   };
   const Stats& stats() const { return stats_; }
 
@@ -94,8 +96,9 @@ class SceneDrawer {
   void NoteMissing(const std::string& path);
 
   // One frame's drawing as commands, run against the renderer once it is complete: invisible
-  // work is never recorded, opaque work runs unblended, work that later opaque fills cover is
-  // left out, and an unchanged frame need not be drawn again.
+  // work is never recorded, opaque work runs unblended, work that later opaque work covers is
+  // left out (wholly, or where it is covered), and an unchanged frame need not be drawn again.
+  struct Opacity;
   struct Command {
     enum class Kind : uint8_t { Clear, Fill, Copy, Geometry };
     Kind kind = Kind::Fill;
@@ -108,6 +111,7 @@ class SceneDrawer {
     SDL_Rect src{};
     int flip = 0;
     int v0 = 0, vn = 0, i0 = 0, in = 0;  // a geometry's vertices and indices in the frame's arrays
+    Opacity* opacity = nullptr;          // the texture's, where it is a sprite's
     bool operator==(const Command& o) const;
   };
   struct Frame {
@@ -127,7 +131,6 @@ class SceneDrawer {
   bool SameAsDrawn(size_t k, size_t drawnK) const;
   bool ChangedRows(std::vector<DrawRows>& rows);
   void Emit(Command c);
-  bool Opaque(SDL_Texture* tex) const;
   void SetClipRect(const SDL_Rect* r);
 
   // Geometry is batched per texture and blend mode.
@@ -197,9 +200,40 @@ class SceneDrawer {
   Frame frame_, drawn_;  // being recorded; last sent to the renderer
   bool anyDrawn_ = false;
   uint64_t textureGeneration_ = 0;  // bumped whenever a sprite texture is made or freed
-  std::unordered_map<SDL_Texture*, bool> opaque_;
+  // Where each sprite texture is opaque, worked out once when it is made: whether all of it is,
+  // and per texel row its longest run of opaque texels [from, to).
+  struct Opacity {
+    bool all = false, any = false;
+    int width = 0;
+    std::vector<std::pair<uint16_t, uint16_t>> runs;
+    // The opaque texels of the parts of the picture asked about so far (a copy asks about the
+    // same part every frame, a nine-slice about its nine).
+    struct Known {
+      SDL_Rect part;
+      int n;
+      SDL_Rect opaque[2];
+    };
+    std::vector<Known> known;
+  };
+  std::unordered_map<SDL_Texture*, Opacity> opacity_;
+  Opacity* OpacityOf(SDL_Texture* tex);
+  static int OpaqueTexels(Opacity& o, const SDL_Rect& r, const SDL_Rect*& out);
+  static int FindOpaqueTexels(const Opacity& o, const SDL_Rect& r, SDL_Rect out[2]);
+  // Target pixels a command surely sets whatever lay under them, as rectangles added to covers_.
+  void AddCovers(const Command& c, const SDL_Rect& reach);
+  void AddCover(SDL_Rect r);
   std::vector<SDL_Rect> covers_;
   std::vector<char> keep_;
+  // Per command of the frame being drawn: the parts of its reach that later commands do not
+  // wholly cover (parts_[first, last) of its range; an empty range: the whole reach), apart from
+  // one another; drawn clipped to each part, or as bands of rows where a narrower clip would
+  // move the command's texels.
+  std::vector<SDL_Rect> parts_, over_;
+  std::vector<std::pair<int, int>> partRange_;
+  std::vector<int> edges_;
+  std::vector<std::pair<int, int>> spans_;
+  bool VisibleParts(size_t k);
+  bool DrawDirectPart(size_t k, DrawRows rows, const SDL_Rect* part);
   // Per command of the frame being drawn: the rows it may touch, and the pixels of the picture it
   // copies straight into the target (resolved on the calling thread before any band is drawn).
   struct Direct {

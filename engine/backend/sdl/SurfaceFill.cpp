@@ -945,6 +945,13 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
   return true;
 }
 
+bool CopyKeepsTexelsWhenClipped(const SDL_Surface* surface, const SDL_Rect& src, const SDL_FRect& dst, int flip) {
+  // As CopySurfaceScaled places the copy and picks its way.
+  const SDL_Rect d{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
+  const bool unscaled = d.w == src.w && d.h == src.h;
+  return unscaled || flip || d.x < 0 || d.y < 0 || d.x + d.w > surface->w || d.y + d.h > surface->h;
+}
+
 bool FillSurfaceRect(SDL_Surface* surface, const SDL_FRect& rect, const SDL_Rect* clip, SDL_Color color,
                      SDL_BlendMode blend, DrawRows band) {
   if (!Writable(surface) || (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND)) return false;

@@ -37,6 +37,11 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
                        const SDL_FRect& dst, const SDL_Rect* clip, SDL_Color mod, SDL_BlendMode blend,
                        Uint32 textureFormat = SDL_PIXELFORMAT_RGBA32, int flip = SDL_FLIP_NONE,
                        DrawRows rows = {});
+// Whether the copy above, drawn with a narrower clip, sets every pixel inside that clip as it
+// does without it: true where it is not scaled, is flipped, or reaches past the surface (the
+// picture is then scaled whole first); a scaled copy inside the surface takes the texels of its
+// clipped part afresh.
+bool CopyKeepsTexelsWhenClipped(const SDL_Surface* surface, const SDL_Rect& src, const SDL_FRect& dst, int flip);
 // Textured triangles (every three indices into `verts`) as the software renderer draws them with
 // SDL_RenderGeometry: corners truncated to whole pixels, pixel centres inside by its top-left rule,
 // texels at its barycentric positions, vertex colours modulating. False, with nothing drawn, for a

@@ -381,6 +381,80 @@ TEST_F(DrawTest, MixedFrameMatchesItsReferencePicture) {
   SDL_FreeSurface(ref);
 }
 
+// A picture of noise with rounded, softened corners (radius 0: a plain rectangle), opaque inside.
+std::shared_ptr<Sprite> RoundedNoise(const std::string& path, int w, int h, int radius, unsigned seed) {
+  auto s = std::make_shared<Sprite>();
+  s->path = path;
+  s->width = w, s->height = h;
+  s->pixels.resize(size_t(w) * size_t(h) * 4);
+  std::mt19937 rng(seed);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &s->pixels[size_t(y * w + x) * 4];
+      p[0] = uint8_t(rng()), p[1] = uint8_t(rng()), p[2] = uint8_t(rng());
+      const int dx = std::max({radius - x, x - (w - 1 - radius), 0}), dy = std::max({radius - y, y - (h - 1 - radius), 0});
+      const int d2 = dx * dx + dy * dy, r2 = radius * radius;
+      p[3] = d2 <= (radius - 1) * (radius - 1) ? 255 : d2 <= r2 ? 128 : 0;
+    }
+  return s;
+}
+
+// Work that later opaque work covers (a background larger than the screen under a bar and panels,
+// panels under panels, nine-slices with rounded corners) is left out where it is covered, in whole
+// rows or in parts clipped to what shows: the frame keeps every pixel of the one the renderer draws
+// with all of it, on one thread and in bands.
+TEST_F(DrawTest, CoveredPartsLeftOutKeepThePixels) {
+  Screen::SetResolution(1080, 1920);  // the canvas at its own scale, as on a phone
+  auto* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  canvasGo->AddComponent<CanvasScaler>();
+  auto image = [&](const char* name, Vec2 at, Vec2 size, std::shared_ptr<Sprite> sprite, Color c = Color::white()) {
+    auto* go = GameObject::CreateWith<RectTransform>(name, canvasGo->transform());
+    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    auto* img = go->AddComponent<Image>();
+    img->sprite = std::move(sprite);
+    img->color = c;
+    return img;
+  };
+  auto sliced = [&](Image* img, float border) {
+    img->sprite->borderLeft = img->sprite->borderRight = img->sprite->borderTop = img->sprite->borderBottom = border;
+    img->type = Image::Type::Sliced;
+    return img;
+  };
+  image("Back", {5, -13}, {1221, 2087}, RoundedNoise("test/back.png", 97, 131, 0, 1));
+  sliced(image("Bar", {0, 845}, {1081, 241}, RoundedNoise("test/bar.png", 64, 48, 14, 2)), 18);
+  image("Chip", {-300, 845}, {320, 120}, nullptr, {0.1f, 0.1f, 0.1f, 0.5f});
+  image("Panel", {-40, 60}, {601, 405}, RoundedNoise("test/panel.png", 50, 40, 9, 3));
+  image("Card", {-300, -500}, {97, 131}, RoundedNoise("test/card.png", 97, 131, 0, 4));
+  sliced(image("Over", {180, -80}, {525, 321}, RoundedNoise("test/over.png", 40, 40, 12, 5)), 15);
+  image("Tinted", {300, -600}, {361, 279}, RoundedNoise("test/tinted.png", 30, 20, 0, 6), {1, 0.6f, 0.7f, 1});
+  sliced(image("Tab", {0, -860}, {1081, 201}, RoundedNoise("test/tab.png", 48, 48, 16, 7)), 20);
+  sliced(image("Button", {-200, -860}, {341, 161}, RoundedNoise("test/button.png", 48, 40, 12, 8)), 16);
+  auto* text = GameObject::CreateWith<RectTransform>("Label", canvasGo->transform());
+  dynamic_cast<RectTransform*>(text->transform())->SetSizeDelta({800, 160});
+  dynamic_cast<RectTransform*>(text->transform())->SetAnchoredPosition({0, 845});
+  auto* label = text->AddComponent<Text>();
+  label->text = "螳螂 42";
+  label->fontSize = 64;
+  Step();
+  OffscreenRenderer whole(Screen::width(), Screen::height()), parts(Screen::width(), Screen::height());
+  ASSERT_TRUE(whole.ok() && parts.ok());
+  whole.drawer().DrawFillsInto(nullptr);  // everything through the renderer, each command whole
+  whole.Render();
+  for (int threads : {1, 3}) {
+    parts.drawer().SetDrawThreads(threads);
+    parts.Render();
+    int differ = 0;
+    for (int y = 0; y < whole.height(); ++y)
+      for (int x = 0; x < whole.width(); ++x) differ += whole.PixelAt(x, y) != parts.PixelAt(x, y);
+    EXPECT_EQ(differ, 0) << "on " << threads << " threads";
+  }
+  // Most of the background is covered.
+  EXPECT_GT(parts.drawer().stats().covered, Screen::width() * Screen::height() / 4);
+}
+
 TEST_F(DrawTest, AnUnchangedFrameIsNotDrawnAgain) {
   auto* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
   canvasGo->AddComponent<Canvas>();
