@@ -23,7 +23,7 @@ uint64_t OpenKey(float cost, uint32_t seq) { return (static_cast<uint64_t>(std::
 void MapMsg::Init() {
   mMapNodeList = MapNodeArray(mRowNum, mColNum);
   mScanList.assign({{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}});
-  PrepareBuffers(mMapNodeList.Nodes().size());
+  PrepareBuffers();
   mScanSteps.reserve(mScanList.size());
   mMarkedNodes.clear();
   CountRegionsOffAllFree();
@@ -128,14 +128,25 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
 // up past a few hundred nodes, so a road in open ground pays for little of it. A search that goes on for
 // thousands of nodes asks the grid's regions (see TakeRegions) whether the goal can be reached at all.
 //
+// The search's own arrays (stamps, search nodes) hold the grid inside a frame one node wide whose stamps read
+// as walls to every search, so a unit step from any node needs no bounds check.
+//
 // The working state lives in locals through the loop: the byte stamps may alias anything, so state kept in
 // members would be read again after every stamp written.
 int32_t MapMsg::Search(int32_t start, int32_t goal) {
+  // Init's eight in Init's order: the loop over them is unrolled with the steps as constants.
+  static const engine::Vec2 kEight[8] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+  const bool eight = mScanList.size() == 8 && std::equal(mScanList.begin(), mScanList.end(), kEight);
+  return eight ? SearchWith<true>(start, goal) : SearchWith<false>(start, goal);
+}
+
+template <bool kEight>
+int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   const size_t count = static_cast<size_t>(mRowNum) * static_cast<size_t>(mColNum);
-  PrepareBuffers(count);
+  PrepareBuffers();
   // One byte per node keeps the stamps of the whole grid in the nearest cache; they wrap every 84 searches.
   if (mSearchStamp == 0 || mSearchStamp > 255 - 5) {
-    std::fill(mStamps.begin(), mStamps.end(), uint8_t{0});
+    ClearStamps();
     std::fill(mFloodStamps.begin(), mFloodStamps.end(), uint8_t{0});
     mSearchStamp = 3;
   } else {
@@ -149,17 +160,16 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
 
   const int32_t rows = mRowNum;
   const int32_t cols = mColNum;
-  // Steps of at most one node each way (the eight of Init) let a node away from the border skip the bounds.
+  const int32_t width = cols + 2;  // a row of the framed arrays
+  auto framed = [width](int32_t x, int32_t y) { return (x + 1) * width + y + 1; };
+  // Steps of at most one node each way (the eight of Init) never leave the frame: no bounds to check.
   mScanSteps.clear();
   bool unitSteps = true;
   for (const engine::Vec2& d : mScanList) {
     const auto dx = static_cast<int32_t>(d.x), dy = static_cast<int32_t>(d.y);
-    mScanSteps.push_back({dx, dy, dx * cols + dy, d.Length()});
+    mScanSteps.push_back({dx, dy, dx * width + dy, d.Length()});
     unitSteps = unitSteps && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
   }
-  // Init's eight in Init's order: the loop over them is unrolled with the steps as constants.
-  static const engine::Vec2 kEight[8] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
-  const bool eight = mScanList.size() == 8 && std::equal(mScanList.begin(), mScanList.end(), kEight);
   const ScanStep* const stepsBegin = mScanSteps.data();
   const ScanStep* const stepsEnd = stepsBegin + mScanSteps.size();
   // A node is pushed when opened and at most once more per step into it that betters its road.
@@ -174,6 +184,8 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
 
   const int32_t goalRow = goal / cols;
   const int32_t goalCol = goal % cols;
+  const int32_t startRow = start / cols;
+  const int32_t startCol = start % cols;
   // The estimate is the straight distance between nodes, the root of a whole number of squared steps: the
   // roots of all of them are taken once per grid size, the same floats the search would compute.
   const size_t squares = static_cast<size_t>((rows - 1) * (rows - 1) + (cols - 1) * (cols - 1)) + 1;
@@ -283,11 +295,11 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   floodQueue[floodTail++] = {goal, goalRow, goalCol};
   flooded[goal] = open;
   // Picks after the flood before the regions are asked; never when the steps are not Init's eight.
-  size_t picksBeforeRegions = eight ? kPicksBeforeRegions : 0;
+  size_t picksBeforeRegions = kEight ? kPicksBeforeRegions : 0;
   // Regions whose marks the marking calls have left as they were (a frame that bans the nodes it freed)
   // answer at once. Marks written straight into the nodes since may have made them stale: "joined" then
   // only costs the search its shortcuts, and "apart" is checked against the marks before it is believed.
-  if (eight && mRegionsOff == 0 && !mRegionMarks.empty()) {
+  if (kEight && mRegionsOff == 0 && !mRegionMarks.empty()) {
     if (!RegionsJoin(start, goal)) {
       TakeRegions();
       if (!RegionsJoin(start, goal)) return -1;
@@ -296,10 +308,13 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
     picksBeforeRegions = 0;
   }
 
+  // From here on start, goal and the nodes are indices of the framed arrays; marks and the flood keep the grid's.
+  const int32_t goalAt = framed(goalRow, goalCol);
+  const int32_t startAt = framed(startRow, startCol);
   uint32_t seq = 0;
-  nodes[start] = SearchNode{0.f, 0.f, -1, seq};
-  stamps[start] = open;
-  opened[seq] = {start, start / cols, start % cols};
+  nodes[startAt] = SearchNode{0.f, 0.f, -1, seq};
+  stamps[startAt] = open;
+  opened[seq] = {startAt, startRow, startCol};
   openPush(OpenKey(0.f, seq++), 0.f);
 
   for (;;) {
@@ -336,13 +351,12 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
     SearchNode& p = nodes[pick];
     if (stamps[pick] != open || OpenKey(p.cost, static_cast<uint32_t>(key)) != key) continue;  // outdated entry
     stamps[pick] = closed;
-    if (pick == goal) return pick;
+    if (pick == goalAt) return pick;
     const int32_t px = picked.x;
     const int32_t py = picked.y;
     const float pg = p.startcost;
-    auto visit = [&](int32_t n, int32_t nx, int32_t ny, float length) __attribute__((always_inline)) {
-      const uint8_t stamp = stamps[n];
-      if (static_cast<uint8_t>(stamp - closed) <= 1) return;  // closed or a wall
+    // A node whose stamp is above the open one is closed, a wall met or in the frame.
+    auto visit = [&](uint8_t stamp, int32_t n, int32_t nx, int32_t ny, float length) __attribute__((always_inline)) {
       SearchNode& s = nodes[n];
       const float g = pg + length;
       if (stamp == open) {
@@ -355,7 +369,7 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
         return;
       }
       // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
-      if (marks[n]._mapsign != MapSign::FREE && n != goal) {
+      if (marks[nx * cols + ny]._mapsign != MapSign::FREE && n != goalAt) {
         stamps[n] = wall;
         return;
       }
@@ -367,26 +381,31 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
       opened[seq] = {n, nx, ny};
       openPush(OpenKey(cost, seq++), cost);
     };
-    if (unitSteps && px > 0 && py > 0 && px < rows - 1 && py < cols - 1) {
-      if (eight) {
-        visit(pick + 1, px, py + 1, 1.f);
-        visit(pick + cols, px + 1, py, 1.f);
-        visit(pick - 1, px, py - 1, 1.f);
-        visit(pick - cols, px - 1, py, 1.f);
-        visit(pick + cols + 1, px + 1, py + 1, diagonal);
-        visit(pick - cols - 1, px - 1, py - 1, diagonal);
-        visit(pick + cols - 1, px + 1, py - 1, diagonal);
-        visit(pick - cols + 1, px - 1, py + 1, diagonal);
-      } else {
-        for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) visit(pick + d->offset, px + d->dx, py + d->dy, d->length);
-      }
+    if constexpr (kEight) {
+      const uint8_t* const at = stamps + pick;
+      // Each stamp read once, then its node visited only when open or not yet met.
+      auto step = [&](int32_t offset, int32_t dx, int32_t dy, float length) __attribute__((always_inline)) {
+        const uint8_t stamp = at[offset];
+        if (stamp <= open) visit(stamp, pick + offset, px + dx, py + dy, length);
+      };
+      step(1, 0, 1, 1.f);
+      step(width, 1, 0, 1.f);
+      step(-1, 0, -1, 1.f);
+      step(-width, -1, 0, 1.f);
+      step(width + 1, 1, 1, diagonal);
+      step(-width - 1, -1, -1, diagonal);
+      step(width - 1, 1, -1, diagonal);
+      step(-width + 1, -1, 1, diagonal);
     } else {
       for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) {
         const int32_t nx = px + d->dx;
         const int32_t ny = py + d->dy;
-        if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(rows) || static_cast<uint32_t>(ny) >= static_cast<uint32_t>(cols))
+        if (!unitSteps && (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(rows) ||
+                           static_cast<uint32_t>(ny) >= static_cast<uint32_t>(cols)))
           continue;
-        visit(nx * cols + ny, nx, ny, d->length);
+        const int32_t n = pick + d->offset;
+        const uint8_t stamp = stamps[n];
+        if (stamp <= open) visit(stamp, n, nx, ny, d->length);
       }
     }
 
@@ -411,7 +430,8 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
         continue;
       const int32_t f = fx * cols + fy;
       if (flooded[f] == open) continue;
-      if (stamps[f] == open || stamps[f] == closed) {  // the search reached it (the start included)
+      const uint8_t reached = stamps[framed(fx, fy)];
+      if (reached == open || reached == closed) {  // the search reached it (the start included)
         floodDone = true;
         break;
       }
@@ -489,10 +509,13 @@ bool MapMsg::RegionsJoin(int32_t start, int32_t goal) const {
   return false;
 }
 
-void MapMsg::PrepareBuffers(size_t count) {
-  if (mSearchNodes.size() == count) return;
-  mSearchNodes.assign(count, SearchNode{});
-  mStamps.assign(count, uint8_t{0});
+void MapMsg::PrepareBuffers() {
+  const size_t count = static_cast<size_t>(mRowNum) * static_cast<size_t>(mColNum);
+  const size_t framed = static_cast<size_t>(mRowNum + 2) * static_cast<size_t>(mColNum + 2);
+  if (mSearchNodes.size() == framed && mFramedCols == mColNum) return;
+  mFramedCols = mColNum;
+  mSearchNodes.assign(framed, SearchNode{});
+  mStamps.assign(framed, uint8_t{0});
   mFloodStamps.assign(count, uint8_t{0});
   mFloodQueue.assign(count, OpenedNode{});
   mSearchStamp = 0;
@@ -502,6 +525,18 @@ void MapMsg::PrepareBuffers(size_t count) {
   mOpenHeap.assign(pushes, 0);
   mBandEntries.assign(pushes, BandEntry{});
   mRegionMarks.clear();
+}
+
+// Every stamp older than any search's, the frame's above every search's.
+void MapMsg::ClearStamps() {
+  std::fill(mStamps.begin(), mStamps.end(), uint8_t{0});
+  const size_t width = static_cast<size_t>(mColNum + 2), height = static_cast<size_t>(mRowNum + 2);
+  std::fill_n(mStamps.begin(), width, kFrameStamp);
+  std::fill_n(mStamps.end() - static_cast<std::ptrdiff_t>(width), width, kFrameStamp);
+  for (size_t r = 1; r + 1 < height; ++r) {
+    mStamps[r * width] = kFrameStamp;
+    mStamps[r * width + width - 1] = kFrameStamp;
+  }
 }
 
 }  // namespace game

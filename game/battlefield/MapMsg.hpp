@@ -100,9 +100,12 @@ class MapMsg {
   };
 
   int32_t Search(int32_t start, int32_t goal);
+  template <bool kEight>
+  int32_t SearchWith(int32_t start, int32_t goal);
   void TakeRegions();
   bool RegionsJoin(int32_t start, int32_t goal) const;
-  void PrepareBuffers(size_t count);
+  void PrepareBuffers();
+  void ClearStamps();
   void NoteMarkChange(int32_t index, MapSign from, MapSign to);
   void CountRegionsOffAllFree();
 
@@ -110,6 +113,8 @@ class MapMsg {
   // Indices marked through ChangeMapNodeSign since the last reset (repeats allowed).
   std::vector<int32_t> mMarkedNodes;
   std::vector<uint8_t> mStamps;
+  static constexpr uint8_t kFrameStamp = 255;  // above the walls' stamp of every search
+  int32_t mFramedCols = 0;  // the columns the framed arrays were laid out for
   std::vector<uint8_t> mFloodStamps;  // flooded from the goal when equal to the search's open stamp
   std::vector<OpenedNode> mFloodQueue;
   static constexpr size_t kFloodLimit = 256;
