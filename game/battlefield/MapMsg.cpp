@@ -137,10 +137,13 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   // Init's eight in Init's order: the loop over them is unrolled with the steps as constants.
   static const engine::Vec2 kEight[8] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
   const bool eight = mScanList.size() == 8 && std::equal(mScanList.begin(), mScanList.end(), kEight);
-  return eight ? SearchWith<true>(start, goal) : SearchWith<false>(start, goal);
+  // The battle's grid gets its own copy with the row length a constant: every step's offset is then an
+  // immediate and more of the loop's state stays in registers.
+  if (eight && mColNum == kBattleCols) return SearchWith<true, kBattleCols>(start, goal);
+  return eight ? SearchWith<true, 0>(start, goal) : SearchWith<false, 0>(start, goal);
 }
 
-template <bool kEight>
+template <bool kEight, int32_t kCols>
 int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   const size_t count = static_cast<size_t>(mRowNum) * static_cast<size_t>(mColNum);
   PrepareBuffers();
@@ -159,7 +162,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   uint8_t* const stamps = mStamps.data();
 
   const int32_t rows = mRowNum;
-  const int32_t cols = mColNum;
+  const int32_t cols = kCols > 0 ? kCols : mColNum;
   const int32_t width = cols + 2;  // a row of the framed arrays
   auto framed = [width](int32_t x, int32_t y) { return (x + 1) * width + y + 1; };
   // Steps of at most one node each way (the eight of Init) never leave the frame: no bounds to check.
@@ -317,12 +320,15 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   opened[seq] = {startAt, startRow, startCol};
   openPush(OpenKey(0.f, seq++), 0.f);
 
-  for (;;) {
+  // One pick: the goal once picked, kNoneOpen when nothing is left open, kOutdated for an entry whose node has
+  // been picked or bettered since, kPicked otherwise.
+  constexpr int32_t kNoneOpen = -1, kOutdated = -2, kPicked = -3;
+  auto pickNext = [&]() __attribute__((always_inline)) -> int32_t {
     uint64_t key;
     if (heapSize != 0) {
       key = heapPop();
     } else {
-      if (bandMask == 0) break;
+      if (bandMask == 0) return kNoneOpen;
       // The next band that holds entries, after the current one round the ring.
       const auto next = static_cast<int>(static_cast<uint64_t>(band + 1) & (kBandCount - 1));
       band += 1 + std::countr_zero(std::rotr(bandMask, next));
@@ -349,14 +355,15 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
     const OpenedNode picked = opened[static_cast<uint32_t>(key)];
     const int32_t pick = picked.node;
     SearchNode& p = nodes[pick];
-    if (stamps[pick] != open || OpenKey(p.cost, static_cast<uint32_t>(key)) != key) continue;  // outdated entry
+    if (stamps[pick] != open || OpenKey(p.cost, static_cast<uint32_t>(key)) != key) return kOutdated;
     stamps[pick] = closed;
     if (pick == goalAt) return pick;
     const int32_t px = picked.x;
     const int32_t py = picked.y;
     const float pg = p.startcost;
     // A node whose stamp is above the open one is closed, a wall met or in the frame.
-    auto visit = [&](uint8_t stamp, int32_t n, int32_t nx, int32_t ny, float length) __attribute__((always_inline)) {
+    auto visit = [&](uint8_t stamp, int32_t n, const Mapnode* mark, int32_t nx, int32_t ny, float length)
+                     __attribute__((always_inline)) {
       SearchNode& s = nodes[n];
       const float g = pg + length;
       if (stamp == open) {
@@ -369,7 +376,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
         return;
       }
       // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
-      if (marks[nx * cols + ny]._mapsign != MapSign::FREE && n != goalAt) {
+      if (mark->_mapsign != MapSign::FREE && n != goalAt) {
         stamps[n] = wall;
         return;
       }
@@ -383,19 +390,20 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
     };
     if constexpr (kEight) {
       const uint8_t* const at = stamps + pick;
+      const Mapnode* const markAt = marks + (px * cols + py);
       // Each stamp read once, then its node visited only when open or not yet met.
-      auto step = [&](int32_t offset, int32_t dx, int32_t dy, float length) __attribute__((always_inline)) {
-        const uint8_t stamp = at[offset];
-        if (stamp <= open) visit(stamp, pick + offset, px + dx, py + dy, length);
+      auto step = [&](int32_t dx, int32_t dy, float length) __attribute__((always_inline)) {
+        const uint8_t stamp = at[dx * width + dy];
+        if (stamp <= open) visit(stamp, pick + dx * width + dy, markAt + (dx * cols + dy), px + dx, py + dy, length);
       };
-      step(1, 0, 1, 1.f);
-      step(width, 1, 0, 1.f);
-      step(-1, 0, -1, 1.f);
-      step(-width, -1, 0, 1.f);
-      step(width + 1, 1, 1, diagonal);
-      step(-width - 1, -1, -1, diagonal);
-      step(width - 1, 1, -1, diagonal);
-      step(-width + 1, -1, 1, diagonal);
+      step(0, 1, 1.f);
+      step(1, 0, 1.f);
+      step(0, -1, 1.f);
+      step(-1, 0, 1.f);
+      step(1, 1, diagonal);
+      step(-1, -1, diagonal);
+      step(1, -1, diagonal);
+      step(-1, 1, diagonal);
     } else {
       for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) {
         const int32_t nx = px + d->dx;
@@ -405,23 +413,20 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
           continue;
         const int32_t n = pick + d->offset;
         const uint8_t stamp = stamps[n];
-        if (stamp <= open) visit(stamp, n, nx, ny, d->length);
+        if (stamp <= open) visit(stamp, n, marks + (nx * cols + ny), nx, ny, d->length);
       }
     }
+    return kPicked;
+  };
 
-    if (floodDone) {
-      // Long enough that a look over the whole grid costs little beside it.
-      if (picksBeforeRegions > 0 && --picksBeforeRegions == 0) {
-        TakeRegions();
-        if (!RegionsJoin(start, goal)) return -1;
-      }
-      continue;
-    }
+  // Three phases, each its own loop, so the later ones carry none of the earlier ones' state: while the flood
+  // runs, a flood step after each pick; then picks counted down to the regions' question; then picks alone.
+  while (!floodDone) {
+    const int32_t r = pickNext();
+    if (r == kOutdated) continue;
+    if (r != kPicked) return r;
     if (floodHead == floodTail) return -1;  // shut in
-    if (floodTail > kFloodLimit) {  // a pen this large is rare; the search alone will tell
-      floodDone = true;
-      continue;
-    }
+    if (floodTail > kFloodLimit) break;  // a pen this large is rare; the search alone will tell
     const OpenedNode q = floodQueue[floodHead++];
     for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) {
       const int32_t fx = q.x - d->dx;
@@ -440,7 +445,20 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
       floodQueue[floodTail++] = {f, fx, fy};
     }
   }
-  return -1;
+  // Long enough that a look over the whole grid costs little beside it.
+  while (picksBeforeRegions > 0) {
+    const int32_t r = pickNext();
+    if (r == kOutdated) continue;
+    if (r != kPicked) return r;
+    if (--picksBeforeRegions == 0) {
+      TakeRegions();
+      if (!RegionsJoin(start, goal)) return -1;
+    }
+  }
+  for (;;) {
+    const int32_t r = pickNext();
+    if (r != kOutdated && r != kPicked) return r;
+  }
 }
 
 // The FREE nodes labelled by region over Init's eight steps, kept with the marks they were taken from and

@@ -100,7 +100,9 @@ class MapMsg {
   };
 
   int32_t Search(int32_t start, int32_t goal);
-  template <bool kEight>
+  static constexpr int32_t kBattleCols = 80;
+  // kEight: the scan list is Init's eight; kCols: the row length when above 0.
+  template <bool kEight, int32_t kCols>
   int32_t SearchWith(int32_t start, int32_t goal);
   void TakeRegions();
   bool RegionsJoin(int32_t start, int32_t goal) const;
