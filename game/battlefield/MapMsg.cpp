@@ -15,8 +15,14 @@ bool IsWhole(float v) { return std::floor(v) == v; }
 // Inside [0, count) after truncation toward zero, so -0.5 truncates onto row 0; NaN is outside.
 bool TruncatesInto(float v, int32_t count) { return v > -1.f && v < static_cast<float>(count); }
 
-// Costs are never negative, so their bit patterns order like the costs themselves.
+// Costs are never negative, so their bit patterns order like the costs themselves. The low half is the opening
+// number, or on a grid of at most 65536 framed nodes the opening number above the node: the opening numbers
+// differ, so the node never decides the order.
 uint64_t OpenKey(float cost, uint32_t seq) { return (static_cast<uint64_t>(std::bit_cast<uint32_t>(cost)) << 32) | seq; }
+uint64_t OpenKey(float cost, uint32_t seq, int32_t node) {
+  return OpenKey(cost, seq << 16 | static_cast<uint32_t>(node));
+}
+uint32_t CostBits(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
 
 }  // namespace
 
@@ -106,11 +112,15 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
 
   // Every step costs at least 1: room for the whole road without walking it twice.
   road.reserve(static_cast<size_t>(mSearchNodes[static_cast<size_t>(found)].startcost) + 1);
+  const int32_t width = mColNum + 2;  // a row of the search's framed arrays
+  const double perRow = 1.0 / static_cast<double>(width);
   for (int32_t n = found; mSearchNodes[static_cast<size_t>(n)].father >= 0; n = mSearchNodes[static_cast<size_t>(n)].father) {
     const SearchNode& s = mSearchNodes[static_cast<size_t>(n)];
-    const OpenedNode& at = mOpenedNodes[s.openSeq];  // its row and column without a division
+    // Its row from a product rather than a division: the quotient's fraction is at least half a row from a
+    // whole number, far above the rounding.
+    const auto row = static_cast<int32_t>((static_cast<double>(n) + 0.5) * perRow);
     Mapnode node;
-    node._pos = {static_cast<float>(at.x), static_cast<float>(at.y)};
+    node._pos = {static_cast<float>(row - 1), static_cast<float>(n - row * width - 1)};
     node._startcost = s.startcost;
     node._cost = s.cost;
     node._mapsign = MapSign::CLOSE;
@@ -139,7 +149,8 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   const bool eight = mScanList.size() == 8 && std::equal(mScanList.begin(), mScanList.end(), kEight);
   // The battle's grid gets its own copy with the row length a constant: every step's offset is then an
   // immediate and more of the loop's state stays in registers.
-  if (eight && mColNum == kBattleCols) return SearchWith<true, kBattleCols>(start, goal);
+  if (eight && mColNum == kBattleCols && (mRowNum + 2) * (kBattleCols + 2) <= 65536)
+    return SearchWith<true, kBattleCols>(start, goal);
   return eight ? SearchWith<true, 0>(start, goal) : SearchWith<false, 0>(start, goal);
 }
 
@@ -314,11 +325,18 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   // From here on start, goal and the nodes are indices of the framed arrays; marks and the flood keep the grid's.
   const int32_t goalAt = framed(goalRow, goalCol);
   const int32_t startAt = framed(startRow, startCol);
+  // The battle's grid (kCols) keys its entries with their nodes: a pick reads no table to find its node, and
+  // its row and column come from a division by a constant.
+  constexpr bool kNodeInKey = kCols > 0;
+  auto keyOf = [](float cost, uint32_t openSeq, int32_t n) __attribute__((always_inline)) {
+    if constexpr (kNodeInKey) return OpenKey(cost, openSeq, n);
+    else return OpenKey(cost, openSeq);
+  };
   uint32_t seq = 0;
   nodes[startAt] = SearchNode{0.f, 0.f, -1, seq};
   stamps[startAt] = open;
-  opened[seq] = {startAt, startRow, startCol};
-  openPush(OpenKey(0.f, seq++), 0.f);
+  if constexpr (!kNodeInKey) opened[seq] = {startAt, startRow, startCol};
+  openPush(keyOf(0.f, seq++, startAt), 0.f);
 
   // One pick: the goal once picked, kNoneOpen when nothing is left open, kOutdated for an entry whose node has
   // been picked or bettered since, kPicked otherwise.
@@ -352,10 +370,18 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
       }
       freeEntry = head;
     }
-    const OpenedNode picked = opened[static_cast<uint32_t>(key)];
+    OpenedNode picked;
+    if constexpr (kNodeInKey) {
+      picked.node = static_cast<int32_t>(key & 0xffff);
+      picked.x = picked.node / width - 1;
+      picked.y = picked.node - (picked.x + 1) * width - 1;
+    } else {
+      picked = opened[static_cast<uint32_t>(key)];
+    }
     const int32_t pick = picked.node;
     SearchNode& p = nodes[pick];
-    if (stamps[pick] != open || OpenKey(p.cost, static_cast<uint32_t>(key)) != key) return kOutdated;
+    // A node's entries all carry its opening number: only the cost tells the current one.
+    if (stamps[pick] != open || std::bit_cast<uint32_t>(p.cost) != CostBits(key)) return kOutdated;
     stamps[pick] = closed;
     if (pick == goalAt) return pick;
     const int32_t px = picked.x;
@@ -372,7 +398,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
         s.father = pick;
         s.cost = g + (s.cost - s.startcost);
         s.startcost = g;
-        openPush(OpenKey(s.cost, s.openSeq), s.cost);
+        openPush(keyOf(s.cost, s.openSeq, n), s.cost);
         return;
       }
       // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
@@ -385,8 +411,8 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
       const float cost = g + roots[hx * hx + hy * hy];
       s = SearchNode{g, cost, pick, seq};
       stamps[n] = open;
-      opened[seq] = {n, nx, ny};
-      openPush(OpenKey(cost, seq++), cost);
+      if constexpr (!kNodeInKey) opened[seq] = {n, nx, ny};
+      openPush(keyOf(cost, seq++, n), cost);
     };
     if constexpr (kEight) {
       const uint8_t* const at = stamps + pick;
