@@ -150,11 +150,21 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   // The battle's grid gets its own copy with the row length a constant: every step's offset is then an
   // immediate and more of the loop's state stays in registers.
   if (eight && mColNum == kBattleCols && (mRowNum + 2) * (kBattleCols + 2) <= 65536)
-    return SearchWith<true, kBattleCols>(start, goal);
-  return eight ? SearchWith<true, 0>(start, goal) : SearchWith<false, 0>(start, goal);
+  {
+    // A heap alone serves a narrow front best; a wide one, whose heap grows deep, goes on with the bands. The
+    // search without them gives up once its heap is deep, and the one with them starts again; whether the
+    // last search was wide decides which goes first.
+    if (!mWideFront) {
+      const int32_t found = SearchWith<true, kBattleCols, false>(start, goal);
+      if (found != kTooDeep) return found;
+    }
+    mWideFront = false;  // until the bands hold as many entries as a deep heap
+    return SearchWith<true, kBattleCols, true>(start, goal);
+  }
+  return eight ? SearchWith<true, 0, true>(start, goal) : SearchWith<false, 0, true>(start, goal);
 }
 
-template <bool kEight, int32_t kCols>
+template <bool kEight, int32_t kCols, bool kBanded>
 int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   const size_t count = static_cast<size_t>(mRowNum) * static_cast<size_t>(mColNum);
   PrepareBuffers();
@@ -213,12 +223,12 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   SearchNode* const nodes = mSearchNodes.data();
   OpenedNode* const opened = mOpenedNodes.data();
 
-  // The open entries in two tiers: a heap holding the entries of the lowest cost band reached, and a ring of
-  // unsorted bands above it, each 1/scale wide. Popping takes the heap's least; an empty heap takes the next
-  // band that holds entries. Every entry in the heap costs less than every entry in the ring, so the order
-  // is the single heap's. A pick's neighbours cost at most twice the longest step more than the pick (the
-  // estimate is a straight-line distance), so the ring is never outrun; were a cost ever to reach past it,
-  // every band would move into the heap and the search go on with the heap alone.
+  // The open entries in a heap, and with kBanded in two tiers: the heap holding the entries of the lowest cost
+  // band reached, and a ring of unsorted bands above it, each 1/scale wide. Popping takes the heap's least; an
+  // empty heap takes the next band that holds entries. Every entry in the heap costs less than every entry in
+  // the ring, so the order is the single heap's. A pick's neighbours cost at most twice the longest step more
+  // than the pick (the estimate is a straight-line distance), so the ring is never outrun; were a cost ever
+  // to reach past it, every band would move into the heap and the search go on with the heap alone.
   //
   // Keys are cost bits << 32 | opening number: costs are never negative, so the bits order like the costs,
   // and equal costs go in the order their nodes were first opened, the order a linear scan of an
@@ -231,11 +241,11 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   int32_t bandEntryCount = 0;
   int32_t freeEntry = -1;  // entries of bands already taken, linked through next
   int32_t bandHeads[kBandCount];
-  std::fill(std::begin(bandHeads), std::end(bandHeads), -1);
+  if constexpr (kBanded) std::fill(std::begin(bandHeads), std::end(bandHeads), -1);
   uint64_t bandMask = 0;  // bit b: ring slot b holds entries
   int64_t band = 0;
   const float bandScale = longest > 0 ? static_cast<float>(kBandCount - 2) / (2.f * longest + 1.f) : 0.f;
-  bool banded = bandScale >= 1.f;
+  bool banded = kBanded && bandScale >= 1.f;
 
   // A four-way heap of plain keys: shallower than a binary one, and the children share a cache line.
   auto heapPush = [&](uint64_t key) __attribute__((always_inline)) {
@@ -274,9 +284,9 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
     heap[i] = last;
     return top;
   };
-  auto openPush = [&](uint64_t key, float cost) __attribute__((always_inline)) {
-    if (banded) {
-      const auto b = static_cast<int64_t>(cost * bandScale);
+  auto openPush = [&](uint64_t key) __attribute__((always_inline)) {
+    if (kBanded && banded) {
+      const auto b = static_cast<int64_t>(std::bit_cast<float>(CostBits(key)) * bandScale);
       // With nothing open the heap may start at any band (the start costs 0, its neighbours far more).
       if (heapSize == 0 && bandMask == 0) band = b;
       if (b > band) {
@@ -284,7 +294,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
           const auto slot = static_cast<unsigned>(b) & (kBandCount - 1);
           int32_t e = freeEntry;
           if (e >= 0) freeEntry = bandEntries[e].next;
-          else e = bandEntryCount++;
+          else if ((e = bandEntryCount++) == static_cast<int32_t>(kDeepHeap)) mWideFront = true;
           bandEntries[e] = {key, bandHeads[slot]};
           bandHeads[slot] = e;
           bandMask |= uint64_t{1} << slot;
@@ -301,6 +311,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
     heapPush(key);
   };
 
+  bool deep = false;  // without the bands: the heap has grown deep on a long search
   uint8_t* const flooded = mFloodStamps.data();
   OpenedNode* const floodQueue = mFloodQueue.data();
   size_t floodHead = 0;
@@ -336,7 +347,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   nodes[startAt] = SearchNode{0.f, 0.f, -1, seq};
   stamps[startAt] = open;
   if constexpr (!kNodeInKey) opened[seq] = {startAt, startRow, startCol};
-  openPush(keyOf(0.f, seq++, startAt), 0.f);
+  openPush(keyOf(0.f, seq++, startAt));
 
   // One pick: the goal once picked, kNoneOpen when nothing is left open, kOutdated for an entry whose node has
   // been picked or bettered since, kPicked otherwise.
@@ -346,7 +357,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
     if (heapSize != 0) {
       key = heapPop();
     } else {
-      if (bandMask == 0) return kNoneOpen;
+      if (!kBanded || bandMask == 0) return kNoneOpen;
       // The next band that holds entries, after the current one round the ring.
       const auto next = static_cast<int>(static_cast<uint64_t>(band + 1) & (kBandCount - 1));
       band += 1 + std::countr_zero(std::rotr(bandMask, next));
@@ -398,7 +409,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
         s.father = pick;
         s.cost = g + (s.cost - s.startcost);
         s.startcost = g;
-        openPush(keyOf(s.cost, s.openSeq, n), s.cost);
+        openPush(keyOf(s.cost, s.openSeq, n));
         return;
       }
       // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
@@ -412,7 +423,8 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
       s = SearchNode{g, cost, pick, seq};
       stamps[n] = open;
       if constexpr (!kNodeInKey) opened[seq] = {n, nx, ny};
-      openPush(keyOf(cost, seq++, n), cost);
+      openPush(keyOf(cost, seq++, n));
+      if constexpr (!kBanded) deep |= seq > kDeepAfter && heapSize > kDeepHeap;
     };
     if constexpr (kEight) {
       const uint8_t* const at = stamps + pick;
@@ -448,6 +460,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   // Three phases, each its own loop, so the later ones carry none of the earlier ones' state: while the flood
   // runs, a flood step after each pick; then picks counted down to the regions' question; then picks alone.
   while (!floodDone) {
+    if (!kBanded && deep) return kTooDeep;
     const int32_t r = pickNext();
     if (r == kOutdated) continue;
     if (r != kPicked) return r;
@@ -473,6 +486,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   }
   // Long enough that a look over the whole grid costs little beside it.
   while (picksBeforeRegions > 0) {
+    if (!kBanded && deep) return kTooDeep;
     const int32_t r = pickNext();
     if (r == kOutdated) continue;
     if (r != kPicked) return r;
@@ -482,6 +496,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
     }
   }
   for (;;) {
+    if (!kBanded && deep) return kTooDeep;
     const int32_t r = pickNext();
     if (r != kOutdated && r != kPicked) return r;
   }

@@ -101,9 +101,13 @@ class MapMsg {
 
   int32_t Search(int32_t start, int32_t goal);
   static constexpr int32_t kBattleCols = 80;
-  // kEight: the scan list is Init's eight; kCols: the row length when above 0.
-  template <bool kEight, int32_t kCols>
+  // kEight: the scan list is Init's eight; kCols: the row length when above 0; kBanded: the open entries may
+  // wait in bands above the heap (see SearchWith). Without them, kTooDeep once the heap is deep.
+  template <bool kEight, int32_t kCols, bool kBanded>
   int32_t SearchWith(int32_t start, int32_t goal);
+  static constexpr int32_t kTooDeep = -4;
+  static constexpr size_t kDeepHeap = 128;  // entries
+  static constexpr uint32_t kDeepAfter = 1024;  // nodes opened
   void TakeRegions();
   bool RegionsJoin(int32_t start, int32_t goal) const;
   void PrepareBuffers();
@@ -129,6 +133,7 @@ class MapMsg {
     int32_t next = -1;  // the band's next entry, -1 at its end
   };
   std::vector<BandEntry> mBandEntries;
+  bool mWideFront = false;  // the last banded search on the battle's grid had a wide front
   std::vector<OpenedNode> mOpenedNodes;  // node by opening number
   std::vector<ScanStep> mScanSteps;
   std::vector<float> mRoots;  // the root of each whole number up to the grid's longest squared distance
