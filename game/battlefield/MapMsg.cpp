@@ -149,8 +149,7 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   const bool eight = mScanList.size() == 8 && std::equal(mScanList.begin(), mScanList.end(), kEight);
   // The battle's grid gets its own copy with the row length a constant: every step's offset is then an
   // immediate and more of the loop's state stays in registers.
-  if (eight && mColNum == kBattleCols && (mRowNum + 2) * (kBattleCols + 2) <= 65536)
-  {
+  if (eight && mColNum == kBattleCols && (mRowNum + 2) * (kBattleCols + 2) <= 65536) {
     // A heap alone serves a narrow front best; a wide one, whose heap grows deep, goes on with the bands. The
     // search without them gives up once its heap is deep, and the one with them starts again; whether the
     // last search was wide decides which goes first.
