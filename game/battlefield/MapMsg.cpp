@@ -15,15 +15,21 @@ bool IsWhole(float v) { return std::floor(v) == v; }
 // Inside [0, count) after truncation toward zero, so -0.5 truncates onto row 0; NaN is outside.
 bool TruncatesInto(float v, int32_t count) { return v > -1.f && v < static_cast<float>(count); }
 
-// Costs are never negative, so their bit patterns order like the costs themselves.
+// Costs are never negative, so their bit patterns order like the costs themselves. The low half is the opening
+// number, or on a grid of at most 65536 framed nodes the opening number above the node: the opening numbers
+// differ, so the node never decides the order.
 uint64_t OpenKey(float cost, uint32_t seq) { return (static_cast<uint64_t>(std::bit_cast<uint32_t>(cost)) << 32) | seq; }
+uint64_t OpenKey(float cost, uint32_t seq, int32_t node) {
+  return OpenKey(cost, seq << 16 | static_cast<uint32_t>(node));
+}
+uint32_t CostBits(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
 
 }  // namespace
 
 void MapMsg::Init() {
   mMapNodeList = MapNodeArray(mRowNum, mColNum);
   mScanList.assign({{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}});
-  PrepareBuffers(mMapNodeList.Nodes().size());
+  PrepareBuffers();
   mScanSteps.reserve(mScanList.size());
   mMarkedNodes.clear();
   CountRegionsOffAllFree();
@@ -106,11 +112,15 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
 
   // Every step costs at least 1: room for the whole road without walking it twice.
   road.reserve(static_cast<size_t>(mSearchNodes[static_cast<size_t>(found)].startcost) + 1);
+  const int32_t width = mColNum + 2;  // a row of the search's framed arrays
+  const double perRow = 1.0 / static_cast<double>(width);
   for (int32_t n = found; mSearchNodes[static_cast<size_t>(n)].father >= 0; n = mSearchNodes[static_cast<size_t>(n)].father) {
     const SearchNode& s = mSearchNodes[static_cast<size_t>(n)];
-    const OpenedNode& at = mOpenedNodes[s.openSeq];  // its row and column without a division
+    // Its row from a product rather than a division: the quotient's fraction is at least half a row from a
+    // whole number, far above the rounding.
+    const auto row = static_cast<int32_t>((static_cast<double>(n) + 0.5) * perRow);
     Mapnode node;
-    node._pos = {static_cast<float>(at.x), static_cast<float>(at.y)};
+    node._pos = {static_cast<float>(row - 1), static_cast<float>(n - row * width - 1)};
     node._startcost = s.startcost;
     node._cost = s.cost;
     node._mapsign = MapSign::CLOSE;
@@ -128,14 +138,38 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
 // up past a few hundred nodes, so a road in open ground pays for little of it. A search that goes on for
 // thousands of nodes asks the grid's regions (see TakeRegions) whether the goal can be reached at all.
 //
+// The search's own arrays (stamps, search nodes) hold the grid inside a frame one node wide whose stamps read
+// as walls to every search, so a unit step from any node needs no bounds check.
+//
 // The working state lives in locals through the loop: the byte stamps may alias anything, so state kept in
 // members would be read again after every stamp written.
 int32_t MapMsg::Search(int32_t start, int32_t goal) {
+  // Init's eight in Init's order: the loop over them is unrolled with the steps as constants.
+  static const engine::Vec2 kEight[8] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+  const bool eight = mScanList.size() == 8 && std::equal(mScanList.begin(), mScanList.end(), kEight);
+  // The battle's grid gets its own copy with the row length a constant: every step's offset is then an
+  // immediate and more of the loop's state stays in registers.
+  if (eight && mColNum == kBattleCols && (mRowNum + 2) * (kBattleCols + 2) <= 65536) {
+    // A heap alone serves a narrow front best; a wide one, whose heap grows deep, goes on with the bands. The
+    // search without them gives up once its heap is deep, and the one with them starts again; whether the
+    // last search was wide decides which goes first.
+    if (!mWideFront) {
+      const int32_t found = SearchWith<true, kBattleCols, false>(start, goal);
+      if (found != kTooDeep) return found;
+    }
+    mWideFront = false;  // until the bands hold as many entries as a deep heap
+    return SearchWith<true, kBattleCols, true>(start, goal);
+  }
+  return eight ? SearchWith<true, 0, true>(start, goal) : SearchWith<false, 0, true>(start, goal);
+}
+
+template <bool kEight, int32_t kCols, bool kBanded>
+int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   const size_t count = static_cast<size_t>(mRowNum) * static_cast<size_t>(mColNum);
-  PrepareBuffers(count);
+  PrepareBuffers();
   // One byte per node keeps the stamps of the whole grid in the nearest cache; they wrap every 84 searches.
   if (mSearchStamp == 0 || mSearchStamp > 255 - 5) {
-    std::fill(mStamps.begin(), mStamps.end(), uint8_t{0});
+    ClearStamps();
     std::fill(mFloodStamps.begin(), mFloodStamps.end(), uint8_t{0});
     mSearchStamp = 3;
   } else {
@@ -148,18 +182,17 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   uint8_t* const stamps = mStamps.data();
 
   const int32_t rows = mRowNum;
-  const int32_t cols = mColNum;
-  // Steps of at most one node each way (the eight of Init) let a node away from the border skip the bounds.
+  const int32_t cols = kCols > 0 ? kCols : mColNum;
+  const int32_t width = cols + 2;  // a row of the framed arrays
+  auto framed = [width](int32_t x, int32_t y) { return (x + 1) * width + y + 1; };
+  // Steps of at most one node each way (the eight of Init) never leave the frame: no bounds to check.
   mScanSteps.clear();
   bool unitSteps = true;
   for (const engine::Vec2& d : mScanList) {
     const auto dx = static_cast<int32_t>(d.x), dy = static_cast<int32_t>(d.y);
-    mScanSteps.push_back({dx, dy, dx * cols + dy, d.Length()});
+    mScanSteps.push_back({dx, dy, dx * width + dy, d.Length()});
     unitSteps = unitSteps && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
   }
-  // Init's eight in Init's order: the loop over them is unrolled with the steps as constants.
-  static const engine::Vec2 kEight[8] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
-  const bool eight = mScanList.size() == 8 && std::equal(mScanList.begin(), mScanList.end(), kEight);
   const ScanStep* const stepsBegin = mScanSteps.data();
   const ScanStep* const stepsEnd = stepsBegin + mScanSteps.size();
   // A node is pushed when opened and at most once more per step into it that betters its road.
@@ -174,6 +207,8 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
 
   const int32_t goalRow = goal / cols;
   const int32_t goalCol = goal % cols;
+  const int32_t startRow = start / cols;
+  const int32_t startCol = start % cols;
   // The estimate is the straight distance between nodes, the root of a whole number of squared steps: the
   // roots of all of them are taken once per grid size, the same floats the search would compute.
   const size_t squares = static_cast<size_t>((rows - 1) * (rows - 1) + (cols - 1) * (cols - 1)) + 1;
@@ -187,12 +222,12 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   SearchNode* const nodes = mSearchNodes.data();
   OpenedNode* const opened = mOpenedNodes.data();
 
-  // The open entries in two tiers: a heap holding the entries of the lowest cost band reached, and a ring of
-  // unsorted bands above it, each 1/scale wide. Popping takes the heap's least; an empty heap takes the next
-  // band that holds entries. Every entry in the heap costs less than every entry in the ring, so the order
-  // is the single heap's. A pick's neighbours cost at most twice the longest step more than the pick (the
-  // estimate is a straight-line distance), so the ring is never outrun; were a cost ever to reach past it,
-  // every band would move into the heap and the search go on with the heap alone.
+  // The open entries in a heap, and with kBanded in two tiers: the heap holding the entries of the lowest cost
+  // band reached, and a ring of unsorted bands above it, each 1/scale wide. Popping takes the heap's least; an
+  // empty heap takes the next band that holds entries. Every entry in the heap costs less than every entry in
+  // the ring, so the order is the single heap's. A pick's neighbours cost at most twice the longest step more
+  // than the pick (the estimate is a straight-line distance), so the ring is never outrun; were a cost ever
+  // to reach past it, every band would move into the heap and the search go on with the heap alone.
   //
   // Keys are cost bits << 32 | opening number: costs are never negative, so the bits order like the costs,
   // and equal costs go in the order their nodes were first opened, the order a linear scan of an
@@ -205,11 +240,11 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   int32_t bandEntryCount = 0;
   int32_t freeEntry = -1;  // entries of bands already taken, linked through next
   int32_t bandHeads[kBandCount];
-  std::fill(std::begin(bandHeads), std::end(bandHeads), -1);
+  if constexpr (kBanded) std::fill(std::begin(bandHeads), std::end(bandHeads), -1);
   uint64_t bandMask = 0;  // bit b: ring slot b holds entries
   int64_t band = 0;
   const float bandScale = longest > 0 ? static_cast<float>(kBandCount - 2) / (2.f * longest + 1.f) : 0.f;
-  bool banded = bandScale >= 1.f;
+  bool banded = kBanded && bandScale >= 1.f;
 
   // A four-way heap of plain keys: shallower than a binary one, and the children share a cache line.
   auto heapPush = [&](uint64_t key) __attribute__((always_inline)) {
@@ -248,9 +283,9 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
     heap[i] = last;
     return top;
   };
-  auto openPush = [&](uint64_t key, float cost) __attribute__((always_inline)) {
-    if (banded) {
-      const auto b = static_cast<int64_t>(cost * bandScale);
+  auto openPush = [&](uint64_t key) __attribute__((always_inline)) {
+    if (kBanded && banded) {
+      const auto b = static_cast<int64_t>(std::bit_cast<float>(CostBits(key)) * bandScale);
       // With nothing open the heap may start at any band (the start costs 0, its neighbours far more).
       if (heapSize == 0 && bandMask == 0) band = b;
       if (b > band) {
@@ -258,7 +293,7 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
           const auto slot = static_cast<unsigned>(b) & (kBandCount - 1);
           int32_t e = freeEntry;
           if (e >= 0) freeEntry = bandEntries[e].next;
-          else e = bandEntryCount++;
+          else if ((e = bandEntryCount++) == static_cast<int32_t>(kDeepHeap)) mWideFront = true;
           bandEntries[e] = {key, bandHeads[slot]};
           bandHeads[slot] = e;
           bandMask |= uint64_t{1} << slot;
@@ -275,6 +310,7 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
     heapPush(key);
   };
 
+  bool deep = false;  // without the bands: the heap has grown deep on a long search
   uint8_t* const flooded = mFloodStamps.data();
   OpenedNode* const floodQueue = mFloodQueue.data();
   size_t floodHead = 0;
@@ -283,11 +319,11 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
   floodQueue[floodTail++] = {goal, goalRow, goalCol};
   flooded[goal] = open;
   // Picks after the flood before the regions are asked; never when the steps are not Init's eight.
-  size_t picksBeforeRegions = eight ? kPicksBeforeRegions : 0;
+  size_t picksBeforeRegions = kEight ? kPicksBeforeRegions : 0;
   // Regions whose marks the marking calls have left as they were (a frame that bans the nodes it freed)
   // answer at once. Marks written straight into the nodes since may have made them stale: "joined" then
   // only costs the search its shortcuts, and "apart" is checked against the marks before it is believed.
-  if (eight && mRegionsOff == 0 && !mRegionMarks.empty()) {
+  if (kEight && mRegionsOff == 0 && !mRegionMarks.empty()) {
     if (!RegionsJoin(start, goal)) {
       TakeRegions();
       if (!RegionsJoin(start, goal)) return -1;
@@ -296,18 +332,31 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
     picksBeforeRegions = 0;
   }
 
+  // From here on start, goal and the nodes are indices of the framed arrays; marks and the flood keep the grid's.
+  const int32_t goalAt = framed(goalRow, goalCol);
+  const int32_t startAt = framed(startRow, startCol);
+  // The battle's grid (kCols) keys its entries with their nodes: a pick reads no table to find its node, and
+  // its row and column come from a division by a constant.
+  constexpr bool kNodeInKey = kCols > 0;
+  auto keyOf = [](float cost, uint32_t openSeq, int32_t n) __attribute__((always_inline)) {
+    if constexpr (kNodeInKey) return OpenKey(cost, openSeq, n);
+    else return OpenKey(cost, openSeq);
+  };
   uint32_t seq = 0;
-  nodes[start] = SearchNode{0.f, 0.f, -1, seq};
-  stamps[start] = open;
-  opened[seq] = {start, start / cols, start % cols};
-  openPush(OpenKey(0.f, seq++), 0.f);
+  nodes[startAt] = SearchNode{0.f, 0.f, -1, seq};
+  stamps[startAt] = open;
+  if constexpr (!kNodeInKey) opened[seq] = {startAt, startRow, startCol};
+  openPush(keyOf(0.f, seq++, startAt));
 
-  for (;;) {
+  // One pick: the goal once picked, kNoneOpen when nothing is left open, kOutdated for an entry whose node has
+  // been picked or bettered since, kPicked otherwise.
+  constexpr int32_t kNoneOpen = -1, kOutdated = -2, kPicked = -3;
+  auto pickNext = [&]() __attribute__((always_inline)) -> int32_t {
     uint64_t key;
     if (heapSize != 0) {
       key = heapPop();
     } else {
-      if (bandMask == 0) break;
+      if (!kBanded || bandMask == 0) return kNoneOpen;
       // The next band that holds entries, after the current one round the ring.
       const auto next = static_cast<int>(static_cast<uint64_t>(band + 1) & (kBandCount - 1));
       band += 1 + std::countr_zero(std::rotr(bandMask, next));
@@ -331,18 +380,26 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
       }
       freeEntry = head;
     }
-    const OpenedNode picked = opened[static_cast<uint32_t>(key)];
+    OpenedNode picked;
+    if constexpr (kNodeInKey) {
+      picked.node = static_cast<int32_t>(key & 0xffff);
+      picked.x = picked.node / width - 1;
+      picked.y = picked.node - (picked.x + 1) * width - 1;
+    } else {
+      picked = opened[static_cast<uint32_t>(key)];
+    }
     const int32_t pick = picked.node;
     SearchNode& p = nodes[pick];
-    if (stamps[pick] != open || OpenKey(p.cost, static_cast<uint32_t>(key)) != key) continue;  // outdated entry
+    // A node's entries all carry its opening number: only the cost tells the current one.
+    if (stamps[pick] != open || std::bit_cast<uint32_t>(p.cost) != CostBits(key)) return kOutdated;
     stamps[pick] = closed;
-    if (pick == goal) return pick;
+    if (pick == goalAt) return pick;
     const int32_t px = picked.x;
     const int32_t py = picked.y;
     const float pg = p.startcost;
-    auto visit = [&](int32_t n, int32_t nx, int32_t ny, float length) __attribute__((always_inline)) {
-      const uint8_t stamp = stamps[n];
-      if (static_cast<uint8_t>(stamp - closed) <= 1) return;  // closed or a wall
+    // A node whose stamp is above the open one is closed, a wall met or in the frame.
+    auto visit = [&](uint8_t stamp, int32_t n, const Mapnode* mark, int32_t nx, int32_t ny, float length)
+                     __attribute__((always_inline)) {
       SearchNode& s = nodes[n];
       const float g = pg + length;
       if (stamp == open) {
@@ -351,11 +408,11 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
         s.father = pick;
         s.cost = g + (s.cost - s.startcost);
         s.startcost = g;
-        openPush(OpenKey(s.cost, s.openSeq), s.cost);
+        openPush(keyOf(s.cost, s.openSeq, n));
         return;
       }
       // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
-      if (marks[n]._mapsign != MapSign::FREE && n != goal) {
+      if (mark->_mapsign != MapSign::FREE && n != goalAt) {
         stamps[n] = wall;
         return;
       }
@@ -364,45 +421,50 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
       const float cost = g + roots[hx * hx + hy * hy];
       s = SearchNode{g, cost, pick, seq};
       stamps[n] = open;
-      opened[seq] = {n, nx, ny};
-      openPush(OpenKey(cost, seq++), cost);
+      if constexpr (!kNodeInKey) opened[seq] = {n, nx, ny};
+      openPush(keyOf(cost, seq++, n));
+      if constexpr (!kBanded) deep |= seq > kDeepAfter && heapSize > kDeepHeap;
     };
-    if (unitSteps && px > 0 && py > 0 && px < rows - 1 && py < cols - 1) {
-      if (eight) {
-        visit(pick + 1, px, py + 1, 1.f);
-        visit(pick + cols, px + 1, py, 1.f);
-        visit(pick - 1, px, py - 1, 1.f);
-        visit(pick - cols, px - 1, py, 1.f);
-        visit(pick + cols + 1, px + 1, py + 1, diagonal);
-        visit(pick - cols - 1, px - 1, py - 1, diagonal);
-        visit(pick + cols - 1, px + 1, py - 1, diagonal);
-        visit(pick - cols + 1, px - 1, py + 1, diagonal);
-      } else {
-        for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) visit(pick + d->offset, px + d->dx, py + d->dy, d->length);
-      }
+    if constexpr (kEight) {
+      const uint8_t* const at = stamps + pick;
+      const Mapnode* const markAt = marks + (px * cols + py);
+      // Each stamp read once, then its node visited only when open or not yet met.
+      auto step = [&](int32_t dx, int32_t dy, float length) __attribute__((always_inline)) {
+        const uint8_t stamp = at[dx * width + dy];
+        if (stamp <= open) visit(stamp, pick + dx * width + dy, markAt + (dx * cols + dy), px + dx, py + dy, length);
+      };
+      step(0, 1, 1.f);
+      step(1, 0, 1.f);
+      step(0, -1, 1.f);
+      step(-1, 0, 1.f);
+      step(1, 1, diagonal);
+      step(-1, -1, diagonal);
+      step(1, -1, diagonal);
+      step(-1, 1, diagonal);
     } else {
       for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) {
         const int32_t nx = px + d->dx;
         const int32_t ny = py + d->dy;
-        if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(rows) || static_cast<uint32_t>(ny) >= static_cast<uint32_t>(cols))
+        if (!unitSteps && (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(rows) ||
+                           static_cast<uint32_t>(ny) >= static_cast<uint32_t>(cols)))
           continue;
-        visit(nx * cols + ny, nx, ny, d->length);
+        const int32_t n = pick + d->offset;
+        const uint8_t stamp = stamps[n];
+        if (stamp <= open) visit(stamp, n, marks + (nx * cols + ny), nx, ny, d->length);
       }
     }
+    return kPicked;
+  };
 
-    if (floodDone) {
-      // Long enough that a look over the whole grid costs little beside it.
-      if (picksBeforeRegions > 0 && --picksBeforeRegions == 0) {
-        TakeRegions();
-        if (!RegionsJoin(start, goal)) return -1;
-      }
-      continue;
-    }
+  // Three phases, each its own loop, so the later ones carry none of the earlier ones' state: while the flood
+  // runs, a flood step after each pick; then picks counted down to the regions' question; then picks alone.
+  while (!floodDone) {
+    if (!kBanded && deep) return kTooDeep;
+    const int32_t r = pickNext();
+    if (r == kOutdated) continue;
+    if (r != kPicked) return r;
     if (floodHead == floodTail) return -1;  // shut in
-    if (floodTail > kFloodLimit) {  // a pen this large is rare; the search alone will tell
-      floodDone = true;
-      continue;
-    }
+    if (floodTail > kFloodLimit) break;  // a pen this large is rare; the search alone will tell
     const OpenedNode q = floodQueue[floodHead++];
     for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) {
       const int32_t fx = q.x - d->dx;
@@ -411,7 +473,8 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
         continue;
       const int32_t f = fx * cols + fy;
       if (flooded[f] == open) continue;
-      if (stamps[f] == open || stamps[f] == closed) {  // the search reached it (the start included)
+      const uint8_t reached = stamps[framed(fx, fy)];
+      if (reached == open || reached == closed) {  // the search reached it (the start included)
         floodDone = true;
         break;
       }
@@ -420,7 +483,22 @@ int32_t MapMsg::Search(int32_t start, int32_t goal) {
       floodQueue[floodTail++] = {f, fx, fy};
     }
   }
-  return -1;
+  // Long enough that a look over the whole grid costs little beside it.
+  while (picksBeforeRegions > 0) {
+    if (!kBanded && deep) return kTooDeep;
+    const int32_t r = pickNext();
+    if (r == kOutdated) continue;
+    if (r != kPicked) return r;
+    if (--picksBeforeRegions == 0) {
+      TakeRegions();
+      if (!RegionsJoin(start, goal)) return -1;
+    }
+  }
+  for (;;) {
+    if (!kBanded && deep) return kTooDeep;
+    const int32_t r = pickNext();
+    if (r != kOutdated && r != kPicked) return r;
+  }
 }
 
 // The FREE nodes labelled by region over Init's eight steps, kept with the marks they were taken from and
@@ -489,10 +567,13 @@ bool MapMsg::RegionsJoin(int32_t start, int32_t goal) const {
   return false;
 }
 
-void MapMsg::PrepareBuffers(size_t count) {
-  if (mSearchNodes.size() == count) return;
-  mSearchNodes.assign(count, SearchNode{});
-  mStamps.assign(count, uint8_t{0});
+void MapMsg::PrepareBuffers() {
+  const size_t count = static_cast<size_t>(mRowNum) * static_cast<size_t>(mColNum);
+  const size_t framed = static_cast<size_t>(mRowNum + 2) * static_cast<size_t>(mColNum + 2);
+  if (mSearchNodes.size() == framed && mFramedCols == mColNum) return;
+  mFramedCols = mColNum;
+  mSearchNodes.assign(framed, SearchNode{});
+  mStamps.assign(framed, uint8_t{0});
   mFloodStamps.assign(count, uint8_t{0});
   mFloodQueue.assign(count, OpenedNode{});
   mSearchStamp = 0;
@@ -502,6 +583,18 @@ void MapMsg::PrepareBuffers(size_t count) {
   mOpenHeap.assign(pushes, 0);
   mBandEntries.assign(pushes, BandEntry{});
   mRegionMarks.clear();
+}
+
+// Every stamp older than any search's, the frame's above every search's.
+void MapMsg::ClearStamps() {
+  std::fill(mStamps.begin(), mStamps.end(), uint8_t{0});
+  const size_t width = static_cast<size_t>(mColNum + 2), height = static_cast<size_t>(mRowNum + 2);
+  std::fill_n(mStamps.begin(), width, kFrameStamp);
+  std::fill_n(mStamps.end() - static_cast<std::ptrdiff_t>(width), width, kFrameStamp);
+  for (size_t r = 1; r + 1 < height; ++r) {
+    mStamps[r * width] = kFrameStamp;
+    mStamps[r * width + width - 1] = kFrameStamp;
+  }
 }
 
 }  // namespace game

@@ -100,9 +100,18 @@ class MapMsg {
   };
 
   int32_t Search(int32_t start, int32_t goal);
+  static constexpr int32_t kBattleCols = 80;
+  // kEight: the scan list is Init's eight; kCols: the row length when above 0; kBanded: the open entries may
+  // wait in bands above the heap (see SearchWith). Without them, kTooDeep once the heap is deep.
+  template <bool kEight, int32_t kCols, bool kBanded>
+  int32_t SearchWith(int32_t start, int32_t goal);
+  static constexpr int32_t kTooDeep = -4;
+  static constexpr size_t kDeepHeap = 128;  // entries
+  static constexpr uint32_t kDeepAfter = 1024;  // nodes opened
   void TakeRegions();
   bool RegionsJoin(int32_t start, int32_t goal) const;
-  void PrepareBuffers(size_t count);
+  void PrepareBuffers();
+  void ClearStamps();
   void NoteMarkChange(int32_t index, MapSign from, MapSign to);
   void CountRegionsOffAllFree();
 
@@ -110,6 +119,8 @@ class MapMsg {
   // Indices marked through ChangeMapNodeSign since the last reset (repeats allowed).
   std::vector<int32_t> mMarkedNodes;
   std::vector<uint8_t> mStamps;
+  static constexpr uint8_t kFrameStamp = 255;  // above the walls' stamp of every search
+  int32_t mFramedCols = 0;  // the columns the framed arrays were laid out for
   std::vector<uint8_t> mFloodStamps;  // flooded from the goal when equal to the search's open stamp
   std::vector<OpenedNode> mFloodQueue;
   static constexpr size_t kFloodLimit = 256;
@@ -122,6 +133,7 @@ class MapMsg {
     int32_t next = -1;  // the band's next entry, -1 at its end
   };
   std::vector<BandEntry> mBandEntries;
+  bool mWideFront = false;  // the last banded search on the battle's grid had a wide front
   std::vector<OpenedNode> mOpenedNodes;  // node by opening number
   std::vector<ScanStep> mScanSteps;
   std::vector<float> mRoots;  // the root of each whole number up to the grid's longest squared distance

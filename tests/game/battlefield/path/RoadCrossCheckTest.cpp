@@ -216,5 +216,33 @@ TEST(RoadCrossCheckTest, MatchesTheDocumentedSearchWithAnotherScanList) {
   }
 }
 
+// Grids of other sizes take other copies of the search than the battle's 80 columns: fewer columns, and so
+// many rows that a node no longer fits in the open entries.
+TEST(RoadCrossCheckTest, MatchesTheDocumentedSearchOnGridsOfOtherSizes) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> unit(0.f, 1.f);
+  struct Size {
+    int rows, cols, grids, reach;  // reach: how far from the start the goal is drawn
+  };
+  for (const Size& size : {Size{37, 61, 30, 60}, Size{820, 80, 4, 12}}) {
+    MapMsg map;
+    map.mRowNum = size.rows;
+    map.mColNum = size.cols;
+    map.Init();
+    for (int grid = 0; grid < size.grids; ++grid) {
+      map.ResetMapNode();
+      for (Mapnode& n : map.mMapNodeList.Nodes())
+        if (unit(rng) < 0.3f * static_cast<float>(grid % 4) / 3.f) n._mapsign = MapSign::BAN;
+      std::uniform_int_distribution<int> row(0, size.rows - 1), col(0, size.cols - 1), near(-size.reach, size.reach);
+      const Vec2 start{static_cast<float>(row(rng)), static_cast<float>(col(rng))};
+      const Vec2 goal{std::clamp(start.x + static_cast<float>(near(rng)), 0.f, static_cast<float>(size.rows - 1)),
+                      std::clamp(start.y + static_cast<float>(near(rng)), 0.f, static_cast<float>(size.cols - 1))};
+      if (grid % 5 == 4) WallIn(map, goal, 1);
+      EXPECT_TRUE(SameRoad(map.FindRoad(start, goal), ReferenceRoad(map, start, goal)))
+          << size.rows << " by " << size.cols << ", grid " << grid;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game
