@@ -12,13 +12,28 @@
 #include <tmmintrin.h>
 #define MANTIS_SHUFFLE_GATHER 1
 #endif
+// Eight pixels at a time where the processor has AVX2, asked of it once: GCC compiles those loops
+// for it alone. The blends' formulas are written once for four pixels and for eight and always
+// inlined (MANTIS_FORMULA), so the eight-pixel forms exist only inside those loops and never pass
+// 256-bit vectors to code built without AVX: GCC's note that doing so changes the ABI does not
+// apply.
+#if defined(MANTIS_SHUFFLE_GATHER) && !defined(__clang__)
+#include <immintrin.h>
+#define MANTIS_WIDE 1
+#define MANTIS_AVX2 __attribute__((target("avx2")))
+// (The note comes at the end of the file, where the templates are made: it stays off to there.)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+#define MANTIS_FORMULA __attribute__((always_inline)) inline
 
 namespace engine {
 
 namespace {
 bool gByteShuffles = true;
+bool gWideKernels = true;
 }  // namespace
 void UseByteShuffles(bool on) { gByteShuffles = on; }
+void UseWideKernels(bool on) { gWideKernels = on; }
 
 namespace {
 
@@ -45,12 +60,76 @@ SDL_Rect Band(const SDL_Surface* s, DrawRows rows) {
 }
 
 #if defined(__SSE2__)
+// What the blends are written in: a group of four pixels (SSE2) here, of eight (AVX2) below. Lo and
+// Hi widen the bytes of each half of every 128-bit lane to 16 bits and Pack narrows them back, so
+// a pixel's channels stay together in either width.
+struct Pixels4 {
+  using T = __m128i;
+  static constexpr int kAllBytes = 0xFFFF;  // Bytes() with every byte's top bit set
+  static T Zero() { return _mm_setzero_si128(); }
+  static T Each32(uint32_t v) { return _mm_set1_epi32(int(v)); }
+  static T Each16(short v) { return _mm_set1_epi16(v); }
+  // The same four 16-bit lanes (red, green, blue, alpha) for every pixel.
+  static T PerPixel(short r, short g, short b, short a) { return _mm_setr_epi16(r, g, b, a, r, g, b, a); }
+  static T Widen(__m128i four) { return four; }
+  static T Load(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+  static void Store(uint8_t* p, T v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+  static T And(T a, T b) { return _mm_and_si128(a, b); }
+  static T Or(T a, T b) { return _mm_or_si128(a, b); }
+  static T AndNot(T a, T b) { return _mm_andnot_si128(a, b); }
+  // a where mask is set, else b.
+  static T Choose(T mask, T a, T b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }
+  static T Eq32(T a, T b) { return _mm_cmpeq_epi32(a, b); }
+  static int Bytes(T a) { return _mm_movemask_epi8(a); }
+  static T Lo(T a) { return _mm_unpacklo_epi8(a, _mm_setzero_si128()); }
+  static T Hi(T a) { return _mm_unpackhi_epi8(a, _mm_setzero_si128()); }
+  static T Pack(T lo, T hi) { return _mm_packus_epi16(lo, hi); }
+  static T Mul(T a, T b) { return _mm_mullo_epi16(a, b); }
+  static T MulHigh(T a, T b) { return _mm_mulhi_epu16(a, b); }
+  static T Add(T a, T b) { return _mm_add_epi16(a, b); }
+  static T Sub(T a, T b) { return _mm_sub_epi16(a, b); }
+  static T AddBytes(T a, T b) { return _mm_add_epi8(a, b); }
+  static T Shr(T a, int n) { return _mm_srli_epi16(a, n); }
+  // Each pixel's alpha (lane 3 of its four 16-bit lanes) in all four of its lanes.
+  static T Spread(T x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF); }
+};
+#if defined(MANTIS_WIDE)
+struct Pixels8 {
+  using T = __m256i;
+  static constexpr int kAllBytes = -1;
+  MANTIS_AVX2 static T Zero() { return _mm256_setzero_si256(); }
+  MANTIS_AVX2 static T Each32(uint32_t v) { return _mm256_set1_epi32(int(v)); }
+  MANTIS_AVX2 static T Each16(short v) { return _mm256_set1_epi16(v); }
+  MANTIS_AVX2 static T PerPixel(short r, short g, short b, short a) {
+    return _mm256_setr_epi16(r, g, b, a, r, g, b, a, r, g, b, a, r, g, b, a);
+  }
+  MANTIS_AVX2 static T Widen(__m128i four) { return _mm256_broadcastsi128_si256(four); }
+  MANTIS_AVX2 static T Load(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+  MANTIS_AVX2 static void Store(uint8_t* p, T v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+  MANTIS_AVX2 static T And(T a, T b) { return _mm256_and_si256(a, b); }
+  MANTIS_AVX2 static T Or(T a, T b) { return _mm256_or_si256(a, b); }
+  MANTIS_AVX2 static T AndNot(T a, T b) { return _mm256_andnot_si256(a, b); }
+  MANTIS_AVX2 static T Choose(T mask, T a, T b) { return _mm256_blendv_epi8(b, a, mask); }
+  MANTIS_AVX2 static T Eq32(T a, T b) { return _mm256_cmpeq_epi32(a, b); }
+  MANTIS_AVX2 static int Bytes(T a) { return _mm256_movemask_epi8(a); }
+  MANTIS_AVX2 static T Lo(T a) { return _mm256_unpacklo_epi8(a, _mm256_setzero_si256()); }
+  MANTIS_AVX2 static T Hi(T a) { return _mm256_unpackhi_epi8(a, _mm256_setzero_si256()); }
+  MANTIS_AVX2 static T Pack(T lo, T hi) { return _mm256_packus_epi16(lo, hi); }
+  MANTIS_AVX2 static T Mul(T a, T b) { return _mm256_mullo_epi16(a, b); }
+  MANTIS_AVX2 static T MulHigh(T a, T b) { return _mm256_mulhi_epu16(a, b); }
+  MANTIS_AVX2 static T Add(T a, T b) { return _mm256_add_epi16(a, b); }
+  MANTIS_AVX2 static T Sub(T a, T b) { return _mm256_sub_epi16(a, b); }
+  MANTIS_AVX2 static T AddBytes(T a, T b) { return _mm256_add_epi8(a, b); }
+  MANTIS_AVX2 static T Shr(T a, int n) { return _mm256_srli_epi16(a, n); }
+  MANTIS_AVX2 static T Spread(T x) { return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xFF), 0xFF); }
+};
+#endif
 // x / 255, truncated, in every 16-bit lane holding a product of two bytes.
-inline __m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(0x8081))), 7); }
-// Each pixel's alpha (lane 3 of four 16-bit lanes) in all four of its lanes.
-inline __m128i SpreadAlpha(__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF); }
-inline __m128i Load4(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-inline void Store4(uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+template <class V>
+MANTIS_FORMULA typename V::T Div255(typename V::T x) {
+  return V::Shr(V::MulHigh(x, V::Each16(short(0x8081))), 7);
+}
+inline __m128i Load4(const uint8_t* p) { return Pixels4::Load(p); }
 #endif
 
 void Fill(SDL_Surface* s, const SDL_Rect& r, uint32_t px) {
@@ -72,9 +151,9 @@ void BlendRow(uint32_t* p, int n, SDL_Color c) {
   for (; i + 4 <= n; i += 4) {
     auto* at = reinterpret_cast<uint8_t*>(p + i);
     const __m128i d = Load4(at);
-    const __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv));
-    const __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv));
-    Store4(at, _mm_add_epi8(_mm_packus_epi16(lo, hi), plus));
+    const __m128i lo = Div255<Pixels4>(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv));
+    const __m128i hi = Div255<Pixels4>(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv));
+    Pixels4::Store(at, _mm_add_epi8(_mm_packus_epi16(lo, hi), plus));
   }
 #endif
   for (; i < n; ++i) {
@@ -179,41 +258,41 @@ struct GenericBlend {
     else BlendRow(at, n, c);
   }
 #if defined(__SSE2__)
-  // Four texels s onto the four pixels at p.
-  void Four(uint8_t* p, __m128i s) const {
-    if constexpr (!kModColour && !kModAlpha && !kBlend) return Store4(p, s);
-    const __m128i alphas = _mm_set1_epi32(int(0xFF000000u)), zero = _mm_setzero_si128(), sa = _mm_and_si128(s, alphas);
+  // A group of texels s (four or eight, as V holds) onto as many pixels at p.
+  template <class V>
+  MANTIS_FORMULA void Group(uint8_t* p, typename V::T s) const {
+    using T = typename V::T;
+    if constexpr (!kModColour && !kModAlpha && !kBlend) return V::Store(p, s);
+    const T alphas = V::Each32(0xFF000000u), sa = V::And(s, alphas);
     // Clear stays clear under any modulation. Unmodulated, clear groups go through the lane choice
     // below instead: texels change between clear and not too often along a row for a branch.
-    const __m128i clear = _mm_cmpeq_epi32(sa, zero);
-    const int clearBits = _mm_movemask_epi8(clear);
-    if (kBlend && (kModColour || kModAlpha) && clearBits == 0xFFFF) return;
-    __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
+    const T clear = V::Eq32(sa, V::Zero());
+    const int clearBits = V::Bytes(clear);
+    if (kBlend && (kModColour || kModAlpha) && clearBits == V::kAllBytes) return;
+    T lo = V::Lo(s), hi = V::Hi(s);
     if constexpr (kModColour || kModAlpha) {
-      lo = Div255(_mm_mullo_epi16(lo, modLanes)), hi = Div255(_mm_mullo_epi16(hi, modLanes));
+      const T m = V::Widen(modLanes);
+      lo = Div255<V>(V::Mul(lo, m)), hi = Div255<V>(V::Mul(hi, m));
     }
-    if constexpr (!kBlend) return Store4(p, _mm_packus_epi16(lo, hi));
+    if constexpr (!kBlend) return V::Store(p, V::Pack(lo, hi));
     if constexpr (!kModAlpha) {
       // Alpha unmodulated: where every texel is opaque or clear, the formula gives the (colour-
       // modulated) texel or leaves the pixel, a choice made lane by lane.
-      const __m128i opaque = _mm_cmpeq_epi32(sa, alphas);
-      if ((_mm_movemask_epi8(opaque) | clearBits) == 0xFFFF) {
-        const __m128i m = kModColour ? _mm_packus_epi16(lo, hi) : s;
-        return Store4(p, _mm_or_si128(_mm_and_si128(opaque, m), _mm_andnot_si128(opaque, Load4(p))));
-      }
+      const T opaque = V::Eq32(sa, alphas);
+      if ((V::Bytes(opaque) | clearBits) == V::kAllBytes)
+        return V::Store(p, V::Choose(opaque, kModColour ? V::Pack(lo, hi) : s, V::Load(p)));
     }
     // Colour lanes times alpha, the alpha lane times 255 (it stays alpha).
-    const __m128i keepA = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-    const __m128i colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
-    const __m128i alo = SpreadAlpha(lo), ahi = SpreadAlpha(hi);
-    const __m128i plo = Div255(_mm_mullo_epi16(lo, _mm_or_si128(_mm_and_si128(alo, colours), keepA)));
-    const __m128i phi = Div255(_mm_mullo_epi16(hi, _mm_or_si128(_mm_and_si128(ahi, colours), keepA)));
-    const __m128i full = _mm_set1_epi16(255), d = Load4(p);
-    const __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
-    lo = _mm_add_epi16(plo, Div255(_mm_mullo_epi16(dlo, _mm_sub_epi16(full, alo))));
-    hi = _mm_add_epi16(phi, Div255(_mm_mullo_epi16(dhi, _mm_sub_epi16(full, ahi))));
-    Store4(p, _mm_packus_epi16(lo, hi));
+    const T keepA = V::PerPixel(0, 0, 0, 255), colours = V::PerPixel(-1, -1, -1, 0);
+    const T alo = V::Spread(lo), ahi = V::Spread(hi);
+    const T plo = Div255<V>(V::Mul(lo, V::Or(V::And(alo, colours), keepA)));
+    const T phi = Div255<V>(V::Mul(hi, V::Or(V::And(ahi, colours), keepA)));
+    const T full = V::Each16(255), d = V::Load(p);
+    lo = V::Add(plo, Div255<V>(V::Mul(V::Lo(d), V::Sub(full, alo))));
+    hi = V::Add(phi, Div255<V>(V::Mul(V::Hi(d), V::Sub(full, ahi))));
+    V::Store(p, V::Pack(lo, hi));
   }
+  void Four(uint8_t* p, __m128i s) const { Group<Pixels4>(p, s); }
 #endif
 };
 
@@ -254,19 +333,19 @@ struct LayOn {
     int k = 0;
 #if defined(__SSE2__)
     const __m128i four = _mm_set1_epi32(int(v));
-    for (; k + 4 <= n; k += 4) Store4(p + size_t(k) * 4, Mix::Four(Load4(p + size_t(k) * 4), four));
+    for (; k + 4 <= n; k += 4) Pixels4::Store(p + size_t(k) * 4, Mix::template Of<Pixels4>(Load4(p + size_t(k) * 4), four));
 #endif
     for (; k < n; ++k) Mix::One(p + size_t(k) * 4, s, s[3]);
   }
 #if defined(__SSE2__)
-  void Four(uint8_t* p, __m128i s) const {
-    const __m128i alphas = _mm_set1_epi32(int(0xFF000000u)), d = Load4(p), sa = _mm_and_si128(s, alphas);
-    const __m128i opaque = _mm_cmpeq_epi32(sa, alphas), clear = _mm_cmpeq_epi32(sa, _mm_setzero_si128());
-    __m128i out = Mix::Four(d, s);
-    out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
-    out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
-    Store4(p, out);
+  template <class V>
+  MANTIS_FORMULA void Group(uint8_t* p, typename V::T s) const {
+    using T = typename V::T;
+    const T alphas = V::Each32(0xFF000000u), d = V::Load(p), sa = V::And(s, alphas);
+    const T opaque = V::Eq32(sa, alphas), clear = V::Eq32(sa, V::Zero());
+    V::Store(p, V::Choose(clear, d, V::Choose(opaque, s, Mix::template Of<V>(d, s))));
   }
+  void Four(uint8_t* p, __m128i s) const { Group<Pixels4>(p, s); }
 #endif
 };
 
@@ -281,18 +360,16 @@ struct PlainMix {
     p[3] = uint8_t((255 * a >> 8) + (p[3] * inv >> 8));
   }
 #if defined(__SSE2__)
-  static __m128i Four(__m128i d, __m128i s) {
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-    const __m128i alphaFull = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-    const __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
-    const __m128i alo = SpreadAlpha(slo), ahi = SpreadAlpha(shi);
-    const __m128i dlo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, alo));
-    const __m128i dhi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, ahi));
-    const __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_or_si128(slo, alphaFull), alo), 8),
-                                     _mm_srli_epi16(dlo, 8));
-    const __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_or_si128(shi, alphaFull), ahi), 8),
-                                     _mm_srli_epi16(dhi, 8));
-    return _mm_packus_epi16(lo, hi);
+  template <class V>
+  MANTIS_FORMULA static typename V::T Of(typename V::T d, typename V::T s) {
+    using T = typename V::T;
+    const T full = V::Each16(255), alphaFull = V::PerPixel(0, 0, 0, 255);
+    const T slo = V::Lo(s), shi = V::Hi(s);
+    const T alo = V::Spread(slo), ahi = V::Spread(shi);
+    const T dlo = V::Mul(V::Lo(d), V::Sub(full, alo)), dhi = V::Mul(V::Hi(d), V::Sub(full, ahi));
+    const T lo = V::Add(V::Shr(V::Mul(V::Or(slo, alphaFull), alo), 8), V::Shr(dlo, 8));
+    const T hi = V::Add(V::Shr(V::Mul(V::Or(shi, alphaFull), ahi), 8), V::Shr(dhi, 8));
+    return V::Pack(lo, hi);
   }
 #endif
 };
@@ -308,21 +385,19 @@ struct SwappedMix {
     p[3] = uint8_t(a + (p[3] * (255 - a) >> 8));
   }
 #if defined(__SSE2__)
-  static __m128i Four(__m128i d, __m128i s) {
+  template <class V>
+  MANTIS_FORMULA static typename V::T Of(typename V::T d, typename V::T s) {
     // Colour lanes: (d * (256 - a) + s * a) >> 8, which stays within 16 bits. The alpha lane:
     // a + ((d * (255 - a)) >> 8), from the source lane taken as 0 and the keep factor one lower.
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-    const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1), one = _mm_setr_epi16(1, 1, 1, 0, 1, 1, 1, 0);
-    const __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
-    const __m128i alo = SpreadAlpha(slo), ahi = SpreadAlpha(shi);
-    const __m128i klo = _mm_add_epi16(_mm_sub_epi16(full, alo), one);
-    const __m128i khi = _mm_add_epi16(_mm_sub_epi16(full, ahi), one);
-    const __m128i mlo = _mm_andnot_si128(alphaLane, _mm_mullo_epi16(slo, alo));
-    const __m128i mhi = _mm_andnot_si128(alphaLane, _mm_mullo_epi16(shi, ahi));
-    __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), klo), mlo), 8);
-    __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), khi), mhi), 8);
-    lo = _mm_add_epi16(lo, _mm_and_si128(alphaLane, alo)), hi = _mm_add_epi16(hi, _mm_and_si128(alphaLane, ahi));
-    return _mm_packus_epi16(lo, hi);
+    using T = typename V::T;
+    const T full = V::Each16(255), alphaLane = V::PerPixel(0, 0, 0, -1), one = V::PerPixel(1, 1, 1, 0);
+    const T slo = V::Lo(s), shi = V::Hi(s);
+    const T alo = V::Spread(slo), ahi = V::Spread(shi);
+    const T klo = V::Add(V::Sub(full, alo), one), khi = V::Add(V::Sub(full, ahi), one);
+    const T mlo = V::AndNot(alphaLane, V::Mul(slo, alo)), mhi = V::AndNot(alphaLane, V::Mul(shi, ahi));
+    T lo = V::Shr(V::Add(V::Mul(V::Lo(d), klo), mlo), 8), hi = V::Shr(V::Add(V::Mul(V::Hi(d), khi), mhi), 8);
+    lo = V::Add(lo, V::And(alphaLane, alo)), hi = V::Add(hi, V::And(alphaLane, ahi));
+    return V::Pack(lo, hi);
   }
 #endif
 };
@@ -359,20 +434,35 @@ inline void FetchAhead(const uint8_t* from, const uint8_t* to) {
 
 // The columns taken four at a time, from index 0. Where a group's four texels lie within four of
 // the row (a picture scaled up, or down a little), one load and a byte shuffle replace the four
-// loads; the shuffle needs SSSE3, asked of the processor once.
+// loads; the shuffle needs SSSE3, asked of the processor once. With AVX2 the columns are taken
+// eight at a time instead: where a group's texels lie within eight of the row (or sixteen, as in
+// a picture scaled down to half or more), one load (or two) and a lane permute replace the eight.
 struct GatherPlan {
   bool on = false;
+  bool wide = false;  // groups of eight
 #if defined(MANTIS_SHUFFLE_GATHER)
   std::vector<int> base;  // the group's first texel loaded, or -1 where its texels lie wider apart
   struct Order {
     alignas(16) uint8_t bytes[16];
   };
   std::vector<Order> order;
+  // A group of eight: pixel k takes texel base + lanes[k]; `loads` 1 where every lane is below 8,
+  // 2 where some lie in the next eight texels, 0 where the texels lie wider apart.
+  struct Wide {
+    alignas(32) int32_t lanes[8];
+    int base, loads;
+  };
+  std::vector<Wide> eights;
   // Worth its cost for drawings of a few rows or more.
   void Make(const std::vector<int>& columns, int texW, int rows) {
     static const bool ssse3 = __builtin_cpu_supports("ssse3");
     on = ssse3 && texW >= 4 && rows >= 4 && columns.size() >= 16 && gByteShuffles;
     if (!on) return;
+#if defined(MANTIS_WIDE)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    wide = avx2 && gWideKernels && texW >= 8;
+    if (wide) return MakeWide(columns, texW);
+#endif
     const size_t groups = columns.size() / 4;
     base.resize(groups), order.resize(groups);
     for (size_t g = 0; g < groups; ++g) {
@@ -386,6 +476,19 @@ struct GatherPlan {
         const uint32_t at = uint32_t(c[k] - from) * 4 * 0x01010101u + 0x03020100u;
         std::memcpy(order[g].bytes + 4 * k, &at, 4);
       }
+    }
+  }
+  void MakeWide(const std::vector<int>& columns, int texW) {
+    eights.resize(columns.size() / 8);
+    for (size_t g = 0; g < eights.size(); ++g) {
+      const auto [lo, hi] = std::minmax_element(columns.begin() + ptrdiff_t(g * 8), columns.begin() + ptrdiff_t(g * 8 + 8));
+      Wide& w = eights[g];
+      w.base = std::min(*lo, texW - 8), w.loads = 1;
+      if (*hi - w.base > 7) {
+        w.base = std::min(*lo, texW - 16), w.loads = 2;
+        if (texW < 16 || *hi - w.base > 15) w.loads = 0;
+      }
+      for (int k = 0; k < 8; ++k) w.lanes[k] = columns[g * 8 + size_t(k)] - w.base;
     }
   }
 #else
@@ -412,6 +515,32 @@ __attribute__((target("ssse3"))) int LayShuffled(uint8_t* out, const uint8_t* te
 }
 #endif
 
+#if defined(MANTIS_WIDE)
+// Groups of eight from index k (a multiple of eight) while they fit before `to`; where it stopped.
+template <class Lay>
+MANTIS_AVX2 int LayPermuted(uint8_t* out, const uint8_t* texRow, const int* columns, int k,
+                                int to, const Lay& lay, const GatherPlan& plan) {
+  const GatherPlan::Wide* eights = plan.eights.data();
+  for (; k + 8 <= to; k += 8, out += 32) {
+    const GatherPlan::Wide& w = eights[size_t(k) / 8];
+    __m256i texels;
+    if (w.loads > 0) {
+      // The permute takes each lane's index modulo 8: lanes 8 to 15 come from the second load.
+      const __m256i lanes = _mm256_load_si256(reinterpret_cast<const __m256i*>(w.lanes));
+      const uint8_t* at = texRow + size_t(w.base) * 4;
+      texels = _mm256_permutevar8x32_epi32(Pixels8::Load(at), lanes);
+      if (w.loads == 2)
+        texels = _mm256_blendv_epi8(texels, _mm256_permutevar8x32_epi32(Pixels8::Load(at + 32), lanes),
+                                    _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(7)));
+    } else {
+      texels = _mm256_set_m128i(GatherColumns(texRow, columns + k + 4), GatherColumns(texRow, columns + k));
+    }
+    lay.template Group<Pixels8>(out, texels);
+  }
+  return k;
+}
+#endif
+
 // Columns [from, to) of a destination row of a scaled copy, out at column `from`'s pixel: texel
 // columns[k] goes to the k-th pixel.
 template <class Lay>
@@ -422,7 +551,14 @@ inline void LayRow(uint8_t* out, const uint8_t* texRow, const int* columns, int 
   if (plan.on) {
     // Single pixels up to the first whole group.
     for (; k < to && k % 4 != 0; ++k, out += 4) lay(out, texRow + size_t(columns[k]) * 4);
-    const int stop = LayShuffled(out, texRow, columns, k, to, lay, plan);
+#if defined(MANTIS_WIDE)
+    if (plan.wide) {
+      if (k % 8 != 0 && k + 4 <= to) lay.Four(out, GatherColumns(texRow, columns + k)), k += 4, out += 16;
+      const int stop = k % 8 == 0 ? LayPermuted(out, texRow, columns, k, to, lay, plan) : k;
+      out += size_t(stop - k) * 4, k = stop;
+    }
+#endif
+    const int stop = plan.wide ? k : LayShuffled(out, texRow, columns, k, to, lay, plan);
     out += size_t(stop - k) * 4, k = stop;
   }
 #else
@@ -974,3 +1110,6 @@ bool ClearSurface(SDL_Surface* surface, SDL_Color color, DrawRows band) {
 }  // namespace engine
 
 #undef MANTIS_SHUFFLE_GATHER
+#undef MANTIS_WIDE
+#undef MANTIS_AVX2
+#undef MANTIS_FORMULA

@@ -61,5 +61,8 @@ bool DrawSurfaceColourTriangles(SDL_Surface* surface, const SDL_Vertex* verts, i
 // Whether copies and triangles read four texels by one byte shuffle where the processor has
 // them (the default); tests turn it off to check the plain gathers on such a processor.
 void UseByteShuffles(bool on);
+// Whether copies and triangles lay eight pixels at a time where the processor has AVX2 (the
+// default); tests turn it off to check the four-pixel forms on such a processor.
+void UseWideKernels(bool on);
 
 }  // namespace engine

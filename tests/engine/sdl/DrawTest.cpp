@@ -598,12 +598,18 @@ struct DirectDrawBench {
   }
 };
 
-// The random cases below alternate: with the processor's byte shuffles where it has them, and
-// with plain gathers.
+// The random cases below take turns: eight pixels at a time where the processor has AVX2, four
+// with its byte shuffles where it has them, and plain gathers (every other case).
 struct PlainGathers {
-  const bool on;
-  explicit PlainGathers(bool plain) : on(plain) { UseByteShuffles(!plain); }
-  ~PlainGathers() { UseByteShuffles(true); }
+  const bool on, four;
+  explicit PlainGathers(int i) : on(i % 2 == 1), four(i % 4 == 2) {
+    UseByteShuffles(!on);
+    UseWideKernels(!four);
+  }
+  ~PlainGathers() {
+    UseByteShuffles(true);
+    UseWideKernels(true);
+  }
 };
 
 // Every third random case draws its rows in bands instead: a random split of the surface's rows
@@ -633,7 +639,7 @@ TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
   DirectDrawBench b(29);
   ASSERT_TRUE(b.noise && b.bySdl && b.direct && b.r);
   for (int i = 0; i < 8000; ++i) {
-    PlainGathers plain(i % 2 == 1);
+    PlainGathers plain(i);
     const int tw = 1 + int(b.rng() % 40), th = 1 + int(b.rng() % 40);
     const Uint32 format = b.rng() % 4 == 0 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
     SDL_Texture* tex = nullptr;
@@ -668,7 +674,7 @@ TEST(DirectCopyTest, ScaledCopiesMatchTheSoftwareRendererBitForBit) {
                           << src.w << "x" << src.h << " to " << dst.x << "," << dst.y << " " << dst.w << "x" << dst.h
                           << " clip " << clipped << " mod " << int(mod.r) << "," << int(mod.a) << " blend "
                           << int(blend) << " format " << SDL_GetPixelFormatName(format) << " flip " << flip
-                          << " plain gathers " << plain.on;
+                          << " plain gathers " << plain.on << " four " << plain.four;
   }
 
   // Other blend modes and texture formats, and flipped copies unblended, are left to SDL, the
@@ -729,7 +735,7 @@ TEST(DirectCopyTest, TexturedTrianglesMatchTheSoftwareRendererBitForBit) {
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;
   for (int i = 0; i < 6000; ++i) {
-    PlainGathers plain(i % 2 == 1);
+    PlainGathers plain(i);
     const int tw = 1 + int(b.rng() % 40), th = 1 + int(b.rng() % 40);
     SDL_Texture* tex = nullptr;
     const std::vector<uint8_t> px = b.Picture(tw, th, tex);
@@ -773,7 +779,7 @@ TEST(DirectCopyTest, TexturedTrianglesMatchTheSoftwareRendererBitForBit) {
     })) << "case " << i;
     ASSERT_TRUE(b.Same()) << "case " << i << ": kind " << kind << " " << tw << "x" << th << " colour "
                           << int(col.r) << "," << int(col.a) << " clip " << clipped << " blend " << int(blend)
-                          << " plain gathers " << plain.on;
+                          << " plain gathers " << plain.on << " four " << plain.four;
   }
 
   // Texture positions outside the picture and other blend modes are left to SDL, untouched.
@@ -808,7 +814,7 @@ TEST(DirectCopyTest, RectanglesOfTwoTrianglesGiveTheirTrianglesPixels) {
                                        {1, 2, 3, 3, 0, 1}, {0, 1, 2, 0, 1, 2}, {0, 1, 2, 1, 2, 3}};
   std::vector<SDL_Vertex> v;
   for (int i = 0; i < 3000; ++i) {
-    PlainGathers plain(i % 2 == 1);
+    PlainGathers plain(i);
     const int tw = 1 + int(b.rng() % 40), th = 1 + int(b.rng() % 40);
     SDL_Texture* tex = nullptr;
     const std::vector<uint8_t> px = b.Picture(tw, th, tex);
@@ -838,7 +844,7 @@ TEST(DirectCopyTest, RectanglesOfTwoTrianglesGiveTheirTrianglesPixels) {
     })) << "case " << i;
     ASSERT_TRUE(b.Same()) << "case " << i << ": split " << (idx - kSplits[0]) / 6 << " odd " << odd << " " << tw
                           << "x" << th << " clip " << clipped << " blend " << int(blend) << " plain gathers "
-                          << plain.on;
+                          << plain.on << " four " << plain.four;
   }
 }
 
