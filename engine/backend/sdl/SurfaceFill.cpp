@@ -15,8 +15,8 @@
 // Eight pixels at a time where the processor has AVX2, asked of it once: GCC compiles those loops
 // for it alone. The blends' formulas are written once for four pixels and for eight and always
 // inlined (MANTIS_FORMULA), so the eight-pixel forms exist only inside those loops and never pass
-// 256-bit vectors to code built without AVX: GCC's note that doing so changes the ABI does not
-// apply.
+// or return 256-bit vectors in code built without AVX: GCC's warning that returning them there
+// changes the ABI does not apply (their arguments are taken by reference, which it does not note).
 #if defined(MANTIS_SHUFFLE_GATHER) && !defined(__clang__)
 #include <immintrin.h>
 #define MANTIS_WIDE 1
@@ -126,7 +126,7 @@ struct Pixels8 {
 #endif
 // x / 255, truncated, in every 16-bit lane holding a product of two bytes.
 template <class V>
-MANTIS_FORMULA typename V::T Div255(typename V::T x) {
+MANTIS_FORMULA typename V::T Div255(const typename V::T& x) {
   return V::Shr(V::MulHigh(x, V::Each16(short(0x8081))), 7);
 }
 inline __m128i Load4(const uint8_t* p) { return Pixels4::Load(p); }
@@ -260,7 +260,7 @@ struct GenericBlend {
 #if defined(__SSE2__)
   // A group of texels s (four or eight, as V holds) onto as many pixels at p.
   template <class V>
-  MANTIS_FORMULA void Group(uint8_t* p, typename V::T s) const {
+  MANTIS_FORMULA void Group(uint8_t* p, const typename V::T& s) const {
     using T = typename V::T;
     if constexpr (!kModColour && !kModAlpha && !kBlend) return V::Store(p, s);
     const T alphas = V::Each32(0xFF000000u), sa = V::And(s, alphas);
@@ -339,7 +339,7 @@ struct LayOn {
   }
 #if defined(__SSE2__)
   template <class V>
-  MANTIS_FORMULA void Group(uint8_t* p, typename V::T s) const {
+  MANTIS_FORMULA void Group(uint8_t* p, const typename V::T& s) const {
     using T = typename V::T;
     const T alphas = V::Each32(0xFF000000u), d = V::Load(p), sa = V::And(s, alphas);
     const T opaque = V::Eq32(sa, alphas), clear = V::Eq32(sa, V::Zero());
@@ -361,7 +361,7 @@ struct PlainMix {
   }
 #if defined(__SSE2__)
   template <class V>
-  MANTIS_FORMULA static typename V::T Of(typename V::T d, typename V::T s) {
+  MANTIS_FORMULA static typename V::T Of(const typename V::T& d, const typename V::T& s) {
     using T = typename V::T;
     const T full = V::Each16(255), alphaFull = V::PerPixel(0, 0, 0, 255);
     const T slo = V::Lo(s), shi = V::Hi(s);
@@ -386,7 +386,7 @@ struct SwappedMix {
   }
 #if defined(__SSE2__)
   template <class V>
-  MANTIS_FORMULA static typename V::T Of(typename V::T d, typename V::T s) {
+  MANTIS_FORMULA static typename V::T Of(const typename V::T& d, const typename V::T& s) {
     // Colour lanes: (d * (256 - a) + s * a) >> 8, which stays within 16 bits. The alpha lane:
     // a + ((d * (255 - a)) >> 8), from the source lane taken as 0 and the keep factor one lower.
     using T = typename V::T;
