@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <thread>
 
@@ -207,6 +208,7 @@ void SceneDrawer::ForgetUnusedPictures() {
   constexpr uint64_t kUnusedFrames = 600;
   for (auto it = art_.begin(); it != art_.end();)
     it = recorded_ - it->second.used > kUnusedFrames ? art_.erase(it) : std::next(it);
+  std::erase_if(laidTexts_, [&](const auto& e) { return recorded_ - e.second.used > kUnusedFrames; });
   bool freed = false;
   for (auto it = textures_.begin(); it != textures_.end();) {
     TexEntry& e = it->second;
@@ -1537,45 +1539,11 @@ void SceneDrawer::DrawText(Text& t, const UiState& s) {
     scale = std::max(1e-3f, std::hypot(up.x - o.x, up.y - o.y));
   }
 
-  struct G {
-    uint32_t cp;
-    int size;
-    bool bold, italic;
-    Color color;
-    float x, adv;
-  };
-  struct Line {
-    std::vector<G> glyphs;
-    float width = 0;
-    int maxSize = 0;
-  };
   // Text's own line breaks, keeping each glyph's style.
-  float wrap = t.horizontalOverflow == Text::HorizontalWrapMode::Wrap ? r.width : 0;
-  std::vector<G> glyphs;
-  std::vector<uint32_t> cps;
-  std::vector<float> advances;
-  for (auto& run : t.runs()) {
-    size_t i = 0;
-    while (i < run.text.size()) {
-      uint32_t cp = engine::utf8::Next(run.text, i);
-      float w = cp == '\n' ? 0.f : Text::MeasureGlyph(cp, run.size, run.bold);
-      glyphs.push_back({cp, run.size, run.bold, run.italic, run.color, 0, w});
-      cps.push_back(cp);
-      advances.push_back(w);
-    }
-  }
-  std::vector<Line> lines;
-  for (const Text::LineSpan& span : Text::BreakLines(cps, advances, wrap)) {
-    Line& l = lines.emplace_back();
-    for (size_t k = span.begin; k < span.end; ++k) {
-      G g = glyphs[k];
-      g.x = l.width;
-      l.glyphs.push_back(g);
-      l.width += g.adv;
-      l.maxSize = std::max(l.maxSize, g.size);
-    }
-  }
-  auto lineH = [&](const Line& l) { return float(std::max(l.maxSize, t.fontSize)) * 1.15f * t.lineSpacing; };
+  const float wrap = t.horizontalOverflow == Text::HorizontalWrapMode::Wrap ? r.width : 0;
+  const std::vector<LaidLine>& lines = LaidOut(t, wrap);
+  auto lineH = [&](const LaidLine& l) { return float(std::max(l.maxSize, t.fontSize)) * 1.15f * t.lineSpacing; };
+  size_t shown = lines.size();
   float total = 0;
   for (auto& l : lines) total += lineH(l);
   if (t.verticalOverflow == Text::VerticalWrapMode::Truncate) {
@@ -1587,14 +1555,15 @@ void SceneDrawer::DrawText(Text& t, const UiState& s) {
       h += lineH(l);
       ++keep;
     }
-    lines.resize(keep);
+    shown = keep;
     total = h;
   }
   int va = int(t.alignment) / 3, ha = int(t.alignment) % 3;
   float top = va == 0 ? r.yMax() : va == 1 ? r.center().y + total / 2 : r.y + total;
   float alpha = s.alpha * (1 - EffectsOf(t.material.get()).fade);
 
-  for (auto& l : lines) {
+  for (size_t i = 0; i < shown; ++i) {
+    const LaidLine& l = lines[i];
     float lh = lineH(l);
     float x0 = ha == 0 ? r.x : ha == 1 ? r.x + (r.width - l.width) / 2 : r.xMax() - l.width;
     int bigPx = std::max(1, int(std::lround(float(std::max(l.maxSize, 1)) * scale)));
@@ -1620,6 +1589,72 @@ void SceneDrawer::DrawText(Text& t, const UiState& s) {
     }
     top -= lh;
   }
+}
+
+bool SceneDrawer::TextKey::operator==(const TextKey& o) const {
+  // Floats compared as stored, so that a key always equals itself.
+  const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  return text == o.text && same(color.r, o.color.r) && same(color.g, o.color.g) && same(color.b, o.color.b) &&
+         same(color.a, o.color.a) && fontSize == o.fontSize && fontStyle == o.fontStyle && richText == o.richText &&
+         same(wrap, o.wrap) && measure == o.measure;
+}
+
+size_t SceneDrawer::TextKeyHash::operator()(const TextKey& k) const {
+  size_t h = std::hash<std::string>()(k.text);
+  const auto mix = [&h](uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  uint32_t bits[5];
+  std::memcpy(&bits[0], &k.color, sizeof(float) * 4);
+  std::memcpy(&bits[4], &k.wrap, sizeof(float));
+  for (uint32_t b : bits) mix(b);
+  mix(uint64_t(uint32_t(k.fontSize)) << 8 | uint64_t(k.fontStyle) << 1 | uint64_t(k.richText));
+  mix(k.measure);
+  return h;
+}
+
+const std::vector<SceneDrawer::LaidLine>& SceneDrawer::LaidOut(const Text& t, float wrap) {
+  TextKey& key = textKey_;
+  key.text = t.text;
+  key.color = t.color;
+  key.fontSize = t.fontSize;
+  key.fontStyle = int(t.fontStyle);
+  key.richText = t.supportRichText;
+  key.wrap = wrap;
+  key.measure = Text::GlyphMeasureGeneration();
+  if (auto it = laidTexts_.find(key); it != laidTexts_.end()) {
+    it->second.used = recorded_;
+    return it->second.lines;
+  }
+  // Texts that change every frame (a count running) would pile up between sweeps: past this
+  // many, those not drawn in this frame go.
+  constexpr size_t kMaxLaidTexts = 1024;
+  if (laidTexts_.size() >= kMaxLaidTexts)
+    std::erase_if(laidTexts_, [&](const auto& e) { return e.second.used != recorded_; });
+  std::vector<LaidGlyph> glyphs;
+  std::vector<uint32_t> cps;
+  std::vector<float> advances;
+  for (auto& run : t.runs()) {
+    size_t i = 0;
+    while (i < run.text.size()) {
+      uint32_t cp = engine::utf8::Next(run.text, i);
+      float w = cp == '\n' ? 0.f : Text::MeasureGlyph(cp, run.size, run.bold);
+      glyphs.push_back({cp, run.size, run.bold, run.italic, run.color, 0, w});
+      cps.push_back(cp);
+      advances.push_back(w);
+    }
+  }
+  LaidText& laid = laidTexts_[key];
+  laid.used = recorded_;
+  for (const Text::LineSpan& span : Text::BreakLines(cps, advances, wrap)) {
+    LaidLine& l = laid.lines.emplace_back();
+    for (size_t k = span.begin; k < span.end; ++k) {
+      LaidGlyph g = glyphs[k];
+      g.x = l.width;
+      l.glyphs.push_back(g);
+      l.width += g.adv;
+      l.maxSize = std::max(l.maxSize, g.size);
+    }
+  }
+  return laid.lines;
 }
 
 // ---- placeholders ----
