@@ -117,7 +117,7 @@ Color SceneDrawer::PlaceholderTint(const std::string& path) {
 
 SceneDrawer::Effects SceneDrawer::EffectsOf(const Material* m) {
   Effects fx;
-  if (!m) return fx;
+  if (!m || (m->floats().empty() && m->colors().empty())) return fx;
   fx.fade = std::clamp(m->GetFloat("_FadeAmount"), 0.f, 1.f);
   fx.flash = std::clamp(m->GetFloat("_HitEffectBlend"), 0.f, 1.f);
   if (m->HasProperty("_HitEffectColor")) fx.flashColor = m->GetColor("_HitEffectColor");
@@ -135,7 +135,9 @@ bool SceneDrawer::HasPixels(const Sprite* s) {
 SDL_Texture* SceneDrawer::TextureOf(const std::shared_ptr<Sprite>& s, bool negative) {
   if (!HasPixels(s.get())) return nullptr;
   auto& e = textures_[s.get()];
-  if (e.sprite.lock() != s) {  // a new sprite at a recycled address
+  // Another owner than s's: a new sprite at a recycled address (the entry's weak pointer keeps
+  // the old owner's block, so no other can take its place).
+  if (e.sprite.owner_before(s) || s.owner_before(e.sprite)) {
     if (e.normal) opacity_.erase(e.normal), texels_.erase(e.normal), SDL_DestroyTexture(e.normal);
     if (e.negative) opacity_.erase(e.negative), SDL_DestroyTexture(e.negative);
     e = {s, nullptr, nullptr};
@@ -187,7 +189,7 @@ void SceneDrawer::NoteMissing(const std::string& path) {
   if (noted.insert(path).second) Log::Warning("Missing art drawn as a placeholder: " + path);
 }
 
-std::shared_ptr<Sprite> SceneDrawer::Art(const std::string& path) {
+const std::shared_ptr<Sprite>& SceneDrawer::Art(const std::string& path) {
   auto it = art_.find(path);
   if (it != art_.end()) {
     it->second.used = recorded_;
@@ -198,8 +200,9 @@ std::shared_ptr<Sprite> SceneDrawer::Art(const std::string& path) {
     auto& cat = AssetCatalogue::Instance();
     s = cat.IsMissingArt(path) ? cat.Placeholder(path) : cat.Load<Sprite>(path);
   }
-  art_[path] = {s, recorded_};
-  return s;
+  ArtEntry& e = art_[path];
+  e = {std::move(s), recorded_};
+  return e.sprite;
 }
 
 void SceneDrawer::ForgetUnusedPictures() {
@@ -1017,7 +1020,8 @@ void SceneDrawer::SubmitWithEffects(SDL_Texture* tex, std::vector<SDL_Vertex>& v
   if (fx.flash > 0) {
     // The hit flash: the same shape again, added in the flash colour.
     SDL_Color fc = ToSdl({fx.flashColor.r * fx.flash, fx.flashColor.g * fx.flash, fx.flashColor.b * fx.flash, 1});
-    std::vector<SDL_Vertex> add = v;
+    std::vector<SDL_Vertex>& add = scratchV_;
+    add.assign(v.begin(), v.end());
     for (auto& x : add) x.color = {fc.r, fc.g, fc.b, x.color.a};
     Submit(tex, SDL_BLENDMODE_ADD, add, idx);
   }
@@ -1255,7 +1259,7 @@ void SceneDrawer::DrawSkeleton(SkeletonComponent& sk, float alpha, float unitSca
     c.a *= alpha;
     float cx = (skel->flipX ? -at->offset.x : at->offset.x) * unitScale, cy = at->offset.y * unitScale;
     float hw = at->width * unitScale / 2, hh = at->height * unitScale / 2;
-    auto sprite = Art(at->image);
+    const std::shared_ptr<Sprite>& sprite = Art(at->image);
     if (HasPixels(sprite.get())) {
       Corners q = {toScreen(cx - hw, cy - hh), toScreen(cx - hw, cy + hh), toScreen(cx + hw, cy + hh),
                    toScreen(cx + hw, cy - hh)};
@@ -1661,8 +1665,10 @@ const std::vector<SceneDrawer::LaidLine>& SceneDrawer::LaidOut(const Text& t, fl
 
 void SceneDrawer::DrawEllipse(SDL_FPoint c, SDL_FPoint ax, SDL_FPoint ay, Color fill) {
   constexpr int kSegments = 24;
-  std::vector<SDL_Vertex> v;
-  std::vector<int> idx;
+  std::vector<SDL_Vertex>& v = scratchV_;
+  std::vector<int>& idx = scratchI_;
+  v.clear();
+  idx.clear();
   SDL_Color fc = ToSdl(fill);
   SDL_Color edge = ToSdl({fill.r * 0.55f, fill.g * 0.55f, fill.b * 0.55f, fill.a});
   v.push_back({c, fc, {0, 0}});
@@ -1674,8 +1680,10 @@ void SceneDrawer::DrawEllipse(SDL_FPoint c, SDL_FPoint ax, SDL_FPoint ay, Color 
   }
   Submit(nullptr, SDL_BLENDMODE_BLEND, v, idx);
   // A darker rim so touching parts stay apart.
-  std::vector<SDL_Vertex> rim;
-  std::vector<int> ri;
+  std::vector<SDL_Vertex>& rim = scratchV_;
+  std::vector<int>& ri = scratchI_;
+  rim.clear();
+  ri.clear();
   float shrink = 0.86f;
   for (int k = 0; k <= kSegments; ++k) {
     float t = float(k) / kSegments * 2 * 3.14159265f;

@@ -92,7 +92,8 @@ class SceneDrawer {
   static Effects EffectsOf(const Material* m);
   SDL_Texture* TextureOf(const std::shared_ptr<Sprite>& s, bool negative);
   static bool HasPixels(const Sprite* s);
-  std::shared_ptr<Sprite> Art(const std::string& path);
+  // Kept until the next sweep of unused pictures.
+  const std::shared_ptr<Sprite>& Art(const std::string& path);
   void NoteMissing(const std::string& path);
 
   // One frame's drawing as commands, run against the renderer once it is complete: invisible
@@ -302,9 +303,9 @@ class SceneDrawer {
   std::vector<GameObject*> stack_;
   std::vector<Job> jobs_, worldJobs_;
   std::vector<Item> items_;
-  // Scratch buffers reused by every element.
-  std::vector<SDL_Vertex> verts_;
-  std::vector<int> idx_;
+  // Scratch buffers reused by every element, and by the shapes and effects an element adds.
+  std::vector<SDL_Vertex> verts_, scratchV_;
+  std::vector<int> idx_, scratchI_;
 };
 
 }  // namespace engine
