@@ -786,12 +786,12 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
   if (t.Square()) {
     // Along x alone, the same in every band.
     const int64_t uStart = row0 * u0 + row1 * u1 + uBase;
-    const RowPlan& plan =
-        Plans().Get({PlanCache::Kind::Stepped, uStart, uAlongX, area, box.w, texW, box.h, gByteShuffles}, [&](std::vector<int>& columns) {
-          Stepper u;
-          u.Start(uStart, uAlongX, area);
-          for (int& col : columns) col = int(u.q), u.Step();
-        });
+    const PlanCache::Key key{PlanCache::Kind::Stepped, uStart, uAlongX, area, box.w, texW, box.h, gByteShuffles};
+    const RowPlan& plan = Plans().Get(key, [&](std::vector<int>& columns) {
+      Stepper u;
+      u.Start(uStart, uAlongX, area);
+      for (int& col : columns) col = int(u.q), u.Step();
+    });
     const std::vector<int>& columns = *plan.columns;
     // The texel row follows y alone: stepped too (inside the triangle its value is not negative,
     // where the floor is the renderer's truncation).
@@ -966,13 +966,12 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
   const bool whole = unscaled && src.x == 0 && src.y == 0 && src.w == texW && src.h == texH;
   const Uint32 layFormat = flip && !whole ? Uint32(SDL_PIXELFORMAT_ARGB8888) : textureFormat;
   static thread_local std::vector<int> rows;
-  const RowPlan& plan =
-      Plans().Get({flipX ? PlanCache::Kind::NearestMirrored : PlanCache::Kind::Nearest, fs.x, fs.w, fd.w, fd.w, texW,
-                   on.h, gByteShuffles},
-                  [&](std::vector<int>& columns) {
-        NearestSteps(fs.x, fs.w, fd.w, columns);
-        if (flipX) std::reverse(columns.begin(), columns.end());
-      });
+  const PlanCache::Key key{flipX ? PlanCache::Kind::NearestMirrored : PlanCache::Kind::Nearest,
+                           fs.x, fs.w, fd.w, fd.w, texW, on.h, gByteShuffles};
+  const RowPlan& plan = Plans().Get(key, [&](std::vector<int>& columns) {
+    NearestSteps(fs.x, fs.w, fd.w, columns);
+    if (flipX) std::reverse(columns.begin(), columns.end());
+  });
   const std::vector<int>& columns = *plan.columns;
   NearestSteps(fs.y, fs.h, fd.h, rows);
   // Mirrored, the picture's part lands as far from the other edge, its texels in reverse.
