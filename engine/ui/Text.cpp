@@ -16,6 +16,10 @@ Text::GlyphMeasure& measure() {
   static Text::GlyphMeasure m;
   return m;
 }
+uint64_t& measureGeneration() {
+  static uint64_t generation = 0;
+  return generation;
+}
 
 struct Token {
   enum Kind { Plain, Open, Close } kind = Plain;
@@ -148,7 +152,12 @@ std::string StripRichText(const std::string& markup) {
   return out;
 }
 
-void Text::SetGlyphMeasure(GlyphMeasure m) { measure() = std::move(m); }
+void Text::SetGlyphMeasure(GlyphMeasure m) {
+  measure() = std::move(m);
+  ++measureGeneration();
+}
+
+uint64_t Text::GlyphMeasureGeneration() { return measureGeneration(); }
 
 float Text::MeasureGlyph(uint32_t cp, int size, bool bold) {
   if (measure()) return measure()(cp, size, bold);

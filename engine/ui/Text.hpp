@@ -63,6 +63,8 @@ class Text : public Graphic {
   using GlyphMeasure = std::function<float(uint32_t codepoint, int size, bool bold)>;
   static void SetGlyphMeasure(GlyphMeasure m);
   static float MeasureGlyph(uint32_t codepoint, int size, bool bold);
+  // Changes whenever the measure is replaced: what was laid out with another measure is stale.
+  static uint64_t GlyphMeasureGeneration();
 
   // Where wrapped lines end, for glyphs of the given code points and advances ('\n' ends a
   // line and belongs to none): each line as [begin, end) glyph indexes. A line never starts

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <thread>
 
@@ -116,7 +117,7 @@ Color SceneDrawer::PlaceholderTint(const std::string& path) {
 
 SceneDrawer::Effects SceneDrawer::EffectsOf(const Material* m) {
   Effects fx;
-  if (!m) return fx;
+  if (!m || (m->floats().empty() && m->colors().empty())) return fx;
   fx.fade = std::clamp(m->GetFloat("_FadeAmount"), 0.f, 1.f);
   fx.flash = std::clamp(m->GetFloat("_HitEffectBlend"), 0.f, 1.f);
   if (m->HasProperty("_HitEffectColor")) fx.flashColor = m->GetColor("_HitEffectColor");
@@ -134,7 +135,9 @@ bool SceneDrawer::HasPixels(const Sprite* s) {
 SDL_Texture* SceneDrawer::TextureOf(const std::shared_ptr<Sprite>& s, bool negative) {
   if (!HasPixels(s.get())) return nullptr;
   auto& e = textures_[s.get()];
-  if (e.sprite.lock() != s) {  // a new sprite at a recycled address
+  // Another owner than s's: a new sprite at a recycled address (the entry's weak pointer keeps
+  // the old owner's block, so no other can take its place).
+  if (e.sprite.owner_before(s) || s.owner_before(e.sprite)) {
     if (e.normal) opacity_.erase(e.normal), texels_.erase(e.normal), SDL_DestroyTexture(e.normal);
     if (e.negative) opacity_.erase(e.negative), SDL_DestroyTexture(e.negative);
     e = {s, nullptr, nullptr};
@@ -186,7 +189,7 @@ void SceneDrawer::NoteMissing(const std::string& path) {
   if (noted.insert(path).second) Log::Warning("Missing art drawn as a placeholder: " + path);
 }
 
-std::shared_ptr<Sprite> SceneDrawer::Art(const std::string& path) {
+const std::shared_ptr<Sprite>& SceneDrawer::Art(const std::string& path) {
   auto it = art_.find(path);
   if (it != art_.end()) {
     it->second.used = recorded_;
@@ -197,8 +200,9 @@ std::shared_ptr<Sprite> SceneDrawer::Art(const std::string& path) {
     auto& cat = AssetCatalogue::Instance();
     s = cat.IsMissingArt(path) ? cat.Placeholder(path) : cat.Load<Sprite>(path);
   }
-  art_[path] = {s, recorded_};
-  return s;
+  ArtEntry& e = art_[path];
+  e = {std::move(s), recorded_};
+  return e.sprite;
 }
 
 void SceneDrawer::ForgetUnusedPictures() {
@@ -207,6 +211,7 @@ void SceneDrawer::ForgetUnusedPictures() {
   constexpr uint64_t kUnusedFrames = 600;
   for (auto it = art_.begin(); it != art_.end();)
     it = recorded_ - it->second.used > kUnusedFrames ? art_.erase(it) : std::next(it);
+  std::erase_if(laidTexts_, [&](const auto& e) { return recorded_ - e.second.used > kUnusedFrames; });
   bool freed = false;
   for (auto it = textures_.begin(); it != textures_.end();) {
     TexEntry& e = it->second;
@@ -1015,7 +1020,8 @@ void SceneDrawer::SubmitWithEffects(SDL_Texture* tex, std::vector<SDL_Vertex>& v
   if (fx.flash > 0) {
     // The hit flash: the same shape again, added in the flash colour.
     SDL_Color fc = ToSdl({fx.flashColor.r * fx.flash, fx.flashColor.g * fx.flash, fx.flashColor.b * fx.flash, 1});
-    std::vector<SDL_Vertex> add = v;
+    std::vector<SDL_Vertex>& add = scratchV_;
+    add.assign(v.begin(), v.end());
     for (auto& x : add) x.color = {fc.r, fc.g, fc.b, x.color.a};
     Submit(tex, SDL_BLENDMODE_ADD, add, idx);
   }
@@ -1253,7 +1259,7 @@ void SceneDrawer::DrawSkeleton(SkeletonComponent& sk, float alpha, float unitSca
     c.a *= alpha;
     float cx = (skel->flipX ? -at->offset.x : at->offset.x) * unitScale, cy = at->offset.y * unitScale;
     float hw = at->width * unitScale / 2, hh = at->height * unitScale / 2;
-    auto sprite = Art(at->image);
+    const std::shared_ptr<Sprite>& sprite = Art(at->image);
     if (HasPixels(sprite.get())) {
       Corners q = {toScreen(cx - hw, cy - hh), toScreen(cx - hw, cy + hh), toScreen(cx + hw, cy + hh),
                    toScreen(cx + hw, cy - hh)};
@@ -1537,45 +1543,11 @@ void SceneDrawer::DrawText(Text& t, const UiState& s) {
     scale = std::max(1e-3f, std::hypot(up.x - o.x, up.y - o.y));
   }
 
-  struct G {
-    uint32_t cp;
-    int size;
-    bool bold, italic;
-    Color color;
-    float x, adv;
-  };
-  struct Line {
-    std::vector<G> glyphs;
-    float width = 0;
-    int maxSize = 0;
-  };
   // Text's own line breaks, keeping each glyph's style.
-  float wrap = t.horizontalOverflow == Text::HorizontalWrapMode::Wrap ? r.width : 0;
-  std::vector<G> glyphs;
-  std::vector<uint32_t> cps;
-  std::vector<float> advances;
-  for (auto& run : t.runs()) {
-    size_t i = 0;
-    while (i < run.text.size()) {
-      uint32_t cp = engine::utf8::Next(run.text, i);
-      float w = cp == '\n' ? 0.f : Text::MeasureGlyph(cp, run.size, run.bold);
-      glyphs.push_back({cp, run.size, run.bold, run.italic, run.color, 0, w});
-      cps.push_back(cp);
-      advances.push_back(w);
-    }
-  }
-  std::vector<Line> lines;
-  for (const Text::LineSpan& span : Text::BreakLines(cps, advances, wrap)) {
-    Line& l = lines.emplace_back();
-    for (size_t k = span.begin; k < span.end; ++k) {
-      G g = glyphs[k];
-      g.x = l.width;
-      l.glyphs.push_back(g);
-      l.width += g.adv;
-      l.maxSize = std::max(l.maxSize, g.size);
-    }
-  }
-  auto lineH = [&](const Line& l) { return float(std::max(l.maxSize, t.fontSize)) * 1.15f * t.lineSpacing; };
+  const float wrap = t.horizontalOverflow == Text::HorizontalWrapMode::Wrap ? r.width : 0;
+  const std::vector<LaidLine>& lines = LaidOut(t, wrap);
+  auto lineH = [&](const LaidLine& l) { return float(std::max(l.maxSize, t.fontSize)) * 1.15f * t.lineSpacing; };
+  size_t shown = lines.size();
   float total = 0;
   for (auto& l : lines) total += lineH(l);
   if (t.verticalOverflow == Text::VerticalWrapMode::Truncate) {
@@ -1587,14 +1559,15 @@ void SceneDrawer::DrawText(Text& t, const UiState& s) {
       h += lineH(l);
       ++keep;
     }
-    lines.resize(keep);
+    shown = keep;
     total = h;
   }
   int va = int(t.alignment) / 3, ha = int(t.alignment) % 3;
   float top = va == 0 ? r.yMax() : va == 1 ? r.center().y + total / 2 : r.y + total;
   float alpha = s.alpha * (1 - EffectsOf(t.material.get()).fade);
 
-  for (auto& l : lines) {
+  for (size_t i = 0; i < shown; ++i) {
+    const LaidLine& l = lines[i];
     float lh = lineH(l);
     float x0 = ha == 0 ? r.x : ha == 1 ? r.x + (r.width - l.width) / 2 : r.xMax() - l.width;
     int bigPx = std::max(1, int(std::lround(float(std::max(l.maxSize, 1)) * scale)));
@@ -1622,12 +1595,80 @@ void SceneDrawer::DrawText(Text& t, const UiState& s) {
   }
 }
 
+bool SceneDrawer::TextKey::operator==(const TextKey& o) const {
+  // Floats compared as stored, so that a key always equals itself.
+  const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  return text == o.text && same(color.r, o.color.r) && same(color.g, o.color.g) && same(color.b, o.color.b) &&
+         same(color.a, o.color.a) && fontSize == o.fontSize && fontStyle == o.fontStyle && richText == o.richText &&
+         same(wrap, o.wrap) && measure == o.measure;
+}
+
+size_t SceneDrawer::TextKeyHash::operator()(const TextKey& k) const {
+  size_t h = std::hash<std::string>()(k.text);
+  const auto mix = [&h](uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  uint32_t bits[5];
+  std::memcpy(&bits[0], &k.color, sizeof(float) * 4);
+  std::memcpy(&bits[4], &k.wrap, sizeof(float));
+  for (uint32_t b : bits) mix(b);
+  mix(uint64_t(uint32_t(k.fontSize)) << 8 | uint64_t(k.fontStyle) << 1 | uint64_t(k.richText));
+  mix(k.measure);
+  return h;
+}
+
+const std::vector<SceneDrawer::LaidLine>& SceneDrawer::LaidOut(const Text& t, float wrap) {
+  TextKey& key = textKey_;
+  key.text = t.text;
+  key.color = t.color;
+  key.fontSize = t.fontSize;
+  key.fontStyle = int(t.fontStyle);
+  key.richText = t.supportRichText;
+  key.wrap = wrap;
+  key.measure = Text::GlyphMeasureGeneration();
+  if (auto it = laidTexts_.find(key); it != laidTexts_.end()) {
+    it->second.used = recorded_;
+    return it->second.lines;
+  }
+  // Texts that change every frame (a count running) would pile up between sweeps: past this
+  // many, those not drawn in this frame go.
+  constexpr size_t kMaxLaidTexts = 1024;
+  if (laidTexts_.size() >= kMaxLaidTexts)
+    std::erase_if(laidTexts_, [&](const auto& e) { return e.second.used != recorded_; });
+  std::vector<LaidGlyph> glyphs;
+  std::vector<uint32_t> cps;
+  std::vector<float> advances;
+  for (auto& run : t.runs()) {
+    size_t i = 0;
+    while (i < run.text.size()) {
+      uint32_t cp = engine::utf8::Next(run.text, i);
+      float w = cp == '\n' ? 0.f : Text::MeasureGlyph(cp, run.size, run.bold);
+      glyphs.push_back({cp, run.size, run.bold, run.italic, run.color, 0, w});
+      cps.push_back(cp);
+      advances.push_back(w);
+    }
+  }
+  LaidText& laid = laidTexts_[key];
+  laid.used = recorded_;
+  for (const Text::LineSpan& span : Text::BreakLines(cps, advances, wrap)) {
+    LaidLine& l = laid.lines.emplace_back();
+    for (size_t k = span.begin; k < span.end; ++k) {
+      LaidGlyph g = glyphs[k];
+      g.x = l.width;
+      l.glyphs.push_back(g);
+      l.width += g.adv;
+      l.maxSize = std::max(l.maxSize, g.size);
+    }
+  }
+  return laid.lines;
+}
+
 // ---- placeholders ----
 
 void SceneDrawer::DrawEllipse(SDL_FPoint c, SDL_FPoint ax, SDL_FPoint ay, Color fill) {
   constexpr int kSegments = 24;
-  std::vector<SDL_Vertex> v;
-  std::vector<int> idx;
+  std::vector<SDL_Vertex>& v = scratchV_;
+  std::vector<int>& idx = scratchI_;
+  v.clear();
+  idx.clear();
   SDL_Color fc = ToSdl(fill);
   SDL_Color edge = ToSdl({fill.r * 0.55f, fill.g * 0.55f, fill.b * 0.55f, fill.a});
   v.push_back({c, fc, {0, 0}});
@@ -1639,8 +1680,10 @@ void SceneDrawer::DrawEllipse(SDL_FPoint c, SDL_FPoint ax, SDL_FPoint ay, Color 
   }
   Submit(nullptr, SDL_BLENDMODE_BLEND, v, idx);
   // A darker rim so touching parts stay apart.
-  std::vector<SDL_Vertex> rim;
-  std::vector<int> ri;
+  std::vector<SDL_Vertex>& rim = scratchV_;
+  std::vector<int>& ri = scratchI_;
+  rim.clear();
+  ri.clear();
   float shrink = 0.86f;
   for (int k = 0; k <= kSegments; ++k) {
     float t = float(k) / kSegments * 2 * 3.14159265f;

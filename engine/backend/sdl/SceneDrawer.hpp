@@ -92,7 +92,8 @@ class SceneDrawer {
   static Effects EffectsOf(const Material* m);
   SDL_Texture* TextureOf(const std::shared_ptr<Sprite>& s, bool negative);
   static bool HasPixels(const Sprite* s);
-  std::shared_ptr<Sprite> Art(const std::string& path);
+  // Kept until the next sweep of unused pictures.
+  const std::shared_ptr<Sprite>& Art(const std::string& path);
   void NoteMissing(const std::string& path);
 
   // One frame's drawing as commands, run against the renderer once it is complete: invisible
@@ -186,6 +187,40 @@ class SceneDrawer {
     uint64_t used = 0;
   };
   std::unordered_map<std::string, ArtEntry> art_;
+  // Texts laid out in lines, by everything the lines depend on: most texts stay the same from
+  // frame to frame. Placing the lines (alignment, the rectangle's height and place, the scale)
+  // is worked out each frame.
+  struct LaidGlyph {
+    uint32_t cp;
+    int size;
+    bool bold, italic;
+    Color color;
+    float x, adv;
+  };
+  struct LaidLine {
+    std::vector<LaidGlyph> glyphs;
+    float width = 0;
+    int maxSize = 0;
+  };
+  struct TextKey {
+    std::string text;
+    Color color;
+    int fontSize = 0, fontStyle = 0;
+    bool richText = false;
+    float wrap = 0;
+    uint64_t measure = 0;  // the glyph measure's generation
+    bool operator==(const TextKey& o) const;
+  };
+  struct TextKeyHash {
+    size_t operator()(const TextKey& k) const;
+  };
+  struct LaidText {
+    std::vector<LaidLine> lines;
+    uint64_t used = 0;
+  };
+  std::unordered_map<TextKey, LaidText, TextKeyHash> laidTexts_;
+  TextKey textKey_;  // the key looked up, kept so that a lookup allocates nothing
+  const std::vector<LaidLine>& LaidOut(const Text& t, float wrap);
   uint64_t recorded_ = 0;  // frames recorded
   size_t sweepAt_ = 64;    // the texture count that brings the next sweep forward
   // Lets go of the textures and part pictures not drawn for a while, and of the textures of pictures gone.
@@ -268,9 +303,9 @@ class SceneDrawer {
   std::vector<GameObject*> stack_;
   std::vector<Job> jobs_, worldJobs_;
   std::vector<Item> items_;
-  // Scratch buffers reused by every element.
-  std::vector<SDL_Vertex> verts_;
-  std::vector<int> idx_;
+  // Scratch buffers reused by every element, and by the shapes and effects an element adds.
+  std::vector<SDL_Vertex> verts_, scratchV_;
+  std::vector<int> idx_, scratchI_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -615,6 +617,70 @@ struct RowPlan {
   }
 };
 
+// The column tables and row plans of the scaled drawings drawn lately, by what they are made
+// from: a screen draws the same copies and nine-slices frame after frame. Each drawing thread
+// keeps its own, in two generations: when the newer holds too many columns it becomes the older
+// one, and what the older held and was not asked for since goes.
+class PlanCache {
+ public:
+  // How the columns are made: stepped exactly (a triangle's), or nearest at pixel centres (a
+  // copy's), either way round.
+  enum class Kind : uint8_t { Stepped, Nearest, NearestMirrored };
+  struct Key {
+    Kind kind = Kind::Stepped;
+    int64_t start = 0, step = 0, divisor = 0;  // what the columns are worked out from
+    int count = 0, texW = 0, rows = 0;
+    bool shuffles = false;
+    bool operator==(const Key&) const = default;
+  };
+  // The plan of `key`, its `key.count` columns written by `make` the first time.
+  template <class Make>
+  const RowPlan& Get(const Key& key, Make&& make) {
+    if (auto it = newer_.find(key); it != newer_.end()) return it->second->plan;
+    std::unique_ptr<Entry> e;
+    if (auto it = older_.find(key); it != older_.end()) {
+      e = std::move(it->second);
+      older_.erase(it);
+    } else {
+      e = std::make_unique<Entry>();
+      e->columns.resize(size_t(key.count));
+      make(e->columns);
+      e->plan.Make(e->columns, key.texW, key.rows);
+    }
+    if (columns_ + e->columns.size() > kColumns) {
+      older_ = std::move(newer_);
+      newer_.clear();
+      columns_ = 0;
+    }
+    columns_ += e->columns.size();
+    return newer_.emplace(key, std::move(e)).first->second->plan;
+  }
+
+ private:
+  static constexpr size_t kColumns = size_t(1) << 17;
+  struct Entry {
+    std::vector<int> columns;
+    RowPlan plan;  // of `columns`
+  };
+  struct Hash {
+    size_t operator()(const Key& k) const {
+      uint64_t h = 1469598103934665603ull;
+      for (uint64_t v : {uint64_t(k.start), uint64_t(k.step), uint64_t(k.divisor), uint64_t(uint32_t(k.count)),
+                         uint64_t(uint32_t(k.texW)), uint64_t(uint32_t(k.rows)),
+                         uint64_t(k.kind) << 1 | uint64_t(k.shuffles)})
+        h = (h ^ v) * 1099511628211ull;
+      return size_t(h ^ (h >> 29));
+    }
+  };
+  std::unordered_map<Key, std::unique_ptr<Entry>, Hash> newer_, older_;
+  size_t columns_ = 0;  // in newer_
+};
+
+PlanCache& Plans() {
+  static thread_local PlanCache plans;
+  return plans;
+}
+
 // Whether every texel of a row between columns c0 and c1 (either order) is opaque: laid on,
 // such a row replaces the target whatever it held, so another target row laid from the same
 // texels is the same pixels.
@@ -854,13 +920,15 @@ void Triangle(SDL_Surface* surface, const uint8_t* texels, int texW, int texH, c
   // as in a nine-slice): the columns are worked out once for the box and each row is one lay.
   const int64_t uAlongX = stepX0 * u0 + stepX1 * u1;
   if (t.Square()) {
-    static thread_local std::vector<int> columns;
-    columns.resize(size_t(box.w));
-    Stepper u;
-    u.Start(row0 * u0 + row1 * u1 + uBase, uAlongX, area);
-    for (int& col : columns) col = int(u.q), u.Step();
-    static thread_local RowPlan plan;
-    plan.Make(columns, texW, box.h);
+    // Along x alone, the same in every band.
+    const int64_t uStart = row0 * u0 + row1 * u1 + uBase;
+    const PlanCache::Key key{PlanCache::Kind::Stepped, uStart, uAlongX, area, box.w, texW, box.h, gByteShuffles};
+    const RowPlan& plan = Plans().Get(key, [&](std::vector<int>& columns) {
+      Stepper u;
+      u.Start(uStart, uAlongX, area);
+      for (int& col : columns) col = int(u.q), u.Step();
+    });
+    const std::vector<int>& columns = *plan.columns;
     // The texel row follows y alone: stepped too (inside the triangle its value is not negative,
     // where the floor is the renderer's truncation).
     Stepper texRows;
@@ -1033,14 +1101,18 @@ bool CopySurfaceScaled(SDL_Surface* surface, const uint8_t* texels, int texW, in
   // unscaled; the lay-on's blend follows the order it is laid on from.
   const bool whole = unscaled && src.x == 0 && src.y == 0 && src.w == texW && src.h == texH;
   const Uint32 layFormat = flip && !whole ? Uint32(SDL_PIXELFORMAT_ARGB8888) : textureFormat;
-  static thread_local std::vector<int> columns, rows;
-  NearestSteps(fs.x, fs.w, fd.w, columns);
+  static thread_local std::vector<int> rows;
+  const PlanCache::Key key{flipX ? PlanCache::Kind::NearestMirrored : PlanCache::Kind::Nearest,
+                           fs.x, fs.w, fd.w, fd.w, texW, on.h, gByteShuffles};
+  const RowPlan& plan = Plans().Get(key, [&](std::vector<int>& columns) {
+    NearestSteps(fs.x, fs.w, fd.w, columns);
+    if (flipX) std::reverse(columns.begin(), columns.end());
+  });
+  const std::vector<int>& columns = *plan.columns;
   NearestSteps(fs.y, fs.h, fd.h, rows);
   // Mirrored, the picture's part lands as far from the other edge, its texels in reverse.
-  if (flipX) std::reverse(columns.begin(), columns.end()), fd.x = d.w - fd.x - fd.w;
+  if (flipX) fd.x = d.w - fd.x - fd.w;
   if (flipY) std::reverse(rows.begin(), rows.end()), fd.y = d.h - fd.y - fd.h;
-  static thread_local RowPlan plan;
-  plan.Make(columns, texW, on.h);
   const size_t rowBytes = size_t(texW) * 4;
   const bool plain = !inside && !modColour && !modAlpha && blended;
   // The scratch surface's pixels that the picture leaves are clear: a blend keeps the target

@@ -547,6 +547,51 @@ TEST_F(DrawTest, RedrawingOnlyTheChangedRowsGivesTheWholeFramesPixels) {
   }
 }
 
+// A drawer that keeps texts laid out from earlier frames draws each change of what the layout
+// depends on as a drawer laying it out for the first time does.
+TEST_F(DrawTest, TextsKeptLaidOutFollowWhatTheirLinesDependOn) {
+  auto* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  canvasGo->AddComponent<CanvasScaler>();
+  GameObject* go = GameObject::CreateWith<RectTransform>("Label", canvasGo->transform());
+  auto* rt = dynamic_cast<RectTransform*>(go->transform());
+  rt->SetSizeDelta({300, 400});
+  auto* t = go->AddComponent<Text>();
+  t->text = "螳螂 hatch the eggs 12";
+  t->fontSize = 36;
+  OffscreenRenderer kept(Screen::width(), Screen::height());
+  ASSERT_TRUE(kept.ok());
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"first", [] {}},
+      {"text", [&] { t->text = "螳螂 hatch the eggs 345"; }},
+      {"size", [&] { t->fontSize = 44; }},
+      {"colour", [&] { t->color = {1, 0.3f, 0.2f, 1}; }},
+      {"style", [&] { t->fontStyle = Text::FontStyle::Bold; }},
+      {"markup", [&] { t->text = "<color=#00ff00>螳螂</color> <size=50>hatch</size> the eggs"; }},
+      {"markup shown as written", [&] { t->supportRichText = false; }},
+      {"narrower", [&] { rt->SetSizeDelta({160, 400}); }},
+      {"unwrapped", [&] { t->horizontalOverflow = Text::HorizontalWrapMode::Overflow; }},
+      {"another glyph measure", [&] { Text::SetGlyphMeasure([](uint32_t, int size, bool) { return size * 0.8f; }); }},
+      {"back to the font's", [&] { UseRealGlyphWidths(); }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    Step();
+    kept.Render();
+    OffscreenRenderer fresh(Screen::width(), Screen::height());
+    fresh.Render();
+    int differ = 0;
+    for (int y = 0; y < kept.height(); ++y)
+      for (int x = 0; x < kept.width(); ++x) differ += kept.PixelAt(x, y) != fresh.PixelAt(x, y);
+    EXPECT_EQ(differ, 0) << c.name;
+    EXPECT_GT(kept.drawer().stats().glyphs, 8) << c.name;
+  }
+}
+
 // A surface of noise, the same noise in a second one drawn by SDL's software renderer, and the
 // comparison of the two after each drawing.
 struct DirectDrawBench {
