@@ -113,18 +113,36 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
   // Every step costs at least 1: room for the whole road without walking it twice.
   road.reserve(static_cast<size_t>(mSearchNodes[static_cast<size_t>(found)].startcost) + 1);
   const int32_t width = mColNum + 2;  // a row of the search's framed arrays
-  const double perRow = 1.0 / static_cast<double>(width);
-  for (int32_t n = found; mSearchNodes[static_cast<size_t>(n)].father >= 0; n = mSearchNodes[static_cast<size_t>(n)].father) {
-    const SearchNode& s = mSearchNodes[static_cast<size_t>(n)];
-    // Its row from a product rather than a division: the quotient's fraction is at least half a row from a
-    // whole number, far above the rounding.
-    const auto row = static_cast<int32_t>((static_cast<double>(n) + 0.5) * perRow);
-    Mapnode node;
-    node._pos = {static_cast<float>(row - 1), static_cast<float>(n - row * width - 1)};
+  // Most links of a road go the way the one before went: the father is guessed from that and only checked
+  // against the stored one, so each link's load need not wait for the one before (the walk is otherwise a
+  // chain of dependent loads through the search nodes). The check is hidden from the optimiser, which would
+  // otherwise take the father it proved equal to the guess and bring the chain back.
+  const SearchNode* const nodes = mSearchNodes.data();
+  int32_t n = found;
+  int32_t row = n / width, col = n % width;  // framed
+  int32_t step = 0, rowStep = 0, colStep = 0;  // node minus father of the last link
+  Mapnode node;
+  node._mapsign = MapSign::CLOSE;
+  for (;;) {
+    const SearchNode& s = nodes[n];
+    const int32_t father = s.father;
+    if (father < 0) break;
+    node._pos = {static_cast<float>(row - 1), static_cast<float>(col - 1)};
     node._startcost = s.startcost;
     node._cost = s.cost;
-    node._mapsign = MapSign::CLOSE;
     road.push(node);
+    int32_t guess = n - step;
+    bool turn = father != guess;
+    asm("" : "+r"(turn));
+    if (turn) {
+      step = n - father;
+      rowStep = row - father / width;
+      colStep = col - father % width;
+      guess = father;
+    }
+    n = guess;
+    row -= rowStep;
+    col -= colStep;
   }
 }
 
