@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <type_traits>
 
 #include "game/core/RandomHelper.hpp"
 
@@ -368,8 +369,13 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
 
   // One pick: the goal once picked, kNoneOpen when nothing is left open, kOutdated for an entry whose node has
   // been picked or bettered since, kPicked otherwise.
+  //
+  // With runs (std::true_type), a pick whose only entry pushed is the heap's only one knows it for the next
+  // pick: the entry is taken back at once and its node picked straight on, without a pop and without looking
+  // it up again. Down a corridor every pick is such a one. The phases that count picks go one at a time.
   constexpr int32_t kNoneOpen = -1, kOutdated = -2, kPicked = -3;
-  auto pickNext = [&]() __attribute__((always_inline)) -> int32_t {
+  auto pickNext = [&](auto runs) __attribute__((always_inline)) -> int32_t {
+    constexpr bool kRuns = decltype(runs)::value;
     uint64_t key;
     if (heapSize != 0) {
       key = heapPop();
@@ -406,79 +412,96 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
     } else {
       picked = opened[static_cast<uint32_t>(key)];
     }
-    const int32_t pick = picked.node;
-    SearchNode& p = nodes[pick];
+    const SearchNode& p = nodes[picked.node];
     // A node's entries all carry its opening number: only the cost tells the current one.
-    if (stamps[pick] != open || std::bit_cast<uint32_t>(p.cost) != CostBits(key)) return kOutdated;
-    stamps[pick] = closed;
-    if (pick == goalAt) return pick;
-    const int32_t px = picked.x;
-    const int32_t py = picked.y;
-    const float pg = p.startcost;
-    // A node whose stamp is above the open one is closed, a wall met or in the frame.
-    auto visit = [&](uint8_t stamp, int32_t n, const Mapnode* mark, int32_t nx, int32_t ny, float length)
-                     __attribute__((always_inline)) {
-      SearchNode& s = nodes[n];
-      const float g = pg + length;
-      if (stamp == open) {
-        if (!(g < s.startcost)) return;
-        // Keeps its opening number, so it keeps its place among equal costs.
-        s.father = pick;
-        s.cost = g + (s.cost - s.startcost);
-        s.startcost = g;
-        openPush(keyOf(s.cost, s.openSeq, n));
-        return;
-      }
-      // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
-      if (mark->_mapsign != MapSign::FREE && n != goalAt) {
-        stamps[n] = wall;
-        return;
-      }
-      const int32_t hx = nx - goalRow;
-      const int32_t hy = ny - goalCol;
-      const float cost = g + roots[hx * hx + hy * hy];
-      s = SearchNode{g, cost, pick, seq};
-      stamps[n] = open;
-      if constexpr (!kNodeInKey) opened[seq] = {n, nx, ny};
-      openPush(keyOf(cost, seq++, n));
-      if constexpr (!kBanded) deep |= seq > kDeepAfter && heapSize > kDeepHeap;
-    };
-    if constexpr (kEight) {
-      const uint8_t* const at = stamps + pick;
-      const Mapnode* const markAt = marks + (px * cols + py);
-      // Each stamp read once, then its node visited only when open or not yet met.
-      auto step = [&](int32_t dx, int32_t dy, float length) __attribute__((always_inline)) {
-        const uint8_t stamp = at[dx * width + dy];
-        if (stamp <= open) visit(stamp, pick + dx * width + dy, markAt + (dx * cols + dy), px + dx, py + dy, length);
+    if (stamps[picked.node] != open || std::bit_cast<uint32_t>(p.cost) != CostBits(key)) return kOutdated;
+    float pg = p.startcost;
+    for (;;) {
+      const int32_t pick = picked.node;
+      stamps[pick] = closed;
+      if (pick == goalAt) return pick;
+      const int32_t px = picked.x;
+      const int32_t py = picked.y;
+      const size_t heapBefore = heapSize;
+      int32_t pushes = 0;
+      OpenedNode next;
+      float nextStart = 0;
+      auto push = [&](uint64_t key, int32_t n, int32_t nx, int32_t ny, float g) __attribute__((always_inline)) {
+        openPush(key);
+        if constexpr (kRuns) {
+          ++pushes;
+          next = {n, nx, ny};
+          nextStart = g;
+        }
       };
-      step(0, 1, 1.f);
-      step(1, 0, 1.f);
-      step(0, -1, 1.f);
-      step(-1, 0, 1.f);
-      step(1, 1, diagonal);
-      step(-1, -1, diagonal);
-      step(1, -1, diagonal);
-      step(-1, 1, diagonal);
-    } else {
-      for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) {
-        const int32_t nx = px + d->dx;
-        const int32_t ny = py + d->dy;
-        if (!unitSteps && (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(rows) ||
-                           static_cast<uint32_t>(ny) >= static_cast<uint32_t>(cols)))
-          continue;
-        const int32_t n = pick + d->offset;
-        const uint8_t stamp = stamps[n];
-        if (stamp <= open) visit(stamp, n, marks + (nx * cols + ny), nx, ny, d->length);
+      // A node whose stamp is above the open one is closed, a wall met or in the frame.
+      auto visit = [&](uint8_t stamp, int32_t n, const Mapnode* mark, int32_t nx, int32_t ny, float length)
+                       __attribute__((always_inline)) {
+        SearchNode& s = nodes[n];
+        const float g = pg + length;
+        if (stamp == open) {
+          if (!(g < s.startcost)) return;
+          // Keeps its opening number, so it keeps its place among equal costs.
+          s.father = pick;
+          s.cost = g + (s.cost - s.startcost);
+          s.startcost = g;
+          push(keyOf(s.cost, s.openSeq, n), n, nx, ny, g);
+          return;
+        }
+        // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
+        if (mark->_mapsign != MapSign::FREE && n != goalAt) {
+          stamps[n] = wall;
+          return;
+        }
+        const int32_t hx = nx - goalRow;
+        const int32_t hy = ny - goalCol;
+        const float cost = g + roots[hx * hx + hy * hy];
+        s = SearchNode{g, cost, pick, seq};
+        stamps[n] = open;
+        if constexpr (!kNodeInKey) opened[seq] = {n, nx, ny};
+        push(keyOf(cost, seq++, n), n, nx, ny, g);
+        if constexpr (!kBanded) deep |= seq > kDeepAfter && heapSize > kDeepHeap;
+      };
+      if constexpr (kEight) {
+        const uint8_t* const at = stamps + pick;
+        const Mapnode* const markAt = marks + (px * cols + py);
+        // Each stamp read once, then its node visited only when open or not yet met.
+        auto step = [&](int32_t dx, int32_t dy, float length) __attribute__((always_inline)) {
+          const uint8_t stamp = at[dx * width + dy];
+          if (stamp <= open) visit(stamp, pick + dx * width + dy, markAt + (dx * cols + dy), px + dx, py + dy, length);
+        };
+        step(0, 1, 1.f);
+        step(1, 0, 1.f);
+        step(0, -1, 1.f);
+        step(-1, 0, 1.f);
+        step(1, 1, diagonal);
+        step(-1, -1, diagonal);
+        step(1, -1, diagonal);
+        step(-1, 1, diagonal);
+      } else {
+        for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) {
+          const int32_t nx = px + d->dx;
+          const int32_t ny = py + d->dy;
+          if (!unitSteps && (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(rows) ||
+                             static_cast<uint32_t>(ny) >= static_cast<uint32_t>(cols)))
+            continue;
+          const int32_t n = pick + d->offset;
+          const uint8_t stamp = stamps[n];
+          if (stamp <= open) visit(stamp, n, marks + (nx * cols + ny), nx, ny, d->length);
+        }
       }
+      if (!kRuns || pushes != 1 || heapBefore != 0 || heapSize != 1) return kPicked;
+      heapSize = 0;
+      picked = next;
+      pg = nextStart;
     }
-    return kPicked;
   };
 
   // Three phases, each its own loop, so the later ones carry none of the earlier ones' state: while the flood
   // runs, a flood step after each pick; then picks counted down to the regions' question; then picks alone.
   while (!floodDone) {
     if (!kBanded && deep) return kTooDeep;
-    const int32_t r = pickNext();
+    const int32_t r = pickNext(std::false_type{});
     if (r == kOutdated) continue;
     if (r != kPicked) return r;
     if (floodHead == floodTail) return -1;  // shut in
@@ -504,7 +527,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   // Long enough that a look over the whole grid costs little beside it.
   while (picksBeforeRegions > 0) {
     if (!kBanded && deep) return kTooDeep;
-    const int32_t r = pickNext();
+    const int32_t r = pickNext(std::false_type{});
     if (r == kOutdated) continue;
     if (r != kPicked) return r;
     if (--picksBeforeRegions == 0) {
@@ -514,7 +537,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   }
   for (;;) {
     if (!kBanded && deep) return kTooDeep;
-    const int32_t r = pickNext();
+    const int32_t r = pickNext(std::true_type{});
     if (r != kOutdated && r != kPicked) return r;
   }
 }
