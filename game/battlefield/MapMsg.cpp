@@ -423,15 +423,17 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
       const int32_t px = picked.x;
       const int32_t py = picked.y;
       const size_t heapBefore = heapSize;
-      int32_t pushes = 0;
-      OpenedNode next;
-      float nextStart = 0;
+      // The last entry pushed: its node and its cost from the start; its row and column only where they are not
+      // had from the node by a division by a constant (carried through every step, they would crowd the
+      // registers).
+      OpenedNode last;
+      float lastStart = 0;
       auto push = [&](uint64_t key, int32_t n, int32_t nx, int32_t ny, float g) __attribute__((always_inline)) {
         openPush(key);
         if constexpr (kRuns) {
-          ++pushes;
-          next = {n, nx, ny};
-          nextStart = g;
+          last.node = n;
+          if constexpr (!kNodeInKey) last.x = nx, last.y = ny;
+          lastStart = g;
         }
       };
       // A node whose stamp is above the open one is closed, a wall met or in the frame.
@@ -490,10 +492,15 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
           if (stamp <= open) visit(stamp, n, marks + (nx * cols + ny), nx, ny, d->length);
         }
       }
-      if (!kRuns || pushes != 1 || heapBefore != 0 || heapSize != 1) return kPicked;
+      // Its one entry in the heap, and none in the bands: it pushed that one alone.
+      if (!kRuns || heapBefore != 0 || heapSize != 1 || (kBanded && bandMask != 0)) return kPicked;
       heapSize = 0;
-      picked = next;
-      pg = nextStart;
+      picked = last;
+      if constexpr (kNodeInKey) {
+        picked.x = picked.node / width - 1;
+        picked.y = picked.node - (picked.x + 1) * width - 1;
+      }
+      pg = lastStart;
     }
   };
 
