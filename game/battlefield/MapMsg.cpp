@@ -116,8 +116,9 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
   const int32_t width = mColNum + 2;  // a row of the search's framed arrays
   // Most links of a road go the way the one before went: the father is guessed from that and only checked
   // against the stored one, so each link's load need not wait for the one before (the walk is otherwise a
-  // chain of dependent loads through the search nodes). The check is hidden from the optimiser, which would
-  // otherwise take the father it proved equal to the guess and bring the chain back.
+  // chain of dependent loads through the search nodes). The check's outcome goes through an empty asm that
+  // hides it from the optimiser, which would otherwise take the father it knows equal to the guess, and bring
+  // the chain back.
   const SearchNode* const nodes = mSearchNodes.data();
   int32_t n = found;
   int32_t row = n / width, col = n % width;  // framed
@@ -423,9 +424,8 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
       const int32_t px = picked.x;
       const int32_t py = picked.y;
       const size_t heapBefore = heapSize;
-      // The last entry pushed: its node and its cost from the start; its row and column only where they are not
-      // had from the node by a division by a constant (carried through every step, they would crowd the
-      // registers).
+      // The last entry pushed: its node and cost from the start, and its row and column where no division by a
+      // constant gives them (carried through every step, they would crowd the registers).
       OpenedNode last;
       float lastStart = 0;
       auto push = [&](uint64_t key, int32_t n, int32_t nx, int32_t ny, float g) __attribute__((always_inline)) {
