@@ -373,10 +373,17 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   //
   // With runs (std::true_type), a pick whose only entry pushed is the heap's only one knows it for the next
   // pick: the entry is taken back at once and its node picked straight on, without a pop and without looking
-  // it up again. Down a corridor every pick is such a one. The phases that count picks go one at a time.
+  // it up again. Down a corridor every pick is such a one. The phases that count picks go one at a time, and
+  // so does the copy with bands, which serves wide fronts, where a lone entry is rare: there the test would
+  // only cost.
   constexpr int32_t kNoneOpen = -1, kOutdated = -2, kPicked = -3;
+  // A framed node with its row and column (on the battle's grid a division by a constant).
+  auto withPlace = [width](int32_t node) __attribute__((always_inline)) {
+    const int32_t x = node / width - 1;
+    return OpenedNode{node, x, node - (x + 1) * width - 1};
+  };
   auto pickNext = [&](auto runs) __attribute__((always_inline)) -> int32_t {
-    constexpr bool kRuns = decltype(runs)::value;
+    constexpr bool kRuns = decltype(runs)::value && !kBanded && kNodeInKey;
     uint64_t key;
     if (heapSize != 0) {
       key = heapPop();
@@ -407,9 +414,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
     }
     OpenedNode picked;
     if constexpr (kNodeInKey) {
-      picked.node = static_cast<int32_t>(key & 0xffff);
-      picked.x = picked.node / width - 1;
-      picked.y = picked.node - (picked.x + 1) * width - 1;
+      picked = withPlace(static_cast<int32_t>(key & 0xffff));
     } else {
       picked = opened[static_cast<uint32_t>(key)];
     }
@@ -424,15 +429,14 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
       const int32_t px = picked.x;
       const int32_t py = picked.y;
       const size_t heapBefore = heapSize;
-      // The last entry pushed: its node and cost from the start, and its row and column where no division by a
-      // constant gives them (carried through every step, they would crowd the registers).
-      OpenedNode last;
+      // The last entry pushed: its node and cost from the start (its row and column, carried through every
+      // step as well, would crowd the registers; they come from the node by a division by a constant).
+      int32_t lastNode = -1;
       float lastStart = 0;
-      auto push = [&](uint64_t key, int32_t n, int32_t nx, int32_t ny, float g) __attribute__((always_inline)) {
+      auto push = [&](uint64_t key, int32_t n, float g) __attribute__((always_inline)) {
         openPush(key);
         if constexpr (kRuns) {
-          last.node = n;
-          if constexpr (!kNodeInKey) last.x = nx, last.y = ny;
+          lastNode = n;
           lastStart = g;
         }
       };
@@ -447,7 +451,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
           s.father = pick;
           s.cost = g + (s.cost - s.startcost);
           s.startcost = g;
-          push(keyOf(s.cost, s.openSeq, n), n, nx, ny, g);
+          push(keyOf(s.cost, s.openSeq, n), n, g);
           return;
         }
         // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
@@ -461,7 +465,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
         s = SearchNode{g, cost, pick, seq};
         stamps[n] = open;
         if constexpr (!kNodeInKey) opened[seq] = {n, nx, ny};
-        push(keyOf(cost, seq++, n), n, nx, ny, g);
+        push(keyOf(cost, seq++, n), n, g);
         if constexpr (!kBanded) deep |= seq > kDeepAfter && heapSize > kDeepHeap;
       };
       if constexpr (kEight) {
@@ -492,14 +496,9 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
           if (stamp <= open) visit(stamp, n, marks + (nx * cols + ny), nx, ny, d->length);
         }
       }
-      // Its one entry in the heap, and none in the bands: it pushed that one alone.
-      if (!kRuns || heapBefore != 0 || heapSize != 1 || (kBanded && bandMask != 0)) return kPicked;
+      if (!kRuns || heapBefore != 0 || heapSize != 1) return kPicked;
       heapSize = 0;
-      picked = last;
-      if constexpr (kNodeInKey) {
-        picked.x = picked.node / width - 1;
-        picked.y = picked.node - (picked.x + 1) * width - 1;
-      }
+      picked = withPlace(lastNode);
       pg = lastStart;
     }
   };
