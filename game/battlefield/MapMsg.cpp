@@ -368,6 +368,12 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   if constexpr (!kNodeInKey) opened[seq] = {startAt, startRow, startCol};
   openPush(keyOf(0.f, seq++, startAt));
 
+  // A framed node with its row and column (on the battle's grid a division by a constant).
+  auto withPlace = [width](int32_t node) __attribute__((always_inline)) {
+    const int32_t x = node / width - 1;
+    return OpenedNode{node, x, node - (x + 1) * width - 1};
+  };
+
   // One pick: the goal once picked, kNoneOpen when nothing is left open, kOutdated for an entry whose node has
   // been picked or bettered since, kPicked otherwise.
   //
@@ -377,11 +383,6 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   // so does the copy with bands, which serves wide fronts, where a lone entry is rare: there the test would
   // only cost.
   constexpr int32_t kNoneOpen = -1, kOutdated = -2, kPicked = -3;
-  // A framed node with its row and column (on the battle's grid a division by a constant).
-  auto withPlace = [width](int32_t node) __attribute__((always_inline)) {
-    const int32_t x = node / width - 1;
-    return OpenedNode{node, x, node - (x + 1) * width - 1};
-  };
   auto pickNext = [&](auto runs) __attribute__((always_inline)) -> int32_t {
     constexpr bool kRuns = decltype(runs)::value && !kBanded && kNodeInKey;
     uint64_t key;
