@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <type_traits>
 
 #include "game/core/RandomHelper.hpp"
 
@@ -113,18 +114,37 @@ void MapMsg::FindRoad(engine::Vec2 startsite, engine::Vec2 endsite, MapRoad& roa
   // Every step costs at least 1: room for the whole road without walking it twice.
   road.reserve(static_cast<size_t>(mSearchNodes[static_cast<size_t>(found)].startcost) + 1);
   const int32_t width = mColNum + 2;  // a row of the search's framed arrays
-  const double perRow = 1.0 / static_cast<double>(width);
-  for (int32_t n = found; mSearchNodes[static_cast<size_t>(n)].father >= 0; n = mSearchNodes[static_cast<size_t>(n)].father) {
-    const SearchNode& s = mSearchNodes[static_cast<size_t>(n)];
-    // Its row from a product rather than a division: the quotient's fraction is at least half a row from a
-    // whole number, far above the rounding.
-    const auto row = static_cast<int32_t>((static_cast<double>(n) + 0.5) * perRow);
-    Mapnode node;
-    node._pos = {static_cast<float>(row - 1), static_cast<float>(n - row * width - 1)};
+  // Most links of a road go the way the one before went: the father is guessed from that and only checked
+  // against the stored one, so each link's load need not wait for the one before (the walk is otherwise a
+  // chain of dependent loads through the search nodes). The check's outcome goes through an empty asm that
+  // hides it from the optimiser, which would otherwise take the father it knows equal to the guess, and bring
+  // the chain back.
+  const SearchNode* const nodes = mSearchNodes.data();
+  int32_t n = found;
+  int32_t row = n / width, col = n % width;  // framed
+  int32_t step = 0, rowStep = 0, colStep = 0;  // node minus father of the last link
+  Mapnode node;
+  node._mapsign = MapSign::CLOSE;
+  for (;;) {
+    const SearchNode& s = nodes[n];
+    const int32_t father = s.father;
+    if (father < 0) break;
+    node._pos = {static_cast<float>(row - 1), static_cast<float>(col - 1)};
     node._startcost = s.startcost;
     node._cost = s.cost;
-    node._mapsign = MapSign::CLOSE;
     road.push(node);
+    int32_t guess = n - step;
+    bool turn = father != guess;
+    asm("" : "+r"(turn));
+    if (turn) {
+      step = n - father;
+      rowStep = row - father / width;
+      colStep = col - father % width;
+      guess = father;
+    }
+    n = guess;
+    row -= rowStep;
+    col -= colStep;
   }
 }
 
@@ -348,10 +368,23 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   if constexpr (!kNodeInKey) opened[seq] = {startAt, startRow, startCol};
   openPush(keyOf(0.f, seq++, startAt));
 
+  // A framed node with its row and column (on the battle's grid a division by a constant).
+  auto withPlace = [width](int32_t node) __attribute__((always_inline)) {
+    const int32_t x = node / width - 1;
+    return OpenedNode{node, x, node - (x + 1) * width - 1};
+  };
+
   // One pick: the goal once picked, kNoneOpen when nothing is left open, kOutdated for an entry whose node has
   // been picked or bettered since, kPicked otherwise.
+  //
+  // With runs (std::true_type), a pick whose only entry pushed is the heap's only one knows it for the next
+  // pick: the entry is taken back at once and its node picked straight on, without a pop and without looking
+  // it up again. Down a corridor every pick is such a one. The phases that count picks go one at a time, and
+  // so does the copy with bands, which serves wide fronts, where a lone entry is rare: there the test would
+  // only cost.
   constexpr int32_t kNoneOpen = -1, kOutdated = -2, kPicked = -3;
-  auto pickNext = [&]() __attribute__((always_inline)) -> int32_t {
+  auto pickNext = [&](auto runs) __attribute__((always_inline)) -> int32_t {
+    constexpr bool kRuns = decltype(runs)::value && !kBanded && kNodeInKey;
     uint64_t key;
     if (heapSize != 0) {
       key = heapPop();
@@ -382,85 +415,100 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
     }
     OpenedNode picked;
     if constexpr (kNodeInKey) {
-      picked.node = static_cast<int32_t>(key & 0xffff);
-      picked.x = picked.node / width - 1;
-      picked.y = picked.node - (picked.x + 1) * width - 1;
+      picked = withPlace(static_cast<int32_t>(key & 0xffff));
     } else {
       picked = opened[static_cast<uint32_t>(key)];
     }
-    const int32_t pick = picked.node;
-    SearchNode& p = nodes[pick];
+    const SearchNode& p = nodes[picked.node];
     // A node's entries all carry its opening number: only the cost tells the current one.
-    if (stamps[pick] != open || std::bit_cast<uint32_t>(p.cost) != CostBits(key)) return kOutdated;
-    stamps[pick] = closed;
-    if (pick == goalAt) return pick;
-    const int32_t px = picked.x;
-    const int32_t py = picked.y;
-    const float pg = p.startcost;
-    // A node whose stamp is above the open one is closed, a wall met or in the frame.
-    auto visit = [&](uint8_t stamp, int32_t n, const Mapnode* mark, int32_t nx, int32_t ny, float length)
-                     __attribute__((always_inline)) {
-      SearchNode& s = nodes[n];
-      const float g = pg + length;
-      if (stamp == open) {
-        if (!(g < s.startcost)) return;
-        // Keeps its opening number, so it keeps its place among equal costs.
-        s.father = pick;
-        s.cost = g + (s.cost - s.startcost);
-        s.startcost = g;
-        openPush(keyOf(s.cost, s.openSeq, n));
-        return;
-      }
-      // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
-      if (mark->_mapsign != MapSign::FREE && n != goalAt) {
-        stamps[n] = wall;
-        return;
-      }
-      const int32_t hx = nx - goalRow;
-      const int32_t hy = ny - goalCol;
-      const float cost = g + roots[hx * hx + hy * hy];
-      s = SearchNode{g, cost, pick, seq};
-      stamps[n] = open;
-      if constexpr (!kNodeInKey) opened[seq] = {n, nx, ny};
-      openPush(keyOf(cost, seq++, n));
-      if constexpr (!kBanded) deep |= seq > kDeepAfter && heapSize > kDeepHeap;
-    };
-    if constexpr (kEight) {
-      const uint8_t* const at = stamps + pick;
-      const Mapnode* const markAt = marks + (px * cols + py);
-      // Each stamp read once, then its node visited only when open or not yet met.
-      auto step = [&](int32_t dx, int32_t dy, float length) __attribute__((always_inline)) {
-        const uint8_t stamp = at[dx * width + dy];
-        if (stamp <= open) visit(stamp, pick + dx * width + dy, markAt + (dx * cols + dy), px + dx, py + dy, length);
+    if (stamps[picked.node] != open || std::bit_cast<uint32_t>(p.cost) != CostBits(key)) return kOutdated;
+    float pg = p.startcost;
+    for (;;) {
+      const int32_t pick = picked.node;
+      stamps[pick] = closed;
+      if (pick == goalAt) return pick;
+      const int32_t px = picked.x;
+      const int32_t py = picked.y;
+      const size_t heapBefore = heapSize;
+      // The last entry pushed: its node and cost from the start (its row and column, carried through every
+      // step as well, would crowd the registers; they come from the node by a division by a constant).
+      int32_t lastNode = -1;
+      float lastStart = 0;
+      auto push = [&](uint64_t key, int32_t n, float g) __attribute__((always_inline)) {
+        openPush(key);
+        if constexpr (kRuns) {
+          lastNode = n;
+          lastStart = g;
+        }
       };
-      step(0, 1, 1.f);
-      step(1, 0, 1.f);
-      step(0, -1, 1.f);
-      step(-1, 0, 1.f);
-      step(1, 1, diagonal);
-      step(-1, -1, diagonal);
-      step(1, -1, diagonal);
-      step(-1, 1, diagonal);
-    } else {
-      for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) {
-        const int32_t nx = px + d->dx;
-        const int32_t ny = py + d->dy;
-        if (!unitSteps && (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(rows) ||
-                           static_cast<uint32_t>(ny) >= static_cast<uint32_t>(cols)))
-          continue;
-        const int32_t n = pick + d->offset;
-        const uint8_t stamp = stamps[n];
-        if (stamp <= open) visit(stamp, n, marks + (nx * cols + ny), nx, ny, d->length);
+      // A node whose stamp is above the open one is closed, a wall met or in the frame.
+      auto visit = [&](uint8_t stamp, int32_t n, const Mapnode* mark, int32_t nx, int32_t ny, float length)
+                       __attribute__((always_inline)) {
+        SearchNode& s = nodes[n];
+        const float g = pg + length;
+        if (stamp == open) {
+          if (!(g < s.startcost)) return;
+          // Keeps its opening number, so it keeps its place among equal costs.
+          s.father = pick;
+          s.cost = g + (s.cost - s.startcost);
+          s.startcost = g;
+          push(keyOf(s.cost, s.openSeq, n), n, g);
+          return;
+        }
+        // First touch: the goal is always open; every other node that is not FREE on the grid is a wall.
+        if (mark->_mapsign != MapSign::FREE && n != goalAt) {
+          stamps[n] = wall;
+          return;
+        }
+        const int32_t hx = nx - goalRow;
+        const int32_t hy = ny - goalCol;
+        const float cost = g + roots[hx * hx + hy * hy];
+        s = SearchNode{g, cost, pick, seq};
+        stamps[n] = open;
+        if constexpr (!kNodeInKey) opened[seq] = {n, nx, ny};
+        push(keyOf(cost, seq++, n), n, g);
+        if constexpr (!kBanded) deep |= seq > kDeepAfter && heapSize > kDeepHeap;
+      };
+      if constexpr (kEight) {
+        const uint8_t* const at = stamps + pick;
+        const Mapnode* const markAt = marks + (px * cols + py);
+        // Each stamp read once, then its node visited only when open or not yet met.
+        auto step = [&](int32_t dx, int32_t dy, float length) __attribute__((always_inline)) {
+          const uint8_t stamp = at[dx * width + dy];
+          if (stamp <= open) visit(stamp, pick + dx * width + dy, markAt + (dx * cols + dy), px + dx, py + dy, length);
+        };
+        step(0, 1, 1.f);
+        step(1, 0, 1.f);
+        step(0, -1, 1.f);
+        step(-1, 0, 1.f);
+        step(1, 1, diagonal);
+        step(-1, -1, diagonal);
+        step(1, -1, diagonal);
+        step(-1, 1, diagonal);
+      } else {
+        for (const ScanStep* d = stepsBegin; d != stepsEnd; ++d) {
+          const int32_t nx = px + d->dx;
+          const int32_t ny = py + d->dy;
+          if (!unitSteps && (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(rows) ||
+                             static_cast<uint32_t>(ny) >= static_cast<uint32_t>(cols)))
+            continue;
+          const int32_t n = pick + d->offset;
+          const uint8_t stamp = stamps[n];
+          if (stamp <= open) visit(stamp, n, marks + (nx * cols + ny), nx, ny, d->length);
+        }
       }
+      if (!kRuns || heapBefore != 0 || heapSize != 1) return kPicked;
+      heapSize = 0;
+      picked = withPlace(lastNode);
+      pg = lastStart;
     }
-    return kPicked;
   };
 
   // Three phases, each its own loop, so the later ones carry none of the earlier ones' state: while the flood
   // runs, a flood step after each pick; then picks counted down to the regions' question; then picks alone.
   while (!floodDone) {
     if (!kBanded && deep) return kTooDeep;
-    const int32_t r = pickNext();
+    const int32_t r = pickNext(std::false_type{});
     if (r == kOutdated) continue;
     if (r != kPicked) return r;
     if (floodHead == floodTail) return -1;  // shut in
@@ -486,7 +534,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   // Long enough that a look over the whole grid costs little beside it.
   while (picksBeforeRegions > 0) {
     if (!kBanded && deep) return kTooDeep;
-    const int32_t r = pickNext();
+    const int32_t r = pickNext(std::false_type{});
     if (r == kOutdated) continue;
     if (r != kPicked) return r;
     if (--picksBeforeRegions == 0) {
@@ -496,7 +544,7 @@ int32_t MapMsg::SearchWith(int32_t start, int32_t goal) {
   }
   for (;;) {
     if (!kBanded && deep) return kTooDeep;
-    const int32_t r = pickNext();
+    const int32_t r = pickNext(std::true_type{});
     if (r != kOutdated && r != kPicked) return r;
   }
 }
