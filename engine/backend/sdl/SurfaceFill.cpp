@@ -657,7 +657,9 @@ class PlanCache {
   }
 
  private:
-  static constexpr size_t kColumns = size_t(1) << 17;
+  // Every drawing thread keeps its own, at about 13 bytes a column with its plan: a larger bound
+  // drew the main scene no faster and held about 20 MB more over the screen rounds.
+  static constexpr size_t kColumns = size_t(1) << 15;
   struct Entry {
     std::vector<int> columns;
     RowPlan plan;  // of `columns`
